@@ -87,3 +87,18 @@ struct Outcome {
         if (onEnd) onEnd();
     }
 };
+
+/// The outcome of a request that tells of its failure by the error pop-up alone: it succeeds and ends as the given
+/// one does, and runs no failure.
+template <class... Results>
+Outcome<Results...> withoutFailure(Outcome<Results...> outcome) {
+    outcome.onFail = {};
+    return outcome;
+}
+
+/// The failure and end of an outcome, for a road that takes them apart from a success that its request's own reader
+/// calls.
+template <class... Results>
+Outcome<> endsOf(const Outcome<Results...>& outcome) {
+    return {.onFail = outcome.onFail, .onEnd = outcome.onEnd};
+}

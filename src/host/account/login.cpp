@@ -39,43 +39,55 @@ void chooseServer(Json document) {
     routeRtUtils::setRouteAreaNameCfg();
 }
 
+/// One link of the chain of logging in: its success hands the outcome on to the next link, which then ends it; a
+/// link that fails ends it itself.
+void sendLink(Json data, const Outcome<>& outcome, Fn<void(const Json& reply)> handOn) {
+    const auto handedOn = std::make_shared<bool>(false);
+    dataNetMod::callNewServer({
+        .data = std::move(data),
+        .isSend = true,
+        .funcCallBack =
+            [handedOn, handOn = std::move(handOn)](const Json& reply) {
+                *handedOn = true;
+                handOn(reply);
+            },
+        .errorAfter = outcome.onFail,
+        .finallyCallBack =
+            [handedOn, onEnd = outcome.onEnd] {
+                if (!*handedOn) func::tryCall(onEnd);
+            },
+    });
+}
+
 void sendInTurn(std::span<const std::string_view> commands, const Outcome<>& outcome) {
     if (commands.empty()) {
         storageMod::updateDefaultLoginServer();
         pushServiceMod::initService();
         func::tryCall(outcome.onSuccess);
+        func::tryCall(outcome.onEnd);
         return;
     }
-    dataNetMod::callNewServer({
-        .data = command(commands.front()),
-        .isSend = true,
-        .funcCallBack = [rest = commands.subspan(1), outcome](const Json&) { sendInTurn(rest, outcome); },
-        .errorAfter = outcome.onFail,
-    });
+    sendLink(command(commands.front()), outcome,
+             [rest = commands.subspan(1), outcome](const Json&) { sendInTurn(rest, outcome); });
 }
 
 void openSession(const Outcome<>& outcome) {
-    dataNetMod::callNewServer({
-        .data =
-            command("Old.Login", {{"Mark", accountModel::account().uid}, {"AreaType", routeRtUtils::getCurAreaId()}}),
-        .isSend = true,
-        .funcCallBack =
-            [outcome](const Json& reply) {
-                rt->Session = reply["Session"].optString();
-                sendInTurn(enterCommands, outcome);
-            },
-        .errorAfter = outcome.onFail,
-    });
+    sendLink(command("Old.Login", {{"Mark", accountModel::account().uid}, {"AreaType", routeRtUtils::getCurAreaId()}}),
+             outcome, [outcome](const Json& reply) {
+                 rt->Session = reply["Session"].optString();
+                 sendInTurn(enterCommands, outcome);
+             });
 }
 
 void reachServer(const Outcome<>& outcome) {
     sdkFunc::getServerData([outcome] {
         if (sdkFunc::routeDocument()["url"].empty()) {
             func::prompt("获取服务器列表失败，请稍后再试");
-            return func::tryCall(outcome.onFail);
+            return outcome.failUnsent();
         }
         chooseServer(sdkFunc::routeDocument());
-        outcome.onSuccess();
+        // The list comes from the platform; no request of the game goes out for it.
+        outcome.succeedUnsent();
     });
 }
 

@@ -39,7 +39,8 @@ void festivalModel::checkHotUpdate(const Outcome<>& outcome) {
     dataNetMod::callNewServer({.data = command("Festival.CheckHotUpdate"),
                                .isSend = true,
                                .funcCallBack = onChecked,
-                               .errorAfter = outcome.onFail});
+                               .errorAfter = outcome.onFail,
+                               .finallyCallBack = outcome.onEnd});
 }
 
 HostActivityWindow huntingModel::getInitData() { return currentWeek(); }

@@ -42,21 +42,27 @@ VipRedBoxOffer readOffer(const Json& row) {
             .price = row["price"].count()};
 }
 
+/// The road of a single request: the outcome's failure runs when the player has dismissed the error pop-up, its end
+/// once after any outcome.
+template <class... Results>
+void send(Json data, const Outcome<Results...>& outcome, Fn<void(const Json& reply)> onReply) {
+    dataNetMod::callNewServer({.data = std::move(data),
+                               .isSend = true,
+                               .funcCallBack = std::move(onReply),
+                               .errorAfter = outcome.onFail,
+                               .finallyCallBack = outcome.onEnd});
 }
 
-void actionSendRedBox(const SendRedBoxRequest& request) {
-    const auto onSent = [request](const Json&) {
-        propMod::subPropNumber(request.propId, 1);
-        func::tryCall(request.onSuccess);
-    };
-    dataNetMod::callNewServer({
-        .data = roleCommand("RedEnvelope.Send", {{"PropId", request.propId},
-                                                 {"RedBoxSkinId", gConfigure::lastUseRedBoxSkinId()},
-                                                 {"Msg", request.msg},
-                                                 {"Extra", toJson(request.extra).dump()}}),
-        .isSend = true,
-        .funcCallBack = onSent,
-        .errorAfter = request.onFail,
+}
+
+void actionSendRedBox(const SendRedBoxRequest& request, Outcome<> outcome) {
+    const Json data = roleCommand("RedEnvelope.Send", {{"PropId", request.propId},
+                                                       {"RedBoxSkinId", gConfigure::lastUseRedBoxSkinId()},
+                                                       {"Msg", request.msg},
+                                                       {"Extra", toJson(request.extra).dump()}});
+    send(data, outcome, [propId = request.propId, onSuccess = outcome.onSuccess](const Json&) {
+        propMod::subPropNumber(propId, 1);
+        func::tryCall(onSuccess);
     });
 }
 
@@ -77,14 +83,10 @@ void actionDrawRedBox(const RedBoxKey& envelope, Outcome<DrawData> outcome) {
 }
 
 void actionRedBoxDetail(const RedBoxKey& envelope, Outcome<DetailData> outcome) {
-    dataNetMod::callNewServer({
-        .data = envelopeCommand("RedEnvelope.FindGrabDetails", envelope),
-        .isSend = true,
-        .funcCallBack = [onSuccess = outcome.onSuccess](
-                            const Json& reply) { func::tryCall(onSuccess, readDetailData(reply["Body"])); },
-        .errorAfter = std::move(outcome.onFail),
-        .finallyCallBack = std::move(outcome.onEnd),
-    });
+    send(envelopeCommand("RedEnvelope.FindGrabDetails", envelope), outcome,
+         [onSuccess = outcome.onSuccess](const Json& reply) {
+             func::tryCall(onSuccess, readDetailData(reply["Body"]));
+         });
 }
 
 void actionGetVipRedboxInfo(Outcome<VipRedBoxOffers> outcome) {
@@ -92,11 +94,7 @@ void actionGetVipRedboxInfo(Outcome<VipRedBoxOffers> outcome) {
         // The servers spell "Info" with a small L.
         func::tryCall(onSuccess, reply["Body"]["vipRedBoxlnfo"].list(readOffer));
     };
-    dataNetMod::callNewServer({.data = command("RedEnvelope.Entity"),
-                               .isSend = true,
-                               .funcCallBack = onListed,
-                               .errorAfter = std::move(outcome.onFail),
-                               .finallyCallBack = std::move(outcome.onEnd)});
+    send(command("RedEnvelope.Entity"), outcome, onListed);
 }
 
 void actionBuyVipRedBox(int propId, Count price, Outcome<> outcome) {
@@ -104,11 +102,7 @@ void actionBuyVipRedBox(int propId, Count price, Outcome<> outcome) {
         roleRtUtils::addGoldNum(-price);
         func::tryCall(onSuccess);
     };
-    dataNetMod::callNewServer({.data = command("RedEnvelope.Buy", {{"propId", propId}}),
-                               .isSend = true,
-                               .funcCallBack = onBought,
-                               .errorAfter = std::move(outcome.onFail),
-                               .finallyCallBack = std::move(outcome.onEnd)});
+    send(command("RedEnvelope.Buy", {{"propId", propId}}), outcome, onBought);
 }
 
 }

@@ -11,11 +11,9 @@ struct SendRedBoxRequest {
     int propId = 0;  ///< The item decides the channel.
     std::string msg = "大吉大利，今晚吃鸡";
     ChatExtra extra{};
-    Fn<void()> onSuccess{};
-    Fn<void()> onFail{};
 };
-/// In the skin last chosen.
-void actionSendRedBox(const SendRedBoxRequest& request);
+/// In the skin last chosen. The item is taken before `onSuccess` runs.
+void actionSendRedBox(const SendRedBoxRequest& request, Outcome<> outcome);
 
 /// One envelope in one channel.
 struct RedBoxKey {

@@ -32,24 +32,24 @@ bool isSameYear(const Json& first, const Json& second) {
 }
 
 void Model::request_enter(Outcome<EnterData> outcome) {
-    request(command("Annual.Enter"), outcome.onFail,
+    request(command("Annual.Enter"), outcome,
             [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readEnter(body)); });
 }
 
 void Model::request_enterNew(Outcome<EnterData> outcome) {
-    request(command("Annual.EnterNew"), outcome.onFail,
+    request(command("Annual.EnterNew"), outcome,
             [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readEnter(body)); });
 }
 
 void Model::request_visit(const Json& year, const Json& userId, Outcome<VisitData> outcome) {
     const Json visit = command(
         "Annual.Visit", {{"year", year.exists() ? year : Json(0)}, {"userId", userId.exists() ? userId : Json("")}});
-    request(visit, outcome.onFail, [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readVisit(body)); });
+    request(visit, outcome, [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readVisit(body)); });
 }
 
 /// The year goes back as it came.
 void Model::request_exchange(const Json& year, Outcome<Awards> outcome) {
-    request(command("Annual.Exchange", {{"year", year.exists() ? year : Json(0)}}), outcome.onFail,
+    request(command("Annual.Exchange", {{"year", year.exists() ? year : Json(0)}}), outcome,
             [outcome](const Json& body) {
                 const Awards rewards = readAwards(body["rewards"]);
                 goodsAwardMod::Award(rewards);

@@ -142,7 +142,7 @@ void Model::mergeGameData(const Json& body) {
 }
 
 void Model::request_enter(Outcome<EnterData> outcome) {
-    request(command("Fairyland.Enter"), outcome.onFail, [this, outcome](const Json& body) {
+    request(command("Fairyland.Enter"), outcome, [this, outcome](const Json& body) {
         gameData = {};
         mergeGameData(body);
         func::tryCall(outcome.onSuccess, EnterData{readAwards(body["enterAward"])});
@@ -150,7 +150,7 @@ void Model::request_enter(Outcome<EnterData> outcome) {
 }
 
 void Model::request_lottery(int isTen, Outcome<Awards> outcome) {
-    request(command("Fairyland.Lottery", {{"isTen", isTen}}), outcome.onFail, [this, outcome](const Json& body) {
+    request(command("Fairyland.Lottery", {{"isTen", isTen}}), outcome, [this, outcome](const Json& body) {
         mergeGameData(body);
         func::tryCall(outcome.onSuccess, payReward(body));
     });
@@ -158,7 +158,7 @@ void Model::request_lottery(int isTen, Outcome<Awards> outcome) {
 
 void Model::request_getAchieveAward(Count lotteryTimes, Outcome<Awards> outcome) {
     const Json claim = command("Fairyland.GetAchieveAward", {{"lotteryTimes", lotteryTimes}});
-    request(claim, outcome.onFail, [this, lotteryTimes, outcome](const Json& body) {
+    request(claim, outcome, [this, lotteryTimes, outcome](const Json& body) {
         for (Stage& stage : gameData.achievement) {
             if (stage.maxProgress == lotteryTimes) stage.state = claimedState;
         }
@@ -167,25 +167,25 @@ void Model::request_getAchieveAward(Count lotteryTimes, Outcome<Awards> outcome)
 }
 
 void Model::request_awardPool(Outcome<std::vector<Pool>> outcome) {
-    request(command("Fairyland.AwardPool"), outcome.onFail,
+    request(command("Fairyland.AwardPool"), outcome,
             [outcome](const Json& body) { func::tryCall(outcome.onSuccess, body["poolList"].list(readPool)); });
 }
 
 void Model::request_getMall(Outcome<> outcome) {
-    request(command("Fairyland.GetMall"), outcome.onFail, [this, outcome](const Json& body) {
+    request(command("Fairyland.GetMall"), outcome, [this, outcome](const Json& body) {
         shopData = readShopData(body);
         func::tryCall(outcome.onSuccess);
     });
 }
 
 void Model::request_checkBuy(const std::string& productId, Outcome<> outcome) {
-    request(command("Fairyland.CheckBuy", {{"productId", productId}}), outcome.onFail,
+    request(command("Fairyland.CheckBuy", {{"productId", productId}}), outcome,
             [outcome](const Json&) { func::tryCall(outcome.onSuccess); });
 }
 
 void Model::request_goldBuy(const std::string& productId, Count buyNum, Count totalCost, Outcome<Awards> outcome) {
     const Json buy = command("Fairyland.GoldBuy", {{"productId", productId}, {"buyNum", buyNum}});
-    request(buy, outcome.onFail, [this, totalCost, outcome](const Json& body) {
+    request(buy, outcome, [this, totalCost, outcome](const Json& body) {
         const Awards reward = payReward(body);
         roleRtUtils::addGoldNum(-totalCost);
         takeTicketCount(body);
@@ -194,17 +194,16 @@ void Model::request_goldBuy(const std::string& productId, Count buyNum, Count to
 }
 
 void Model::request_awardPackage(const std::string& productId, Outcome<Awards> outcome) {
-    request(command("Fairyland.AwardPackage", {{"productId", productId}}), outcome.onFail,
-            [this, outcome](const Json& body) {
-                const Awards reward = payReward(body);
-                takeTicketCount(body);
-                func::tryCall(outcome.onSuccess, reward);
-            });
+    request(command("Fairyland.AwardPackage", {{"productId", productId}}), outcome, [this, outcome](const Json& body) {
+        const Awards reward = payReward(body);
+        takeTicketCount(body);
+        func::tryCall(outcome.onSuccess, reward);
+    });
 }
 
 void Model::request_exchange(const Json& exchangeId, Count num, Outcome<Awards> outcome) {
     const Json exchange = command("Fairyland.Exchange", {{"exchangeId", exchangeId}, {"num", num}});
-    request(exchange, outcome.onFail, [this, outcome](const Json& body) {
+    request(exchange, outcome, [this, outcome](const Json& body) {
         const Awards reward = payReward(body);
         shopData.exchangeCurrencyCount = body["exchangeCurrencyCount"].count(shopData.exchangeCurrencyCount);
         shopData.totalCostValue = body["totalCostValue"].count(shopData.totalCostValue);
@@ -213,7 +212,7 @@ void Model::request_exchange(const Json& exchangeId, Count num, Outcome<Awards> 
 }
 
 void Model::request_awardRecord(Outcome<History> outcome) {
-    request(command("Fairyland.AwardRecord"), outcome.onFail, [outcome](const Json& body) {
+    request(command("Fairyland.AwardRecord"), outcome, [outcome](const Json& body) {
         func::tryCall(outcome.onSuccess, History{body["lotteryTimes"].count(), body["recordList"].list(readRecord)});
     });
 }
@@ -250,11 +249,11 @@ void Model::request_notice(bool isMore, Outcome<NoticePage> outcome) {
         noticeData.current = noticeData.current.value_or(0) - 1;
         if (*noticeData.current <= 0) {
             func::prompt("最后一页");
-            return;
+            return outcome.failUnsent();  // no page lies before the first
         }
         fields.set("page", *noticeData.current).set("total", noticeData.total);
     }
-    request(command("Fairyland.Notice", fields), outcome.onFail, [this, outcome](const Json& body) {
+    request(command("Fairyland.Notice", fields), outcome, [this, outcome](const Json& body) {
         noticeData.total = body["total"];
         noticeData.totalPage = body["totalPage"];
         noticeData.current = body["current"].count();

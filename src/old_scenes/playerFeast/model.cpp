@@ -60,7 +60,7 @@ std::optional<int> Model::getFeastTypeList(int pType) const {
 }
 
 void Model::request_enter(Outcome<> outcome) {
-    request(roleCommand("ImperialEdict.Enter"), outcome.onFail, [this, outcome](const Json& body) {
+    request(roleCommand("ImperialEdict.Enter"), outcome, [this, outcome](const Json& body) {
         partyInfo = mappingPartyInfo(body["partyInfo"]);
         feastTypeList.clear();
         func::tryCall(outcome.onSuccess);
@@ -68,7 +68,7 @@ void Model::request_enter(Outcome<> outcome) {
 }
 
 void Model::request_rank(Outcome<std::vector<RankEntry>> outcome) {
-    request(roleCommand("ImperialEdict.EnterRank"), outcome.onFail, [outcome](const Json& body) {
+    request(roleCommand("ImperialEdict.EnterRank"), outcome, [outcome](const Json& body) {
         func::tryCall(outcome.onSuccess, body["rankList"].list([](const Json& row) {
             return RankEntry{row["rank"].integer(1), row["name"].string(), row["score"].count()};
         }));
@@ -77,7 +77,7 @@ void Model::request_rank(Outcome<std::vector<RankEntry>> outcome) {
 
 void Model::request_goFeast(Outcome<> outcome) {
     const Json go = roleCommand("ImperialEdict.GoFeast", {{"BanquetID", partyInfo.partyID}});
-    request(go, outcome.onFail, [this, outcome](const Json& body) {
+    request(go, outcome, [this, outcome](const Json& body) {
         if (body["isFeastEnd"].boolean()) {
             func::prompt("当前宴会已结束！");
             return;
@@ -117,7 +117,7 @@ void Model::reguest_openFeast(const OpenParams& params) {
 void Model::request_joinFeast(Outcome<JoinResult> outcome) {
     const Json join = roleCommand("ImperialEdict.JoinFeast", {{"BanquetID", partyInfo.partyID}});
     // A seat pays the feast's own award, whether or not the hall is still shown.
-    request(join, outcome.onFail, [outcome, awards = feastType(partyInfo.pType).award](const Json& body) {
+    request(join, outcome, [outcome, awards = feastType(partyInfo.pType).award](const Json& body) {
         const JoinResult result{body["status"].integer(), body["attendNum"].count()};
         if (static_cast<JoinStatus>(result.status) == JoinStatus::seated) goodsAwardMod::Award(awards);
         func::tryCall(outcome.onSuccess, result);

@@ -59,78 +59,60 @@ void Model::init(const Json& data) {
 
 void Model::request_enter(int dungeonType, const Json& cmd, Outcome<Json> outcome) {
     dungeonCmd = cmd;
-    request(
-        commandOf("Enter"), outcome.onFail,
-        [this, dungeonType, outcome](const Json& reply) {
-            Json body = reply;
-            body.set("dungeonType", dungeonType);
-            readFields(body);
-            func::tryCall(outcome.onSuccess, body);
-        },
-        outcome.onEnd);
+    request(commandOf("Enter"), outcome, [this, dungeonType, outcome](const Json& reply) {
+        Json body = reply;
+        body.set("dungeonType", dungeonType);
+        readFields(body);
+        func::tryCall(outcome.onSuccess, body);
+    });
 }
 
 void Model::request_awardList(Outcome<AwardListData> outcome) {
-    request(
-        commandOf("AwardList"), outcome.onFail,
-        [outcome](const Json& body) {
-            const Json& single = body.has("singleAward") ? body["singleAward"] : body["itemAward"];
-            const Json& group = body.has("groupAward") ? body["groupAward"] : body["unionAward"];
-            func::tryCall(outcome.onSuccess,
-                          AwardListData{readStages(single), readStages(group), body["totalLv"].count()});
-        },
-        outcome.onEnd);
+    request(commandOf("AwardList"), outcome, [outcome](const Json& body) {
+        const Json& single = body.has("singleAward") ? body["singleAward"] : body["itemAward"];
+        const Json& group = body.has("groupAward") ? body["groupAward"] : body["unionAward"];
+        func::tryCall(outcome.onSuccess, AwardListData{readStages(single), readStages(group), body["totalLv"].count()});
+    });
 }
 
 void Model::request_award(int awardType, Count progress, Outcome<Awards> outcome) {
-    request(
-        commandOf("Award").set("awardType", awardType).set("progress", progress), outcome.onFail,
-        [outcome](const Json& body) {
-            const Awards awards = readAwards(body["awards"]);
-            goodsAwardMod::Award(awards);
-            func::tryCall(outcome.onSuccess, awards);
-        },
-        outcome.onEnd);
+    request(commandOf("Award").set("awardType", awardType).set("progress", progress), outcome,
+            [outcome](const Json& body) {
+                const Awards awards = readAwards(body["awards"]);
+                goodsAwardMod::Award(awards);
+                func::tryCall(outcome.onSuccess, awards);
+            });
 }
 
 void Model::request_rank(Outcome<std::vector<RankRow>> outcome) {
-    request(
-        commandOf("Rank"), outcome.onFail,
-        [outcome](const Json& body) {
-            func::tryCall(outcome.onSuccess, body["rankList"].list([](const Json& row) {
-                return RankRow{row["memberName"].string(), amount(row["value"])};
-            }));
-        },
-        outcome.onEnd);
+    request(commandOf("Rank"), outcome, [outcome](const Json& body) {
+        func::tryCall(outcome.onSuccess, body["rankList"].list([](const Json& row) {
+            return RankRow{row["memberName"].string(), amount(row["value"])};
+        }));
+    });
 }
 
 void Model::request_fight(Outcome<FightResult> outcome) {
-    request(
-        commandOf("Fight"), outcome.onFail,
-        [this, outcome](const Json& body) {
-            boxLv = body["boxLv"].integer();
-            boxProgress = amount(body["boxProgress"]);
-            achievementRed = mappings::readFlag(body["achievementRed"]);
-            ministerId = 0;
-            FightResult result{
-                .boxAwards = readAwards(body["boxAwards"]), .fightInfo = body["fightInfo"].list([](const Json& hit) {
-                    return Hit{hit["ministerId"].integer(), amount(hit["combat"]), amount(hit["damage"])};
-                })};
-            goodsAwardMod::Award(result.boxAwards);
-            func::tryCall(outcome.onSuccess, result);
-        },
-        outcome.onEnd);
+    request(commandOf("Fight"), outcome, [this, outcome](const Json& body) {
+        boxLv = body["boxLv"].integer();
+        boxProgress = amount(body["boxProgress"]);
+        achievementRed = mappings::readFlag(body["achievementRed"]);
+        ministerId = 0;
+        FightResult result{.boxAwards = readAwards(body["boxAwards"]),
+                           .fightInfo = body["fightInfo"].list([](const Json& hit) {
+                               return Hit{hit["ministerId"].integer(), amount(hit["combat"]), amount(hit["damage"])};
+                           })};
+        goodsAwardMod::Award(result.boxAwards);
+        func::tryCall(outcome.onSuccess, result);
+    });
 }
 
 void Model::request_oneKeyAward(int awardType, Outcome<Awards> outcome) {
-    request(
-        commandOf("OneKeyAward", false).set("awardType", awardType), outcome.onFail,
-        [outcome](const Json& body) {
-            const Awards awards = readAwards(body["awards"]);
-            goodsAwardMod::Award(awards);
-            func::tryCall(outcome.onSuccess, awards);
-        },
-        outcome.onEnd);
+    request(commandOf("OneKeyAward", false).set("awardType", awardType), outcome, [outcome](const Json& body) {
+        const Awards awards = readAwards(body["awards"]);
+        goodsAwardMod::Award(awards);
+        func::tryCall(outcome.onSuccess, awards);
+    });
 }
 
 }

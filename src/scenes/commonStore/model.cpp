@@ -44,7 +44,7 @@ void Model::request_purchase(const Json& productId, Count price, Outcome<Awards>
         roleRtUtils::addGoldNum(-price);
         deliver(productId, 1, body, onSuccess);
     };
-    send(packCommand("Mall.Purchase", productId), onBought, {.onFail = outcome.onFail, .onEnd = outcome.onEnd});
+    send(packCommand("Mall.Purchase", productId), onBought, endsOf(outcome));
 }
 
 void Model::request_diamondBuyGift(const Json& productId, Count buyCount, Count cost, Outcome<Awards> outcome) {
@@ -54,7 +54,7 @@ void Model::request_diamondBuyGift(const Json& productId, Count buyCount, Count 
         roleRtUtils::addDiamondNum(-cost);
         deliver(productId, buyCount, body, onSuccess);
     };
-    send(roleCommand("Mall.Buy", order), onBought, {.onFail = outcome.onFail, .onEnd = outcome.onEnd});
+    send(roleCommand("Mall.Buy", order), onBought, endsOf(outcome));
 }
 
 void Model::request_examine(const Json& productId, Outcome<> outcome) {
@@ -64,9 +64,10 @@ void Model::request_examine(const Json& productId, Outcome<> outcome) {
 }
 
 void Model::request_receive(const Json& productId, Outcome<Awards> outcome) {
-    send(packCommand("Mall.Receive", productId),
-         [=, this, onSuccess = outcome.onSuccess](const Json& body) { deliver(productId, 0, body, onSuccess); },
-         {.onFail = outcome.onFail, .onEnd = outcome.onEnd});
+    send(
+        packCommand("Mall.Receive", productId),
+        [=, this, onSuccess = outcome.onSuccess](const Json& body) { deliver(productId, 0, body, onSuccess); },
+        endsOf(outcome));
 }
 
 void Model::send(Json data, BodyHandler onReply, const Outcome<>& ends, bool isFailedAtOnce) {

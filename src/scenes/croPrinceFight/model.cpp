@@ -102,15 +102,10 @@ void Model::addFightTimes() {
     my.lastTime += hours * hour;
 }
 
-void Model::send(const std::string& legacyId, Json fields, Fn<void()> onFail, BodyHandler onBody) {
+Json Model::commandOf(const std::string& legacyId, Json fields) const {
     fields.set("UserID", gConfigure::rank().userId);
     fields.set("AreaType", routeRtUtils::getCurAreaId());
-    request(NetParams{
-        .data = command(getNewServerCmd(legacyId), std::move(fields)),
-        .isNewServer = isNewServer(),
-        .funcCallBack = [onBody = std::move(onBody)](
-                            const Json& reply) { onBody(reply.has("Body") ? reply["Body"] : Json::object()); },
-        .errorAfter = std::move(onFail)});
+    return command(getNewServerCmd(legacyId), std::move(fields));
 }
 
 void Model::readDN(const Json& body) {
@@ -121,7 +116,7 @@ void Model::readDN(const Json& body) {
 }
 
 void Model::requireEnterFight(Outcome<> outcome) {
-    send("3001_C", Json::object(), outcome.onFail, [this, outcome](const Json& body) {
+    send("3001_C", Json::object(), outcome, [this, outcome](const Json& body) {
         if (!body.has("My")) return;
         dataT.my = readMy(body["My"]);
         if (body.has("Enemy")) dataT.enemy = readEnemy(body["Enemy"]);
@@ -132,7 +127,7 @@ void Model::requireEnterFight(Outcome<> outcome) {
 }
 
 void Model::requireRankData(Outcome<std::vector<Board>> outcome) {
-    send("3002_C", Json::object(), outcome.onFail, [this, outcome](const Json& body) {
+    send("3002_C", Json::object(), outcome, [this, outcome](const Json& body) {
         readDN(body);
         func::tryCall(outcome.onSuccess, std::vector<Board>{readBoard(body["Attack"]), readBoard(body["Defend"]),
                                                             readBoard(body["History"])});
@@ -140,7 +135,7 @@ void Model::requireRankData(Outcome<std::vector<Board>> outcome) {
 }
 
 void Model::requireToFight(Outcome<FightReply> outcome, bool isChallenge) {
-    send("3003_C", Json::object(), outcome.onFail, [this, outcome, isChallenge](const Json& body) {
+    send("3003_C", Json::object(), outcome, [this, outcome, isChallenge](const Json& body) {
         const Json& mine = body["My"];
         if (!mine.isArray() || !body["AttackStr"].isArray()) return;
         if (dataT.my) {
@@ -157,7 +152,7 @@ void Model::requireToFight(Outcome<FightReply> outcome, bool isChallenge) {
 }
 
 void Model::requireUseArrow(Count useNum, Outcome<> outcome) {
-    send("3004_C", {{"Number", useNum}}, outcome.onFail, [this, useNum, outcome](const Json&) {
+    send("3004_C", {{"Number", useNum}}, outcome, [this, useNum, outcome](const Json&) {
         if (dataT.my) dataT.my->arrowNum -= useNum;
         if (dataT.enemy) dataT.enemy->hitArrows += static_cast<int>(useNum);
         func::tryCall(outcome.onSuccess);
@@ -165,7 +160,7 @@ void Model::requireUseArrow(Count useNum, Outcome<> outcome) {
 }
 
 void Model::requireVisitInfo(Outcome<std::vector<DefendMessage>> outcome) {
-    send("3007_C", Json::object(), outcome.onFail, [this, outcome](const Json& body) {
+    send("3007_C", Json::object(), outcome, [this, outcome](const Json& body) {
         if (dataT.my) dataT.my->unreadMessages = 0;
         readDN(body);
         func::tryCall(outcome.onSuccess, readDefendMessages(body["Log"]));
@@ -173,7 +168,7 @@ void Model::requireVisitInfo(Outcome<std::vector<DefendMessage>> outcome) {
 }
 
 void Model::requireVisitReward(const Json& type, Outcome<Count> outcome) {
-    send("3008_C", {{"Type", type}}, outcome.onFail, [this, outcome](const Json& body) {
+    send("3008_C", {{"Type", type}}, outcome, [this, outcome](const Json& body) {
         const Count received = body["N"].count();
         if (dataT.my) dataT.my->arrowNum += received;
         func::tryCall(outcome.onSuccess, received);
@@ -181,7 +176,7 @@ void Model::requireVisitReward(const Json& type, Outcome<Count> outcome) {
 }
 
 void Model::requireTimeOut(Outcome<> outcome) {
-    send("3009_C", Json::object(), outcome.onFail, [this, outcome](const Json& body) {
+    send("3009_C", Json::object(), outcome, [this, outcome](const Json& body) {
         if (dataT.my) {
             if (body.has("Time")) dataT.my->lastTime = Stamp2010{body["Time"].count()};
             ++dataT.my->fightTimes;
@@ -193,7 +188,7 @@ void Model::requireTimeOut(Outcome<> outcome) {
 }
 
 void Model::requireNoticeDetail(Outcome<std::vector<Notice>> outcome) {
-    send("3010_C", Json::object(), outcome.onFail, [this, outcome](const Json& body) {
+    send("3010_C", Json::object(), outcome, [this, outcome](const Json& body) {
         readDN(body);
         func::tryCall(outcome.onSuccess, readNotices(body["All"]));
     });
@@ -201,7 +196,7 @@ void Model::requireNoticeDetail(Outcome<std::vector<Notice>> outcome) {
 
 void Model::requireChallenge(int EnemyAreaType, const Json& EnemyUserID, Outcome<int> outcome) {
     const Json fields = {{"EnemyAreaType", EnemyAreaType}, {"EnemyUserID", EnemyUserID}};
-    send("3011_C", fields, outcome.onFail, [this, outcome](const Json& body) {
+    send("3011_C", fields, outcome, [this, outcome](const Json& body) {
         const int fight = body["Fight"].integer();
         if (fight == 1) {
             if (body.has("Enemy")) dataT.enemy = readEnemy(body["Enemy"]);
@@ -212,14 +207,14 @@ void Model::requireChallenge(int EnemyAreaType, const Json& EnemyUserID, Outcome
 }
 
 void Model::requreComboWinAward(const AwardTuple& won, int ministerID, Outcome<> outcome) {
-    send("3012_C", Json::object(), outcome.onFail, [won, ministerID, outcome](const Json&) {
+    send("3012_C", Json::object(), outcome, [won, ministerID, outcome](const Json&) {
         credit(won, ministerID);
         func::tryCall(outcome.onSuccess);
     });
 }
 
 void Model::requireAllowFight(Outcome<int> outcome) {
-    send("3013_C", Json::object(), outcome.onFail, [this, outcome](const Json& body) {
+    send("3013_C", Json::object(), outcome, [this, outcome](const Json& body) {
         readDN(body);
         if (body.has("Enemy")) dataT.enemy = readEnemy(body["Enemy"]);
         func::tryCall(outcome.onSuccess, body["Status"].integer());

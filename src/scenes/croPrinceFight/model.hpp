@@ -69,7 +69,19 @@ public:
     void requireAllowFight(Outcome<int> outcome);
 
 private:
-    void send(const std::string& legacyId, Json fields, Fn<void()> onFail, BodyHandler onBody);
+    /// A reply without `Body` reaches `onBody` as an empty one.
+    template <class... Results>
+    void send(const std::string& legacyId, Json fields, const Outcome<Results...>& outcome, BodyHandler onBody) {
+        request(NetParams{.data = commandOf(legacyId, std::move(fields)),
+                          .isNewServer = isNewServer(),
+                          .funcCallBack =
+                              [onBody = std::move(onBody)](const Json& reply) {
+                                  onBody(reply.has("Body") ? reply["Body"] : Json::object());
+                              }},
+                outcome);
+    }
+    /// The command on the server that the player is on, with his id and area.
+    Json commandOf(const std::string& legacyId, Json fields) const;
     void readDN(const Json& body);
 
     DataT dataT;

@@ -159,8 +159,7 @@ void Model::request_Levy(Kind id, Outcome<PerKind<LevyResult>> outcome) {
         }
         func::tryCall(onSuccess, results);
     };
-    send(roleCommand("QinZheng.Collect", {{"LevyType", id}}), onReply,
-         {.onFail = outcome.onFail, .onEnd = outcome.onEnd});
+    send(roleCommand("QinZheng.Collect", {{"LevyType", id}}), onReply, endsOf(outcome));
 }
 
 void Model::request_Quicken(Kind id, Outcome<> outcome) {
@@ -186,7 +185,7 @@ void Model::request_upgrade(const UpgradeOrder& order, Outcome<std::optional<Cou
         }
         func::tryCall(onSuccess, body["LevyValue"].optCount());
     };
-    send(roleCommand("QinZheng.Upgrade", fields), onReply, {.onFail = outcome.onFail, .onEnd = outcome.onEnd});
+    send(roleCommand("QinZheng.Upgrade", fields), onReply, endsOf(outcome));
 }
 
 void Model::readUpgrade(Kind kind, const Json& body) {

@@ -51,10 +51,10 @@ Stamp2010 Model::getActivityCd(CdKey key) const {
     return found != cd.end() ? found->second : Stamp2010{};
 }
 
-void Model::send(std::string_view cmd, Json fields, BodyHandler onBody, Fn<void()> onFail) {
+void Model::send(std::string_view cmd, Json fields, const Outcome<>& ends, BodyHandler onBody) {
     request({.data = roleCommand(cmd, std::move(fields)),
-             .funcCallBack = [onBody = std::move(onBody)](const Json& reply) { onBody(reply["Body"]); },
-             .errorAfter = std::move(onFail)});
+             .funcCallBack = [onBody = std::move(onBody)](const Json& reply) { onBody(reply["Body"]); }},
+            ends);
 }
 
 void Model::applyEnter(const Json& body) {
@@ -116,13 +116,16 @@ void Model::sendAudit(const Json& userId, bool isAllow, Outcome<> outcome) {
     const auto onRefused = [errorListener = outcome.onFail](std::optional<Stat> code) {
         if (code) func::tryCall(errorListener);
     };
+    // The failure waits for a refusal's code, which a lost connection does not bring: only the end is the road's.
     request({.data = roleCommand(audit, {{"userId", userId}, {"agree", isAllow ? 1 : 0}}),
              .funcCallBack = [afterFunc = outcome.onSuccess](const Json&) { func::tryCall(afterFunc); },
-             .errorAfterWithCode = onRefused});
+             .errorAfterWithCode = onRefused},
+            Outcome<>{.onEnd = outcome.onEnd});
 }
 
-void Model::sendAllRefuse(Fn<void()> onRefused) {
-    send(audit, {{"userId", ""}, {"agree", 0}}, [onRefused](const Json&) { func::tryCall(onRefused); });
+void Model::sendAllRefuse(const Outcome<>& outcome) {
+    send(audit, {{"userId", ""}, {"agree", 0}}, outcome,
+         [onSuccess = outcome.onSuccess](const Json&) { func::tryCall(onSuccess); });
 }
 
 RewardData Model::readRewards(const Json& body) {
@@ -133,9 +136,9 @@ RewardData Model::readRewards(const Json& body) {
     return scoreExchangeData;
 }
 
-void Model::sendClaim(TrackKind typeAwards, const RewardRow& row, Fn<void()> onClaimed) {
-    send("DragonBoat.Award", {{"type", static_cast<int>(typeAwards)}, {"progress", row.maxProgress}},
-         [onClaimed](const Json&) { func::tryCall(onClaimed); });
+void Model::sendClaim(TrackKind typeAwards, const RewardRow& row, const Outcome<>& outcome) {
+    send("DragonBoat.Award", {{"type", static_cast<int>(typeAwards)}, {"progress", row.maxProgress}}, outcome,
+         [onClaimed = outcome.onSuccess](const Json&) { func::tryCall(onClaimed); });
 }
 
 std::optional<int> Model::exchangedItem(const Json& goodId) const {
@@ -145,8 +148,8 @@ std::optional<int> Model::exchangedItem(const Json& goodId) const {
     return good->itemId;
 }
 
-void Model::sendResult(const ToolCounts& counts, const Json& version, Fn<void(const Verdict&)> onVerdict,
-                       Fn<void()> onFail) {
+void Model::sendResult(const ToolCounts& counts, const Json& version, const Outcome<>& ends,
+                       Fn<void(const Verdict&)> onVerdict) {
     Json encouraging = Json::array();
     for (const auto& [tool, count] : counts) encouraging.push({{"type", tool}, {"num", count}});
     // `State`, `Message` and `Version` stand beside `Body`.
@@ -155,8 +158,8 @@ void Model::sendResult(const ToolCounts& counts, const Json& version, Fn<void(co
             {.state = reply["State"].integer(), .message = reply["Message"].string(), .version = reply["Version"]});
     };
     request({.data = roleCommand("DragonBoat.Calculate", {{"encouraging", encouraging}, {"Version", version}}),
-             .funcCallBack = onReply,
-             .errorAfter = onFail});
+             .funcCallBack = onReply},
+            ends);
 }
 
 }

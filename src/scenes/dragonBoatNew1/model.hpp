@@ -22,7 +22,7 @@ public:
 
 protected:
     /// A reply without `Body` reads as an empty one.
-    void send(std::string_view cmd, Json fields, BodyHandler onBody, Fn<void()> onFail = {}) override;
+    void send(std::string_view cmd, Json fields, const Outcome<>& ends, BodyHandler onBody) override;
     void applyEnter(const Json& body) override;
     /// A join that waits for the captain's approval says so.
     bool applyJoin(const Json& body) override;
@@ -30,15 +30,15 @@ protected:
     /// A refusal with its code runs `onFail` once its error has been dismissed; a lost reply runs nothing.
     void sendAudit(const Json& userId, bool isAllow, Outcome<> outcome) override;
     /// The audit of no one, refused.
-    void sendAllRefuse(Fn<void()> onRefused) override;
+    void sendAllRefuse(const Outcome<>& outcome) override;
     /// Kept as `scoreExchangeData`.
     RewardData readRewards(const Json& body) override;
     /// The tier's `maxProgress` goes as `progress`.
-    void sendClaim(TrackKind typeAwards, const RewardRow& row, Fn<void()> onClaimed) override;
+    void sendClaim(TrackKind typeAwards, const RewardRow& row, const Outcome<>& outcome) override;
     /// That of the good in the last rewards reply.
     std::optional<int> exchangedItem(const Json& goodId) const override;
-    void sendResult(const ToolCounts& counts, const Json& version, Fn<void(const Verdict&)> onVerdict,
-                    Fn<void()> onFail) override;
+    void sendResult(const ToolCounts& counts, const Json& version, const Outcome<>& ends,
+                    Fn<void(const Verdict&)> onVerdict) override;
 
 private:
     Count renameGold = 99999;

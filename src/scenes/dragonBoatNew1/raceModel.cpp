@@ -18,6 +18,14 @@
 namespace dragonBoatNew1 {
 namespace {
 
+/// The failure and end of a request whose reply may hand its outcome on to the request that follows, which then
+/// ends it in its place.
+Outcome<> relayedEnds(const Outcome<>& outcome, const std::shared_ptr<bool>& handedOn, Fn<void()> onFail) {
+    return {.onFail = std::move(onFail), .onEnd = [handedOn, onEnd = outcome.onEnd] {
+                if (!*handedOn) func::tryCall(onEnd);
+            }};
+}
+
 /// Each command and field that the two versions name differently: as the race's own screen names it, and as the
 /// overlay does.
 struct WireName {
@@ -165,21 +173,23 @@ void RaceModel::applyTreasure(const Json& pairs) {
     toolsInfo[freeTool] = std::nullopt;
 }
 
-void RaceModel::handleKept(const Json& version, Fn<void()> afterFunc) {
-    if (!version.exists()) return func::tryCall(afterFunc);
+bool RaceModel::handleKept(const Json& version, const Outcome<>& outcome) {
+    if (!version.exists()) return func::tryCall(outcome.onSuccess), false;
     Json& kept = keptResult();
     if (!kept.isObject() || !kept.has("version")) {
         kept = Json({{"version", version}});
-        return func::tryCall(afterFunc);
+        return func::tryCall(outcome.onSuccess), false;
     }
     if (kept["version"] == version) {
-        if (kept["data"].empty()) return func::tryCall(afterFunc);
+        if (kept["data"].empty()) return func::tryCall(outcome.onSuccess), false;
         ToolCounts counts = countsFromJson(kept["data"]);
-        return submit(counts, std::move(afterFunc), true);
+        submit(counts, outcome, true);
+        return true;
     }
     kept.set("version", version);
     dropKeptCounts();
-    func::tryCall(afterFunc);
+    func::tryCall(outcome.onSuccess);
+    return false;
 }
 
 void RaceModel::leaveRace() {
@@ -187,14 +197,15 @@ void RaceModel::leaveRace() {
     sceneManager::hideOverlay();
 }
 
-void RaceModel::submit(ToolCounts& counts, Fn<void()> afterFunc, bool isFromEnter) {
+void RaceModel::submit(ToolCounts& counts, const Outcome<>& outcome, bool isFromEnter) {
     for (const gSetting::DragonTool& tool : gSetting::dragon().tools) {
         const Stock& stock = toolsInfo[tool.listIndex];
         if (stock && *stock < counts[tool.listIndex]) {
             func::prompt("数据异常，请重新比赛");
             dropKeptCounts();
             for (auto& [tool, count] : counts) count = tool == freeTool ? count : 0;
-            return requireEnterAty(true, {std::move(afterFunc)});
+            // No result goes out: the Enter that refreshes the race answers for it.
+            return requireEnterAty(true, outcome);
         }
     }
     Json& kept = keptResult();
@@ -208,39 +219,45 @@ void RaceModel::submit(ToolCounts& counts, Fn<void()> afterFunc, bool isFromEnte
     for (auto& [tool, count] : counts) count = tool == freeTool ? count : 0;
     teamInfo.myScore = 0;
 
-    const auto onFailed = [afterFunc, isFromEnter] { isFromEnter ? func::tryCall(afterFunc) : leaveRace(); };
-    const auto onVerdict = [this, afterFunc, onFailed](const Verdict& verdict) {
+    const auto onFailed = [outcome, isFromEnter] {
+        if (isFromEnter) return func::tryCall(outcome.onSuccess);
+        leaveRace();
+        func::tryCall(outcome.onFail);
+    };
+    const auto handedOn = std::make_shared<bool>(false);
+    const auto onVerdict = [this, outcome, onFailed, handedOn](const Verdict& verdict) {
+        *handedOn = true;
         if (verdict.state == 2) {
             popupMod::createPromptBox({.label = {"提示"},
                                        .container = {.text = verdict.message},
                                        .buttonType = popupMod::Buttons::confirm,
                                        .hideClose = true,
-                                       .okListener = [onFailed] {
+                                       .okListener = [onFailed, onEnd = outcome.onEnd] {
                                            dropKeptCounts();
                                            onFailed();
+                                           func::tryCall(onEnd);
                                        }});
             return;
         }
         preViewData.canFightTimes -= 1;
         dropKeptCounts();
         keptResult().set("version", verdict.version);
-        requireEnterAty(true, {afterFunc});
+        requireEnterAty(true, outcome);
     };
-    sendResult(sent, kept["version"], onVerdict, onFailed);
+    sendResult(sent, kept["version"], relayedEnds(outcome, handedOn, onFailed), onVerdict);
 }
 
 void RaceModel::requireEnterAty(bool isRefresh, Outcome<> outcome) {
-    send(
-        wire.enter, {{"IsRefresh", isRefresh}},
-        [this, afterFunc = outcome.onSuccess](const Json& body) {
-            applyEnter(body);
-            handleKept(body["Version"], afterFunc);
-        },
-        outcome.onFail);
+    const auto handedOn = std::make_shared<bool>(false);
+    send(wire.enter, {{"IsRefresh", isRefresh}}, relayedEnds(outcome, handedOn, outcome.onFail),
+         [this, outcome, handedOn](const Json& body) {
+             applyEnter(body);
+             *handedOn = handleKept(body["Version"], outcome);
+         });
 }
 
 void RaceModel::requireCreateTeam(const std::string& teamName, Outcome<> outcome) {
-    send(wire.createTeam, {{"TeamName", teamName}}, [this, teamName, outcome](const Json& body) {
+    send(wire.createTeam, {{"TeamName", teamName}}, endsOf(outcome), [this, teamName, outcome](const Json& body) {
         teamInfo.teamName = teamName;
         teamInfo.teamId = body[wire.newTeamId].count();
         teamInfo.teamMemberT = {{.name = gConfigure::rank().name, .score = 0, .isMy = 1}};
@@ -250,13 +267,13 @@ void RaceModel::requireCreateTeam(const std::string& teamName, Outcome<> outcome
 }
 
 void RaceModel::requireJoinTeam(Count id, Outcome<> outcome) {
-    send(wire.join, {{wire.teamNo, id}}, [this, outcome](const Json& body) {
+    send(wire.join, {{wire.teamNo, id}}, endsOf(outcome), [this, outcome](const Json& body) {
         if (applyJoin(body)) func::tryCall(outcome.onSuccess);
     });
 }
 
 void RaceModel::requireRenameTeam(const std::string& teamName, Outcome<> outcome) {
-    send(wire.rename, {{"TeamName", teamName}, {"ListIndex", teamInfo.teamId}},
+    send(wire.rename, {{"TeamName", teamName}, {"ListIndex", teamInfo.teamId}}, endsOf(outcome),
          [this, teamName, outcome, charge = renameCharge()](const Json&) {
              func::tryCall(charge);
              teamInfo.teamName = teamName;
@@ -265,7 +282,7 @@ void RaceModel::requireRenameTeam(const std::string& teamName, Outcome<> outcome
 }
 
 void RaceModel::requireGetWantJoin(Outcome<std::vector<Applicant>> outcome) {
-    send(wire.applicants, {{"ListIndex", teamInfo.teamId}},
+    send(wire.applicants, {{"ListIndex", teamInfo.teamId}}, endsOf(outcome),
          [this, outcome](const Json& body) { func::tryCall(outcome.onSuccess, readApplicants(body)); });
 }
 
@@ -273,17 +290,17 @@ void RaceModel::requireCheckApplies(const Json& userId, bool isAllow, Outcome<> 
     sendAudit(userId, isAllow, std::move(outcome));
 }
 
-void RaceModel::requireAllRefuse(Outcome<> outcome) { sendAllRefuse(std::move(outcome.onSuccess)); }
+void RaceModel::requireAllRefuse(Outcome<> outcome) { sendAllRefuse(outcome); }
 
 void RaceModel::requireChangeRanSwitch(Outcome<> outcome) {
-    send(wire.joinState, {{"ListIndex", teamInfo.teamId}}, [this, outcome](const Json&) {
+    send(wire.joinState, {{"ListIndex", teamInfo.teamId}}, endsOf(outcome), [this, outcome](const Json&) {
         teamInfo.randJoinSwitch = teamInfo.randJoinSwitch == 1 ? 0 : 1;
         func::tryCall(outcome.onSuccess);
     });
 }
 
 void RaceModel::requireEnterGame(Outcome<> outcome) {
-    send(wire.enterGame, {}, [this, outcome](const Json& body) {
+    send(wire.enterGame, {}, endsOf(outcome), [this, outcome](const Json& body) {
         // Without `CD` no cool-down: 999 lies in the past.
         setActivity(CdKey::nextCompeteTime, Stamp2010(body["CD"].count(999)));
         princeList = body["princeInfoList"].list([](const Json& row) {
@@ -295,35 +312,41 @@ void RaceModel::requireEnterGame(Outcome<> outcome) {
 }
 
 void RaceModel::requireUpdateArtifact(int listIndex, Outcome<> outcome) {
-    send(wire.upgrade, {{"ListIndex", listIndex}}, [outcome, upgrade = artifactUpgrade(listIndex)](const Json&) {
-        func::tryCall(upgrade);
-        func::tryCall(outcome.onSuccess);
-    });
+    send(wire.upgrade, {{"ListIndex", listIndex}}, endsOf(outcome),
+         [outcome, upgrade = artifactUpgrade(listIndex)](const Json&) {
+             func::tryCall(upgrade);
+             func::tryCall(outcome.onSuccess);
+         });
 }
 
 void RaceModel::requireBuyTools(int listIndex, Outcome<> outcome) {
-    send(wire.buy, {{"ListIndex", listIndex}}, [outcome, purchase = toolPurchase(listIndex)](const Json&) {
-        func::tryCall(purchase);
-        func::tryCall(outcome.onSuccess);
-    });
+    send(wire.buy, {{"ListIndex", listIndex}}, endsOf(outcome),
+         [outcome, purchase = toolPurchase(listIndex)](const Json&) {
+             func::tryCall(purchase);
+             func::tryCall(outcome.onSuccess);
+         });
 }
 
 void RaceModel::requireEnterReward(Outcome<RewardData> outcome) {
-    send(wire.rewards, {}, [this, outcome](const Json& body) { func::tryCall(outcome.onSuccess, readRewards(body)); });
+    send(wire.rewards, {}, endsOf(outcome),
+         [this, outcome](const Json& body) { func::tryCall(outcome.onSuccess, readRewards(body)); });
 }
 
 void RaceModel::requireGetAward(TrackKind typeAwards, const RewardRow& row, Outcome<> outcome) {
-    sendClaim(typeAwards, row, [outcome, rewards = row.rewards] {
+    Outcome<> claim = outcome;
+    claim.onSuccess = [onSuccess = outcome.onSuccess, rewards = row.rewards] {
         goodsAwardMod::Award(rewards);
-        func::tryCall(outcome.onSuccess);
-    });
+        func::tryCall(onSuccess);
+    };
+    sendClaim(typeAwards, row, claim);
 }
 
 void RaceModel::requireExchange(const Json& goodId, Outcome<> outcome) {
-    send(wire.exchange, {{wire.goodId, goodId}}, [outcome, itemId = exchangedItem(goodId)](const Json&) {
-        if (itemId) grantItem(*itemId);
-        func::tryCall(outcome.onSuccess);
-    });
+    send(wire.exchange, {{wire.goodId, goodId}}, endsOf(outcome),
+         [outcome, itemId = exchangedItem(goodId)](const Json&) {
+             if (itemId) grantItem(*itemId);
+             func::tryCall(outcome.onSuccess);
+         });
 }
 
 }

@@ -90,23 +90,25 @@ public:
     void requireExchange(const Json& goodId, Outcome<> outcome);
     /// Sends the race's tool counts `toolUse`, which are kept on the device until the server has taken them; they are
     /// reset in place.
-    void requireSubmitResult(Outcome<> outcome) { submit(toolUse, std::move(outcome.onSuccess), false); }
+    /// Its success and end come with those of the Enter that follows; a result that the server turns away fails it,
+    /// and then ends it, once the player has confirmed the refusal.
+    void requireSubmitResult(Outcome<> outcome) { submit(toolUse, outcome, false); }
 
 protected:
     explicit RaceModel(WireVersion version);
 
     /// Sends one of the version's commands; `onBody` reads the reply's fields wherever the version keeps them.
-    virtual void send(std::string_view cmd, Json fields, BodyHandler onBody, Fn<void()> onFail = {}) = 0;
+    virtual void send(std::string_view cmd, Json fields, const Outcome<>& ends, BodyHandler onBody) = 0;
     /// Copies an Enter reply into the state, all but its `Version`.
     virtual void applyEnter(const Json& body) = 0;
     /// Copies a join's reply into the state; false when no team was joined, which the version has shown.
     virtual bool applyJoin(const Json& body) = 0;
     virtual std::vector<Applicant> readApplicants(const Json& body) const = 0;
     virtual void sendAudit(const Json& userId, bool isAllow, Outcome<> outcome) = 0;
-    virtual void sendAllRefuse(Fn<void()> onRefused) = 0;
+    virtual void sendAllRefuse(const Outcome<>& outcome) = 0;
     virtual RewardData readRewards(const Json& body) = 0;
-    /// Claims a tier; the rewards are paid once `onClaimed` runs.
-    virtual void sendClaim(TrackKind typeAwards, const RewardRow& row, Fn<void()> onClaimed) = 0;
+    /// Claims a tier; the rewards are paid once its success runs.
+    virtual void sendClaim(TrackKind typeAwards, const RewardRow& row, const Outcome<>& outcome) = 0;
     /// The item that an exchanged good grants, if any.
     virtual std::optional<int> exchangedItem(const Json& goodId) const = 0;
 
@@ -116,8 +118,8 @@ protected:
         std::string message;
         Json version;
     };
-    virtual void sendResult(const ToolCounts& counts, const Json& version, Fn<void(const Verdict&)> onVerdict,
-                            Fn<void()> onFail) = 0;
+    virtual void sendResult(const ToolCounts& counts, const Json& version, const Outcome<>& ends,
+                            Fn<void(const Verdict&)> onVerdict) = 0;
 
     void applyArtifacts(const Json& pairs);
     void applyTreasure(const Json& pairs);
@@ -141,10 +143,11 @@ private:
     Fn<void()> renameCharge() const;
 
     /// The last steps of applying an Enter reply: sends a kept result again when the version has not changed.
-    void handleKept(const Json& version, Fn<void()> afterFunc);
+    /// True when it has handed the outcome on to that resubmission.
+    bool handleKept(const Json& version, const Outcome<>& outcome);
     /// A resubmission that an Enter started runs that Enter's continuation whatever becomes of it, so that the hub
     /// is filled; a race's own submission leaves the race when it fails.
-    void submit(ToolCounts& counts, Fn<void()> afterFunc, bool isFromEnter);
+    void submit(ToolCounts& counts, const Outcome<>& outcome, bool isFromEnter);
     /// After a reply that was not a success.
     static void leaveRace();
 

@@ -117,7 +117,7 @@ Stamp2010 Model::getActivityCd(CdKey key) const { return cdOf(key); }
 void Model::setActivity(CdKey key, Stamp2010 newValue) { cdOf(key) = newValue; }
 std::map<int, Stamp2010>& Model::getToolCD() { return stored().cd.toolCD; }
 
-void Model::send(std::string_view cmd, Json fields, BodyHandler onBody, Fn<void()> onFail) {
+void Model::send(std::string_view cmd, Json fields, const Outcome<>& ends, BodyHandler onBody) {
     // The numeric commands go by `callFunc`, which picks their address; the model stays alive until the reply.
     const auto kept = [keptAlive = shared_from_this(), onBody = std::move(onBody)](const Json& reply) {
         onBody(reply);
@@ -126,7 +126,8 @@ void Model::send(std::string_view cmd, Json fields, BodyHandler onBody, Fn<void(
                           .isSend = true,
                           .isDebug = isDebug,
                           .funcCallBack = kept,
-                          .errorAfter = std::move(onFail)});
+                          .errorAfter = ends.onFail,
+                          .finallyCallBack = ends.onEnd});
 }
 
 void Model::applyTeam(const Json& reply) {
@@ -173,15 +174,18 @@ std::vector<Applicant> Model::readApplicants(const Json& reply) const {
 
 void Model::sendAudit(const Json& userId, bool isAllow, Outcome<> outcome) {
     const Json fields = {{"ListIndex", teamInfo.teamId}, {"RequestID", userId}, {"Status", isAllow ? accept : refuse}};
-    send("4544", fields, [outcome](const Json& reply) {
+    // A refusal in the reply's `State` shows its message, whose confirmation fails the audit; the pipeline's own
+    // refusals only end it.
+    send("4544", fields, Outcome<>{.onEnd = outcome.onEnd}, [outcome](const Json& reply) {
         const int state = reply["State"].integer();
         if (state == 1) return func::tryCall(outcome.onSuccess);
         if (state == refusedState) showMessage(reply["Message"].string(), outcome.onFail);
     });
 }
 
-void Model::sendAllRefuse(Fn<void()> onRefused) {
-    send("4547", {{"ListIndex", teamInfo.teamId}}, [onRefused](const Json&) { func::tryCall(onRefused); });
+void Model::sendAllRefuse(const Outcome<>& outcome) {
+    send("4547", {{"ListIndex", teamInfo.teamId}}, outcome,
+         [onRefused = outcome.onSuccess](const Json&) { func::tryCall(onRefused); });
 }
 
 RewardData Model::readRewards(const Json& reply) {
@@ -193,30 +197,27 @@ RewardData Model::readRewards(const Json& reply) {
     return toRewardData(record);
 }
 
-void Model::sendClaim(TrackKind typeAwards, const RewardRow& row, Fn<void()> onClaimed) {
-    if (typeAwards == TrackKind::personal) return requireGetPlayerAward(row.nowLv, {onClaimed});
-    requireGetAward(row.nowLv, {onClaimed});
+void Model::sendClaim(TrackKind typeAwards, const RewardRow& row, const Outcome<>& outcome) {
+    if (typeAwards == TrackKind::personal) return requireGetPlayerAward(row.nowLv, outcome);
+    requireGetAward(row.nowLv, outcome);
 }
 
 void Model::requireGetAward(int listIndex, Outcome<> outcome) {
-    send("45414", {{"ListIndex", listIndex}}, [outcome](const Json&) { func::tryCall(outcome.onSuccess); });
+    send("45414", {{"ListIndex", listIndex}}, outcome, [outcome](const Json&) { func::tryCall(outcome.onSuccess); });
 }
 
 void Model::requireGetPlayerAward(int listIndex, Outcome<> outcome) {
-    send("45416", {{"ListIndex", listIndex}}, [outcome](const Json&) { func::tryCall(outcome.onSuccess); });
+    send("45416", {{"ListIndex", listIndex}}, outcome, [outcome](const Json&) { func::tryCall(outcome.onSuccess); });
 }
 
-void Model::sendResult(const ToolCounts& counts, const Json& version, Fn<void(const Verdict&)> onVerdict,
-                       Fn<void()> onFail) {
+void Model::sendResult(const ToolCounts& counts, const Json& version, const Outcome<>& ends,
+                       Fn<void(const Verdict&)> onVerdict) {
     Json pairs = Json::array();
     for (const auto& [tool, count] : counts) pairs.push(Json::array({tool, count}));
-    send(
-        "45415", {{"ShenqiNum", pairs.dump()}, {"Version", version}},
-        [onVerdict](const Json& reply) {
-            onVerdict(
-                {.state = reply["State"].integer(), .message = reply["Message"].string(), .version = reply["Version"]});
-        },
-        onFail);
+    send("45415", {{"ShenqiNum", pairs.dump()}, {"Version", version}}, ends, [onVerdict](const Json& reply) {
+        onVerdict(
+            {.state = reply["State"].integer(), .message = reply["Message"].string(), .version = reply["Version"]});
+    });
 }
 
 }

@@ -46,20 +46,20 @@ public:
 
 protected:
     /// The reply's fields stand at its top level.
-    void send(std::string_view cmd, Json fields, BodyHandler onBody, Fn<void()> onFail = {}) override;
+    void send(std::string_view cmd, Json fields, const Outcome<>& ends, BodyHandler onBody) override;
     void applyEnter(const Json& body) override;
     /// A refused join shows the server's message.
     bool applyJoin(const Json& body) override;
     std::vector<Applicant> readApplicants(const Json& body) const override;
     /// A refusal comes as `State` 2, whose message's confirm runs `onFail`; another `State` runs nothing.
     void sendAudit(const Json& userId, bool isAllow, Outcome<> outcome) override;
-    void sendAllRefuse(Fn<void()> onRefused) override;
+    void sendAllRefuse(const Outcome<>& outcome) override;
     RewardData readRewards(const Json& body) override;
-    void sendClaim(TrackKind typeAwards, const RewardRow& row, Fn<void()> onClaimed) override;
+    void sendClaim(TrackKind typeAwards, const RewardRow& row, const Outcome<>& outcome) override;
     /// A good's id is its item's.
     std::optional<int> exchangedItem(const Json& goodId) const override { return goodId.integer(); }
-    void sendResult(const ToolCounts& counts, const Json& version, Fn<void(const Verdict&)> onVerdict,
-                    Fn<void()> onFail) override;
+    void sendResult(const ToolCounts& counts, const Json& version, const Outcome<>& ends,
+                    Fn<void(const Verdict&)> onVerdict) override;
 
 private:
     void applyTeam(const Json& reply);

@@ -45,9 +45,8 @@ void Model::askLegacyServer(Json data, Fn<void(const Json& reply)> onReply, cons
 
 void Model::askNewServer(Json data, Fn<void(const Json& body)> onBody, const Outcome<>& ends) {
     request({.data = std::move(data),
-             .funcCallBack = [onBody](const Json& reply) { func::tryCall(onBody, reply["Body"]); },
-             .errorAfter = ends.onFail,
-             .finallyCallBack = ends.onEnd});
+             .funcCallBack = [onBody](const Json& reply) { func::tryCall(onBody, reply["Body"]); }},
+            ends);
 }
 
 void Model::request_statuses(Outcome<> outcome) {
@@ -80,7 +79,7 @@ void Model::request_claim(int kind, Outcome<Claim> outcome) {
         goodsAwardMod::Award(claim.awards);
         func::tryCall(onSuccess, claim);
     };
-    const Outcome<> ends{.onFail = outcome.onFail, .onEnd = outcome.onEnd};
+    const Outcome<> ends = endsOf(outcome);
     if (holds(tNewServerCodeId, kind)) {
         const auto onBody = [settle](const Json& body) {
             settle(readClaim(body["resultType"], body["myReward"]["title"], body["myReward"]["awardT"]));
@@ -95,7 +94,7 @@ void Model::request_claim(int kind, Outcome<Claim> outcome) {
 }
 
 void Model::request_ranking(int kind, Outcome<Ranking> outcome) {
-    const Outcome<> ends{.onFail = outcome.onFail, .onEnd = outcome.onEnd};
+    const Outcome<> ends = endsOf(outcome);
     if (holds(tNewServerCodeId, kind)) {
         const auto onBody = [onSuccess = outcome.onSuccess](const Json& body) {
             func::tryCall(onSuccess, readRanking(body));

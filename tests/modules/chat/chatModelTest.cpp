@@ -7,6 +7,7 @@
 #include "modules/chat/channels.hpp"
 #include "modules/chat/chatMod.hpp"
 #include "modules/chat/messages.hpp"
+#include "modules/chat/redBoxRequests.hpp"
 #include "modules/chat/requests.hpp"
 #include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
@@ -15,6 +16,7 @@
 #include "support/client.hpp"
 #include "support/longLists.hpp"
 #include "support/memory.hpp"
+#include "support/outcomeCounts.hpp"
 
 namespace {
 
@@ -311,4 +313,19 @@ TEST(ChatModel, APollWhoseMessageCarriesAHugeBlockStaysWithinOneReplysBudget) {
     EXPECT_LT(rise, netModule::replyBudget) << rise / megabyte << " MB";
     polled = {};
     EXPECT_LT(static_cast<std::ptrdiff_t>(memory::heapInUse() - held), static_cast<std::ptrdiff_t>(megabyte));
+}
+
+/// Sending an envelope runs its success or its failure, and its end, once; only a sent one takes its item.
+TEST(ChatModel, SendingARedEnvelopeRunsEachOfItsEndsOnce) {
+    constexpr int envelope = 166;
+    for (const Answer answer : everyAnswer) {
+        SCOPED_TRACE(static_cast<int>(answer));
+        Client game = Client::inMainCity();
+        propMod::setPropNumber(envelope, 2);
+        const EndCounts counts = countEnds<>(game, "RedEnvelope.Send", answer, [](Outcome<> outcome) {
+            chatModel::actionSendRedBox({.propId = envelope}, outcome);
+        });
+        EXPECT_EQ(counts, expectedEnds(answer));
+        EXPECT_EQ(propMod::getPropNumber(envelope).value_or(0), answer == Answer::granted ? 1 : 2);
+    }
 }

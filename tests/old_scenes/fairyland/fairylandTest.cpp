@@ -10,12 +10,14 @@
 #include "modules/system/timeMod.hpp"
 #include "net/netModule.hpp"
 #include "old_scenes/fairyland/awardPoolView.hpp"
+#include "old_scenes/fairyland/model.hpp"
 #include "old_scenes/fairyland/shopView.hpp"
 #include "old_scenes/fairyland/stageStrip.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
 #include "support/devices.hpp"
 #include "support/longLists.hpp"
+#include "support/outcomeCounts.hpp"
 #include "support/threadClock.hpp"
 
 namespace {
@@ -476,4 +478,25 @@ TEST(Fairyland, ANoticeOfCountlessPrizesKeepsTheFirstHundred) {
     ASSERT_TRUE(game.waitUntil([&notices] { return !notices.empty(); }));
     ASSERT_EQ(notices.front().award.size(), 100U);
     EXPECT_EQ(notices.front().award.back().num, 100);
+}
+
+/// A request runs its success or its failure, and its end, once; the page before the first is not asked for, and
+/// fails at once.
+TEST(Fairyland, EachRequestRunsEachOfItsEndsOnceAndThePageBeforeTheFirstFailsUnsent) {
+    for (const Answer answer : everyAnswer) {
+        SCOPED_TRACE(static_cast<int>(answer));
+        Client game = Client::inMainCity();
+        const auto model = std::make_shared<fairyland::Model>();
+        EXPECT_EQ(countEnds<fairyland::EnterData>(
+                      game, "Fairyland.Enter", answer,
+                      [&](Outcome<fairyland::EnterData> outcome) { model->request_enter(outcome); }),
+                  expectedEnds(answer));
+    }
+    Client game = Client::inMainCity();
+    const auto model = std::make_shared<fairyland::Model>();
+    EndCounts counts;
+    model->request_notice(true, counts.outcome<fairyland::NoticePage>());
+    EXPECT_EQ(counts, (EndCounts{0, 1, 1}));
+    game.expect("最后一页");
+    EXPECT_TRUE(game.server().sent("Fairyland.Notice").empty());
 }

@@ -7,6 +7,7 @@
 #include "support/awards.hpp"
 #include "support/client.hpp"
 #include "support/longLists.hpp"
+#include "support/outcomeCounts.hpp"
 
 namespace {
 
@@ -186,4 +187,15 @@ TEST(ExpeditionPreFight, ALongReplyKeepsWhatTheBattlefieldHoldsAndTheBuffBoxDraw
     const int before = display::objectCount();
     chooseFirstMinister(game);
     EXPECT_LT(display::objectCount(), before + 500) << "no row below the box, which does not scroll";
+}
+
+/// Without a minister to fight, the one-key challenge sends nothing, and fails and ends at once.
+TEST(CrossBattlePreFight, AOneKeyFightWithoutAMinisterFailsAndEndsUnsent) {
+    Client game = Client::inMainCity();
+    const auto model = std::make_shared<crossBattle::preFight::Model>();
+    EndCounts counts;
+    model->request_oneKeyFight(1, counts.outcome<crossBattle::preFight::Settlements>());
+    game.wait(300);
+    EXPECT_EQ(counts, (EndCounts{0, 1, 1}));
+    EXPECT_TRUE(game.server().sent("Anabasis.OneKeyFight").empty());
 }

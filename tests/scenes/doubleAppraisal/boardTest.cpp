@@ -5,9 +5,12 @@
 #include "modules/navigation/params/doubleAppraisal.hpp"
 #include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "scenes/doubleAppraisal/game/model.hpp"
 #include "scenes/doubleAppraisal/game/scene.hpp"
+#include "scenes/doubleAppraisal/luckPool/model.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
+#include "support/outcomeCounts.hpp"
 
 namespace {
 
@@ -209,4 +212,31 @@ TEST(AppraisalBoard, AWildRowNumberDrawsABoundedBoard) {
     body.edit("appraisalList").push({{"posX", 0}, {"posY", 1'000'000'000}});
     openBoard(game, body);
     EXPECT_LT(display::objectCount(), usual + 1000);
+}
+
+/// A request that a check stops sends nothing, and fails and ends at once.
+TEST(DoubleAppraisalBoard, ARequestThatACheckStopsFailsAndEndsUnsent) {
+    using doubleAppraisal::game::RevealResult;
+    Client game = Client::inMainCity();
+    const auto board = std::make_shared<doubleAppraisal::game::BoardModel>();
+    const auto pool = std::make_shared<doubleAppraisal::luckPool::PoolModel>();
+    const struct {
+        std::string_view cmd;
+        Fn<void(EndCounts&)> send;
+    } cases[] = {
+        {"DoubleAppraisal.Reveal",
+         [&](EndCounts& counts) { board->request_reveal({.posY = 2}, counts.outcome<RevealResult>()); }},
+        {"DoubleAppraisal.FreeReveal",
+         [&](EndCounts& counts) { board->request_appraisal(1, std::nullopt, counts.outcome<RevealResult>()); }},
+        {"DoubleAppraisal.SelectLuckBox",
+         [&](EndCounts& counts) { pool->request_selectLuckBox(1, 1, counts.outcome<>()); }},
+    };
+    for (const auto& [cmd, send] : cases) {
+        SCOPED_TRACE(cmd);
+        EndCounts counts;
+        send(counts);
+        game.wait(300);
+        EXPECT_EQ(counts, (EndCounts{0, 1, 1}));
+        EXPECT_TRUE(game.server().sent(cmd).empty());
+    }
 }

@@ -6,10 +6,12 @@
 #include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "modules/system/storageMod.hpp"
+#include "scenes/dragonBoatNew1/model.hpp"
 #include "scenes/dragonBoatNew1/views/gameView.hpp"
 #include "server/world.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
+#include "support/outcomeCounts.hpp"
 
 namespace {
 
@@ -407,5 +409,44 @@ TEST(DragonBoatRace, ALongListOfDistanceTiersOrOfOneTiersRewardsMakesWhatIsNearT
         game.expect("成绩达1000米奖励 : ");
         game.wait(300);
         EXPECT_LT(display::objectCount(), before + 2000) << "only what lies near the window";
+    }
+}
+
+/// A submitted result ends once, whatever becomes of it: with the Enter that refreshes the race, with a refusal or a
+/// verdict that the player confirms, or, for counts above the stock, with the refresh that stands in for it.
+TEST(DragonBoatRace, ASubmittedResultRunsEachOfItsEndsOnce) {
+    using dragonBoatNew1::Model;
+    const struct {
+        std::string_view name;
+        Fn<void(Client&, Model&)> arrange;
+        EndCounts expected;
+    } cases[] = {
+        {"accepted", {}, {1, 0, 1}},
+        {"refused",
+         [](Client& game, Model&) { game.server().refuseNext("DragonBoat.Calculate", "比赛结算失败"); },
+         {0, 1, 1}},
+        {"turned away",
+         [](Client& game, Model&) {
+             game.server().editNext("DragonBoat.Calculate",
+                                    [](Json& envelope) { envelope.set("State", 2).set("Message", "成绩有误"); });
+         },
+         {0, 1, 1}},
+        {"lost", [](Client& game, Model&) { game.server().dropNext("DragonBoat.Calculate"); }, {0, 1, 1}},
+        {"over the stock", [](Client&, Model& race) { race.setToolUse(4, 99); }, {1, 0, 1}},
+    };
+    for (const auto& [name, arrange, expected] : cases) {
+        SCOPED_TRACE(name);
+        Client game = Client::inMainCity();
+        enterWithTeam(game);
+        const auto race = std::make_shared<Model>();
+        race->requireEnterAty(false, {});
+        game.wait(500);
+        func::tryCall(arrange, game, *race);
+        EndCounts counts;
+        race->requireSubmitResult(counts.outcome<>());
+        game.wait(500);
+        if (game.sees(confirm)) game.tap(confirm);
+        game.wait(500);
+        EXPECT_EQ(counts, expected);
     }
 }

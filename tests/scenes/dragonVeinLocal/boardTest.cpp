@@ -5,8 +5,10 @@
 #include "engine/scene/sceneManager.hpp"
 #include "modules/navigation/params/dragonVein.hpp"
 #include "net/dataNetMod.hpp"
+#include "scenes/dragonVeinLocal/game/model.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
+#include "support/outcomeCounts.hpp"
 
 namespace {
 
@@ -296,4 +298,21 @@ TEST(LightingBoard, ALongMapDrawsAPointForEachCellOfTheGridAndEachJoinedPairOnce
     EXPECT_EQ(game.count("point_base"), 195) << "the grid's cells";
     EXPECT_EQ(game.count("line_dark"), 4) << "the four pairs that the lines join";
     EXPECT_EQ(game.count("line_lit"), 1) << "the one pair whose ends are both lit";
+}
+
+/// Both boards' requests run their success or their failure, and their end, once: after a refusal, a quiet one, a
+/// lost reply.
+TEST(DragonVeinBoard, EveryWayARequestEndsRunsEachOfItsEndsOnce) {
+    for (const dragonVeinLocal::Variant& variant : {dragonVeinLocal::localBoard, dragonVeinLocal::teamBoard}) {
+        for (const Answer answer : everyAnswer) {
+            SCOPED_TRACE(variant.commands.lightVein + " " + std::to_string(static_cast<int>(answer)));
+            Client game = Client::inMainCity();
+            const auto board = std::make_shared<dragonVeinLocal::BoardModel>(variant);
+            if (answer == Answer::granted) game.server().replyNext(variant.commands.lightVein, {{"power", 10}});
+            const EndCounts lit = countEnds<dragonVeinLocal::LightingResult>(
+                game, variant.commands.lightVein, answer,
+                [&](Outcome<dragonVeinLocal::LightingResult> outcome) { board->request_lighting(1, outcome); });
+            EXPECT_EQ(lit, expectedEnds(answer));
+        }
+    }
 }

@@ -3,8 +3,10 @@
 #include "engine/scene/sceneManager.hpp"
 #include "modules/navigation/params/dragonVein.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "scenes/dragonVeinLocal/main/model.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
+#include "support/outcomeCounts.hpp"
 
 namespace {
 
@@ -123,4 +125,15 @@ TEST(DragonVeinHub, ARankRewardWhoseReplyComesAfterThePlayerHasLeftStillPays) {
     game.open(Scene::SCENE_MAIN_CITY);
     claim.answer({{"rewards", {{1, 4, 0, 200}}}});
     EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 200);
+}
+
+/// A level that the hub does not hold is not claimed: nothing is sent, and the claim fails and ends at once.
+TEST(DragonVeinHub, AClaimOfALevelThatIsNotHeldFailsAndEndsUnsent) {
+    Client game = Client::inMainCity();
+    const auto hub = std::make_shared<dragonVeinLocal::HubModel>();
+    EndCounts counts;
+    hub->request_getAchieveReward(7, 3, counts.outcome<Awards>());
+    game.wait(300);
+    EXPECT_EQ(counts, (EndCounts{0, 1, 1}));
+    EXPECT_TRUE(game.server().sent("DragonGuardian.GetAchieveReward").empty());
 }

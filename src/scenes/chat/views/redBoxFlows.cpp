@@ -45,8 +45,8 @@ void onRedBoxRelease(const Context& context, Object button, Fn<void()> onSent) {
     const Group overlay = context.overlay;
     const auto onRedBoxChoose = [overlay, onSent](int propId) {
         createSendRedBoxView(overlay, propId, [propId, onSent](const std::string& greeting) {
-            chatModel::actionSendRedBox(
-                {.propId = propId, .msg = greeting, .extra = chatModel::newExtraTable(), .onSuccess = onSent});
+            chatModel::actionSendRedBox({.propId = propId, .msg = greeting, .extra = chatModel::newExtraTable()},
+                                        {onSent});
         });
     };
     const ChooserOptions chooser{.redBoxPropIds = chatModel::getRedBoxShowRedBoxPropIds(context.room.channelId),

@@ -116,18 +116,16 @@ void Model::request_fight(std::optional<Count> clientFoughtQueueId, Outcome<Figh
                  record.ministerList = body["ministerList"].list(readMinister);
                  std::ranges::stable_sort(record.ministerList, std::greater{}, &DispatchMinister::fightValue);
                  func::tryCall(outcome.onSuccess, record);
-             }),
-             .errorAfter = outcome.onFail,
-             .finallyCallBack = outcome.onEnd});
+             })},
+            outcome);
 }
 
 void Model::request_refresh(std::optional<Count> clientFoughtQueueId, bool noLoading, Outcome<FightRecord> outcome) {
     request({.data = queueCommand("DesertBoss.Refresh", clientFoughtQueueId),
              .noLoading = noLoading,
              .funcCallBack =
-                 onBody([this, outcome](const Json& body) { func::tryCall(outcome.onSuccess, readQueue(body)); }),
-             .errorAfter = outcome.onFail,
-             .finallyCallBack = outcome.onEnd});
+                 onBody([this, outcome](const Json& body) { func::tryCall(outcome.onSuccess, readQueue(body)); })},
+            outcome);
 }
 
 void Model::request_dispatchMinister(const DispatchOptions& options, Outcome<> outcome) {
@@ -135,18 +133,15 @@ void Model::request_dispatchMinister(const DispatchOptions& options, Outcome<> o
     if (options.isOneKey) data.set("isOneKey", *options.isOneKey);
     if (options.ministerId) data.set("ministerId", *options.ministerId);
     if (options.isAscendingDispatch) data.set("isAscendingDispatch", *options.isAscendingDispatch);
-    request(
-        data, outcome.onFail, [outcome](const Json&) { func::tryCall(outcome.onSuccess); }, outcome.onEnd);
+    request(data, outcome, [outcome](const Json&) { func::tryCall(outcome.onSuccess); });
 }
 
 void Model::request_reviveMinister(int ministerId, Outcome<> outcome) {
-    request(
-        command("DesertBoss.Revive").set("isCrossBoss", isCrossBoss).set("ministerId", ministerId), outcome.onFail,
-        [outcome](const Json& body) {
-            updateTotalGold(body);
-            func::tryCall(outcome.onSuccess);
-        },
-        outcome.onEnd);
+    request(command("DesertBoss.Revive").set("isCrossBoss", isCrossBoss).set("ministerId", ministerId), outcome,
+            [outcome](const Json& body) {
+                updateTotalGold(body);
+                func::tryCall(outcome.onSuccess);
+            });
 }
 
 RankRecord Model::readRank(const Json& body) const {
@@ -201,8 +196,8 @@ void Model::boxPoll(std::string_view cmd, std::string_view key, Outcome<Json> ou
              .isNotPrint = true,
              .funcCallBack = onBody([outcome, key = std::string(key)](const Json& body) {
                  func::tryCall(outcome.onSuccess, body["crossBossData"][key]);
-             }),
-             .finallyCallBack = outcome.onEnd});
+             })},
+            outcome);
 }
 
 void Model::request_refreshWatchCrossBox(Outcome<Json> outcome) {
@@ -214,92 +209,71 @@ void Model::request_refreshWatchCrossBoxOld(Outcome<Json> outcome) {
 }
 
 void Model::request_award(Outcome<RewardRecord> outcome) {
-    request(
-        command("DesertBoss.RewardInfo"), outcome.onFail,
-        [this, outcome](const Json& body) {
-            func::tryCall(outcome.onSuccess, RewardRecord{isCrossBoss, body["localReward"], body["crossReward"]});
-        },
-        outcome.onEnd);
+    request(command("DesertBoss.RewardInfo"), outcome, [this, outcome](const Json& body) {
+        func::tryCall(outcome.onSuccess, RewardRecord{isCrossBoss, body["localReward"], body["crossReward"]});
+    });
 }
 
 void Model::request_awardOld(Outcome<RewardRecord> outcome) {
-    request(
-        command("DesertBoss.RewardResponse"), outcome.onFail,
-        [this, outcome](const Json& body) {
-            func::tryCall(outcome.onSuccess, RewardRecord{isCrossBoss, body["localReward"], body["crossReward"]});
-        },
-        outcome.onEnd);
+    request(command("DesertBoss.RewardResponse"), outcome, [this, outcome](const Json& body) {
+        func::tryCall(outcome.onSuccess, RewardRecord{isCrossBoss, body["localReward"], body["crossReward"]});
+    });
 }
 
 void Model::request_openCrossBox(int boxId, Outcome<OpenBoxResult> outcome) {
-    request(
-        command("DesertBoss.OpenBox").set("boxId", boxId), outcome.onFail,
-        [outcome](const Json& body) {
-            OpenBoxResult result{.name = body["name"].string(),
-                                 .awardList = optAwards(body["awardList"]),
-                                 .leftNumList = body["leftNumList"].list([](const Json& n) { return n.count(); })};
-            applyAwards(result.awardList);
-            func::tryCall(outcome.onSuccess, result);
-        },
-        outcome.onEnd);
+    request(command("DesertBoss.OpenBox").set("boxId", boxId), outcome, [outcome](const Json& body) {
+        OpenBoxResult result{.name = body["name"].string(),
+                             .awardList = optAwards(body["awardList"]),
+                             .leftNumList = body["leftNumList"].list([](const Json& n) { return n.count(); })};
+        applyAwards(result.awardList);
+        func::tryCall(outcome.onSuccess, result);
+    });
 }
 
 void Model::request_openCrossBoxOld(Outcome<OpenBoxOldResult> outcome) {
-    request(
-        command("DesertBoss.RecieveTreasureBox"), outcome.onFail,
-        [outcome](const Json& body) {
-            OpenBoxOldResult result{
-                .name = body["name"].string(), .award = optAwards(body["award"]), .leftNum = body["leftNum"].count()};
-            applyAwards(result.award);
-            func::tryCall(outcome.onSuccess, result);
-        },
-        outcome.onEnd);
+    request(command("DesertBoss.RecieveTreasureBox"), outcome, [outcome](const Json& body) {
+        OpenBoxOldResult result{
+            .name = body["name"].string(), .award = optAwards(body["award"]), .leftNum = body["leftNum"].count()};
+        applyAwards(result.award);
+        func::tryCall(outcome.onSuccess, result);
+    });
 }
 
 void Model::request_killerOpenCrossBox(Count score, Outcome<KillerResult> outcome) {
-    request(
-        command("DesertBoss.SubmitScore").set("score", score), outcome.onFail,
-        [outcome](const Json& body) {
-            KillerResult result;
-            for (const Json& row : body["openBoxList"].items())
-                result.openBoxList.emplace_back(row["boxIconId"], row["boxNum"].count());
-            const std::optional<Awards> awards = optAwards(body["awardList"]);
-            applyAwards(awards);
-            result.awardList = awards.value_or(Awards{});
-            func::tryCall(outcome.onSuccess, result);
-        },
-        outcome.onEnd);
+    request(command("DesertBoss.SubmitScore").set("score", score), outcome, [outcome](const Json& body) {
+        KillerResult result;
+        for (const Json& row : body["openBoxList"].items())
+            result.openBoxList.emplace_back(row["boxIconId"], row["boxNum"].count());
+        const std::optional<Awards> awards = optAwards(body["awardList"]);
+        applyAwards(awards);
+        result.awardList = awards.value_or(Awards{});
+        func::tryCall(outcome.onSuccess, result);
+    });
 }
 
 void Model::request_killerOpenCrossBoxOld(Count score, Outcome<Json> outcome) {
-    request(
-        command("DesertBoss.ChooseTreasureBox").set("score", score), outcome.onFail,
-        [outcome](const Json& body) {
-            const std::optional<Awards> awards = optAwards(body["award"]);
-            applyAwards(awards);
-            Json box = {{"isOpen", true},
-                        {"name", body["name"].string()},
-                        {"leftNum", body["leftNum"].count()},
-                        {"totalNum", body["totalNum"].count()},
-                        {"boxIconId", body.has("boxIconId") ? body["boxIconId"] : Json(1)},
-                        {"cdTime", body["cdTime"].count()}};
-            if (body["award"].exists()) box.set("award", body["award"]);
-            func::tryCall(outcome.onSuccess, box);
-        },
-        outcome.onEnd);
+    request(command("DesertBoss.ChooseTreasureBox").set("score", score), outcome, [outcome](const Json& body) {
+        const std::optional<Awards> awards = optAwards(body["award"]);
+        applyAwards(awards);
+        Json box = {{"isOpen", true},
+                    {"name", body["name"].string()},
+                    {"leftNum", body["leftNum"].count()},
+                    {"totalNum", body["totalNum"].count()},
+                    {"boxIconId", body.has("boxIconId") ? body["boxIconId"] : Json(1)},
+                    {"cdTime", body["cdTime"].count()}};
+        if (body["award"].exists()) box.set("award", body["award"]);
+        func::tryCall(outcome.onSuccess, box);
+    });
 }
 
 void Model::request_scoreCfg(Outcome<std::vector<ScoreThreshold>> outcome) {
-    request(
-        command("DesertBoss.EnterKillerPlayCaves"), outcome.onFail,
-        [outcome](const Json& body) {
-            std::vector<ScoreThreshold> thresholds = body["boxScoreCfg"].list([](const Json& row) {
-                return ScoreThreshold{row["needScore"].count(), row.has("boxIconId") ? row["boxIconId"] : Json(1)};
-            });
-            if (!body["boxScoreCfg"].exists()) thresholds = {ScoreThreshold{0, 1}};
-            func::tryCall(outcome.onSuccess, thresholds);
-        },
-        outcome.onEnd);
+    request(command("DesertBoss.EnterKillerPlayCaves"), outcome, [outcome](const Json& body) {
+        std::vector<ScoreThreshold> thresholds = body["boxScoreCfg"].list([](const Json& row) {
+            return ScoreThreshold{row["needScore"].count(), row.has("boxIconId") ? row["boxIconId"] : Json(1)};
+        });
+        if (!body["boxScoreCfg"].exists()) thresholds = {ScoreThreshold{0, 1}};
+        func::tryCall(outcome.onSuccess, thresholds);
+    });
 }
 
 }

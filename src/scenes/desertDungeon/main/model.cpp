@@ -119,120 +119,97 @@ void LastBossResult::endVisit() {
 }
 
 void Model::requestEnter(Outcome<> outcome) {
-    request(
-        roleCommand("Desert.Enter"), outcome.onFail,
-        [this, outcome](const Json& body) {
-            const UnixStamp now = timeMod::getTime();
-            auto& store = gConfigure::desert_dungeon();
+    request(roleCommand("Desert.Enter"), outcome, [this, outcome](const Json& body) {
+        const UnixStamp now = timeMod::getTime();
+        auto& store = gConfigure::desert_dungeon();
 
-            store.bossData.reset();
-            if (const Json& block = body["bossData"]; block.exists()) {
-                bossData = readBoss(block, now);
-                myBossResult.receive(block["myBossRankData"]);
-                store.bossData = gConfigure::DesertBossData{{bossData->dailyBeginOn, bossData->dailyEndOn},
-                                                            bossData->localBossData.bossIconId()};
-            }
+        store.bossData.reset();
+        if (const Json& block = body["bossData"]; block.exists()) {
+            bossData = readBoss(block, now);
+            myBossResult.receive(block["myBossRankData"]);
+            store.bossData = gConfigure::DesertBossData{{bossData->dailyBeginOn, bossData->dailyEndOn},
+                                                        bossData->localBossData.bossIconId()};
+        }
 
-            const Json& arab = body["arabData"];
-            store.arabData = storedHours(arab);
-            arabData = {{.dailyBeginOn = arab["dailyBeginOn"].integer(), .dailyEndOn = arab["dailyEndOn"].integer()},
-                        arab["curChapterId"].integer()};
-            resetArabStamp();
-            arabData.progressTip = text::cat("第", arabData.curChapterId + 1, "关");
+        const Json& arab = body["arabData"];
+        store.arabData = storedHours(arab);
+        arabData = {{.dailyBeginOn = arab["dailyBeginOn"].integer(), .dailyEndOn = arab["dailyEndOn"].integer()},
+                    arab["curChapterId"].integer()};
+        resetArabStamp();
+        arabData.progressTip = text::cat("第", arabData.curChapterId + 1, "关");
 
-            const Json& gobi = body["gobiData"];
-            store.gobiData = storedHours(gobi);
-            gobiData = {.dailyBeginOn = gobi["dailyBeginOn"].integer(), .dailyEndOn = gobi["dailyEndOn"].integer()};
-            resetGobiStamp();
+        const Json& gobi = body["gobiData"];
+        store.gobiData = storedHours(gobi);
+        gobiData = {.dailyBeginOn = gobi["dailyBeginOn"].integer(), .dailyEndOn = gobi["dailyEndOn"].integer()};
+        resetGobiStamp();
 
-            const Json& maps = body["treasureMapData"];
-            treasureMapData = {.rewards = readAwards(maps["rewards"])};
-            store.treasureMapData.rewards = treasureMapData.rewards;
-            propList = readAwards(maps["propList"]);
-            for (const AwardTuple& prop : propList) propMod::setPropNumber(prop.smallType, prop.count());
-            goodsAwardMod::Award(treasureMapData.rewards);
-            func::tryCall(outcome.onSuccess);
-        },
-        outcome.onEnd);
+        const Json& maps = body["treasureMapData"];
+        treasureMapData = {.rewards = readAwards(maps["rewards"])};
+        store.treasureMapData.rewards = treasureMapData.rewards;
+        propList = readAwards(maps["propList"]);
+        for (const AwardTuple& prop : propList) propMod::setPropNumber(prop.smallType, prop.count());
+        goodsAwardMod::Award(treasureMapData.rewards);
+        func::tryCall(outcome.onSuccess);
+    });
 }
 
 void Model::requestEnterArabTheme(Outcome<Json> outcome) {
-    request(
-        roleCommand("Desert.EnterArab"), outcome.onFail,
-        [outcome](const Json& body) { func::tryCall(outcome.onSuccess, body); }, outcome.onEnd);
+    request(roleCommand("Desert.EnterArab"), outcome,
+            [outcome](const Json& body) { func::tryCall(outcome.onSuccess, body); });
 }
 
 void Model::requestEnterGobiTheme(Outcome<int, Json, Json> outcome) {
-    request(
-        roleCommand("Desert.EnterGobi"), outcome.onFail,
-        [outcome](const Json& body) {
-            const Json matching = body["matchingData"].isObject() ? body["matchingData"] : Json::object();
-            const Json game = body["gameData"].isObject() ? body["gameData"] : Json::object();
-            func::tryCall(outcome.onSuccess, body["gameStage"].integer(), matching, game);
-        },
-        outcome.onEnd);
+    request(roleCommand("Desert.EnterGobi"), outcome, [outcome](const Json& body) {
+        const Json matching = body["matchingData"].isObject() ? body["matchingData"] : Json::object();
+        const Json game = body["gameData"].isObject() ? body["gameData"] : Json::object();
+        func::tryCall(outcome.onSuccess, body["gameStage"].integer(), matching, game);
+    });
 }
 
 void Model::requestShowCrossArea(Outcome<std::vector<int>> outcome) {
-    request(
-        roleCommand("DesertBoss.CrossAreas"), outcome.onFail,
-        [outcome](const Json& body) { func::tryCall(outcome.onSuccess, body["areaList"].integers()); }, outcome.onEnd);
+    request(roleCommand("DesertBoss.CrossAreas"), outcome,
+            [outcome](const Json& body) { func::tryCall(outcome.onSuccess, body["areaList"].integers()); });
 }
 
 void Model::request_award(Outcome<BossRewards> outcome) {
-    request(
-        {{"cmd", "DesertBoss.RewardInfo"}}, outcome.onFail,
-        [outcome](const Json& body) {
-            func::tryCall(outcome.onSuccess, BossRewards{false, body["localReward"], body["crossReward"]});
-        },
-        outcome.onEnd);
+    request({{"cmd", "DesertBoss.RewardInfo"}}, outcome, [outcome](const Json& body) {
+        func::tryCall(outcome.onSuccess, BossRewards{false, body["localReward"], body["crossReward"]});
+    });
 }
 
 void Model::request_awardOld(Outcome<BossRewards> outcome) {
-    request(
-        {{"cmd", "DesertBoss.RewardResponse"}}, outcome.onFail,
-        [outcome](const Json& body) {
-            func::tryCall(outcome.onSuccess, BossRewards{true, body["localReward"], body["crossReward"]});
-        },
-        outcome.onEnd);
+    request({{"cmd", "DesertBoss.RewardResponse"}}, outcome, [outcome](const Json& body) {
+        func::tryCall(outcome.onSuccess, BossRewards{true, body["localReward"], body["crossReward"]});
+    });
 }
 
 void Model::request_enterTreasureMap(Outcome<> outcome) {
-    request(
-        {{"cmd", "Desert.EnterMultiMap"}}, outcome.onFail,
-        [this, outcome](const Json& body) {
-            treasureMapData = {.state = body["state"].as(MapState::choosing),
-                               .treasureMapList = body["treasureMapList"].list(readMap),
-                               .teamData = body["teamData"].isObject() ? body["teamData"] : Json::object(),
-                               .gameData = readGameData(body),
-                               .roomId = body["roomId"]};
-            func::tryCall(outcome.onSuccess);
-        },
-        outcome.onEnd);
+    request({{"cmd", "Desert.EnterMultiMap"}}, outcome, [this, outcome](const Json& body) {
+        treasureMapData = {.state = body["state"].as(MapState::choosing),
+                           .treasureMapList = body["treasureMapList"].list(readMap),
+                           .teamData = body["teamData"].isObject() ? body["teamData"] : Json::object(),
+                           .gameData = readGameData(body),
+                           .roomId = body["roomId"]};
+        func::tryCall(outcome.onSuccess);
+    });
 }
 
 void Model::request_useTreasureMap(int id, Outcome<> outcome) {
-    request(
-        {{"cmd", "Desert.GenMultiMapTeam"}, {"id", id}}, outcome.onFail,
-        [this, outcome](const Json& body) {
-            treasureMapData.state = MapState::inLobby;
-            treasureMapData.teamData = body["teamData"].isObject() ? body["teamData"] : Json::object();
-            treasureMapData.roomId = body["roomId"];
-            func::tryCall(outcome.onSuccess);
-        },
-        outcome.onEnd);
+    request({{"cmd", "Desert.GenMultiMapTeam"}, {"id", id}}, outcome, [this, outcome](const Json& body) {
+        treasureMapData.state = MapState::inLobby;
+        treasureMapData.teamData = body["teamData"].isObject() ? body["teamData"] : Json::object();
+        treasureMapData.roomId = body["roomId"];
+        func::tryCall(outcome.onSuccess);
+    });
 }
 
 void Model::requestGameOverWaitExit(Outcome<> outcome) {
-    request(
-        roleCommand("Desert.Leave"), outcome.onFail, [outcome](const Json&) { func::tryCall(outcome.onSuccess); },
-        outcome.onEnd);
+    request(roleCommand("Desert.Leave"), outcome, [outcome](const Json&) { func::tryCall(outcome.onSuccess); });
 }
 
 void Model::requestGameOverWaitSettingMap(int isEnable, Count maxUseMapValue, Outcome<> outcome) {
-    request(
-        roleCommand("Desert.Proceed", {{"isEnable", isEnable}, {"maxUseValue", maxUseMapValue}}), outcome.onFail,
-        [outcome](const Json&) { func::tryCall(outcome.onSuccess); }, outcome.onEnd);
+    request(roleCommand("Desert.Proceed", {{"isEnable", isEnable}, {"maxUseValue", maxUseMapValue}}), outcome,
+            [outcome](const Json&) { func::tryCall(outcome.onSuccess); });
 }
 
 void Model::requestGameOverWatiLoop(Outcome<WaitState> outcome) {
@@ -247,8 +224,8 @@ void Model::requestGameOverWatiLoop(Outcome<WaitState> outcome) {
                                .isEnable = body["isEnable"].integer()});
              }),
              .errorCallBack = [failed](const Json&) { func::tryCall(failed); },
-             .netErrorCallBack = failed,
-             .finallyCallBack = outcome.onEnd});
+             .netErrorCallBack = failed},
+            outcome);
 }
 
 void Model::requestCheckObserveDisplay(Outcome<int> outcome) {
@@ -257,27 +234,23 @@ void Model::requestCheckObserveDisplay(Outcome<int> outcome) {
              .noShowErr = true,
              .isNotPrint = true,
              .funcCallBack =
-                 onBody([outcome](const Json& body) { func::tryCall(outcome.onSuccess, body["display"].integer()); }),
-             .finallyCallBack = outcome.onEnd});
+                 onBody([outcome](const Json& body) { func::tryCall(outcome.onSuccess, body["display"].integer()); })},
+            outcome);
 }
 
 void Model::requestObserveList(Outcome<std::vector<ObservedTeam>> outcome) {
-    request(
-        roleCommand("Desert.Overview"), outcome.onFail,
-        [outcome](const Json& body) { func::tryCall(outcome.onSuccess, body.list(readObservedTeam)); }, outcome.onEnd);
+    request(roleCommand("Desert.Overview"), outcome,
+            [outcome](const Json& body) { func::tryCall(outcome.onSuccess, body.list(readObservedTeam)); });
 }
 
 void Model::request_observeEnterTreasureMap(const Json& matchingTeamId, const Json& roomId, Outcome<Json> outcome) {
     const Json data = roleCommand("Desert.Watching", {{"matchingTeamId", matchingTeamId}, {"roomId", roomId}});
-    request(
-        data, outcome.onFail,
-        [outcome](const Json& body) {
-            Json game = readGameData(body);
-            game.set("treasureChestState", body["treasureChestState"].count());
-            game.set("maxTreasureChest", body["maxTreasureChest"].count());
-            func::tryCall(outcome.onSuccess, game);
-        },
-        outcome.onEnd);
+    request(data, outcome, [outcome](const Json& body) {
+        Json game = readGameData(body);
+        game.set("treasureChestState", body["treasureChestState"].count());
+        game.set("maxTreasureChest", body["maxTreasureChest"].count());
+        func::tryCall(outcome.onSuccess, game);
+    });
 }
 
 void Model::resetArabStamp() { setWindowStamps(arabData); }

@@ -73,63 +73,51 @@ Count getIntegralCanExchange(Count integral, Count made, Count points, Count lef
 }
 
 void Model::request_enterShop(Outcome<MallData> outcome) {
-    request(
-        {{"cmd", "DesertBoss.Mall"}}, outcome.onFail,
-        [onSuccess = outcome.onSuccess](const Json& body) {
-            func::tryCall(onSuccess, MallData{body["myScore"].count(), body["curShopPropList"].list(readEntry)});
-        },
-        outcome.onEnd);
+    request({{"cmd", "DesertBoss.Mall"}}, outcome, [onSuccess = outcome.onSuccess](const Json& body) {
+        func::tryCall(onSuccess, MallData{body["myScore"].count(), body["curShopPropList"].list(readEntry)});
+    });
 }
 
 void Model::request_exchangeProp(const Json& id, const Json& costType, Count num, const AwardTuple& buyItem,
                                  Outcome<> outcome) {
     const Json data = {{"cmd", "DesertBoss.Exchange"}, {"id", id}, {"costType", costType}, {"num", num}};
-    request(
-        data, outcome.onFail,
-        [outcome, buyItem](const Json&) {
-            goodsAwardMod::Award({buyItem});
-            func::tryCall(outcome.onSuccess);
-        },
-        outcome.onEnd);
+    request(data, outcome, [outcome, buyItem](const Json&) {
+        goodsAwardMod::Award({buyItem});
+        func::tryCall(outcome.onSuccess);
+    });
 }
 
 void Model::action4307(Outcome<> outcome) {
-    request(
-        roleCommand("Desert.ZombieEnter"), outcome.onFail,
-        [outcome](const Json& body) {
-            auto& points = gConfigure::worldBoss();
-            if (body.has("CurlZombieIntegral")) points.integral = body["CurlZombieIntegral"].count();
-            if (body.has("totalZombieIntegral")) points.integralTotal = body["totalZombieIntegral"].count();
-            if (body.has("UserExchange")) {
-                points.UserExchange = body["UserExchange"];
-                // Today's counts are this reply's, whole: an item it leaves out has made none today.
-                Json counts = Json::object();
-                for (const Json& pair : body["UserExchange"]) {
-                    counts.set(text::cat("pop", pair.items().empty() ? 0 : pair.items().front().integer()),
-                               pair.items().size() > 1 ? pair.items()[1].count() : 0);
-                }
-                gConfigure::bossExchange() = counts;
+    request(roleCommand("Desert.ZombieEnter"), outcome, [outcome](const Json& body) {
+        auto& points = gConfigure::worldBoss();
+        if (body.has("CurlZombieIntegral")) points.integral = body["CurlZombieIntegral"].count();
+        if (body.has("totalZombieIntegral")) points.integralTotal = body["totalZombieIntegral"].count();
+        if (body.has("UserExchange")) {
+            points.UserExchange = body["UserExchange"];
+            // Today's counts are this reply's, whole: an item it leaves out has made none today.
+            Json counts = Json::object();
+            for (const Json& pair : body["UserExchange"]) {
+                counts.set(text::cat("pop", pair.items().empty() ? 0 : pair.items().front().integer()),
+                           pair.items().size() > 1 ? pair.items()[1].count() : 0);
             }
-            func::tryCall(outcome.onSuccess);
-        },
-        outcome.onEnd);
+            gConfigure::bossExchange() = counts;
+        }
+        func::tryCall(outcome.onSuccess);
+    });
 }
 
 void Model::action4308(Count number, Count needExchange, int id, Outcome<> outcome) {
     const Json data =
         roleCommand("Desert.ZombieExchange", {{"Integral", needExchange}, {"PropsID", id}, {"Num", number}});
-    request(
-        data, outcome.onFail,
-        [outcome, number, needExchange, id](const Json&) {
-            goodsAwardMod::Award({{2, id, 0, static_cast<double>(number)}});
-            Json& counts = gConfigure::bossExchange();
-            if (!counts.isObject()) counts = Json::object();
-            const std::string key = text::cat("pop", id);
-            counts.set(key, counts[key].count() + number);
-            gConfigure::worldBoss().integral -= needExchange;
-            func::tryCall(outcome.onSuccess);
-        },
-        outcome.onEnd);
+    request(data, outcome, [outcome, number, needExchange, id](const Json&) {
+        goodsAwardMod::Award({{2, id, 0, static_cast<double>(number)}});
+        Json& counts = gConfigure::bossExchange();
+        if (!counts.isObject()) counts = Json::object();
+        const std::string key = text::cat("pop", id);
+        counts.set(key, counts[key].count() + number);
+        gConfigure::worldBoss().integral -= needExchange;
+        func::tryCall(outcome.onSuccess);
+    });
 }
 
 }

@@ -91,77 +91,60 @@ void Model::request_updateTreasureMap(Outcome<int> outcome) {
 }
 
 void Model::request_enterTreasureMap(Outcome<Json> outcome) {
-    request(
-        command("Desert.EnterMultiMap"), outcome.onFail,
-        [outcome](const Json& body) {
-            Json game = body["gameData"].isObject() ? body["gameData"] : Json::object();
-            if (!game.has("roomId")) game.set("roomId", body["roomId"]);
-            if (body["continueMapInfo"].isObject()) game.set("continueMapInfo", body["continueMapInfo"]);
-            if (body["autoLootOptions"].isObject()) game.set("autoLootOptions", body["autoLootOptions"]);
-            func::tryCall(outcome.onSuccess, game);
-        },
-        outcome.onEnd);
+    request(command("Desert.EnterMultiMap"), outcome, [outcome](const Json& body) {
+        Json game = body["gameData"].isObject() ? body["gameData"] : Json::object();
+        if (!game.has("roomId")) game.set("roomId", body["roomId"]);
+        if (body["continueMapInfo"].isObject()) game.set("continueMapInfo", body["continueMapInfo"]);
+        if (body["autoLootOptions"].isObject()) game.set("autoLootOptions", body["autoLootOptions"]);
+        func::tryCall(outcome.onSuccess, game);
+    });
 }
 
 void Model::request_moveOutTeam(int index, Outcome<> outcome) {
-    request(
-        command("Desert.ExpelMultiMapUser", {{"teamId", teamData.teamId}, {"index", index}}), outcome.onFail,
-        [this, index, outcome](const Json&) {
-            std::erase_if(teamData.teamList, [index](const LobbyMember& member) { return member.index == index; });
-            func::tryCall(outcome.onSuccess);
-        },
-        outcome.onEnd);
+    request(command("Desert.ExpelMultiMapUser", {{"teamId", teamData.teamId}, {"index", index}}), outcome,
+            [this, index, outcome](const Json&) {
+                std::erase_if(teamData.teamList, [index](const LobbyMember& member) { return member.index == index; });
+                func::tryCall(outcome.onSuccess);
+            });
 }
 
 void Model::request_exitTeam(Outcome<> outcome) {
-    request(
-        command("Desert.ExitMultiMapTeam", {{"teamId", teamData.teamId}}), outcome.onFail,
-        [outcome](const Json&) { func::tryCall(outcome.onSuccess); }, outcome.onEnd);
+    request(command("Desert.ExitMultiMapTeam", {{"teamId", teamData.teamId}}), outcome,
+            [outcome](const Json&) { func::tryCall(outcome.onSuccess); });
 }
 
 void Model::request_startGame(Outcome<> outcome) {
-    request(
-        command("Desert.StartMultiMapTeam", {{"teamId", teamData.teamId}}), outcome.onFail,
-        [this, outcome](const Json&) {
-            if (teamData.needTreasureMapItem) goodsAwardMod::Award({*teamData.needTreasureMapItem});
-            func::tryCall(outcome.onSuccess);
-        },
-        outcome.onEnd);
+    request(command("Desert.StartMultiMapTeam", {{"teamId", teamData.teamId}}), outcome, [this, outcome](const Json&) {
+        if (teamData.needTreasureMapItem) goodsAwardMod::Award({*teamData.needTreasureMapItem});
+        func::tryCall(outcome.onSuccess);
+    });
 }
 
 void Model::request_enterInviteFriendList(Outcome<FriendData, UnixStamp> outcome) {
-    request(
-        command("Desert.GetTotalFriends", {{"teamId", teamData.teamId}}), outcome.onFail,
-        [this, outcome](const Json& body) {
-            friendData = {.localArea = readFriends(body["localArea"]), .crossArea = readFriends(body["crossArea"])};
-            func::tryCall(outcome.onSuccess, friendData, timeMod::getTime() + body["sendCdTime"].count());
-        },
-        outcome.onEnd);
+    request(command("Desert.GetTotalFriends", {{"teamId", teamData.teamId}}), outcome,
+            [this, outcome](const Json& body) {
+                friendData = {.localArea = readFriends(body["localArea"]), .crossArea = readFriends(body["crossArea"])};
+                func::tryCall(outcome.onSuccess, friendData, timeMod::getTime() + body["sendCdTime"].count());
+            });
 }
 
 void Model::request_inviteFriend(const Json& userId, int friendType, Outcome<> outcome) {
     const Json invite = command("Desert.InviteMultiMapTeam",
                                 {{"userId", userId}, {"friendType", friendType}, {"teamId", teamData.teamId}});
-    request(
-        invite, outcome.onFail,
-        [this, userId, outcome](const Json&) {
-            for (auto* list : {&friendData.localArea, &friendData.crossArea}) {
-                for (Friend& row : *list) {
-                    if (row.userId == userId) row.isInvited = true;
-                }
+    request(invite, outcome, [this, userId, outcome](const Json&) {
+        for (auto* list : {&friendData.localArea, &friendData.crossArea}) {
+            for (Friend& row : *list) {
+                if (row.userId == userId) row.isInvited = true;
             }
-            func::tryCall(outcome.onSuccess);
-        },
-        outcome.onEnd);
+        }
+        func::tryCall(outcome.onSuccess);
+    });
 }
 
 void Model::request_inviteUnion(Outcome<UnixStamp> outcome) {
-    request(
-        command("Desert.ShareToUnion", {{"teamId", teamData.teamId}}), outcome.onFail,
-        [outcome](const Json& body) {
-            func::tryCall(outcome.onSuccess, timeMod::getTime() + body["sendCdTime"].count());
-        },
-        outcome.onEnd);
+    request(command("Desert.ShareToUnion", {{"teamId", teamData.teamId}}), outcome, [outcome](const Json& body) {
+        func::tryCall(outcome.onSuccess, timeMod::getTime() + body["sendCdTime"].count());
+    });
 }
 
 }

@@ -29,7 +29,8 @@ int countReal(const std::vector<BoardMember>& team) {
 
 }
 
-void BoardModel::send(Json data, Fn<void()> onFail, BodyHandler onReply, bool withNetError, bool isUpdate) {
+void BoardModel::send(Json data, Fn<void()> onFail, Fn<void()> onEnd, BodyHandler onReply, bool withNetError,
+                      bool isUpdate) {
     NetParams params{.data = std::move(data), .isSend = true};
     if (isUpdate) params.noLoading = params.noShowErr = true;
     // A reply without `Body` counts as an empty one.
@@ -38,6 +39,7 @@ void BoardModel::send(Json data, Fn<void()> onFail, BodyHandler onReply, bool wi
         params.errorCallBack = [onFail](const Json&) { onFail(); };
         if (withNetError) params.netErrorCallBack = onFail;
     }
+    params.finallyCallBack = std::move(onEnd);
     dataNetMod::callNewServer(std::move(params));
 }
 
@@ -124,7 +126,7 @@ void BoardModel::spendFreeKey() {
 
 void BoardModel::request_updateGame(bool isUpdate, Outcome<UpdateResult> outcome) {
     send(
-        roleCommand("DoubleAppraisal.EnterAttic"), outcome.onFail,
+        roleCommand("DoubleAppraisal.EnterAttic"), outcome,
         [this, outcome](const Json& body) {
             UpdateResult result{.isGetVipCard = !vipCard && body["vipCard"].boolean() && body.has("vipCardPos"),
                                 .isPass = body["chapterId"].count() != chapterId,
@@ -144,13 +146,13 @@ void BoardModel::sendReveal(const std::string& cmd, const RevealParams& params, 
                             Outcome<RevealResult> outcome) {
     if (!params.posX || !params.posY) {
         func::prompt("未传posX或posY");
-        return;
+        return outcome.failUnsent();
     }
     const int posX = *params.posX, posY = *params.posY;
     const Json data =
         roleCommand(cmd, {{"posX", posX}, {"posY", posY}, {"chapterId", chapterId}, {"useType", params.useType}});
     send(
-        data, outcome.onFail,
+        data, outcome,
         [this, params, posX, posY, isFee, outcome](const Json& body) {
             openBox(posX, posY, body["itemData"]);
             curProgress = body["curProgress"].count();
@@ -183,12 +185,12 @@ void BoardModel::request_buyAppraisal(const RevealParams& params, Outcome<Reveal
 void BoardModel::request_appraisal(std::optional<int> posX, std::optional<int> posY, Outcome<RevealResult> outcome) {
     if (!posX || !posY) {
         func::prompt("未传posX或posY");
-        return;
+        return outcome.failUnsent();
     }
     const Json data =
         roleCommand("DoubleAppraisal.FreeReveal", {{"posX", *posX}, {"posY", *posY}, {"chapterId", chapterId}});
     send(
-        data, outcome.onFail,
+        data, outcome,
         [this, x = *posX, y = *posY, outcome](const Json& body) {
             RevealResult result{.isGetVipCard = takeVipCard(body),
                                 .isBuyAppraisal = body["isBuyAppraisal"].boolean(),
@@ -212,7 +214,7 @@ void BoardModel::request_appraisal(std::optional<int> posX, std::optional<int> p
 
 void BoardModel::request_appraisalPreview(Outcome<Preview> outcome) {
     send(
-        roleCommand("DoubleAppraisal.Preview"), outcome.onFail,
+        roleCommand("DoubleAppraisal.Preview"), outcome,
         [outcome](const Json& body) {
             Preview preview{.vipCardDailyEndOn = body["vipCardDailyEndOn"].count()};
             for (int position = 0; const Json& entry : body["suitList"].nth(1)["typeList"]) {
@@ -226,7 +228,7 @@ void BoardModel::request_appraisalPreview(Outcome<Preview> outcome) {
 
 void BoardModel::request_getFriendsAwardsKeys(Outcome<Count> outcome) {
     send(
-        roleCommand("DoubleAppraisal.Receive"), {},
+        roleCommand("DoubleAppraisal.Receive"), withoutFailure(outcome),
         [this, outcome](const Json& body) {
             const Count keysNum = body["keysNum"].count();
             myAppraisal += keysNum;
@@ -244,7 +246,7 @@ void BoardModel::request_getFriendsAwardsKeys(Outcome<Count> outcome) {
 
 void BoardModel::request_formTeamInfo(Outcome<Json> outcome) {
     send(
-        command("DoubleAppraisal.FormTeamInfo"), {},
+        command("DoubleAppraisal.FormTeamInfo"), withoutFailure(outcome),
         [outcome](const Json& body) {
             Json info = body;
             info.edit("union").set("unionInviteEndTime",
@@ -256,7 +258,7 @@ void BoardModel::request_formTeamInfo(Outcome<Json> outcome) {
 
 void BoardModel::request_inviteUnionMember(Outcome<UnixStamp> outcome) {
     send(
-        command("DoubleAppraisal.InviteUnionMember"), {},
+        command("DoubleAppraisal.InviteUnionMember"), withoutFailure(outcome),
         [outcome](const Json& body) {
             func::tryCall(outcome.onSuccess, timeMod::getTime() + body["inviteCd"].count());
         },
@@ -265,7 +267,7 @@ void BoardModel::request_inviteUnionMember(Outcome<UnixStamp> outcome) {
 
 void BoardModel::request_dealApply(const Json& userId, int dealResult, Outcome<> outcome) {
     send(
-        command("DoubleAppraisal.DealApply", {{"userId", userId}, {"dealResult", dealResult}}), {},
+        command("DoubleAppraisal.DealApply", {{"userId", userId}, {"dealResult", dealResult}}), withoutFailure(outcome),
         [this, outcome](const Json& body) {
             if (body.has("teamList")) readTeam(body["teamList"]);
             func::tryCall(outcome.onSuccess);
@@ -275,13 +277,13 @@ void BoardModel::request_dealApply(const Json& userId, int dealResult, Outcome<>
 
 void BoardModel::request_changeFreeJoin(int freeJoinState, Outcome<> outcome) {
     send(
-        command("DoubleAppraisal.ChangeFreeJoin", {{"freeJoinState", freeJoinState}}), {},
+        command("DoubleAppraisal.ChangeFreeJoin", {{"freeJoinState", freeJoinState}}), withoutFailure(outcome),
         [outcome](const Json&) { func::tryCall(outcome.onSuccess); }, false);
 }
 
 void BoardModel::request_queryTeamList(Outcome<bool> outcome) {
     send(
-        command("DoubleAppraisal.QueryTeamList"), {},
+        command("DoubleAppraisal.QueryTeamList"), withoutFailure(outcome),
         [this, outcome](const Json& body) {
             const int before = countReal(teamList);
             readTeam(body["teamList"]);
@@ -292,7 +294,7 @@ void BoardModel::request_queryTeamList(Outcome<bool> outcome) {
 
 void BoardModel::request_invite(const Json& userId, int type, Outcome<> outcome) {
     send(
-        roleCommand("DoubleAppraisal.Invite", {{"userId", userId}, {"type", type}}), outcome.onFail,
+        roleCommand("DoubleAppraisal.Invite", {{"userId", userId}, {"type", type}}), outcome,
         [this, outcome](const Json& body) {
             if (body.has("teamList")) readTeam(body["teamList"]);
             func::tryCall(outcome.onSuccess);

@@ -130,7 +130,14 @@ public:
 
 private:
     /// A refusal at once, and no reply at all too when `withNetError`.
-    void send(Json data, Fn<void()> onFail, BodyHandler onReply, bool withNetError, bool isUpdate = false);
+    /// The board's road: a refusal runs the failure at once, and so does a lost connection `withNetError`; the end
+    /// runs after any outcome.
+    template <class... Results>
+    void send(Json data, const Outcome<Results...>& outcome, BodyHandler onReply, bool withNetError,
+              bool isUpdate = false) {
+        send(std::move(data), outcome.onFail, outcome.onEnd, std::move(onReply), withNetError, isUpdate);
+    }
+    void send(Json data, Fn<void()> onFail, Fn<void()> onEnd, BodyHandler onReply, bool withNetError, bool isUpdate);
     void sendReveal(const std::string& cmd, const RevealParams& params, bool isFee, Outcome<RevealResult> outcome);
     void readTeam(const Json& list);
     /// The card, and the box it was found in; true when this finds it.

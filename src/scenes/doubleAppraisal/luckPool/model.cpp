@@ -94,14 +94,15 @@ void PoolModel::request_updateLuckPool(bool isUpdate, Outcome<bool> outcome) {
         params.uiTypeCallBack = [failed](const Json&) { failed(); };
         params.netErrorCallBack = failed;
     }
+    params.finallyCallBack = outcome.onEnd;
     dataNetMod::callNewServer(std::move(params));
 }
 
 void PoolModel::request_selectLuckBox(int posX, int posY, Outcome<> outcome) {
-    if (!getIsMyTeamRound()) return func::prompt("不在我的回合"), void();
+    if (!getIsMyTeamRound()) return func::prompt("不在我的回合"), outcome.failUnsent();
     const PoolBox* chosen = boxAt(luckPoolData.boxList, posX, posY);
-    if (chosen && chosen->isSelect) return;
-    if (luckPoolData.mySelectPos) return func::prompt("已做出决策"), void();
+    if (chosen && chosen->isSelect) return outcome.failUnsent();
+    if (luckPoolData.mySelectPos) return func::prompt("已做出决策"), outcome.failUnsent();
     NetParams params{.data = roleCommand("DoubleAppraisal.SelectLuckBox", {{"posX", posX}, {"posY", posY}}),
                      .isSend = true};
     params.funcCallBack = [keptAlive = shared_from_this(), this, posX, posY, outcome](const Json&) {
@@ -113,6 +114,7 @@ void PoolModel::request_selectLuckBox(int posX, int posY, Outcome<> outcome) {
         func::tryCall(outcome.onSuccess);
     };
     if (outcome.onFail) params.errorCallBack = [onFail = outcome.onFail](const Json&) { onFail(); };
+    params.finallyCallBack = outcome.onEnd;
     dataNetMod::callNewServer(std::move(params));
 }
 

@@ -33,13 +33,6 @@ void markGifts(std::vector<Gift>& gifts, const Json& id) {
 
 }
 
-void Model::send(Json data, Fn<void()> onRefused, BodyHandler onReply, bool debug) {
-    NetParams params{.data = std::move(data), .isSend = true, .isDebug = debug && isDebug};
-    params.funcCallBack = onBody(std::move(onReply));
-    if (onRefused) params.errorCallBack = [onRefused](const Json&) { onRefused(); };
-    dataNetMod::callNewServer(std::move(params));
-}
-
 // ---- The hub's own
 
 void Model::request_enter(bool isUpdate, Outcome<bool> outcome) {
@@ -122,7 +115,7 @@ void Model::setTeamFrom(const Json& body) {
 void Model::request_createTeam(const std::string& name, int freeJoin, Outcome<> outcome) {
     const Json data = command("DoubleAppraisal.CreateTeam", {{"teamName", name}, {"freeJoinState", freeJoin}});
     send(
-        data, outcome.onFail,
+        data, outcome,
         [this, outcome](const Json& body) {
             teamList = readTeam(body["teamList"]);
             teamName = body["teamName"].string();
@@ -137,7 +130,7 @@ void Model::request_createTeam(const std::string& name, int freeJoin, Outcome<> 
 
 void Model::request_formTeamInfo(Outcome<Json> outcome) {
     send(
-        command("DoubleAppraisal.FormTeamInfo"), outcome.onFail,
+        command("DoubleAppraisal.FormTeamInfo"), outcome,
         [outcome](const Json& body) {
             Json info = body;
             const Json& union_ = body["union"];
@@ -149,7 +142,7 @@ void Model::request_formTeamInfo(Outcome<Json> outcome) {
 
 void Model::request_inviteUnionMember(Outcome<UnixStamp> outcome) {
     send(
-        command("DoubleAppraisal.InviteUnionMember"), outcome.onFail,
+        command("DoubleAppraisal.InviteUnionMember"), outcome,
         [outcome](const Json& body) {
             func::tryCall(outcome.onSuccess, timeMod::getTime() + body["inviteCd"].count());
         },
@@ -159,7 +152,7 @@ void Model::request_inviteUnionMember(Outcome<UnixStamp> outcome) {
 void Model::request_dealApply(const Json& userId, int dealResult, Outcome<> outcome) {
     const Json data = command("DoubleAppraisal.DealApply", {{"userId", userId}, {"dealResult", dealResult}});
     send(
-        data, outcome.onFail,
+        data, outcome,
         [this, outcome](const Json& body) {
             if (body.has("teamList")) teamList = readTeam(body["teamList"]);
             func::tryCall(outcome.onSuccess);
@@ -170,18 +163,17 @@ void Model::request_dealApply(const Json& userId, int dealResult, Outcome<> outc
 void Model::request_changeFreeJoin(int freeJoin, Outcome<> outcome) {
     const Json data = command("DoubleAppraisal.ChangeFreeJoin", {{"freeJoinState", freeJoin}});
     // The reply says nothing: the model keeps what it sent. A reply without `Body` is a success too.
-    NetParams params{.data = data, .isSend = true, .isDebug = isDebug};
+    NetParams params{.data = data, .isDebug = isDebug};
     params.funcCallBack = [keptAlive = shared_from_this(), this, freeJoin, outcome](const Json&) {
         freeJoinState = freeJoin;
         func::tryCall(outcome.onSuccess);
     };
-    if (outcome.onFail) params.errorCallBack = [onFail = outcome.onFail](const Json&) { onFail(); };
-    dataNetMod::callNewServer(std::move(params));
+    send(std::move(params), outcome);
 }
 
 void Model::request_queryTeamList(Outcome<TeamListChange> outcome) {
     send(
-        command("DoubleAppraisal.QueryTeamList"), outcome.onFail,
+        command("DoubleAppraisal.QueryTeamList"), outcome,
         [this, outcome](const Json& body) {
             const int before = countReal(teamList);
             setTeamFrom(body);
@@ -193,13 +185,13 @@ void Model::request_queryTeamList(Outcome<TeamListChange> outcome) {
 
 void Model::request_getTeamList(Outcome<Json> outcome) {
     send(
-        command("DoubleAppraisal.GetTeamList"), outcome.onFail,
+        command("DoubleAppraisal.GetTeamList"), outcome,
         [outcome](const Json& body) { func::tryCall(outcome.onSuccess, body); }, true);
 }
 
 void Model::request_applyJoin(const Json& id, Outcome<> outcome) {
     send(
-        command("DoubleAppraisal.ApplyJoin", {{"teamId", id}}), outcome.onFail,
+        command("DoubleAppraisal.ApplyJoin", {{"teamId", id}}), outcome,
         [this, outcome](const Json& body) {
             if (body.has("teamList")) setTeamFrom(body);
             func::tryCall(outcome.onSuccess);
@@ -209,7 +201,7 @@ void Model::request_applyJoin(const Json& id, Outcome<> outcome) {
 
 void Model::request_randomJoin(Outcome<> outcome) {
     send(
-        command("DoubleAppraisal.RandomJoin"), outcome.onFail,
+        command("DoubleAppraisal.RandomJoin"), outcome,
         [this, outcome](const Json& body) {
             if (body.has("teamList")) setTeamFrom(body);
             func::tryCall(outcome.onSuccess);
@@ -218,51 +210,51 @@ void Model::request_randomJoin(Outcome<> outcome) {
 }
 
 void Model::request_modifyTeamName(const std::string& name, Outcome<> outcome) {
-    NetParams params{.data = roleCommand("DoubleAppraisal.Rename", {{"teamName", name}}), .isSend = true};
+    NetParams params{.data = roleCommand("DoubleAppraisal.Rename", {{"teamName", name}})};
     params.funcCallBack = [keptAlive = shared_from_this(), this, name, outcome](const Json&) {
         if (isModifyTeamName) roleRtUtils::addGoldNum(-modifyTeamNameGold);
         isModifyTeamName = true;
         teamName = name;
         func::tryCall(outcome.onSuccess);
     };
-    if (outcome.onFail) params.errorCallBack = [onFail = outcome.onFail](const Json&) { onFail(); };
-    dataNetMod::callNewServer(std::move(params));
+    send(std::move(params), outcome);
 }
 
 void Model::request_enterInvite(Outcome<Friends> outcome) {
-    send(roleCommand("DoubleAppraisal.GetFriends"), outcome.onFail,
+    send(roleCommand("DoubleAppraisal.GetFriends"), outcome,
          [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readFriends(body)); });
 }
 
 void Model::request_invite(const Json& userId, int type, Outcome<> outcome) {
     const Json data = roleCommand("DoubleAppraisal.Invite", {{"userId", userId}, {"type", type}});
-    send(data, outcome.onFail, [this, outcome](const Json& body) {
+    send(data, outcome, [this, outcome](const Json& body) {
         teamList = readTeam(body["teamList"]);
         func::tryCall(outcome.onSuccess);
     });
 }
 
 void Model::request_enterInviteInfo(Outcome<std::vector<Invitation>> outcome) {
-    send(roleCommand("DoubleAppraisal.EnterInviteInfo"), outcome.onFail,
+    send(roleCommand("DoubleAppraisal.EnterInviteInfo"), outcome,
          [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readInvitations(body["inviteInfoList"])); });
 }
 
 void Model::request_joinTeam(const Json& id, Outcome<> outcome) {
     NetParams params{.data = command("DoubleAppraisal.Accept", {{"teamId", id}}), .isSend = true};
     params.funcCallBack = [keptAlive = shared_from_this(), outcome](const Json&) { func::tryCall(outcome.onSuccess); };
+    // The accept's failure waits for the player to confirm the pop-up, after a lost connection too.
     params.errorAfter = outcome.onFail;
-    dataNetMod::callNewServer(std::move(params));
+    send(std::move(params), withoutFailure(outcome));
 }
 
 // ---- Board, rewards, shop, rank, lucky pool
 
 void Model::request_enterGame(Outcome<Json> outcome) {
-    send(roleCommand("DoubleAppraisal.EnterAttic"), outcome.onFail,
+    send(roleCommand("DoubleAppraisal.EnterAttic"), outcome,
          [outcome](const Json& body) { func::tryCall(outcome.onSuccess, body); });
 }
 
 void Model::request_enterReward(Outcome<std::shared_ptr<RewardData>> outcome) {
-    send(roleCommand("DoubleAppraisal.EnterReward"), outcome.onFail, [this, outcome](const Json& body) {
+    send(roleCommand("DoubleAppraisal.EnterReward"), outcome, [this, outcome](const Json& body) {
         activityAwardsData = std::make_shared<RewardData>(readRewards(body));
         func::tryCall(outcome.onSuccess, activityAwardsData);
     });
@@ -271,7 +263,7 @@ void Model::request_enterReward(Outcome<std::shared_ptr<RewardData>> outcome) {
 void Model::request_getReward(int type, std::optional<Json> id, Outcome<Awards> outcome) {
     Json fields = {{"type", type}};
     if (id) fields.set("id", *id);
-    send(roleCommand("DoubleAppraisal.Award", fields), outcome.onFail, [this, outcome](const Json& body) {
+    send(roleCommand("DoubleAppraisal.Award", fields), outcome, [this, outcome](const Json& body) {
         const Awards rewards = readAwards(body["rewards"]);
         goodsAwardMod::Award(rewards);
         activityAwardsData->scoreRewardData.state = claimed;
@@ -280,7 +272,7 @@ void Model::request_getReward(int type, std::optional<Json> id, Outcome<Awards> 
 }
 
 void Model::request_enterAchievement(Outcome<std::vector<Suit>, std::vector<SuitRule>> outcome) {
-    send(command("DoubleAppraisal.EnterAchievement"), {}, [outcome](const Json& body) {
+    send(command("DoubleAppraisal.EnterAchievement"), withoutFailure(outcome), [outcome](const Json& body) {
         func::tryCall(outcome.onSuccess, readSuits(body["suitAchievementList"], false),
                       readSuitRules(body["suitRuleData"]));
     });
@@ -289,7 +281,7 @@ void Model::request_enterAchievement(Outcome<std::vector<Suit>, std::vector<Suit
 void Model::request_achievementAwards(const Json& suitId, Count curProgress, int page, Outcome<Awards> outcome) {
     const Json data =
         command("DoubleAppraisal.GetAchievementReward", {{"suitId", suitId}, {"curProgress", curProgress}});
-    send(data, {}, [this, curProgress, page, outcome](const Json& body) {
+    send(data, withoutFailure(outcome), [this, curProgress, page, outcome](const Json& body) {
         const Awards rewards = readAwards(body["rewards"]);
         goodsAwardMod::Award(rewards);
         if (Suit* suit = nth(activityAwardsData->suitAchievementList, page)) {
@@ -300,7 +292,7 @@ void Model::request_achievementAwards(const Json& suitId, Count curProgress, int
 }
 
 void Model::request_quicklyAchievementAwards(const Json& suitId, int page, Outcome<Awards> outcome) {
-    send(roleCommand("DoubleAppraisal.OneKeyAwardAchievement", {{"suitId", suitId}}), {},
+    send(roleCommand("DoubleAppraisal.OneKeyAwardAchievement", {{"suitId", suitId}}), withoutFailure(outcome),
          [this, page, outcome](const Json& body) {
              const Awards rewards = readAwards(body["rewards"]);
              goodsAwardMod::Award(rewards);
@@ -312,21 +304,20 @@ void Model::request_quicklyAchievementAwards(const Json& suitId, int page, Outco
 }
 
 void Model::request_enterShop(Outcome<std::shared_ptr<ShopData>> outcome) {
-    send(roleCommand("DoubleAppraisal.EnterShop"), {}, [this, outcome](const Json& body) {
+    send(roleCommand("DoubleAppraisal.EnterShop"), withoutFailure(outcome), [this, outcome](const Json& body) {
         shopData = std::make_shared<ShopData>(readShop(body));
         func::tryCall(outcome.onSuccess, shopData);
     });
 }
 
 void Model::request_shopCheckBuy(const Json& id, Outcome<> outcome) {
-    NetParams params{.data = roleCommand("DoubleAppraisal.ShopCheckBuy", {{"id", id}}), .isSend = true};
+    NetParams params{.data = roleCommand("DoubleAppraisal.ShopCheckBuy", {{"id", id}})};
     params.funcCallBack = [keptAlive = shared_from_this(), outcome](const Json&) { func::tryCall(outcome.onSuccess); };
-    if (outcome.onFail) params.errorCallBack = [onFail = outcome.onFail](const Json&) { onFail(); };
-    dataNetMod::callNewServer(std::move(params));
+    send(std::move(params), outcome);
 }
 
 void Model::request_openBlindBox(const Json& id, int tabPage, Outcome<Awards> outcome) {
-    send(roleCommand("DoubleAppraisal.OpenBlindBox", {{"id", id}}), outcome.onFail,
+    send(roleCommand("DoubleAppraisal.OpenBlindBox", {{"id", id}}), outcome,
          [this, id, tabPage, outcome](const Json& body) {
              const Awards rewards = goodsAwardMod::filterAward(readAwards(body["rewards"]));
              goodsAwardMod::Award(rewards);
@@ -338,7 +329,7 @@ void Model::request_openBlindBox(const Json& id, int tabPage, Outcome<Awards> ou
 
 void Model::request_GoldBuy(const Json& productId, Count buyNum, Count totalCost, Outcome<Awards> outcome) {
     const Json data = roleCommand("DoubleAppraisal.goldBuyGifts", {{"productId", productId}, {"buyNum", buyNum}});
-    send(data, {}, [totalCost, outcome](const Json& body) {
+    send(data, withoutFailure(outcome), [totalCost, outcome](const Json& body) {
         const Awards rewards = readAwards(body["rewards"]);
         goodsAwardMod::Award(rewards);
         roleRtUtils::addGoldNum(-totalCost);
@@ -348,7 +339,7 @@ void Model::request_GoldBuy(const Json& productId, Count buyNum, Count totalCost
 
 void Model::request_getTeamateRewards(const Json& id, Outcome<Json> outcome) {
     send(
-        command("DoubleAppraisal.GetTeamateRewards", {{"id", id}}), {},
+        command("DoubleAppraisal.GetTeamateRewards", {{"id", id}}), withoutFailure(outcome),
         [this, id, outcome](const Json& body) {
             goodsAwardMod::Award(goodsAwardMod::filterAward(readAwards(body["rewards"])));
             for (Json& gift : shopData->teammateGiveList.editItems()) {
@@ -363,12 +354,12 @@ void Model::request_getTeamateRewards(const Json& id, Outcome<Json> outcome) {
 }
 
 void Model::request_enterRank(Outcome<Json> outcome) {
-    send(roleCommand("DoubleAppraisal.EnterRank"), outcome.onFail,
+    send(roleCommand("DoubleAppraisal.EnterRank"), outcome,
          [outcome](const Json& body) { func::tryCall(outcome.onSuccess, body); });
 }
 
 void Model::request_enterLuckPool(Outcome<LuckPoolEntry> outcome) {
-    send(roleCommand("DoubleAppraisal.EnterLuckPool"), outcome.onFail, [this, outcome](const Json& body) {
+    send(roleCommand("DoubleAppraisal.EnterLuckPool"), outcome, [this, outcome](const Json& body) {
         if (body.has("luckPoolData")) return func::tryCall(outcome.onSuccess, LuckPoolEntry{.luckPool = body});
         LuckPoolInfo info{.state = body["state"].integer(1),
                           .endStamp = timeMod::getTime() + body["cdTime"].count(),

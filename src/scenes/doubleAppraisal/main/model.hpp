@@ -85,7 +85,20 @@ public:
 
 private:
     /// `onRefused` runs at once on a refusal; `debug` lets the model's switch choose the simulated server.
-    void send(Json data, Fn<void()> onRefused, BodyHandler onReply, bool debug = false);
+    /// The model's road: a refusal runs the failure at once (a lost connection shows only the pop-up), and the end
+    /// runs after any outcome. The model's `isDebug` reaches only the commands marked `debug`.
+    template <class... Results>
+    void send(NetParams params, const Outcome<Results...>& outcome) {
+        params.isSend = true;
+        if (outcome.onFail) params.errorCallBack = [onFail = outcome.onFail](const Json&) { onFail(); };
+        params.finallyCallBack = outcome.onEnd;
+        dataNetMod::callNewServer(std::move(params));
+    }
+    template <class... Results>
+    void send(Json data, const Outcome<Results...>& outcome, BodyHandler onReply, bool debug = false) {
+        send({.data = std::move(data), .isDebug = debug && isDebug, .funcCallBack = onBody(std::move(onReply))},
+             outcome);
+    }
     void setTeamFrom(const Json& body);
 };
 

@@ -55,21 +55,15 @@ Awards BoardModel::getStrategyLightingItemList() const {
     return goodsAwardMod::filterAward(oneKeyItems);
 }
 
-void BoardModel::send(const std::string& cmd, Json fields, BodyHandler onReply) {
-    NetParams params{.data = roleCommand(cmd, std::move(fields)), .isSend = true};
-    params.funcCallBack = [keptAlive = shared_from_this(), onReply](const Json& reply) { onReply(reply["Body"]); };
-    dataNetMod::callNewServer(std::move(params));
-}
-
 void BoardModel::request_selectStrategy(int strategy, Outcome<> outcome) {
-    send(variant.commands.selectStrategy, {{"strategy", strategy}}, [this, strategy, outcome](const Json&) {
+    send(variant.commands.selectStrategy, {{"strategy", strategy}}, outcome, [this, strategy, outcome](const Json&) {
         curStrategy = strategy;
         func::tryCall(outcome.onSuccess);
     });
 }
 
 void BoardModel::request_enterRank(Outcome<RankRecord> outcome) {
-    send(variant.commands.rank, {}, [outcome](const Json& body) {
+    send(variant.commands.rank, {}, outcome, [outcome](const Json& body) {
         const Json& person = body["person"];
         RankRecord record{.myRank = person["myRank"].count(),
                           .limitRank = person["limitRank"].count(),
@@ -83,7 +77,7 @@ void BoardModel::request_enterRank(Outcome<RankRecord> outcome) {
 }
 
 void BoardModel::request_enterTeamRank(Outcome<dragonVeinTeam::RankRecord> outcome) {
-    send(variant.commands.rank, {},
+    send(variant.commands.rank, {}, outcome,
          [outcome](const Json& body) { func::tryCall(outcome.onSuccess, dragonVeinTeam::readRankRecord(body)); });
 }
 
@@ -95,7 +89,7 @@ void BoardModel::request_rewardHistory(std::optional<Count> pageIndex, Outcome<>
         fields.set("Page", *pageIndex);
         if (recordTotal.exists()) fields.set("total", recordTotal);
     }
-    send(variant.commands.rewardHistory, fields, [this, outcome](const Json& body) {
+    send(variant.commands.rewardHistory, fields, outcome, [this, outcome](const Json& body) {
         recordTotal = body["total"];
         recordNowPage = body["current"].count(1);
         recordNowPageList = body["rows"].isArray() ? body["rows"] : Json::array();
@@ -104,19 +98,19 @@ void BoardModel::request_rewardHistory(std::optional<Count> pageIndex, Outcome<>
 }
 
 void BoardModel::request_rewardsPreview(Outcome<RewardsPreview> outcome) {
-    send(variant.commands.previewMapRewards, {}, [outcome](const Json& body) {
+    send(variant.commands.previewMapRewards, {}, outcome, [outcome](const Json& body) {
         func::tryCall(outcome.onSuccess,
                       RewardsPreview{readAwards(body["passRewards"]), readAwards(body["lightingRewards"])});
     });
 }
 
 void BoardModel::request_strategyLighting(Outcome<LightingResult> outcome) {
-    send(variant.commands.autoLightVein, {},
+    send(variant.commands.autoLightVein, {}, outcome,
          [this, outcome](const Json& body) { func::tryCall(outcome.onSuccess, mapLighting(body, true)); });
 }
 
 void BoardModel::request_lighting(int answer, Outcome<LightingResult> outcome) {
-    send(variant.commands.lightVein, {{"answer", answer}},
+    send(variant.commands.lightVein, {{"answer", answer}}, outcome,
          [this, outcome](const Json& body) { func::tryCall(outcome.onSuccess, mapLighting(body, false)); });
 }
 

@@ -104,7 +104,14 @@ public:
     void request_lighting(int answer, Outcome<LightingResult> outcome);
 
 private:
-    void send(const std::string& cmd, Json fields, BodyHandler onReply);
+    /// The board's command, with the player's guid and the given fields. Every reply reaches `onReply`, one without
+    /// `Body` as an empty one.
+    template <class... Results>
+    void send(const std::string& cmd, Json fields, const Outcome<Results...>& outcome, BodyHandler onReply) {
+        request({.data = roleCommand(cmd, std::move(fields)),
+                 .funcCallBack = [onReply = std::move(onReply)](const Json& reply) { onReply(reply["Body"]); }},
+                outcome);
+    }
     LightingResult mapLighting(const Json& body, bool isOneKey);
 
     Awards oneKeyItems;

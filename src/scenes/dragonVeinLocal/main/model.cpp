@@ -38,13 +38,6 @@ bool anyClaimable(const std::vector<AchieveEntry>& entries) {
 
 }
 
-void HubModel::send(Json data, BodyHandler onReply, Fn<void()> onFail) {
-    NetParams params{.data = std::move(data), .isSend = true};
-    params.funcCallBack = [keptAlive = shared_from_this(), onReply](const Json& reply) { onReply(reply["Body"]); };
-    params.errorAfter = std::move(onFail);
-    dataNetMod::callNewServer(std::move(params));
-}
-
 void HubModel::setGuideIndex(int value) {
     if (!isFreshMan) return guideIndex.reset();
     if (!guideIndex || value >= *guideIndex) guideIndex = value;
@@ -73,29 +66,26 @@ bool HubModel::isServersPoint() const { return anyClaimable(serversRewardData); 
 bool HubModel::isRankPoint() const { return rankRewardData && rankRewardData->isGet == 0; }
 
 void HubModel::request_enter(Outcome<> outcome) {
-    send(
-        roleCommand("DragonGuardian.EnterV86"),
-        [this, outcome](const Json& body) {
-            const gConfigure::DragonGuardianWindow& window = gConfigure::DragonGuardian();
-            dailyStartStamp = timelib::getCurrentStamp() + body["cdTime"].count();
-            dailyEndStamp = dailyStartStamp + static_cast<Count>(window.endHour - window.beginHour) * 3600;
-            clickCount = body["clickCount"].count();
-            maxClickCount = body["maxClickCount"].count(3);
-            power = body["power"].count();
-            maxPower = body["maxPower"].count(200);
-            score = body["score"].count();
-            isFreshMan = body["isFreshMan"].boolean();
-            notice.clear();
-            for (const Json& row : body["notice"]) notice.push_back(readNotice(row));
-            isRedPoint = body["isRedPoint"].optBoolean();
-            setGuideIndex(1);
-            func::tryCall(outcome.onSuccess);
-        },
-        outcome.onFail);
+    send(roleCommand("DragonGuardian.EnterV86"), outcome, [this, outcome](const Json& body) {
+        const gConfigure::DragonGuardianWindow& window = gConfigure::DragonGuardian();
+        dailyStartStamp = timelib::getCurrentStamp() + body["cdTime"].count();
+        dailyEndStamp = dailyStartStamp + static_cast<Count>(window.endHour - window.beginHour) * 3600;
+        clickCount = body["clickCount"].count();
+        maxClickCount = body["maxClickCount"].count(3);
+        power = body["power"].count();
+        maxPower = body["maxPower"].count(200);
+        score = body["score"].count();
+        isFreshMan = body["isFreshMan"].boolean();
+        notice.clear();
+        for (const Json& row : body["notice"]) notice.push_back(readNotice(row));
+        isRedPoint = body["isRedPoint"].optBoolean();
+        setGuideIndex(1);
+        func::tryCall(outcome.onSuccess);
+    });
 }
 
 void HubModel::request_clickGuardian(Outcome<> outcome) {
-    send(roleCommand("DragonGuardian.ClickGuardian"), [this, outcome](const Json& body) {
+    send(roleCommand("DragonGuardian.ClickGuardian"), outcome, [this, outcome](const Json& body) {
         // Counted here: the reply says nothing of the clicks.
         ++clickCount;
         if (clickCount >= maxClickCount) setGuideIndex(2);
@@ -108,21 +98,18 @@ void HubModel::request_getNotices(Count pageIndex, Outcome<> outcome) {
     if (pageIndex == 0) totalPage = Json();
     Json fields = {{"Page", pageIndex}};
     if (totalPage.exists()) fields.set("total", totalPage);
-    send(
-        roleCommand("DragonGuardian.GetNotices", fields),
-        [this, outcome](const Json& body) {
-            totalPage = body["total"];
-            noticePage = body["current"].count(1);
-            noticeList.clear();
-            // A reply without rows is an empty page.
-            for (const Json& row : body["rows"]) noticeList.push_back(readNotice(row));
-            func::tryCall(outcome.onSuccess);
-        },
-        outcome.onFail);
+    send(roleCommand("DragonGuardian.GetNotices", fields), outcome, [this, outcome](const Json& body) {
+        totalPage = body["total"];
+        noticePage = body["current"].count(1);
+        noticeList.clear();
+        // A reply without rows is an empty page.
+        for (const Json& row : body["rows"]) noticeList.push_back(readNotice(row));
+        func::tryCall(outcome.onSuccess);
+    });
 }
 
 void HubModel::request_enterRank(Outcome<RankRecord> outcome) {
-    send(roleCommand("DragonGuardian.RankV86"), [outcome](const Json& body) {
+    send(roleCommand("DragonGuardian.RankV86"), outcome, [outcome](const Json& body) {
         const Json& person = body["person"];
         RankRecord record{.myRank = person["myRank"].count(),
                           .limitRank = person["limitRank"].count(),
@@ -135,7 +122,7 @@ void HubModel::request_enterRank(Outcome<RankRecord> outcome) {
 }
 
 void HubModel::request_enterAchievementAward(Outcome<> outcome) {
-    send(roleCommand("DragonGuardian.FindAchievementReward"), [this, outcome](const Json& body) {
+    send(roleCommand("DragonGuardian.FindAchievementReward"), outcome, [this, outcome](const Json& body) {
         serversRewardData = readEntries(body["servers"]);
         personsRewardData = readEntries(body["persons"]);
         rankRewardData.reset();
@@ -154,8 +141,8 @@ void HubModel::request_enterAchievementAward(Outcome<> outcome) {
 void HubModel::request_getAchieveReward(int id, int subIndex, Outcome<Awards> outcome) {
     AchieveEntry* entry = getRewardData(id);
     AchieveLevel* level = entry ? nth(entry->levels, subIndex) : nullptr;
-    if (!level) return;
-    send(roleCommand("DragonGuardian.GetAchieveReward", {{"Progress", level->progress}, {"id", id}}),
+    if (!level) return outcome.failUnsent();  // a level that a new reply has taken away
+    send(roleCommand("DragonGuardian.GetAchieveReward", {{"Progress", level->progress}, {"id", id}}), outcome,
          [this, id, subIndex, outcome](const Json&) {
              AchieveEntry* claimed = getRewardData(id);
              AchieveLevel* done = claimed ? nth(claimed->levels, subIndex) : nullptr;
@@ -168,7 +155,7 @@ void HubModel::request_getAchieveReward(int id, int subIndex, Outcome<Awards> ou
 }
 
 void HubModel::request_getRankReward(Outcome<Awards> outcome) {
-    send(roleCommand("DragonGuardian.GetRankReward", {{"type", 1}}), [this, outcome](const Json& body) {
+    send(roleCommand("DragonGuardian.GetRankReward", {{"type", 1}}), outcome, [this, outcome](const Json& body) {
         const Awards rewards = readAwards(body["rewards"]);
         if (rankRewardData) rankRewardData->isGet = 1;
         goodsAwardMod::Award(rewards);
@@ -177,7 +164,7 @@ void HubModel::request_getRankReward(Outcome<Awards> outcome) {
 }
 
 void HubModel::request_oneKeyGetAward(int getType, Outcome<Awards> outcome) {
-    send(roleCommand("DragonGuardian.OneKeyAchievementReward", {{"getType", getType}}),
+    send(roleCommand("DragonGuardian.OneKeyAchievementReward", {{"getType", getType}}), outcome,
          [this, getType, outcome](const Json& body) {
              // A reply without rewards is an empty list.
              const Awards rewards = readAwards(body["rewards"]);
@@ -192,7 +179,7 @@ void HubModel::request_oneKeyGetAward(int getType, Outcome<Awards> outcome) {
 }
 
 void HubModel::request_enterGame(Outcome<Json> outcome) {
-    send(roleCommand("DragonGuardian.EnterGame"),
+    send(roleCommand("DragonGuardian.EnterGame"), outcome,
          [outcome](const Json& body) { func::tryCall(outcome.onSuccess, body); });
 }
 

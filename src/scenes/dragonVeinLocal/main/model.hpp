@@ -74,7 +74,13 @@ public:
     void request_enterGame(Outcome<Json> outcome);
 
 private:
-    void send(Json data, BodyHandler onReply, Fn<void()> onFail = {});
+    /// Every reply reaches `onReply`, one without `Body` as an empty one.
+    template <class... Results>
+    void send(Json data, const Outcome<Results...>& outcome, BodyHandler onReply) {
+        request({.data = std::move(data),
+                 .funcCallBack = [onReply = std::move(onReply)](const Json& reply) { onReply(reply["Body"]); }},
+                outcome);
+    }
 };
 
 }

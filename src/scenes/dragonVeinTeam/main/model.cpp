@@ -67,12 +67,8 @@ void HubModel::mappingTeammateList(const Json& list) {
     }
 }
 
-void HubModel::send(const std::string& cmd, Json fields, Fn<void()> onFail, BodyHandler onReply) {
-    request(roleCommand(cmd, std::move(fields)), std::move(onFail), std::move(onReply));
-}
-
 void HubModel::request_enter(Outcome<std::optional<Awards>> outcome) {
-    send("TeamDragonVein.Enter", {}, outcome.onFail, [this, outcome](const Json& body) {
+    send("TeamDragonVein.Enter", {}, outcome, [this, outcome](const Json& body) {
         mappingTeammateList(body["teammateList"]);
         isHasApply = body["applyRedDot"].optBoolean();
         stoneNum = body["stoneNum"].count();
@@ -93,7 +89,7 @@ void HubModel::request_enter(Outcome<std::optional<Awards>> outcome) {
 }
 
 void HubModel::request_enterTeamList(Outcome<> outcome) {
-    send("TeamDragonVein.GetOptionalTeams", {}, outcome.onFail, [this, outcome](const Json& body) {
+    send("TeamDragonVein.GetOptionalTeams", {}, outcome, [this, outcome](const Json& body) {
         teamList.clear();
         for (const Json& row : body["teamList"]) teamList.push_back(readTeam(row));
         func::tryCall(outcome.onSuccess);
@@ -102,14 +98,14 @@ void HubModel::request_enterTeamList(Outcome<> outcome) {
 
 void HubModel::request_createTeam(const std::string& teamName, bool isFreeJoin, Outcome<> outcome) {
     // The name goes as it was typed: the server checks it.
-    send("TeamDragonVein.CreateTeam", {{"teamName", teamName}, {"isFreeJoin", isFreeJoin}}, outcome.onFail,
+    send("TeamDragonVein.CreateTeam", {{"teamName", teamName}, {"isFreeJoin", isFreeJoin}}, outcome,
          [outcome](const Json&) { func::tryCall(outcome.onSuccess); });
 }
 
 void HubModel::request_applyTeam(std::optional<Count> id, Outcome<bool> outcome) {
     Json fields = Json::object();
     if (id) fields.set("id", *id);
-    send("TeamDragonVein.ApplyTeam", fields, outcome.onFail, [this, id, outcome](const Json& body) {
+    send("TeamDragonVein.ApplyTeam", fields, outcome, [this, id, outcome](const Json& body) {
         if (id) {
             const auto applied = std::ranges::find(teamList, *id, &TeamEntry::id);
             if (applied != teamList.end()) applied->isApply = true;
@@ -119,7 +115,7 @@ void HubModel::request_applyTeam(std::optional<Count> id, Outcome<bool> outcome)
 }
 
 void HubModel::request_enterTeamInfo(Outcome<TeamRecord> outcome) {
-    send("TeamDragonVein.GetTeamInfo", {}, outcome.onFail, [this, outcome](const Json& body) {
+    send("TeamDragonVein.GetTeamInfo", {}, outcome, [this, outcome](const Json& body) {
         mappingTeammateList(body["teammateList"]);
         func::tryCall(outcome.onSuccess, TeamRecord{.maxMate = body["maxMate"].count(),
                                                     .teammateList = teammateList,
@@ -131,12 +127,11 @@ void HubModel::request_enterTeamInfo(Outcome<TeamRecord> outcome) {
 }
 
 void HubModel::request_setFreeJoin(Outcome<> outcome) {
-    send("TeamDragonVein.SetFreeJoin", {}, outcome.onFail,
-         [outcome](const Json&) { func::tryCall(outcome.onSuccess); });
+    send("TeamDragonVein.SetFreeJoin", {}, outcome, [outcome](const Json&) { func::tryCall(outcome.onSuccess); });
 }
 
 void HubModel::request_enterApplyInfo(Outcome<std::vector<Applicant>> outcome) {
-    send("TeamDragonVein.GetApplyList", {}, outcome.onFail, [outcome](const Json& body) {
+    send("TeamDragonVein.GetApplyList", {}, outcome, [outcome](const Json& body) {
         std::vector<Applicant> applicants;
         for (const Json& row : body["applyList"]) applicants.push_back(readApplicant(row));
         func::tryCall(outcome.onSuccess, applicants);
@@ -144,12 +139,12 @@ void HubModel::request_enterApplyInfo(Outcome<std::vector<Applicant>> outcome) {
 }
 
 void HubModel::request_handleApply(Count id, int type, Outcome<> outcome) {
-    send("TeamDragonVein.HandleApply", {{"id", id}, {"type", type}}, outcome.onFail,
+    send("TeamDragonVein.HandleApply", {{"id", id}, {"type", type}}, outcome,
          [outcome](const Json&) { func::tryCall(outcome.onSuccess); });
 }
 
 void HubModel::request_getTreasureBox(Outcome<StoneResult> outcome) {
-    send("TeamDragonVein.OpenDragonVeinBox", {}, outcome.onFail, [this, outcome](const Json& body) {
+    send("TeamDragonVein.OpenDragonVeinBox", {}, outcome, [this, outcome](const Json& body) {
         --stoneNum;
         std::optional<int> type;
         if (body.has("type")) type = body["type"].integer();
@@ -160,17 +155,19 @@ void HubModel::request_getTreasureBox(Outcome<StoneResult> outcome) {
 }
 
 void HubModel::request_playGame(Outcome<Json> outcome) {
-    send("TeamDragonVein.EnterVeinMap", {}, outcome.onFail,
+    send("TeamDragonVein.EnterVeinMap", {}, outcome,
          [outcome](const Json& body) { func::tryCall(outcome.onSuccess, body); });
 }
 
+// The rank and reward requests tell of a failure by the pop-up alone.
+
 void HubModel::request_enterRank(Outcome<RankRecord> outcome) {
-    send("TeamDragonVein.Rank", {}, {},
+    send("TeamDragonVein.Rank", {}, withoutFailure(outcome),
          [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readRankRecord(body)); });
 }
 
 void HubModel::request_getPersonReward(Outcome<Awards> outcome) {
-    send("TeamDragonVein.ReceiveRankReward", {}, {}, [outcome](const Json& body) {
+    send("TeamDragonVein.ReceiveRankReward", {}, withoutFailure(outcome), [outcome](const Json& body) {
         const Awards rewards = readAwards(body["rewards"]);
         goodsAwardMod::Award(rewards);
         func::tryCall(outcome.onSuccess, rewards);
@@ -178,7 +175,7 @@ void HubModel::request_getPersonReward(Outcome<Awards> outcome) {
 }
 
 void HubModel::request_getAchievemReward(Count progress, int id, Outcome<Awards> outcome) {
-    send("TeamDragonVein.ReceiveAchievementReward", {{"progress", progress}, {"id", id}}, {},
+    send("TeamDragonVein.ReceiveAchievementReward", {{"progress", progress}, {"id", id}}, withoutFailure(outcome),
          [outcome](const Json& body) {
              const Awards rewards = readAwards(body["rewards"]);
              goodsAwardMod::Award(rewards);
@@ -187,7 +184,7 @@ void HubModel::request_getAchievemReward(Count progress, int id, Outcome<Awards>
 }
 
 void HubModel::request_getAchievemRewardOneKey(Outcome<Awards> outcome) {
-    send("TeamDragonVein.OneKeyReceiveAchievementReward", {}, {}, [outcome](const Json& body) {
+    send("TeamDragonVein.OneKeyReceiveAchievementReward", {}, withoutFailure(outcome), [outcome](const Json& body) {
         const Awards rewards = readAwards(body["rewards"]);
         goodsAwardMod::Award(rewards);
         func::tryCall(outcome.onSuccess, rewards);
@@ -195,7 +192,7 @@ void HubModel::request_getAchievemRewardOneKey(Outcome<Awards> outcome) {
 }
 
 void HubModel::request_enterReward(Outcome<RewardRecord> outcome) {
-    send("TeamDragonVein.EnterReward", {}, {},
+    send("TeamDragonVein.EnterReward", {}, withoutFailure(outcome),
          [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readRewardRecord(body)); });
 }
 

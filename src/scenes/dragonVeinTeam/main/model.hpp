@@ -112,8 +112,14 @@ public:
 
 private:
     void mappingTeammateList(const Json& list);
-    /// The team commands: the pipeline's error, then `onFail`.
-    void send(const std::string& cmd, Json fields, Fn<void()> onFail, BodyHandler onReply);
+    /// The team's command, with the player's guid and the given fields. Every reply reaches `onReply`, one without
+    /// `Body` as an empty one.
+    template <class... Results>
+    void send(const std::string& cmd, Json fields, const Outcome<Results...>& outcome, BodyHandler onReply) {
+        request({.data = roleCommand(cmd, std::move(fields)),
+                 .funcCallBack = [onReply = std::move(onReply)](const Json& reply) { onReply(reply["Body"]); }},
+                outcome);
+    }
 };
 
 }

@@ -113,124 +113,108 @@ bool Model::isAchievementRedPoint() const {
 bool Model::isPersonRedPoint() const { return cache.personReward && cache.personReward->state == 1; }
 
 void Model::request_enterCrossReward(Outcome<> outcome) {
-    request(
-        roleCommand("JiaoChangUnion.crossServiceReward"), outcome.onFail,
-        [this, outcome](const Json& body) {
-            cache.isSignUp = body["isSignUp"].boolean();
-            cache.userSignUpState = body["userSignUpState"].boolean();
-            cache.curRank = body["curRank"].count();
-            cache.getRankRewardState = body["getRankRewardState"].integer();
-            if (body.has("rankReward")) cache.rankReward = readRankBands(body["rankReward"]);
-            cache.achievementReward.clear();
-            for (const Json& row : body["achievementReward"]) cache.achievementReward.push_back(readGroup(row));
-            if (const Json& person = body["person"]; person.exists()) {
-                cache.personReward = PersonReward{.myRank = person["myRank"].count(),
-                                                  .myScore = person["myScore"].count(),
-                                                  .state = person["state"].integer(),
-                                                  .reward = person["reward"],
-                                                  .rewardsLazy = person["rewardsLazy"],
-                                                  .onRankValue = person["onRankValue"].count(),
-                                                  .raw = person};
-            }
-            cache.seasonChoice = body["seasonChoice"].integer();
-            if (body.has("newUnion")) cache.newUnion = readNewUnion(body["newUnion"]);
-            if (body.has("achievement"))
-                cache.achievement = readScoreAchievement(body["achievement"]);
-            else
-                cache.achievement.reset();
-            updateAchievementFlag();
-            func::tryCall(outcome.onSuccess);
-        },
-        outcome.onEnd);
+    request(roleCommand("JiaoChangUnion.crossServiceReward"), outcome, [this, outcome](const Json& body) {
+        cache.isSignUp = body["isSignUp"].boolean();
+        cache.userSignUpState = body["userSignUpState"].boolean();
+        cache.curRank = body["curRank"].count();
+        cache.getRankRewardState = body["getRankRewardState"].integer();
+        if (body.has("rankReward")) cache.rankReward = readRankBands(body["rankReward"]);
+        cache.achievementReward.clear();
+        for (const Json& row : body["achievementReward"]) cache.achievementReward.push_back(readGroup(row));
+        if (const Json& person = body["person"]; person.exists()) {
+            cache.personReward = PersonReward{.myRank = person["myRank"].count(),
+                                              .myScore = person["myScore"].count(),
+                                              .state = person["state"].integer(),
+                                              .reward = person["reward"],
+                                              .rewardsLazy = person["rewardsLazy"],
+                                              .onRankValue = person["onRankValue"].count(),
+                                              .raw = person};
+        }
+        cache.seasonChoice = body["seasonChoice"].integer();
+        if (body.has("newUnion")) cache.newUnion = readNewUnion(body["newUnion"]);
+        if (body.has("achievement"))
+            cache.achievement = readScoreAchievement(body["achievement"]);
+        else
+            cache.achievement.reset();
+        updateAchievementFlag();
+        func::tryCall(outcome.onSuccess);
+    });
 }
 
 void Model::request_getRankReward(Outcome<Awards> outcome) {
-    request(
-        roleCommand("JiaoChangUnion.getRankReward"), outcome.onFail,
-        [this, outcome](const Json& body) {
-            cache.getRankRewardState = rankClaimed;
-            const Awards rewards = readAwards(body["rewards"]);
-            goodsAwardMod::Award(rewards);
-            func::tryCall(outcome.onSuccess, rewards);
-        },
-        outcome.onEnd);
+    request(roleCommand("JiaoChangUnion.getRankReward"), outcome, [this, outcome](const Json& body) {
+        cache.getRankRewardState = rankClaimed;
+        const Awards rewards = readAwards(body["rewards"]);
+        goodsAwardMod::Award(rewards);
+        func::tryCall(outcome.onSuccess, rewards);
+    });
 }
 
 void Model::request_getAchievementReward(bool isOneKey, Count id, int type, Outcome<Awards> outcome) {
     Json fields = {{"isOneKey", isOneKey}};
     if (!isOneKey) fields.set("id", id).set("type", type);
-    request(
-        roleCommand("JiaoChangUnion.getAchievementReward", fields), outcome.onFail,
-        [this, isOneKey, id, type, outcome](const Json& body) {
-            for (AchieveGroup& group : cache.achievementReward) {
-                for (AchieveLevel& level : group.levels) {
-                    const bool isClaimed =
-                        isOneKey ? level.progress <= group.currentProgress : group.id == type && level.progress == id;
-                    if (isClaimed) level.isGet = 1;
+    request(roleCommand("JiaoChangUnion.getAchievementReward", fields), outcome,
+            [this, isOneKey, id, type, outcome](const Json& body) {
+                for (AchieveGroup& group : cache.achievementReward) {
+                    for (AchieveLevel& level : group.levels) {
+                        const bool isClaimed = isOneKey ? level.progress <= group.currentProgress
+                                                        : group.id == type && level.progress == id;
+                        if (isClaimed) level.isGet = 1;
+                    }
                 }
-            }
-            updateAchievementFlag();
-            const Awards rewards = readAwards(body["rewards"]);
-            goodsAwardMod::Award(rewards);
-            func::tryCall(outcome.onSuccess, rewards);
-        },
-        outcome.onEnd);
+                updateAchievementFlag();
+                const Awards rewards = readAwards(body["rewards"]);
+                goodsAwardMod::Award(rewards);
+                func::tryCall(outcome.onSuccess, rewards);
+            });
 }
 
 void Model::request_getPersonReward(Outcome<Awards> outcome) {
-    request(
-        roleCommand("JiaoChangUnion.GetPersonRankReward"), outcome.onFail,
-        [this, outcome](const Json& body) {
-            if (cache.personReward) cache.personReward->state = 2;
-            const Awards rewards = readAwards(body["rewards"]);
-            goodsAwardMod::Award(rewards);
-            func::tryCall(outcome.onSuccess, rewards);
-        },
-        outcome.onEnd);
+    request(roleCommand("JiaoChangUnion.GetPersonRankReward"), outcome, [this, outcome](const Json& body) {
+        if (cache.personReward) cache.personReward->state = 2;
+        const Awards rewards = readAwards(body["rewards"]);
+        goodsAwardMod::Award(rewards);
+        func::tryCall(outcome.onSuccess, rewards);
+    });
 }
 
 void Model::request_receiveUnionReward(int getType, Outcome<Awards> outcome) {
     // This command goes without the role's guid, as its server expects.
-    request(
-        Json{{"cmd", "JiaoChangUnion.AwardDevote"}, {"getType", getType}}, outcome.onFail,
-        [this, getType, outcome](const Json& body) {
-            if (cache.newUnion) {
-                if (getType == unionRewardMod::personalGetType)
-                    cache.newUnion->person.personState = unionRewardMod::claimed;
-                else if (cache.newUnion->unionRewards)
-                    cache.newUnion->unionRewards->unionState = unionRewardMod::claimed;
-            }
-            const Awards rewards = readAwards(body["rewards"]);
-            goodsAwardMod::Award(rewards);
-            func::tryCall(outcome.onSuccess, rewards);
-        },
-        outcome.onEnd);
+    request(Json{{"cmd", "JiaoChangUnion.AwardDevote"}, {"getType", getType}}, outcome,
+            [this, getType, outcome](const Json& body) {
+                if (cache.newUnion) {
+                    if (getType == unionRewardMod::personalGetType)
+                        cache.newUnion->person.personState = unionRewardMod::claimed;
+                    else if (cache.newUnion->unionRewards)
+                        cache.newUnion->unionRewards->unionState = unionRewardMod::claimed;
+                }
+                const Awards rewards = readAwards(body["rewards"]);
+                goodsAwardMod::Award(rewards);
+                func::tryCall(outcome.onSuccess, rewards);
+            });
 }
 
 void Model::requestGetHybridAchievementReward(std::optional<Count> maxProgress,
                                               Outcome<Awards, gameUiMod::ScoreAchievement> outcome) {
     Json command = {{"cmd", "JiaoChangUnion.GetHybridAchievementReward"}};
     if (maxProgress) command.set("maxProgress", *maxProgress);
-    request(
-        command, outcome.onFail,
-        [this, maxProgress, outcome](const Json& body) {
-            if (cache.achievement) {
-                for (auto& entry : cache.achievement->list) {
-                    if (entry.state != 1) continue;
-                    if (!maxProgress) {
-                        entry.state = 2;
-                    } else if (entry.maxProgress == *maxProgress) {
-                        // Only the first of entries that share a score.
-                        entry.state = 2;
-                        break;
-                    }
+    request(command, outcome, [this, maxProgress, outcome](const Json& body) {
+        if (cache.achievement) {
+            for (auto& entry : cache.achievement->list) {
+                if (entry.state != 1) continue;
+                if (!maxProgress) {
+                    entry.state = 2;
+                } else if (entry.maxProgress == *maxProgress) {
+                    // Only the first of entries that share a score.
+                    entry.state = 2;
+                    break;
                 }
             }
-            const Awards rewards = readAwards(body["rewards"]);
-            goodsAwardMod::Award(rewards);
-            func::tryCall(outcome.onSuccess, rewards, cache.achievement.value_or(gameUiMod::ScoreAchievement{}));
-        },
-        outcome.onEnd);
+        }
+        const Awards rewards = readAwards(body["rewards"]);
+        goodsAwardMod::Award(rewards);
+        func::tryCall(outcome.onSuccess, rewards, cache.achievement.value_or(gameUiMod::ScoreAchievement{}));
+    });
 }
 
 }

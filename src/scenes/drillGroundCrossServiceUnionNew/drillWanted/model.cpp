@@ -39,41 +39,35 @@ void Model::mapShared(const Json& body) {
 }
 
 void Model::request_playerWanted(Outcome<> outcome) {
-    request(
-        roleCommand("JiaoChangUnion.wanjiatongji"), outcome.onFail,
-        [this, outcome](const Json& body) {
-            mapShared(body);
-            if (body.has("list")) {
-                std::vector<WantedPlayer> players;
-                players.reserve(body["list"].size());
-                for (const Json& row : body["list"]) players.push_back(readPlayer(row));
-                baseInfo.playerList = std::make_shared<const std::vector<WantedPlayer>>(std::move(players));
-            }
-            func::tryCall(outcome.onSuccess);
-        },
-        outcome.onEnd);
+    request(roleCommand("JiaoChangUnion.wanjiatongji"), outcome, [this, outcome](const Json& body) {
+        mapShared(body);
+        if (body.has("list")) {
+            std::vector<WantedPlayer> players;
+            players.reserve(body["list"].size());
+            for (const Json& row : body["list"]) players.push_back(readPlayer(row));
+            baseInfo.playerList = std::make_shared<const std::vector<WantedPlayer>>(std::move(players));
+        }
+        func::tryCall(outcome.onSuccess);
+    });
 }
 
 void Model::request_enter(Outcome<> outcome) {
-    request(
-        roleCommand("JiaoChangUnion.daneitongji"), outcome.onFail,
-        [this, outcome](const Json& body) {
-            mapShared(body);
-            if (body.has("list")) {
-                baseInfo.npcList.clear();
-                baseInfo.npcList.reserve(body["list"].size());
-                for (const Json& row : body["list"]) {
-                    baseInfo.npcList.push_back({.npcId = row["npcId"],
-                                                .difficulty = row["difficulty"],
-                                                .gradeId = row["gradeId"].optInteger(),
-                                                .strAward = row["strAward"],
-                                                .state = row["state"].integer(),
-                                                .strong = row["strong"].number()});
-                }
+    request(roleCommand("JiaoChangUnion.daneitongji"), outcome, [this, outcome](const Json& body) {
+        mapShared(body);
+        if (body.has("list")) {
+            baseInfo.npcList.clear();
+            baseInfo.npcList.reserve(body["list"].size());
+            for (const Json& row : body["list"]) {
+                baseInfo.npcList.push_back({.npcId = row["npcId"],
+                                            .difficulty = row["difficulty"],
+                                            .gradeId = row["gradeId"].optInteger(),
+                                            .strAward = row["strAward"],
+                                            .state = row["state"].integer(),
+                                            .strong = row["strong"].number()});
             }
-            func::tryCall(outcome.onSuccess);
-        },
-        outcome.onEnd);
+        }
+        func::tryCall(outcome.onSuccess);
+    });
 }
 
 }

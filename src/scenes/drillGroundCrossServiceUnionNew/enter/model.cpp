@@ -84,13 +84,10 @@ void Model::request_getNotices(int pageIndex, std::optional<Json> noticeId, Outc
         fields.set("total", noticeTotal);
         if (noticeId) fields.set("noticeId", *noticeId);
     }
-    request(
-        roleCommand("JiaoChangUnion.notice", fields), outcome.onFail,
-        [this, outcome](const Json& body) {
-            noticeTotal = body["total"];
-            func::tryCall(outcome.onSuccess, body);
-        },
-        outcome.onEnd);
+    request(roleCommand("JiaoChangUnion.notice", fields), outcome, [this, outcome](const Json& body) {
+        noticeTotal = body["total"];
+        func::tryCall(outcome.onSuccess, body);
+    });
 }
 
 void Model::mapping(const Json& body) {
@@ -204,32 +201,26 @@ void Model::request_enter(Outcome<> outcome, bool noShowErr, bool noLoading) {
              .funcCallBack = onBody([this, onSuccess = outcome.onSuccess](const Json& body) {
                  mapping(body);
                  func::tryCall(onSuccess);
-             }),
-             .errorAfter = outcome.onFail,
-             .finallyCallBack = outcome.onEnd});
+             })},
+            outcome);
 }
 
 void Model::request_buyTimes(const Json& nType, Outcome<> outcome) {
-    request(
-        roleCommand("JiaoChangUnion.Restore", {{"nType", nType}}), outcome.onFail,
-        [this, onSuccess = outcome.onSuccess](const Json& body) {
-            if (baseInfo.fightMinister) baseInfo.fightMinister->state = 0;
-            Json costs = body;
-            commonModel::applyConsume(costs);
-            func::tryCall(onSuccess);
-        },
-        outcome.onEnd);
+    request(roleCommand("JiaoChangUnion.Restore", {{"nType", nType}}), outcome,
+            [this, onSuccess = outcome.onSuccess](const Json& body) {
+                if (baseInfo.fightMinister) baseInfo.fightMinister->state = 0;
+                Json costs = body;
+                commonModel::applyConsume(costs);
+                func::tryCall(onSuccess);
+            });
 }
 
 void Model::request_giveup(Outcome<> outcome) {
     // The abandon request keeps the word of the older drill ground, as its server answers it.
-    request(
-        roleCommand("jiaochang.Abandon"), outcome.onFail,
-        [this, outcome](const Json& body) {
-            mapping(body);
-            func::tryCall(outcome.onSuccess);
-        },
-        outcome.onEnd);
+    request(roleCommand("jiaochang.Abandon"), outcome, [this, outcome](const Json& body) {
+        mapping(body);
+        func::tryCall(outcome.onSuccess);
+    });
 }
 
 void Model::request_signup(Outcome<> outcome) {
@@ -239,29 +230,24 @@ void Model::request_signup(Outcome<> outcome) {
                      baseInfo.isSignUp = true;
                      baseInfo.userSignUpState = true;
                      func::tryCall(listener);
-                 },
-             .errorAfter = outcome.onFail,
-             .finallyCallBack = outcome.onEnd});
+                 }},
+            outcome);
 }
 
 void Model::request_challenge(Outcome<> outcome) {
-    request(
-        roleCommand("JiaoChangUnion.Challenge"), outcome.onFail,
-        [this, outcome](const Json& body) {
-            challengeInfo.clear();
-            for (const Json& row : body["roleList"]) challengeInfo.push_back(readCandidate(row));
-            if (propMod::getPropNumber(challengeItemId).value_or(0) > 0) propMod::subPropNumber(challengeItemId, 1);
-            func::tryCall(outcome.onSuccess);
-        },
-        outcome.onEnd);
+    request(roleCommand("JiaoChangUnion.Challenge"), outcome, [this, outcome](const Json& body) {
+        challengeInfo.clear();
+        for (const Json& row : body["roleList"]) challengeInfo.push_back(readCandidate(row));
+        if (propMod::getPropNumber(challengeItemId).value_or(0) > 0) propMod::subPropNumber(challengeItemId, 1);
+        func::tryCall(outcome.onSuccess);
+    });
 }
 
 void Model::request_giveUpChallenge(Outcome<> outcome) {
     request({.data = roleCommand("JiaoChangUnion.GiveUp"),
              .funcCallBack = [onSuccess = outcome.onSuccess,
-                              keptAlive = shared_from_this()](const Json&) { func::tryCall(onSuccess); },
-             .errorAfter = outcome.onFail,
-             .finallyCallBack = outcome.onEnd});
+                              keptAlive = shared_from_this()](const Json&) { func::tryCall(onSuccess); }},
+            outcome);
 }
 
 }

@@ -104,42 +104,34 @@ component::TempAttrData Model::tempAttrData() const {
 }
 
 void Model::request_updateEnemy(Outcome<> outcome) {
-    request(
-        roleCommand("JiaoChangUnion.RefreshMinister"), outcome.onFail,
-        [this, outcome](const Json& reply) {
-            Json body = reply;
-            mappingData(body);
-            commonModel::applyConsume(body);
-            func::tryCall(outcome.onSuccess);
-        },
-        outcome.onEnd);
+    request(roleCommand("JiaoChangUnion.RefreshMinister"), outcome, [this, outcome](const Json& reply) {
+        Json body = reply;
+        mappingData(body);
+        commonModel::applyConsume(body);
+        func::tryCall(outcome.onSuccess);
+    });
 }
 
 void Model::request_buyTempAttr(const Json& index, Outcome<> outcome) {
-    request(
-        roleCommand("JiaoChangUnion.BuyBuff", {{"index", index}}), outcome.onFail,
-        [this, index, outcome](const Json& reply) {
-            // One purchase a fight, until a reply brings a new list.
-            for (component::TempAttr& offer : baseInfo.tempAttr) offer.buyLimit = offer.index == index ? 1 : -1;
-            baseInfo.hasBuy = true;
-            Json body = reply;
-            commonModel::applyConsume(body);
-            mappingData(body);
-            func::tryCall(outcome.onSuccess);
-        },
-        outcome.onEnd);
+    request(roleCommand("JiaoChangUnion.BuyBuff", {{"index", index}}), outcome,
+            [this, index, outcome](const Json& reply) {
+                // One purchase a fight, until a reply brings a new list.
+                for (component::TempAttr& offer : baseInfo.tempAttr) offer.buyLimit = offer.index == index ? 1 : -1;
+                baseInfo.hasBuy = true;
+                Json body = reply;
+                commonModel::applyConsume(body);
+                mappingData(body);
+                func::tryCall(outcome.onSuccess);
+            });
 }
 
 void Model::request_fight(std::optional<int> id, int fightType, int isAutoBuy, Outcome<> outcome) {
     Json fields = {{"fightType", fightType}, {"isAutoBuy", isAutoBuy}};
     if (id) fields.set("id", *id);
-    request(
-        roleCommand("JiaoChangUnion.Fight", fields), outcome.onFail,
-        [this, outcome](const Json& body) {
-            mappingData(body);
-            func::tryCall(outcome.onSuccess);
-        },
-        outcome.onEnd);
+    request(roleCommand("JiaoChangUnion.Fight", fields), outcome, [this, outcome](const Json& body) {
+        mappingData(body);
+        func::tryCall(outcome.onSuccess);
+    });
 }
 
 }

@@ -78,36 +78,30 @@ void Model::request_enter(std::optional<int> pageIndex, Outcome<DefendPage> outc
     if (pageIndex) fields.set("page", *pageIndex);
     if (total) fields.set("total", *total);
     if (firstNoticeId) fields.set("noticeId", *firstNoticeId);
-    request(
-        roleCommand("JiaoChangUnion.defend", fields), outcome.onFail,
-        [this, pageIndex, outcome](const Json& body) {
-            DefendPage page{.currentPage = body["currentPage"].integer(1), .totalPage = body["totalPage"].integer()};
-            std::vector<DefendRecord> records;
-            records.reserve(body["defendList"].size());
-            for (const Json& row : body["defendList"]) records.push_back(readRecord(row));
-            page.defendList = std::make_shared<const std::vector<DefendRecord>>(std::move(records));
-            total = body["total"];
-            if (!pageIndex && body["defendList"][0].has("noticeId")) firstNoticeId = body["defendList"][0]["noticeId"];
-            func::tryCall(outcome.onSuccess, page);
-        },
-        outcome.onEnd);
+    request(roleCommand("JiaoChangUnion.defend", fields), outcome, [this, pageIndex, outcome](const Json& body) {
+        DefendPage page{.currentPage = body["currentPage"].integer(1), .totalPage = body["totalPage"].integer()};
+        std::vector<DefendRecord> records;
+        records.reserve(body["defendList"].size());
+        for (const Json& row : body["defendList"]) records.push_back(readRecord(row));
+        page.defendList = std::make_shared<const std::vector<DefendRecord>>(std::move(records));
+        total = body["total"];
+        if (!pageIndex && body["defendList"][0].has("noticeId")) firstNoticeId = body["defendList"][0]["noticeId"];
+        func::tryCall(outcome.onSuccess, page);
+    });
 }
 
 void Model::request_enemyList(Outcome<> outcome) {
-    request(
-        roleCommand("JiaoChangUnion.enemies"), outcome.onFail,
-        [this, outcome](const Json& body) {
-            baseInfo.isFight = body["isFight"].integer();
-            if (body.has("list")) {
-                std::vector<Enemy> enemies;
-                enemies.reserve(body["list"].size());
-                for (const Json& row : body["list"]) enemies.push_back(readEnemy(row));
-                baseInfo.enemyList = std::make_shared<const std::vector<Enemy>>(std::move(enemies));
-            }
-            baseInfo.ministerList = component::readListMinisters(body["ministerList"]);
-            func::tryCall(outcome.onSuccess);
-        },
-        outcome.onEnd);
+    request(roleCommand("JiaoChangUnion.enemies"), outcome, [this, outcome](const Json& body) {
+        baseInfo.isFight = body["isFight"].integer();
+        if (body.has("list")) {
+            std::vector<Enemy> enemies;
+            enemies.reserve(body["list"].size());
+            for (const Json& row : body["list"]) enemies.push_back(readEnemy(row));
+            baseInfo.enemyList = std::make_shared<const std::vector<Enemy>>(std::move(enemies));
+        }
+        baseInfo.ministerList = component::readListMinisters(body["ministerList"]);
+        func::tryCall(outcome.onSuccess);
+    });
 }
 
 }

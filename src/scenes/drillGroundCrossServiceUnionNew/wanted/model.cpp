@@ -41,50 +41,42 @@ void Model::request_enter(std::optional<int> page, Outcome<> outcome) {
     Json fields = {{"nType", byRank}};
     if (baseInfo.total) fields.set("total", *baseInfo.total);
     if (page) fields.set("page", *page);
-    request(
-        roleCommand("JiaoChangUnion.arrestdetails", fields), outcome.onFail,
-        [this, outcome](const Json& body) {
-            if (body.has("list")) {
-                std::vector<Candidate> rows;
-                rows.reserve(body["list"].size());
-                for (const Json& row : body["list"]) {
-                    Candidate candidate = readCandidate(row, 0);
-                    if (!row.has("gradeId")) candidate.gradeId.reset();
-                    rows.push_back(std::move(candidate));
-                }
-                baseInfo.rankList = std::make_shared<const std::vector<Candidate>>(std::move(rows));
+    request(roleCommand("JiaoChangUnion.arrestdetails", fields), outcome, [this, outcome](const Json& body) {
+        if (body.has("list")) {
+            std::vector<Candidate> rows;
+            rows.reserve(body["list"].size());
+            for (const Json& row : body["list"]) {
+                Candidate candidate = readCandidate(row, 0);
+                if (!row.has("gradeId")) candidate.gradeId.reset();
+                rows.push_back(std::move(candidate));
             }
-            baseInfo.currentPage = body["currentPage"].optInteger();
-            baseInfo.totalPage = body["totalPage"].integer();
-            baseInfo.total = body["total"];
-            func::tryCall(outcome.onSuccess);
-        },
-        outcome.onEnd);
+            baseInfo.rankList = std::make_shared<const std::vector<Candidate>>(std::move(rows));
+        }
+        baseInfo.currentPage = body["currentPage"].optInteger();
+        baseInfo.totalPage = body["totalPage"].integer();
+        baseInfo.total = body["total"];
+        func::tryCall(outcome.onSuccess);
+    });
 }
 
 void Model::request_playerWanted(Outcome<> outcome) {
-    request(
-        roleCommand("JiaoChangUnion.arrestdetails", {{"nType", byEnemy}}), outcome.onFail,
-        [this, outcome](const Json& body) {
-            if (body.has("list")) {
-                std::vector<Candidate> rows;
-                rows.reserve(body["list"].size());
-                for (const Json& row : body["list"]) rows.push_back(readCandidate(row, 1));
-                baseInfo.playerList = std::make_shared<const std::vector<Candidate>>(std::move(rows));
-            }
-            func::tryCall(outcome.onSuccess);
-        },
-        outcome.onEnd);
+    request(roleCommand("JiaoChangUnion.arrestdetails", {{"nType", byEnemy}}), outcome,
+            [this, outcome](const Json& body) {
+                if (body.has("list")) {
+                    std::vector<Candidate> rows;
+                    rows.reserve(body["list"].size());
+                    for (const Json& row : body["list"]) rows.push_back(readCandidate(row, 1));
+                    baseInfo.playerList = std::make_shared<const std::vector<Candidate>>(std::move(rows));
+                }
+                func::tryCall(outcome.onSuccess);
+            });
 }
 
 void Model::request_callWanted(const Json& id, int nType, Outcome<> outcome) {
-    request(
-        roleCommand("JiaoChangUnion.arrest", {{"nType", nType}, {"id", id}}), outcome.onFail,
-        [outcome](const Json& body) {
-            payEach(body["consume"]);
-            func::tryCall(outcome.onSuccess);
-        },
-        outcome.onEnd);
+    request(roleCommand("JiaoChangUnion.arrest", {{"nType", nType}, {"id", id}}), outcome, [outcome](const Json& body) {
+        payEach(body["consume"]);
+        func::tryCall(outcome.onSuccess);
+    });
 }
 
 }

@@ -39,45 +39,36 @@ Achievement readAchievement(const Json& row) {
 }
 
 void Model::claim(Json command, Outcome<Claimed> outcome) {
-    request(
-        std::move(command), outcome.onFail,
-        [outcome](const Json& body) {
-            const Claimed claimed{.awards = readAwards(body["awards"]),
-                                  .awardTitle = body["awardTitle"].string(),
-                                  .rank = body["rank"].count()};
-            goodsAwardMod::Award(claimed.awards);
-            func::tryCall(outcome.onSuccess, claimed);
-        },
-        outcome.onEnd);
+    request(std::move(command), outcome, [outcome](const Json& body) {
+        const Claimed claimed{.awards = readAwards(body["awards"]),
+                              .awardTitle = body["awardTitle"].string(),
+                              .rank = body["rank"].count()};
+        goodsAwardMod::Award(claimed.awards);
+        func::tryCall(outcome.onSuccess, claimed);
+    });
 }
 
 void Model::request_allAreaAward(Outcome<Overview> outcome) {
-    request(
-        roleCommand("Anabasis.ServerRewards"), outcome.onFail,
-        [outcome](const Json& body) {
-            Overview overview{.achieveFlag = body["achieveFlag"].integer(),
-                              .rankAwardFlag = body["rankAwardFlag"].integer(),
-                              .getAwardState = body["getAwardState"].as(AwardState::notClaimable)};
-            const Json::Array& groups = body["awardList"].items();
-            overview.awardList.reserve(groups.size());
-            for (const Json& group : groups)
-                overview.awardList.push_back({group["awardTitle"].string(), readAwards(group["awards"])});
-            func::tryCall(outcome.onSuccess, overview);
-        },
-        outcome.onEnd);
+    request(roleCommand("Anabasis.ServerRewards"), outcome, [outcome](const Json& body) {
+        Overview overview{.achieveFlag = body["achieveFlag"].integer(),
+                          .rankAwardFlag = body["rankAwardFlag"].integer(),
+                          .getAwardState = body["getAwardState"].as(AwardState::notClaimable)};
+        const Json::Array& groups = body["awardList"].items();
+        overview.awardList.reserve(groups.size());
+        for (const Json& group : groups)
+            overview.awardList.push_back({group["awardTitle"].string(), readAwards(group["awards"])});
+        func::tryCall(outcome.onSuccess, overview);
+    });
 }
 
 void Model::request_getAreaAward(Outcome<Claimed> outcome) { claim(roleCommand("Anabasis.GetServerRewards"), outcome); }
 
 void Model::request_personAchieve(Outcome<std::vector<Achievement>> outcome) {
-    request(
-        roleCommand("Anabasis.PersonalAchievement"), outcome.onFail,
-        [outcome](const Json& body) {
-            std::vector<Achievement> list;
-            for (const Json& row : body["personList"]) list.push_back(readAchievement(row));
-            func::tryCall(outcome.onSuccess, list);
-        },
-        outcome.onEnd);
+    request(roleCommand("Anabasis.PersonalAchievement"), outcome, [outcome](const Json& body) {
+        std::vector<Achievement> list;
+        for (const Json& row : body["personList"]) list.push_back(readAchievement(row));
+        func::tryCall(outcome.onSuccess, list);
+    });
 }
 
 void Model::request_getPersonAchieve(int id, Count progress, Outcome<Claimed> outcome) {
@@ -85,18 +76,14 @@ void Model::request_getPersonAchieve(int id, Count progress, Outcome<Claimed> ou
 }
 
 void Model::request_rankAward(Outcome<RankAward> outcome) {
-    request(
-        roleCommand("Anabasis.RankRewards"), outcome.onFail,
-        [outcome](const Json& body) {
-            RankAward award{.currentScore = body["currentScore"].count(),
-                            .currentRank = body["currentRank"].count(),
-                            .getAwardState = body["getAwardState"].as(AwardState::notClaimable)};
-            for (const Json& row : body["rankList"])
-                award.rankList.push_back(
-                    {row["firstRank"].integer(), row["lastRank"].integer(), readAwards(row["award"])});
-            func::tryCall(outcome.onSuccess, award);
-        },
-        outcome.onEnd);
+    request(roleCommand("Anabasis.RankRewards"), outcome, [outcome](const Json& body) {
+        RankAward award{.currentScore = body["currentScore"].count(),
+                        .currentRank = body["currentRank"].count(),
+                        .getAwardState = body["getAwardState"].as(AwardState::notClaimable)};
+        for (const Json& row : body["rankList"])
+            award.rankList.push_back({row["firstRank"].integer(), row["lastRank"].integer(), readAwards(row["award"])});
+        func::tryCall(outcome.onSuccess, award);
+    });
 }
 
 void Model::request_getRankAward(Outcome<Claimed> outcome) { claim(roleCommand("Anabasis.GetRankRewards"), outcome); }

@@ -128,73 +128,64 @@ std::optional<LineUpMinister> Model::shortRecord(int id) const {
 }
 
 void Model::request_lineupInfo(Outcome<LoadRecord> outcome) {
-    request(
-        roleCommand("Anabasis.GetLineUps"), outcome.onFail,
-        [this, outcome](const Json& body) {
-            defendFlag = body["defendFlag"].integer();
-            totalTough = body["totalTough"].count();
-            oneHeartPercent = body["oneHeartPercent"].numbers();
-            vicPercent = body["vicPercent"].number();
-            const bool isSwitch = isToughSwitch();
-            for (const auto& [key, entry] : body["ministerList"].members()) {
-                const int id = Json(key).integer();
-                LineUpMinister minister{.id = id,
-                                        .name = ministerMod::getMinisterName({.id = id}),
-                                        .baseBlood = entry["baseBlood"].number(),
-                                        .baseCombat = entry["baseCombat"].number(),
-                                        .critStrength = entry["critStrength"].number(),
-                                        .skillStrength = entry["skillStrength"].number(),
-                                        .specialTalentStrength = entry["specialTalentStrength"].number()};
-                minister.tough = ministerTough(minister, isSwitch);
-                tSource[id] = minister;
-            }
-            LoadRecord record{.isUpdate = body["isUpdate"].integer(),
-                              .defendFlag = defendFlag,
-                              .totalTough = totalTough,
-                              .oneHeartPercent = oneHeartPercent,
-                              .vicPercent = vicPercent,
-                              .forecastRank = body["forecastRank"].count(),
-                              .lineUpInfo = readSlots(body["lineUpInfo"])};
-            updateLineUpInfo(record.lineUpInfo);
-            func::tryCall(outcome.onSuccess, record);
-        },
-        outcome.onEnd);
+    request(roleCommand("Anabasis.GetLineUps"), outcome, [this, outcome](const Json& body) {
+        defendFlag = body["defendFlag"].integer();
+        totalTough = body["totalTough"].count();
+        oneHeartPercent = body["oneHeartPercent"].numbers();
+        vicPercent = body["vicPercent"].number();
+        const bool isSwitch = isToughSwitch();
+        for (const auto& [key, entry] : body["ministerList"].members()) {
+            const int id = Json(key).integer();
+            LineUpMinister minister{.id = id,
+                                    .name = ministerMod::getMinisterName({.id = id}),
+                                    .baseBlood = entry["baseBlood"].number(),
+                                    .baseCombat = entry["baseCombat"].number(),
+                                    .critStrength = entry["critStrength"].number(),
+                                    .skillStrength = entry["skillStrength"].number(),
+                                    .specialTalentStrength = entry["specialTalentStrength"].number()};
+            minister.tough = ministerTough(minister, isSwitch);
+            tSource[id] = minister;
+        }
+        LoadRecord record{.isUpdate = body["isUpdate"].integer(),
+                          .defendFlag = defendFlag,
+                          .totalTough = totalTough,
+                          .oneHeartPercent = oneHeartPercent,
+                          .vicPercent = vicPercent,
+                          .forecastRank = body["forecastRank"].count(),
+                          .lineUpInfo = readSlots(body["lineUpInfo"])};
+        updateLineUpInfo(record.lineUpInfo);
+        func::tryCall(outcome.onSuccess, record);
+    });
 }
 
 void Model::request_saveInfo(int postType, Outcome<SaveRecord> outcome) {
     Json slots = Json::array();
     for (const LineUpSlot& slot : tShowList) slots.push(slotFields(slot));
     const Json save = roleCommand("Anabasis.SetLineUps", {{"postType", postType}, {"lineUpInfo", slots}});
-    request(
-        save, outcome.onFail,
-        [this, outcome](const Json& body) {
-            totalTough = body["totalTough"].count();
-            SaveRecord record{.totalTough = totalTough, .state = body["state"].optInteger()};
-            if (body.has("lineUpInfo")) {
-                record.lineUpInfo = readSlots(body["lineUpInfo"]);
-                updateLineUpInfo(record.lineUpInfo);
-            } else {
-                record.lineUpInfo = tShowList;
-                updateLineUpInfo(std::nullopt);
-            }
-            func::tryCall(outcome.onSuccess, record);
-            isChange = false;
-        },
-        outcome.onEnd);
+    request(save, outcome, [this, outcome](const Json& body) {
+        totalTough = body["totalTough"].count();
+        SaveRecord record{.totalTough = totalTough, .state = body["state"].optInteger()};
+        if (body.has("lineUpInfo")) {
+            record.lineUpInfo = readSlots(body["lineUpInfo"]);
+            updateLineUpInfo(record.lineUpInfo);
+        } else {
+            record.lineUpInfo = tShowList;
+            updateLineUpInfo(std::nullopt);
+        }
+        func::tryCall(outcome.onSuccess, record);
+        isChange = false;
+    });
 }
 
 void Model::request_defend(Outcome<DefendRows> outcome) {
     // The page is stored only from a reply, so that a failed request asks for the same page again.
     Json fields = Json::object();
     if (pageIndex) fields.set("pageIndex", *pageIndex + 1);
-    request(
-        roleCommand("Anabasis.GetDefendList", fields), outcome.onFail,
-        [this, outcome](const Json& body) {
-            totalPage = body["totalPage"].integer();
-            pageIndex = body["currentPage"].integer();
-            func::tryCall(outcome.onSuccess, body["defendList"].items());
-        },
-        outcome.onEnd);
+    request(roleCommand("Anabasis.GetDefendList", fields), outcome, [this, outcome](const Json& body) {
+        totalPage = body["totalPage"].integer();
+        pageIndex = body["currentPage"].integer();
+        func::tryCall(outcome.onSuccess, body["defendList"].items());
+    });
 }
 
 }

@@ -30,7 +30,7 @@ void Model::request_challengeEnter(bool isUpdate, Outcome<ChallengeData> outcome
         challengeData = data;
         func::tryCall(onSuccess, challengeData);
     };
-    request(roleCommand("Anabasis.GetChallenges", fields), outcome.onFail, onReply, outcome.onEnd);
+    request(roleCommand("Anabasis.GetChallenges", fields), outcome, onReply);
 }
 
 }

@@ -96,41 +96,34 @@ void Model::request_enter(EnterOptions options, Outcome<HubRecord> outcome) {
                  chatId = body["chatId"];
                  func::tryCall(onSuccess, record);
              }),
-             .errorCallBack = [onRefused = options.errorCallBack](const Json&) { func::tryCall(onRefused); },
-             .errorAfter = outcome.onFail,
-             .finallyCallBack = outcome.onEnd});
+             .errorCallBack = [onRefused = options.errorCallBack](const Json&) { func::tryCall(onRefused); }},
+            outcome);
 }
 
 void Model::request_buyFightNum(Outcome<> outcome) {
-    request(
-        roleCommand("Anabasis.BuyFightCount"), outcome.onFail,
-        [this, outcome](const Json& body) {
-            if (const Json& consume = body["consume"]; consume.size() >= 4) {
-                AwardTuple cost = readAward(consume);
-                cost.num = -std::abs(cost.num);
-                goodsAwardMod::Award({cost});
-            }
-            if (body["fightNumInfo"].exists()) fightNumInfo = readFightNumInfo(body["fightNumInfo"]);
-            fightState = fightReady;
-            func::tryCall(outcome.onSuccess);
-        },
-        outcome.onEnd);
+    request(roleCommand("Anabasis.BuyFightCount"), outcome, [this, outcome](const Json& body) {
+        if (const Json& consume = body["consume"]; consume.size() >= 4) {
+            AwardTuple cost = readAward(consume);
+            cost.num = -std::abs(cost.num);
+            goodsAwardMod::Award({cost});
+        }
+        if (body["fightNumInfo"].exists()) fightNumInfo = readFightNumInfo(body["fightNumInfo"]);
+        fightState = fightReady;
+        func::tryCall(outcome.onSuccess);
+    });
 }
 
 void Model::request_getNotices(Outcome<NoticePage> outcome) {
     // The page is stored only from a reply, so that a failed request asks for the same page again.
     Json fields = Json::object();
     if (pageIndex) fields.set("pageIndex", *pageIndex + 1);
-    request(
-        roleCommand("Anabasis.GetNotices", fields), outcome.onFail,
-        [this, outcome](const Json& body) {
-            NoticePage page{.totalPage = body["totalPage"].integer(), .currentPage = body["currentPage"].integer()};
-            for (const Json& row : body["notices"]) page.notices.push_back(readNotice(row, true));
-            pageIndex = page.currentPage;
-            totalPage = page.totalPage;
-            func::tryCall(outcome.onSuccess, page);
-        },
-        outcome.onEnd);
+    request(roleCommand("Anabasis.GetNotices", fields), outcome, [this, outcome](const Json& body) {
+        NoticePage page{.totalPage = body["totalPage"].integer(), .currentPage = body["currentPage"].integer()};
+        for (const Json& row : body["notices"]) page.notices.push_back(readNotice(row, true));
+        pageIndex = page.currentPage;
+        totalPage = page.totalPage;
+        func::tryCall(outcome.onSuccess, page);
+    });
 }
 
 }

@@ -156,87 +156,69 @@ Settlements Model::mappingData(const Json& body) {
 void Model::request_preFight(std::optional<Json> id, Outcome<> outcome) {
     Json fields = Json::object();
     if (id) fields.set("id", *id);
-    request(
-        roleCommand("Anabasis.GoToFight", fields), outcome.onFail,
-        [this, outcome](const Json& body) {
-            payConsume(body["consume"]);
-            mappingData(body);
-            func::tryCall(outcome.onSuccess);
-        },
-        outcome.onEnd);
+    request(roleCommand("Anabasis.GoToFight", fields), outcome, [this, outcome](const Json& body) {
+        payConsume(body["consume"]);
+        mappingData(body);
+        func::tryCall(outcome.onSuccess);
+    });
 }
 
 void Model::request_buyAttr(const Json& serverIndex, Outcome<> outcome) {
-    request(
-        roleCommand("Anabasis.BuyTemporaryBuff", {{"serverIndex", serverIndex}}), outcome.onFail,
-        [this, serverIndex, outcome](const Json& body) {
-            // One buff a duel: the others go off sale.
-            for (TempAttr& buff : preFightData.tempAttr)
-                buff.buyLimit = buff.index == serverIndex ? BuyLimit::bought : BuyLimit::notOnSale;
-            isBuyAttr = true;
-            const Json& consume = body["consume"];
-            if (isTuple(consume)) {
-                payConsume(consume);
-            } else if (const auto stones = consume.optCount(); stones && preFightData.lingshi) {
-                *preFightData.lingshi -= *stones;
-            }
-            mappingData(body);
-            func::tryCall(outcome.onSuccess);
-        },
-        outcome.onEnd);
+    request(roleCommand("Anabasis.BuyTemporaryBuff", {{"serverIndex", serverIndex}}), outcome,
+            [this, serverIndex, outcome](const Json& body) {
+                // One buff a duel: the others go off sale.
+                for (TempAttr& buff : preFightData.tempAttr)
+                    buff.buyLimit = buff.index == serverIndex ? BuyLimit::bought : BuyLimit::notOnSale;
+                isBuyAttr = true;
+                const Json& consume = body["consume"];
+                if (isTuple(consume)) {
+                    payConsume(consume);
+                } else if (const auto stones = consume.optCount(); stones && preFightData.lingshi) {
+                    *preFightData.lingshi -= *stones;
+                }
+                mappingData(body);
+                func::tryCall(outcome.onSuccess);
+            });
 }
 
 void Model::request_chooseMinister(int id, Outcome<> outcome) {
-    request(
-        roleCommand("Anabasis.ChooseLineUp", {{"id", id}}), outcome.onFail,
-        [this, outcome](const Json& body) {
-            if (body.has("fightMinister")) preFightData.fightMinister = readFightMinister(body["fightMinister"]);
-            func::tryCall(outcome.onSuccess);
-        },
-        outcome.onEnd);
+    request(roleCommand("Anabasis.ChooseLineUp", {{"id", id}}), outcome, [this, outcome](const Json& body) {
+        if (body.has("fightMinister")) preFightData.fightMinister = readFightMinister(body["fightMinister"]);
+        func::tryCall(outcome.onSuccess);
+    });
 }
 
 void Model::request_updateEnemy(Outcome<> outcome) {
-    request(
-        roleCommand("Anabasis.RefreshMinisters"), outcome.onFail,
-        [this, outcome](const Json& body) {
-            payConsume(body["consume"]);
-            mappingData(body);
-            func::tryCall(outcome.onSuccess);
-        },
-        outcome.onEnd);
+    request(roleCommand("Anabasis.RefreshMinisters"), outcome, [this, outcome](const Json& body) {
+        payConsume(body["consume"]);
+        mappingData(body);
+        func::tryCall(outcome.onSuccess);
+    });
 }
 
 void Model::request_fight(int enemyMinisterId, Outcome<Settlements> outcome) {
-    request(
-        roleCommand("Anabasis.Fight", {{"id", enemyMinisterId}}), outcome.onFail,
-        [this, outcome](const Json& body) {
-            isBuyAttr = false;
-            func::tryCall(outcome.onSuccess, mappingData(body));
-        },
-        outcome.onEnd);
+    request(roleCommand("Anabasis.Fight", {{"id", enemyMinisterId}}), outcome, [this, outcome](const Json& body) {
+        isBuyAttr = false;
+        func::tryCall(outcome.onSuccess, mappingData(body));
+    });
 }
 
 void Model::request_quickFight(int enemyMinisterId, Outcome<Settlements> outcome) {
-    request(
-        roleCommand("Anabasis.QuicklyFight", {{"id", enemyMinisterId}, {"enemyMinisterId", enemyMinisterId}}),
-        outcome.onFail,
-        [this, outcome](const Json& body) {
-            isBuyAttr = false;
-            func::tryCall(outcome.onSuccess, mappingData(body));
-        },
-        outcome.onEnd);
+    request(roleCommand("Anabasis.QuicklyFight", {{"id", enemyMinisterId}, {"enemyMinisterId", enemyMinisterId}}),
+            outcome, [this, outcome](const Json& body) {
+                isBuyAttr = false;
+                func::tryCall(outcome.onSuccess, mappingData(body));
+            });
 }
 
 void Model::request_oneKeyFight(int fightType, Outcome<Settlements> outcome) {
     if (!hasFightMinister()) {
         logging::print("一键挑战没有出战大臣");
-        return;
+        return outcome.failUnsent();
     }
     const Json fields = {{"fightType", fightType}, {"fightId", *preFightData.fightMinister->id}};
-    request(
-        roleCommand("Anabasis.OneKeyFight", fields), outcome.onFail,
-        [this, outcome](const Json& body) { func::tryCall(outcome.onSuccess, mappingData(body)); }, outcome.onEnd);
+    request(roleCommand("Anabasis.OneKeyFight", fields), outcome,
+            [this, outcome](const Json& body) { func::tryCall(outcome.onSuccess, mappingData(body)); });
 }
 
 }

@@ -25,9 +25,8 @@ RankList readList(const Json& body) {
 }
 
 void Model::requestList(const char* cmd, Outcome<RankList> outcome) {
-    request(
-        roleCommand(cmd), outcome.onFail,
-        [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readList(body)); }, outcome.onEnd);
+    request(roleCommand(cmd), outcome,
+            [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readList(body)); });
 }
 
 void Model::request_personRank(Outcome<RankList> outcome) { requestList("Anabasis.AreaLeaderBorad", outcome); }
@@ -36,36 +35,30 @@ void Model::request_scoreRank(Outcome<RankList> outcome) { requestList("Anabasis
 void Model::request_winRank(Outcome<RankList> outcome) { requestList("Anabasis.RecordLeaderBoard", outcome); }
 
 void Model::request_beforeRank(Outcome<std::vector<ReportRow>> outcome) {
-    request(
-        roleCommand("Anabasis.LastBattleReport"), outcome.onFail,
-        [outcome](const Json& body) {
-            std::vector<ReportRow> rows;
-            for (const Json& row : body["rankList"]) {
-                rows.push_back({.firstAreaStr = row["firstAreaStr"].string(),
-                                .secondAreaStr = row["secondAreaStr"].string(),
-                                .winType = row["winType"].integer(),
-                                .mvpAreaStr = row["mvpAreaStr"].optString(),
-                                .mvpName = row["mvpName"].optString()});
-            }
-            func::tryCall(outcome.onSuccess, rows);
-        },
-        outcome.onEnd);
+    request(roleCommand("Anabasis.LastBattleReport"), outcome, [outcome](const Json& body) {
+        std::vector<ReportRow> rows;
+        for (const Json& row : body["rankList"]) {
+            rows.push_back({.firstAreaStr = row["firstAreaStr"].string(),
+                            .secondAreaStr = row["secondAreaStr"].string(),
+                            .winType = row["winType"].integer(),
+                            .mvpAreaStr = row["mvpAreaStr"].optString(),
+                            .mvpName = row["mvpName"].optString()});
+        }
+        func::tryCall(outcome.onSuccess, rows);
+    });
 }
 
 void Model::request_mobai(Outcome<Worship> outcome) {
-    request(
-        roleCommand("Anabasis.Worship"), outcome.onFail,
-        [outcome](const Json& body) {
-            Worship worship{.name = body["name"].string(),
-                            .headId = body["headId"].optInteger(),
-                            .headWearId = body["headWearId"].optInteger()};
-            if (body["award"].size() >= 4) {
-                worship.award = readAward(body["award"]);
-                goodsAwardMod::Award({*worship.award});
-            }
-            func::tryCall(outcome.onSuccess, worship);
-        },
-        outcome.onEnd);
+    request(roleCommand("Anabasis.Worship"), outcome, [outcome](const Json& body) {
+        Worship worship{.name = body["name"].string(),
+                        .headId = body["headId"].optInteger(),
+                        .headWearId = body["headWearId"].optInteger()};
+        if (body["award"].size() >= 4) {
+            worship.award = readAward(body["award"]);
+            goodsAwardMod::Award({*worship.award});
+        }
+        func::tryCall(outcome.onSuccess, worship);
+    });
 }
 
 }

@@ -28,9 +28,8 @@ void Model::request_enter(bool noShowErr, Outcome<SignUpRecord> outcome) {
                                            .weekActivePointsRequired = body["weekActivePointsRequired"].optCount(),
                                            .enemyAreaId = body["enemyAreaId"].optInteger()};
                  func::tryCall(onSuccess, record);
-             }),
-             .errorAfter = outcome.onFail,
-             .finallyCallBack = outcome.onEnd});
+             })},
+            outcome);
 }
 
 }

@@ -83,83 +83,63 @@ ResetStatus Model::checkResetBtnStatus() const {
 }
 
 void Model::requestChapterDetails(int chapterId, Outcome<ChapterDetails> outcome) {
-    request(
-        roleCommand("Desert.GetArabStage", {{"id", chapterId}}), outcome.onFail,
-        [outcome](const Json& body) {
-            func::tryCall(outcome.onSuccess, ChapterDetails{.progress = body["progress"].integer(),
-                                                            .maxProgress = body["maxProgress"].integer(4),
-                                                            .bossName = body["bossName"].string("沙漠xx"),
-                                                            .bossId = body["bossId"].integer(1),
-                                                            .recommendPower = body["recommendPower"].number(),
-                                                            .passRewards = readAwards(body["passRewards"]),
-                                                            .isInit = mappings::readFlag(body["isInit"])});
-        },
-        outcome.onEnd);
+    request(roleCommand("Desert.GetArabStage", {{"id", chapterId}}), outcome, [outcome](const Json& body) {
+        func::tryCall(outcome.onSuccess, ChapterDetails{.progress = body["progress"].integer(),
+                                                        .maxProgress = body["maxProgress"].integer(4),
+                                                        .bossName = body["bossName"].string("沙漠xx"),
+                                                        .bossId = body["bossId"].integer(1),
+                                                        .recommendPower = body["recommendPower"].number(),
+                                                        .passRewards = readAwards(body["passRewards"]),
+                                                        .isInit = mappings::readFlag(body["isInit"])});
+    });
 }
 
 void Model::requestEnterDesert(int page, Outcome<> outcome) {
-    request(
-        roleCommand("Desert.EnterArab", {{"page", page}}), outcome.onFail,
-        [this, outcome](const Json& body) {
-            init(body);
-            func::tryCall(outcome.onSuccess);
-        },
-        outcome.onEnd);
+    request(roleCommand("Desert.EnterArab", {{"page", page}}), outcome, [this, outcome](const Json& body) {
+        init(body);
+        func::tryCall(outcome.onSuccess);
+    });
 }
 
 void Model::requestStartExplore(Outcome<Json> outcome) {
-    request(
-        roleCommand("Desert.ExploreArabStage"), outcome.onFail,
-        [this, onSuccess = outcome.onSuccess](const Json& body) {
-            Json enter = body;
-            enter.set("curChapterId", curChapterId);
-            func::tryCall(onSuccess, enter);
-        },
-        outcome.onEnd);
+    request(roleCommand("Desert.ExploreArabStage"), outcome, [this, onSuccess = outcome.onSuccess](const Json& body) {
+        Json enter = body;
+        enter.set("curChapterId", curChapterId);
+        func::tryCall(onSuccess, enter);
+    });
 }
 
 void Model::requestResetChapter(Outcome<> outcome) {
-    request(NetParams{.data = roleCommand("Desert.ResetArab"),
-                      .funcCallBack = onBody([this, outcome](const Json&) {
-                          ++curResetTimes;
-                          func::tryCall(outcome.onSuccess);
-                      }),
-                      .errorAfter = outcome.onFail,
-                      .finallyCallBack = outcome.onEnd});
+    request(NetParams{.data = roleCommand("Desert.ResetArab"), .funcCallBack = onBody([this, outcome](const Json&) {
+                                                                   ++curResetTimes;
+                                                                   func::tryCall(outcome.onSuccess);
+                                                               })},
+            outcome);
 }
 
 void Model::requestResetEnterDesert(Outcome<> outcome) {
-    request(
-        roleCommand("Desert.EnterArab"), outcome.onFail,
-        [this, outcome](const Json& body) {
-            init(body);
-            func::tryCall(outcome.onSuccess);
-        },
-        outcome.onEnd);
+    request(roleCommand("Desert.EnterArab"), outcome, [this, outcome](const Json& body) {
+        init(body);
+        func::tryCall(outcome.onSuccess);
+    });
 }
 
 void Model::requestEnterRank(Outcome<> outcome) {
-    request(
-        roleCommand("Desert.GetArabRank"), outcome.onFail,
-        [this, outcome](const Json& body) {
-            rankData = {.myRank = body["myRank"].exists() ? body["myRank"] : Json(0),
-                        .curChapterId = body["curChapterId"].integer()};
-            for (const Json& row : body["rankList"].items())
-                rankData.rankList.push_back(
-                    {.rank = row["rank"], .name = row["name"].string(), .chapterId = row["chapterId"].integer()});
-            func::tryCall(outcome.onSuccess);
-        },
-        outcome.onEnd);
+    request(roleCommand("Desert.GetArabRank"), outcome, [this, outcome](const Json& body) {
+        rankData = {.myRank = body["myRank"].exists() ? body["myRank"] : Json(0),
+                    .curChapterId = body["curChapterId"].integer()};
+        for (const Json& row : body["rankList"].items())
+            rankData.rankList.push_back(
+                {.rank = row["rank"], .name = row["name"].string(), .chapterId = row["chapterId"].integer()});
+        func::tryCall(outcome.onSuccess);
+    });
 }
 
 void Model::requestEnterAchievement(Outcome<> outcome) {
-    request(
-        roleCommand("Desert.FindAchievementReward"), outcome.onFail,
-        [this, outcome](const Json& body) {
-            achievementData = readAchievements(body);
-            func::tryCall(outcome.onSuccess);
-        },
-        outcome.onEnd);
+    request(roleCommand("Desert.FindAchievementReward"), outcome, [this, outcome](const Json& body) {
+        achievementData = readAchievements(body);
+        func::tryCall(outcome.onSuccess);
+    });
 }
 
 void Model::requestGetAchievement(int id, Count progress, const Awards& rewards, Outcome<> outcome) {
@@ -177,9 +157,8 @@ void Model::requestGetAchievement(int id, Count progress, const Awards& rewards,
                           }
                           achievementRedPoint = hasOpen;
                           func::tryCall(outcome.onSuccess);
-                      }),
-                      .errorAfter = outcome.onFail,
-                      .finallyCallBack = outcome.onEnd});
+                      })},
+            outcome);
 }
 
 }

@@ -214,9 +214,8 @@ void Model::requestUpdate(Outcome<UpdateResult> outcome) {
 }
 
 void Model::requestExitTeam(Outcome<> outcome) {
-    request(
-        roleCommand("Desert.ExitTeam", {{"matchingTeamId", matchingTeamId}}), outcome.onFail,
-        [outcome](const Json&) { func::tryCall(outcome.onSuccess); }, outcome.onEnd);
+    request(roleCommand("Desert.ExitTeam", {{"matchingTeamId", matchingTeamId}}), outcome,
+            [outcome](const Json&) { func::tryCall(outcome.onSuccess); });
 }
 
 void Model::requestOpenGrid(Pos pos, int mapIndex, Outcome<OpenResult> outcome) {
@@ -242,9 +241,7 @@ void Model::requestOpenGrid(Pos pos, int mapIndex, Outcome<OpenResult> outcome) 
         if (isSameMap && result.isGridEventDisappear) setPosNotingEvent(map, pos);
         func::tryCall(outcome.onSuccess, result);
     });
-    params.errorAfter = outcome.onFail;
-    params.finallyCallBack = outcome.onEnd;
-    request(std::move(params));
+    request(std::move(params), outcome);
 }
 
 void Model::requestCheckEvent(std::optional<Pos> pos, int mapIndex, Outcome<std::optional<GridEvent>> outcome) {
@@ -268,9 +265,7 @@ void Model::requestCheckEvent(std::optional<Pos> pos, int mapIndex, Outcome<std:
             pauseAutoScript = true;
         func::tryCall(outcome.onSuccess, event);
     });
-    params.errorAfter = outcome.onFail;
-    params.finallyCallBack = outcome.onEnd;
-    request(std::move(params));
+    request(std::move(params), outcome);
 }
 
 void Model::requestHandleEvent(const std::string& handleName, const HandleData& data, std::optional<int> optionId,
@@ -295,9 +290,7 @@ void Model::requestHandleEvent(const std::string& handleName, const HandleData& 
         updateMapData(gameData.mapData);
         func::tryCall(outcome.onSuccess, event, result);
     });
-    params.errorAfter = outcome.onFail;
-    params.finallyCallBack = outcome.onEnd;
-    request(std::move(params));
+    request(std::move(params), outcome);
 }
 
 void Model::requestTreatment(Outcome<double> outcome) {
@@ -312,9 +305,7 @@ void Model::requestTreatment(Outcome<double> outcome) {
         treatment = body["treatment"].integer(treatment);
         func::tryCall(outcome.onSuccess, block["blood"].optNumber().value_or(0));
     });
-    params.errorAfter = outcome.onFail;
-    params.finallyCallBack = outcome.onEnd;
-    request(std::move(params));
+    request(std::move(params), outcome);
 }
 
 void Model::saveOpenViewData(bool isOpenedGobiPassView) {
@@ -331,9 +322,7 @@ void Model::requestAutoLootOptions(const AutoLootOptions& options, Outcome<> out
                                                         {"handleRandomEvent", options.handleRandomEvent},
                                                         {"handleHerbFarmingEvent", options.handleHerbFarmingEvent}})};
     params.funcCallBack = onBody([outcome](const Json&) { func::tryCall(outcome.onSuccess); });
-    params.errorAfter = outcome.onFail;
-    params.finallyCallBack = outcome.onEnd;
-    request(std::move(params));
+    request(std::move(params), outcome);
 }
 
 void Model::requestContinueMapOptions(int isEnable, Count maxUseMapValue, Outcome<> outcome) {
@@ -345,15 +334,13 @@ void Model::requestContinueMapOptions(int isEnable, Count maxUseMapValue, Outcom
         continueMapInfo->isEnable = isEnable;
         func::tryCall(outcome.onSuccess);
     };
-    params.errorAfter = outcome.onFail;
-    params.finallyCallBack = outcome.onEnd;
-    request(std::move(params));
+    request(std::move(params), outcome);
 }
 
 void Model::request_enterTreasureMap(Outcome<int> outcome) {
     Json fields = {{"matchingTeamId", matchingTeamId}, {"roomId", roomId}};
     request(
-        roleCommand(isObserve == 1 ? "Desert.Watching" : "Desert.EnterMultiMap", fields), outcome.onFail,
+        roleCommand(isObserve == 1 ? "Desert.Watching" : "Desert.EnterMultiMap", fields), outcome,
         [this, outcome](const Json& body) {
             Json game = body["gameData"].isObject() ? body["gameData"] : Json::object();
             game.set("continueMapInfo", body["continueMapInfo"].isObject() ? body["continueMapInfo"] : Json::object());
@@ -365,16 +352,13 @@ void Model::request_enterTreasureMap(Outcome<int> outcome) {
             gameData.mapData = {};
             init(game, true);
             func::tryCall(outcome.onSuccess, body["state"].integer(1));
-        },
-        outcome.onEnd);
+        });
 }
 
 void Model::requestGameOverWaitExit(Outcome<> outcome) {
     NetParams params{.data = roleCommand("Desert.Leave", {{"matchingTeamId", matchingTeamId}})};
     params.funcCallBack = [outcome](const Json&) { func::tryCall(outcome.onSuccess); };
-    params.errorAfter = outcome.onFail;
-    params.finallyCallBack = outcome.onEnd;
-    request(std::move(params));
+    request(std::move(params), outcome);
 }
 
 void Model::requestGameOverWaitSettingMap(int isEnable, Count maxUseMapValue, Outcome<> outcome) {
@@ -382,9 +366,7 @@ void Model::requestGameOverWaitSettingMap(int isEnable, Count maxUseMapValue, Ou
     if (isObserve == 1) fields.set("roomId", roomId);
     NetParams params{.data = roleCommand("Desert.Proceed", fields)};
     params.funcCallBack = [outcome](const Json&) { func::tryCall(outcome.onSuccess); };
-    params.errorAfter = outcome.onFail;
-    params.finallyCallBack = outcome.onEnd;
-    request(std::move(params));
+    request(std::move(params), outcome);
 }
 
 void Model::requestGameOverWatiLoop(Outcome<WaitState> outcome) {
@@ -397,11 +379,10 @@ void Model::requestGameOverWatiLoop(Outcome<WaitState> outcome) {
                                 .waitCd = body["waitCd"].count(),
                                 .isEnable = body["isEnable"].integer()});
     });
+    // A refusal or a lost connection fails the wait at once, and again when the player closes the error pop-up.
     params.errorCallBack = [onFail = outcome.onFail](const Json&) { func::tryCall(onFail); };
     params.netErrorCallBack = outcome.onFail;
-    params.errorAfter = outcome.onFail;
-    params.finallyCallBack = outcome.onEnd;
-    request(std::move(params));
+    request(std::move(params), outcome);
 }
 
 void Model::requestGetObseverRewards(Outcome<Awards> outcome) {
@@ -412,15 +393,12 @@ void Model::requestGetObseverRewards(Outcome<Awards> outcome) {
         goodsAwardMod::Award(rewards);
         func::tryCall(outcome.onSuccess, rewards);
     });
-    params.errorAfter = outcome.onFail;
-    params.finallyCallBack = outcome.onEnd;
-    request(std::move(params));
+    request(std::move(params), outcome);
 }
 
 void Model::requestObserveList(Outcome<std::vector<ObservedTeam>> outcome) {
-    request(
-        roleCommand("Desert.Overview"), outcome.onFail,
-        [outcome](const Json& body) { func::tryCall(outcome.onSuccess, body.list(readObservedTeam)); }, outcome.onEnd);
+    request(roleCommand("Desert.Overview"), outcome,
+            [outcome](const Json& body) { func::tryCall(outcome.onSuccess, body.list(readObservedTeam)); });
 }
 
 }

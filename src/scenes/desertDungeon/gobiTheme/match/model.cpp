@@ -119,53 +119,41 @@ void Model::requestUpdate(Outcome<UpdateResult> outcome) {
 }
 
 void Model::requestMatchingTeam(int diffId, Outcome<> outcome) {
-    request(
-        roleCommand("Desert.JoinTeam", {{"diffId", diffId}}), outcome.onFail,
-        [this, diffId, outcome](const Json& body) {
-            matchingTeamData = mappingMatchingTeamData(body["matchingTeamData"]);
-            matchingDiffId = diffId;
-            matchingState = matching;
-            func::tryCall(outcome.onSuccess);
-        },
-        outcome.onEnd);
+    request(roleCommand("Desert.JoinTeam", {{"diffId", diffId}}), outcome, [this, diffId, outcome](const Json& body) {
+        matchingTeamData = mappingMatchingTeamData(body["matchingTeamData"]);
+        matchingDiffId = diffId;
+        matchingState = matching;
+        func::tryCall(outcome.onSuccess);
+    });
 }
 
 void Model::requestExitTeam(Outcome<> outcome) {
-    request(
-        roleCommand("Desert.ExitTeam"), outcome.onFail,
-        [this, outcome](const Json&) {
-            matchingState = idle;
-            matchingTeamData.clear();
-            for (Difficulty& difficulty : matchingDiffInfo) {
-                if (difficulty.diffId == matchingDiffId) difficulty.challenge = 0;
-            }
-            dropCountdowns();
-            func::tryCall(outcome.onSuccess);
-        },
-        outcome.onEnd);
+    request(roleCommand("Desert.ExitTeam"), outcome, [this, outcome](const Json&) {
+        matchingState = idle;
+        matchingTeamData.clear();
+        for (Difficulty& difficulty : matchingDiffInfo) {
+            if (difficulty.diffId == matchingDiffId) difficulty.challenge = 0;
+        }
+        dropCountdowns();
+        func::tryCall(outcome.onSuccess);
+    });
 }
 
 void Model::requestSingleGame(Outcome<Json> outcome) {
-    request(
-        roleCommand("Desert.AgreeSingleMode"), outcome.onFail,
-        [this, outcome](const Json& body) {
-            dropCountdowns();
-            func::tryCall(outcome.onSuccess, body["gameData"].isObject() ? body["gameData"] : Json::object());
-        },
-        outcome.onEnd);
+    request(roleCommand("Desert.AgreeSingleMode"), outcome, [this, outcome](const Json& body) {
+        dropCountdowns();
+        func::tryCall(outcome.onSuccess, body["gameData"].isObject() ? body["gameData"] : Json::object());
+    });
 }
 
 void Model::requestEnterActivityAward(Outcome<ActivityAwardData> outcome) {
-    request(
-        roleCommand("Desert.GetGobiReward"), outcome.onFail,
-        [this, outcome](const Json& body) {
-            static const char* const pass[3] = {"初级寻宝", "中级寻宝", "高级寻宝"};
-            static const char* const elite[3] = {"初级场精英怪", "中级场精英怪", "高级场精英怪"};
-            activityAwardData = {.passRewardData = sections(body["passRewardData"], pass),
-                                 .eliteRewardData = sections(body["eliteRewardData"], elite)};
-            func::tryCall(outcome.onSuccess, activityAwardData);
-        },
-        outcome.onEnd);
+    request(roleCommand("Desert.GetGobiReward"), outcome, [this, outcome](const Json& body) {
+        static const char* const pass[3] = {"初级寻宝", "中级寻宝", "高级寻宝"};
+        static const char* const elite[3] = {"初级场精英怪", "中级场精英怪", "高级场精英怪"};
+        activityAwardData = {.passRewardData = sections(body["passRewardData"], pass),
+                             .eliteRewardData = sections(body["eliteRewardData"], elite)};
+        func::tryCall(outcome.onSuccess, activityAwardData);
+    });
 }
 
 void Model::saveOpenViewData(bool isOpenedGobiPassView) {
