@@ -121,10 +121,8 @@ void showBox(const NetError& error) {
 bool judgeForcedOffline(std::optional<Stat> code) { return code == Stat::forcedOffline || code == Stat::sessionLost; }
 
 void createNetErrorView(NetError error) {
-    // It is no other pop-up, so it does not count towards the last one either.
-    if (OpenBox* open = tab_Error.contains(error.cmd) ? nullptr : boxSaying(error)) {
-        return open->errors->push_back(std::move(error));
-    }
+    // Every failure counts, also one that joins a box already saying its words; the tenth ends the session, and its
+    // box, whose button leads to the login, is its own.
     if (++rt->timeOutCount >= maxErrorTimes && !t_timeOutUnlimitedCmd.contains(error.cmd)) {
         error.code = Stat::forcedOffline;
         rt->timeOutCount = 0;
@@ -133,7 +131,10 @@ void createNetErrorView(NetError error) {
         playTimeController::clearTimer();
         pushServiceMod::clean();
     }
-    if (!tab_Error.contains(error.cmd)) return showBox(error);
+    if (!tab_Error.contains(error.cmd)) {
+        if (OpenBox* open = boxSaying(error)) return open->errors->push_back(std::move(error));
+        return showBox(error);
+    }
     if (error.text) func::prompt(*error.text);
     func::tryCall(error.errorAfter, error.code);
 }

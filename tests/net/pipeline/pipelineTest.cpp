@@ -245,7 +245,7 @@ TEST_F(Pipeline, FailuresWithTheSameWordsShareOneBoxWhoseButtonAnswersEachOfThem
     game.wait(100);
     EXPECT_EQ(game.count(noConnection), 1);
     EXPECT_TRUE(game.sees("稍后再来"));
-    EXPECT_EQ(rt->timeOutCount, 2);
+    EXPECT_EQ(rt->timeOutCount, 3);
 
     game.tap(confirmButton);
     EXPECT_FALSE(game.sees("稍后再来"));
@@ -253,6 +253,17 @@ TEST_F(Pipeline, FailuresWithTheSameWordsShareOneBoxWhoseButtonAnswersEachOfThem
     game.tap(confirmButton);
     EXPECT_FALSE(game.sees(noConnection) || game.sees(confirmButton));
     EXPECT_EQ(std::ranges::count(calls, "after"), 3);
+}
+
+// Failures that share a box count one by one, so the tenth ends the session even while the first box still stands.
+TEST_F(Pipeline, TheTenthOfFailuresThatShareOneBoxLeadsToTheLoginScene) {
+    for (int n = 0; n < 10; ++n) server.dropNext(text::cat("A.B", n));
+    for (int n = 0; n < 10; ++n) dataNetMod::callNewServer(record(command(text::cat("A.B", n))));
+    game.wait(100);
+    EXPECT_EQ(rt->timeOutCount, 0);
+    game.tap(confirmButton);
+    ASSERT_TRUE(game.waitUntil([&] { return game.isAtLogin(); }));
+    EXPECT_FALSE(game.sees(noConnection));
 }
 
 TEST_F(Pipeline, ErrorsOfACommandWithoutLimitStillCountForTheOthers) {
