@@ -5,6 +5,7 @@
 
 #include "engine/core/moduleState.hpp"
 #include "engine/core/text.hpp"
+#include "engine/core/timer.hpp"
 #include "host/bridge/fileHandle.hpp"
 #include "host/kit/gameUi/controls.hpp"
 #include "host/kit/imgMod.hpp"
@@ -19,6 +20,10 @@ namespace imgDownloadMod {
 namespace {
 
 constexpr double successToastY = 1080;
+/// The longest that the batch's mask may hold the player. A network that keeps above the transport's floor may still
+/// take many minutes over the whole batch: at this point it ends as after a failed download, and the next batch that
+/// lists them asks again for the pictures that it did not bring.
+constexpr Millis batchDeadline = 90'000;
 
 class ProgressView : public View {
 public:
@@ -42,6 +47,9 @@ public:
         label.setText(text::cat("下载进度：", std::ceil(share * 100), "%"));
         bar->setBarScale(share);
     }
+
+    /// Calls once the batch has stood that long, unless the view has gone first.
+    void giveUpAfter(Millis delay, Fn<void()> onOverdue) const { timer::after(root, delay, std::move(onOverdue)); }
 
     /// The bar goes on through the file under way, as its bytes come; the text counts whole files.
     void move(double filesDone, std::size_t maxProgress) const {
@@ -152,10 +160,27 @@ void downloadNextOfBatch() {
     download(batch.files[batch.progress++], {.onComplete = goOn});
 }
 
+/// The batch's own wait for the file under way ends; the file still comes for the pictures on screen that wait for it.
+void giveUpBatch() {
+    Batch& batch = state->batch;
+    if (!batch.isRunning) return;
+    if (batch.progress > 0) {
+        const std::string& path = batch.files[batch.progress - 1].pathUrl;
+        if (Download* entry = lookUp(state->waiting, path)) {
+            std::erase_if(entry->waiters, [](const Waiter& waiter) { return !waiter.view; });
+            if (entry->waiters.empty()) state->waiting.erase(path);
+        }
+    }
+    batch.hasFailure = true;
+    func::prompt("部分资源下载失败");
+    finishBatch();
+}
+
 void joinBatch(const Fn<void()>& onAllComplete) {
     state->batch.onAllComplete.push_back(onAllComplete);
     if (std::exchange(state->batch.isRunning, true)) return;
     func::prompt("正在下载资源！请稍等...");
+    if (state->batch.view) state->batch.view->giveUpAfter(batchDeadline, giveUpBatch);
     downloadNextOfBatch();
 }
 

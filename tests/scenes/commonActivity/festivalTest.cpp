@@ -507,3 +507,15 @@ TEST(Festival, PicturesThatNeverFinishComingLetThePlayerInWithinTwoMinutes) {
     EXPECT_FALSE(game.sees("资源下载成功"));
     game.expect("活动介绍", 60'000);
 }
+
+// A network that keeps above the transport's floor, but takes its time over each of the many pictures: the mask still
+// goes within two minutes, and the player is let in.
+TEST(Festival, PicturesThatComeSlowlyOneByOneHoldTheMaskNoLongerThanItsDeadline) {
+    Client game = Client::inMainCity();
+    game.server().setLatency(game.server().world().url("/festival/"), 19'000);
+    game.tap("元宵灯会");
+    game.expect("下载进度：0%");
+    game.expect("部分资源下载失败", 120'000);
+    game.expectGone("下载进度", 1000);
+    game.expect("活动介绍", 10'000);
+}
