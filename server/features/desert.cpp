@@ -1,5 +1,5 @@
 // The desert expedition's hub and its treasure-map runs. The boss of the day runs on the server's clock, the local one
-// falls after a few visits, and the cross-server one then takes its place. A map opened by the player forms a team
+// stands until it falls to those who fight it, and the cross-server one then takes its place. A map opened by the player forms a team
 // with two stand-in mates; a started run lasts a few minutes, then its members wait to go on or leave, and one mate
 // leaves during the wait. Two teams of other players keep playing, and can be watched.
 #include <algorithm>
@@ -17,8 +17,6 @@ namespace {
 
 constexpr Count secondsPerMinute = 60, secondsPerDay = 24 * 60 * 60, zoneOffset = 8 * 60 * 60;
 constexpr int bossBegins = 5, bossEnds = 23 * 60 + 55;  ///< minutes after the server's midnight
-/// The local boss falls on this visit of the hub.
-constexpr Count visitsUntilKilled = 3;
 
 constexpr int choosing = 1, inLobby = 2, playing = 3, waiting = 4;
 constexpr int continuationOff = 0, continuationOn = 1, continuationStopped = 2;
@@ -53,8 +51,7 @@ Json mates() {
 
 Json& desert(Call& call) {
     return call.state(
-        "desert", {{"visits", 0},
-                   {"state", choosing},
+        "desert", {{"state", choosing},
                    {"team", nullptr},
                    {"rewards", Json::array()},
                    {"bossResultShown", false},
@@ -65,20 +62,19 @@ Count midnight(Count now) { return (now + zoneOffset) / secondsPerDay * secondsP
 
 // ---- The hub
 
-Json bossData(Call& call, Count visits) {
+Json bossData(Call& call) {
     const Count now = call.world.now();
     const Count start = midnight(now) + bossBegins * secondsPerMinute;
     const Count end = midnight(now) + bossEnds * secondsPerMinute;
     const bool isRunning = start <= now && now < end;
-    const bool isKilled = isRunning && visits >= visitsUntilKilled;
     Json boss = {{"localBossData",
                   {{"isOpenFunction", true},
-                   {"isKilled", isKilled},
+                   {"isKilled", desertBoss::isKilled(call, false)},
                    {"isDisappear", !isRunning && now >= end},
                    {"bossIconId", desertBoss::localBossIcon(now)}}},
                  {"crossBossData",
                   {{"isOpenFunction", true},
-                   {"isKilled", false},
+                   {"isKilled", desertBoss::isKilled(call, true)},
                    {"isDisappear", now >= end},
                    {"bossIconId", desertBoss::crossBossIcon}}},
                  {"todayBossStartCd", start - now},
@@ -368,9 +364,7 @@ Json watch(Call& call) {
 const Feature desertFeature([] {
     on("Desert.Enter", [](Call& call) {
         advance(call);
-        Json& visits = desert(call).edit("visits");
-        visits = visits.count() + 1;
-        Json body = {{"bossData", bossData(call, visits.count())},
+        Json body = {{"bossData", bossData(call)},
                      {"arabData", Json(allDay()).set("curChapterId", call.state("desertArab")["chapter"].count())},
                      {"gobiData", allDay()},
                      {"treasureMapData",

@@ -77,6 +77,17 @@ Json fightingToday(const Call& call) {
     return ids;
 }
 
+/// How long an emperor held a tripod on its day of this week, as his record tells it.
+Count occupiedBy(const Call& call, const Json& record, int tripodId);
+/// How long the sender held it.
+Count occupiedBy(Call& call, int tripodId) { return occupiedBy(call, call.player(), tripodId); }
+/// Whether he held any tripod this week.
+bool heldAny(const Call& call, const Json& record) {
+    for (int id = 1; id <= tripodCount; ++id)
+        if (occupiedBy(call, record, id) > 0) return true;
+    return false;
+}
+
 Json regionAward() { return {gold(300), item(1, 2)}; }
 
 Json tripod(Call& call, int tripodId) {
@@ -90,7 +101,9 @@ Json tripod(Call& call, int tripodId) {
         row.set("headId", 3001);
         row.set("areaId", tripodId == masteredTripod ? 2 : 1 + tripodId % 3);
     }
-    if (tripodId == masteredTripod && state == ended) row.set("awardState", contest(call)["claimed"].has("1") ? 3 : 2);
+    // The master's tripod rewards those who held it on its day.
+    if (tripodId == masteredTripod && state == ended)
+        row.set("awardState", contest(call)["claimed"].has("1") ? 3 : occupiedBy(call, tripodId) > 0 ? 2 : -1);
     if (state == running && (tripodId == contestedTripod || tripodId == watchedTripod))
         row.set("occupyInfo", {{"name", occupierName}});
     if (tripodId == watchedTripod) row.set("isCanWatch", 1);
@@ -231,10 +244,6 @@ Json rankBands() {
                         {{"firstRank", 11}, {"lastRank", 100}, {"award", Json::array({gold(100)})}}});
 }
 
-/// How long an emperor who plays here held a tripod, once he has taken part: only the mastered one.
-Count occupiedBy(const Json& contest, int tripodId) {
-    return contest.isObject() && tripodId == masteredTripod ? 5400 : 0;
-}
 /// How long the occupier at that place of every tripod's ranking held it.
 Count occupiedAt(int rank) { return 7200 - 600 * rank; }
 constexpr int occupiersRanked = 8;
@@ -243,20 +252,24 @@ constexpr int occupiersRanked = 8;
 Ranking occupiers(Call& call, int tripodId);
 /// The player's place among a tripod's occupiers; 0 where he held it not.
 Count regionRankOf(Call& call, int tripodId) { return occupiers(call, tripodId).myRank; }
-/// His place in the whole contest: after the seven who outlasted every emperor who plays here, among whom the
-/// strongest stands first.
+/// His place in the whole contest, once he has held a tripod: after the seven who outlasted every emperor who plays
+/// here, among whom the strongest stands first; 0 for one who held none.
 Count totalRankOf(Call& call) {
-    contest(call);
+    if (!heldAny(call, call.player())) return 0;
     Count place = 7;
     for (const Emperor& one : emperors(call)) {
-        if (!stateOf(one, "throne").isObject()) continue;
+        if (!one.record || !heldAny(call, *one.record)) continue;
         ++place;
         if (one.me.userId == me(call).userId) return place;
     }
     return place + 1;
 }
 
-/// Only the mastered tripod's occupation reward and the total reward are the player's.
+/// A tripod's occupation reward is his who held it once its day is over; the total reward, his who held any.
+bool earnedTripod(Call& call, int tripodId) {
+    return tripodState(call, tripodId) == ended && occupiedBy(call, tripodId) > 0;
+}
+
 int rewardState(Call& call, const std::string& key, bool isEarned) {
     if (!isEarned) return rewardLocked;
     return contest(call)["rewardsClaimed"].has(key) ? rewardClaimed : rewardOpen;
@@ -265,15 +278,16 @@ int rewardState(Call& call, const std::string& key, bool isEarned) {
 Json enterReward(Call& call) {
     Json damage = Json::array(), redPoints = Json::array();
     for (int id = 1; id <= tripodCount; ++id) {
-        const int state = rewardState(call, std::to_string(id), id == masteredTripod);
+        const int state = rewardState(call, std::to_string(id), earnedTripod(call, id));
         damage.push({{"tripodId", id},
                      {"state", state},
                      {"myRank", regionRankOf(call, id)},
-                     {"myOccupyTime", occupiedBy(contest(call), id)},
+                     {"myOccupyTime", occupiedBy(call, id)},
                      {"list", rankBands()}});
         redPoints.push(state == rewardOpen ? 1 : 0);
     }
-    const int totalState = rewardState(call, "total", true);
+    const bool isTotalEarned = heldAny(call, call.player());
+    const int totalState = rewardState(call, "total", isTotalEarned);
     const Count dayEnd = todayStart(call) + 22 * 60 * 60;
     return ok({{"cdTime", std::max<Count>(0, dayEnd - call.world.now())},
                {"activityState", 2},
@@ -281,13 +295,17 @@ Json enterReward(Call& call) {
                {"damageRedPoint", redPoints},
                {"damageReward", damage},
                {"totalReward",
-                {{"state", totalState}, {"myRank", totalRankOf(call)}, {"fightRounds", 3}, {"list", rankBands()}}}});
+                {{"state", totalState},
+                 {"myRank", totalRankOf(call)},
+                 {"fightRounds", isTotalEarned ? 3 : 0},
+                 {"list", rankBands()}}}});
 }
 
 Json regionExchange(Call& call) {
     const bool isTotal = call["getType"] == 2;
     const std::string key = isTotal ? std::string("total") : call["tripodId"].string();
-    if (rewardState(call, key, isTotal || call["tripodId"] == masteredTripod) != rewardOpen)
+    const bool isEarned = isTotal ? heldAny(call, call.player()) : earnedTripod(call, call["tripodId"].integer());
+    if (rewardState(call, key, isEarned) != rewardOpen)
         return refuse("奖励不可领取");
     contest(call).edit("rewardsClaimed").set(key, true);
     const Json band =
@@ -356,9 +374,10 @@ Ranking occupiers(Call& call, int tripodId) {
                      {"areaId", 1 + (rank + tripodId) % 3},
                      {"score", occupiedAt(rank)}});
     }
-    return rankWorld(call, others, [tripodId](const Emperor& one) {
-        return Json{
-            {"name", one.me.name}, {"areaId", one.me.areaId}, {"score", occupiedBy(stateOf(one, "throne"), tripodId)}};
+    return rankWorld(call, others, [&call, tripodId](const Emperor& one) {
+        return Json{{"name", one.me.name},
+                    {"areaId", one.me.areaId},
+                    {"score", one.record ? occupiedBy(call, *one.record, tripodId) : 0}};
     });
 }
 
@@ -372,7 +391,7 @@ Json regionRank(Call& call) {
     }
     return ok({{"rankList", list},
                {"myRank", ranking.myRank},
-               {"myOccupyTime", occupiedBy(contest(call), tripodId)},
+               {"myOccupyTime", occupiedBy(call, tripodId)},
                {"name", me(call).name}});
 }
 
@@ -571,6 +590,7 @@ void takeOver(Call& call, Json& pvp, const std::string& winner) {
     const Count now = call.world.now();
     const std::string loser = pvp["occupier"].string();
     if (!loser.empty()) pvp.edit("charges").set(loser, chargeOf(call, pvp, loser));
+    if (loser == myUserId(call)) pvp.set("myHeld", pvp["myHeld"].count() + now - pvp["heldSince"].count());
     Json attackers = Json::array(), defenders = Json::array();
     for (const Json& entry : pvp["attacker"].items()) {
         if (entry["state"] == 1 && entry["userId"].string() == winner) {
@@ -586,6 +606,25 @@ void takeOver(Call& call, Json& pvp, const std::string& winner) {
     pvp.set("protectUntil", now + takeoverProtection);
     pvp.set("mirrorUsed", 0);
     pvp.set("takeovers", pvp["takeovers"].count() + 1);
+}
+
+/// The master's tripod was fought before this world began: an emperor who reigned on its day held it this long.
+constexpr Count veteransHold = 5400;
+
+Count occupiedBy(const Call& call, const Json& record, int tripodId) {
+    if (tripodId < 1 || tripodId > tripodCount) return 0;
+    if (tripodId == masteredTripod) {
+        const Count daysSince = (todayStart(call) - dayOf(call, masteredTripod)) / secondsPerDay;
+        return tripodState(call, masteredTripod) == ended && record["daysPlayed"].count() > daysSince ? veteransHold
+                                                                                                     : 0;
+    }
+    // Otherwise the occupation of the tripod's day that his record keeps: what he held and lost, and what he holds.
+    const Json& pvp = record["pvp" + std::to_string(tripodId)];
+    if (!pvp.isObject() || pvp["day"].count() != dayOf(call, tripodId)) return 0;
+    Count held = pvp["myHeld"].count();
+    if (pvp["occupier"].string() == std::to_string(meOf(record).userId) && pvp["phase"] != occupyFree)
+        held += std::max<Count>(0, std::min(call.world.now(), pvp["settleAt"].count()) - pvp["heldSince"].count());
+    return held;
 }
 
 void fightStep(Call& call, Json& pvp) {
@@ -1000,7 +1039,7 @@ const Feature throne([] {
 
     on("Throne.RegionAward", [](Call& call) {
         const std::string id = call["tripodId"].string();
-        if (call["tripodId"] != masteredTripod || tripodState(call, masteredTripod) != ended ||
+        if (call["tripodId"] != masteredTripod || !earnedTripod(call, masteredTripod) ||
             contest(call)["claimed"].has(id))
             return refuse("暂无可领取的奖励");
         contest(call).edit("claimed").set(id, true);
