@@ -27,8 +27,8 @@ Json& cycle(Call& call) {
     // A new emperor has not gone onto the battlefield, and has scored nothing on it.
     const int isEnter = isVeteran(call.player()) ? 1 : 0;
     const Json fresh = {{"isEnter", isEnter}, {"activityState", 1}, {"personalScore", isEnter ? veteransScore : 0},
-                        {"hasBuy", 0},
-                        {"fightNum", 3},      {"freeNum", 2},       {"fightState", 0},      {"challengeState", 0}};
+                        {"hasBuy", 0},        {"fightNum", 3},      {"freeNum", 2},
+                        {"fightState", 0},    {"challengeState", 0}};
     Json& state = call.state("anabasis", fresh);
     // The world's calendar gives every emperor the same cycle: a day of sign-up, the battle, a day of rewards. What
     // he did in an earlier round stays there: every round begins afresh.
@@ -496,8 +496,9 @@ Standing personalStanding(Call& call) {
         const bool isThisRound = held.has("joinStart") && held["joinStart"].count() == round;
         const bool veteran = one.record && isVeteran(*one.record);
         const Count score = !isThisRound ? (veteran ? veteransScore : 0)
-                            : held["signedUp"].boolean() || held["isEnter"].integer() != 0 ? held["personalScore"].count()
-                                                                                            : 0;
+                            : held["signedUp"].boolean() || held["isEnter"].integer() != 0
+                                ? held["personalScore"].count()
+                                : 0;
         return Json{{"name", one.me.name}, {"areaStr", areaName(one.me.areaId)}, {"grade", "甲"}, {"score", score}};
     });
     Standing standing{Json::array(), ranking.myRank};
@@ -584,9 +585,7 @@ int serverAwardState(Call& call) { return claimState(call, "server", isSigned(ca
 Count personalRank(Call& call) { return personalStanding(call).myRank; }
 
 /// The ranking's reward is for one whose place lies in a bracket.
-int rankAwardState(Call& call) {
-    return claimState(call, "rank", bandOf(rankBrackets(), personalRank(call)).exists());
-}
+int rankAwardState(Call& call) { return claimState(call, "rank", bandOf(rankBrackets(), personalRank(call)).exists()); }
 
 bool isAchievementOpen(Call& call) {
     const Json list = achievements(call);

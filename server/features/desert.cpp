@@ -1,7 +1,7 @@
 // The desert expedition's hub and its treasure-map runs. The boss of the day runs on the server's clock, the local one
-// stands until it falls to those who fight it, and the cross-server one then takes its place. A map opened by the player forms a team
-// with two stand-in mates; a started run lasts a few minutes, then its members wait to go on or leave, and one mate
-// leaves during the wait. Two teams of other players keep playing, and can be watched.
+// stands until it falls to those who fight it, and the cross-server one then takes its place. A map opened by the
+// player forms a team with two stand-in mates; a started run lasts a few minutes, then its members wait to go on or
+// leave, and one mate leaves during the wait. Two teams of other players keep playing, and can be watched.
 #include <algorithm>
 #include <cmath>
 

@@ -222,9 +222,7 @@ Json queueBody(Call& call, bool isCross) {
             {"curQueueMinisterNum", static_cast<Count>(shown.size())}};
 }
 
-Count damageBy(const Json* side, Count userId) {
-    return side ? (*side)["damage"][attackerKey(userId)].count() : 0;
-}
+Count damageBy(const Json* side, Count userId) { return side ? (*side)["damage"][attackerKey(userId)].count() : 0; }
 
 /// The damage ranking of one side: the other players and every emperor who plays here, each by what he has done to
 /// the boss.

@@ -305,8 +305,7 @@ Json regionExchange(Call& call) {
     const bool isTotal = call["getType"] == 2;
     const std::string key = isTotal ? std::string("total") : call["tripodId"].string();
     const bool isEarned = isTotal ? heldAny(call, call.player()) : earnedTripod(call, call["tripodId"].integer());
-    if (rewardState(call, key, isEarned) != rewardOpen)
-        return refuse("奖励不可领取");
+    if (rewardState(call, key, isEarned) != rewardOpen) return refuse("奖励不可领取");
     contest(call).edit("rewardsClaimed").set(key, true);
     const Json band =
         bandOf(rankBands(), isTotal ? totalRankOf(call) : regionRankOf(call, call["tripodId"].integer()))["award"];
@@ -616,7 +615,7 @@ Count occupiedBy(const Call& call, const Json& record, int tripodId) {
     if (tripodId == masteredTripod) {
         const Count daysSince = (todayStart(call) - dayOf(call, masteredTripod)) / secondsPerDay;
         return tripodState(call, masteredTripod) == ended && record["daysPlayed"].count() > daysSince ? veteransHold
-                                                                                                     : 0;
+                                                                                                      : 0;
     }
     // Otherwise the occupation of the tripod's day that his record keeps: what he held and lost, and what he holds.
     const Json& pvp = record["pvp" + std::to_string(tripodId)];
