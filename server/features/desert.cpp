@@ -259,7 +259,10 @@ Json enterMultiMap(Call& call) {
 
 // ---- The mall: desert score, and the points of the zombie war
 
+/// What an emperor who reigned before this world began brought into it: the desert score and the zombie war's points
+/// that he had won. One who begins here has won none.
 constexpr Count scoreAtFirst = 650, zombiePointsAtFirst = 500;
+bool isVeteran(Call& call) { return call.player()["daysPlayed"].count() > 0; }
 
 Json mallEntries() {
     return Json::array(
@@ -272,7 +275,12 @@ Json mallEntries() {
          {{"id", 4}, {"award", item(1005, 1)}, {"limit", 1}, {"prices", {{{"id", 66}, {"dangWei", {300}}}}}}});
 }
 
-Json& mall(Call& call) { return call.state("desertMall", {{"score", scoreAtFirst}, {"bought", Json::object()}}); }
+Json& mall(Call& call) { return call.state("desertMall", {{"spent", 0}, {"bought", Json::object()}}); }
+
+/// The desert score: what he brought, and what the bosses' results granted him, less what the mall took.
+Count desertScore(Call& call) {
+    return (isVeteran(call) ? scoreAtFirst : 0) + held(call, {1, 66, 0, 0}) - mall(call)["spent"].count();
+}
 
 Count tierPrice(const Json& tiers, Count index) {
     const auto& list = tiers.items();
@@ -281,9 +289,9 @@ Count tierPrice(const Json& tiers, Count index) {
 }
 
 Json& zombie(Call& call) {
-    Json& held = call.state(
-        "desertZombie",
-        {{"points", zombiePointsAtFirst}, {"total", zombiePointsAtFirst}, {"day", 0}, {"made", Json::object()}});
+    const Count brought = isVeteran(call) ? zombiePointsAtFirst : 0;
+    Json& held =
+        call.state("desertZombie", {{"points", brought}, {"total", brought}, {"day", 0}, {"made", Json::object()}});
     const Count today = midnight(call.world.now());
     if (held["day"].count() != today) held.set("day", today).set("made", Json::object());
     return held;
@@ -493,7 +501,7 @@ const Feature desertFeature([] {
         const Json entries = mallEntries();
         for (const Json& entry : entries.items())
             list.push(Json(entry).set("hasBuy", mall(call)["bought"][entry["id"].string()].count()));
-        return ok({{"myScore", mall(call)["score"]}, {"curShopPropList", list}});
+        return ok({{"myScore", desertScore(call)}, {"curShopPropList", list}});
     });
     on("DesertBoss.Exchange", [](Call& call) {
         const Json entries = mallEntries();
@@ -504,8 +512,8 @@ const Feature desertFeature([] {
             if (num < 1 || bought + num > entry["limit"].count()) return refuse("兑换次数不足");
             Count cost = 0;
             for (Count step = 1; step <= num; ++step) cost += tierPrice(entry["prices"][0]["dangWei"], bought + step);
-            if (cost > mall(call)["score"].count()) return refuse("积分不足");
-            mall(call).set("score", mall(call)["score"].count() - cost);
+            if (cost > desertScore(call)) return refuse("积分不足");
+            mall(call).set("spent", mall(call)["spent"].count() + cost);
             mall(call).edit("bought").set(entry["id"].string(), bought + num);
             Json award = entry["award"];
             award.editItems()[3] = award[3].count() * num;

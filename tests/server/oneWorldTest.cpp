@@ -610,6 +610,8 @@ const std::vector<Activity>& activities() {
           {{"cmd", "DesertBoss.DamageRank"}},
           {{"cmd", "DesertBoss.RewardInfo"}},
           {{"cmd", "DesertBoss.RewardResponse"}},
+          {{"cmd", "DesertBoss.Mall"}},
+          {{"cmd", "Desert.ZombieEnter"}},
           {{"cmd", "Desert.Enter"}}},
          {{{"cmd", "DesertBoss.SubmitScore"}, {"score", 1000}},
           {{"cmd", "DesertBoss.ChooseTreasureBox"}, {"score", 10}}}},
@@ -632,7 +634,8 @@ void findOwnStanding(const Json& value, const std::string& path, std::vector<std
     for (const auto& [key, member] : value.members()) {
         const std::string at = path + "/" + key;
         const bool isPlace = key == "myRank" || key == "currentRank" || key == "myTeamRank";
-        const bool isScore = (key == "myScore" && !isSides) || key == "currentScore" || key == "myOccupyTime";
+        const bool isScore = (key == "myScore" && !isSides) || key == "currentScore" || key == "myOccupyTime" ||
+                             key == "CurlZombieIntegral";
         const bool isClaim = (key == "getAwardState" && member == Json(0)) ||
                              ((key == "rankAwardFlag" || key == "achieveFlag" || key == "activityAwardFlag" ||
                                key == "totalRankRedPoint") &&
