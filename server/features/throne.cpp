@@ -489,10 +489,20 @@ constexpr int fightMinisters = 8, revivesAllowed = 2;
 const char* const rivalIds[] = {"9001", "9002", "9003", "9004", "9005", "9006", "9007", "9008"};
 
 std::string myUserId(Call& call) { return std::to_string(me(call).userId); }
-std::string myName(Call& call) { return me(call).name; }
+
+bool isRival(const std::string& userId) { return std::ranges::find(rivalIds, userId) != std::end(rivalIds); }
+
+/// The emperor of that id who plays here, as he names himself; none for a rival.
+std::optional<Me> emperorOf(Call& call, const std::string& userId) {
+    if (userId.empty() || isRival(userId) || userId.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    if (userId == myUserId(call)) return me(call);
+    if (const Json* record = recordOf(call, std::stoll(userId))) return meOf(*record);
+    return std::nullopt;
+}
 
 std::string nameOf(Call& call, const std::string& userId) {
-    if (userId == myUserId(call)) return myName(call);
+    if (const std::optional<Me> one = emperorOf(call, userId)) return one->name;
     for (int i = 0; i < 8; ++i)
         if (userId == rivalIds[i]) return rivalNames[i];
     return {};
@@ -520,28 +530,17 @@ Json fightMinisterList(Call& call) {
     return list;
 }
 
+/// A tripod's fight of today, one for the whole world: whoever occupies it occupies it for everyone who looks.
 Json& occupation(Call& call, int tripodId) {
-    const std::string key = "pvp" + std::to_string(tripodId);
+    const std::string key = std::to_string(tripodId);
     const Count now = call.world.now();
-    Json initial = {{"phase", occupySettled},
-                    {"occupier", Json()},
-                    {"openAt", now},
-                    {"settleAt", now},
-                    {"heldSince", now},
-                    {"protectUntil", now},
-                    {"mirrorUsed", 0},
-                    {"npcMirrorDone", false},
-                    {"charges", Json::object()},
-                    {"attacker", Json::array()},
-                    {"defender", Json::array()},
-                    {"attackDead", 0},
-                    {"defenderDead", 0},
-                    {"changeIndex", 1},
-                    {"step", 0},
-                    {"lastStepAt", now},
-                    {"attackerDispatchs", 0},
-                    {"defenderDispatchs", 0},
-                    {"ministers", fightMinisterList(call)}};
+    Json initial = {{"phase", occupySettled},    {"occupier", Json()},        {"openAt", now},
+                    {"settleAt", now},           {"heldSince", now},          {"protectUntil", now},
+                    {"mirrorUsed", 0},           {"npcMirrorDone", false},    {"charges", Json::object()},
+                    {"attacker", Json::array()}, {"defender", Json::array()}, {"attackDead", 0},
+                    {"defenderDead", 0},         {"changeIndex", 1},          {"step", 0},
+                    {"lastStepAt", now},         {"attackerDispatchs", 0},    {"defenderDispatchs", 0},
+                    {"held", Json::object()},    {"fallen", Json::array()},   {"nextFighter", 1}};
     if (tripodId == contestedTripod || tripodId == watchedTripod) {
         initial.set("phase", occupying);
         initial.set("occupier", rivalIds[1]);
@@ -562,17 +561,32 @@ Json& occupation(Call& call, int tripodId) {
     }
     initial.set("day", todayStart(call));
     // Every day is fought afresh: the open tripod lies free again for its first occupier.
-    Json& pvp = call.state(key, initial);
-    if (pvp["day"].count() != todayStart(call)) pvp = initial;
-    return pvp;
+    Json& all = call.shared("throneOccupations");
+    if (!all[key].isObject() || all[key]["day"].count() != todayStart(call)) all.set(key, initial);
+    return all.edit(key);
+}
+
+/// The player's own ministers in a tripod's fight of today. One that he sent has fallen once the fight says so.
+Json& ministersIn(Call& call, int tripodId, const Json& pvp) {
+    Json& held = call.state("pvpMinisters" + std::to_string(tripodId), {{"day", 0}});
+    if (held["day"].count() != todayStart(call)) held = {{"day", todayStart(call)}, {"list", fightMinisterList(call)}};
+    Json& list = held.edit("list");
+    for (Json& minister : list.editItems()) {
+        if (minister["dispatchState"] != ministerBusy || !minister.has("fighterId")) continue;
+        if (std::ranges::find(pvp["fallen"].items(), minister["fighterId"]) == pvp["fallen"].items().end()) continue;
+        minister.erase("fighterId");
+        minister.set("dispatchState",
+                     minister["revives"].count() < minister["revivesMax"].count() ? ministerRevivable : ministerSpent);
+    }
+    return list;
 }
 
 int myPvpSide(Call& call, Json& pvp) {
     return pvp["occupier"].string() == myUserId(call) ? defenderSide : attackerSide;
 }
 
-Json* ministerEntry(Json& pvp, int ministerId) {
-    for (Json& minister : pvp.edit("ministers").editItems())
+Json* ministerEntry(Json& ministers, int ministerId) {
+    for (Json& minister : ministers.editItems())
         if (minister["ministerId"] == ministerId) return &minister;
     return nullptr;
 }
@@ -589,7 +603,7 @@ void takeOver(Call& call, Json& pvp, const std::string& winner) {
     const Count now = call.world.now();
     const std::string loser = pvp["occupier"].string();
     if (!loser.empty()) pvp.edit("charges").set(loser, chargeOf(call, pvp, loser));
-    if (loser == myUserId(call)) pvp.set("myHeld", pvp["myHeld"].count() + now - pvp["heldSince"].count());
+    if (!loser.empty()) pvp.edit("held").set(loser, pvp["held"][loser].count() + now - pvp["heldSince"].count());
     Json attackers = Json::array(), defenders = Json::array();
     for (const Json& entry : pvp["attacker"].items()) {
         if (entry["state"] == 1 && entry["userId"].string() == winner) {
@@ -617,11 +631,12 @@ Count occupiedBy(const Call& call, const Json& record, int tripodId) {
         return tripodState(call, masteredTripod) == ended && record["daysPlayed"].count() > daysSince ? veteransHold
                                                                                                       : 0;
     }
-    // Otherwise the occupation of the tripod's day that his record keeps: what he held and lost, and what he holds.
-    const Json& pvp = record["pvp" + std::to_string(tripodId)];
+    // Otherwise the tripod's fight of its day: what he held and lost, and what he holds.
+    const Json& pvp = call.world.shared["throneOccupations"][std::to_string(tripodId)];
     if (!pvp.isObject() || pvp["day"].count() != dayOf(call, tripodId)) return 0;
-    Count held = pvp["myHeld"].count();
-    if (pvp["occupier"].string() == std::to_string(meOf(record).userId) && pvp["phase"] != occupyFree)
+    const std::string userId = std::to_string(meOf(record).userId);
+    Count held = pvp["held"][userId].count();
+    if (pvp["occupier"].string() == userId && pvp["phase"] != occupyFree)
         held += std::max<Count>(0, std::min(call.world.now(), pvp["settleAt"].count()) - pvp["heldSince"].count());
     return held;
 }
@@ -645,12 +660,12 @@ void fightStep(Call& call, Json& pvp) {
     }
     const std::string occupier = pvp["occupier"].string();
     if (step % 3 == 0 && !occupier.empty()) {
-        pvp.edit("defender").push(fighter(occupier, monsterId, occupier == myUserId(call) ? 1 : 0, step));
+        pvp.edit("defender").push(fighter(occupier, monsterId, 0, step));
         pvp.set("defenderDispatchs", pvp["defenderDispatchs"].count() + 1);
     }
     const Count protectLeft = pvp["protectUntil"].count() - now;
-    if (occupier != myUserId(call) && protectLeft > 0 && protectLeft <= npcMirrorBelow &&
-        !pvp["npcMirrorDone"].boolean() && pvp["takeovers"].count() > 0) {
+    if (isRival(occupier) && protectLeft > 0 && protectLeft <= npcMirrorBelow && !pvp["npcMirrorDone"].boolean() &&
+        pvp["takeovers"].count() > 0) {
         pvp.set("npcMirrorDone", true);
         pvp.set("mirrorUsed", 1);
         pvp.set("protectUntil", pvp["protectUntil"].count() + mirrorExtension);
@@ -662,11 +677,7 @@ void fightStep(Call& call, Json& pvp) {
     Json& fallen = pvp.edit(side).editItems().front();
     fallen.set("state", 0);
     pvp.set(defenderFalls ? "defenderDead" : "attackDead", 1);
-    if (fallen["userId"].string() == myUserId(call)) {
-        if (Json* mine = ministerEntry(pvp, fallen["ministerId"].integer()))
-            mine->set("dispatchState",
-                      (*mine)["revives"].count() < (*mine)["revivesMax"].count() ? ministerRevivable : ministerSpent);
-    }
+    if (fallen.has("fighterId")) pvp.edit("fallen").push(fallen["fighterId"]);
     bool isDefended = false;
     for (const Json& entry : pvp["defender"].items()) isDefended = isDefended || entry["state"] == 1;
     if (isDefended) return;
@@ -710,7 +721,8 @@ Json occupyInfoOf(Call& call, Json& pvp) {
 Json resultInfoOf(Call& call, Json& pvp) {
     const std::string occupier = pvp["occupier"].string();
     if (pvp["phase"] != occupySettled || occupier.empty()) return Json::object();
-    return {{"areaId", occupier == myUserId(call) ? 1 : 2},
+    const std::optional<Me> emperor = emperorOf(call, occupier);
+    return {{"areaId", emperor ? emperor->areaId : 2},
             {"name", nameOf(call, occupier)},
             {"kingName", "天子"},
             {"headId", 3001},
@@ -740,18 +752,30 @@ Json roleProgressOf(Call& call, Json& pvp) {
     return {{"myUserId", myUserId(call)}, {"progressList", list}};
 }
 
-Json fightSequenceOf(Json& pvp) {
-    return {{"attacker", pvp["attacker"]},
-            {"defender", pvp["defender"]},
+/// The queues, each minister marked as the asker's own side or not.
+Json fightSequenceOf(Call& call, Json& pvp) {
+    const std::string self = myUserId(call);
+    const auto marked = [&self](const Json& queue) {
+        Json shown = Json::array();
+        for (const Json& entry : queue.items()) {
+            Json row = entry;
+            row.set("isMyUnion", entry["userId"].string() == self ? 1 : 0);
+            row.erase("fighterId");
+            shown.push(row);
+        }
+        return shown;
+    };
+    return {{"attacker", marked(pvp["attacker"])},
+            {"defender", marked(pvp["defender"])},
             {"changeIndex", pvp["changeIndex"]},
             {"attackDeadNum", pvp["attackDead"]},
             {"defenderDeadNum", pvp["defenderDead"]}};
 }
 
-Json ministerInfoOf(Json& pvp, bool isWhole) {
+Json ministerInfoOf(const Json& ministers, bool isWhole) {
     Json list = Json::array();
     int remain = 0, revivable = 0;
-    for (const Json& minister : pvp["ministers"].items()) {
+    for (const Json& minister : ministers.items()) {
         remain += minister["dispatchState"] == ministerBusy ? 1 : 0;
         revivable += minister["dispatchState"] == ministerRevivable ? 1 : 0;
         if (!isWhole) {
@@ -759,6 +783,7 @@ Json ministerInfoOf(Json& pvp, bool isWhole) {
             continue;
         }
         Json row = minister;
+        row.erase("fighterId");
         row.set("reviveCost", reviveCostOf(minister["revives"].count()));
         list.push(row);
     }
@@ -772,8 +797,8 @@ Json pvpState(Call& call, int tripodId, bool isEnter) {
                  {"occupyInfo", occupyInfoOf(call, pvp)},
                  {"resultInfo", resultInfoOf(call, pvp)},
                  {"roleProgress", roleProgressOf(call, pvp)},
-                 {"ministerInfo", ministerInfoOf(pvp, isEnter)},
-                 {"fightSequence", fightSequenceOf(pvp)}};
+                 {"ministerInfo", ministerInfoOf(ministersIn(call, tripodId, pvp), isEnter)},
+                 {"fightSequence", fightSequenceOf(call, pvp)}};
     if (!isEnter) return body;
     const Count dayEnd = todayStart(call) + 22 * 60 * 60;
     body.set("isCanPvp", tripodId != watchedTripod);
@@ -800,9 +825,12 @@ std::optional<Json> refuseCommand(Json& pvp, int tripodId) {
 }
 
 void dispatchMinister(Call& call, Json& pvp, Json& minister) {
-    minister.set("dispatchState", ministerBusy);
+    const Count fighterId = pvp["nextFighter"].count(1);
+    pvp.set("nextFighter", fighterId + 1);
+    minister.set("dispatchState", ministerBusy).set("fighterId", fighterId);
     const bool isDefending = myPvpSide(call, pvp) == defenderSide;
-    pvp.edit(isDefending ? "defender" : "attacker").push(fighter(myUserId(call), minister["ministerId"].integer(), 1));
+    pvp.edit(isDefending ? "defender" : "attacker")
+        .push(fighter(myUserId(call), minister["ministerId"].integer(), 1).set("fighterId", fighterId));
     const char* count = isDefending ? "defenderDispatchs" : "attackerDispatchs";
     pvp.set(count, pvp[count].count() + 1);
 }
@@ -845,7 +873,7 @@ void occupationCommands() {
         const int tripodId = call["tripodId"].integer();
         Json& pvp = advance(call, tripodId);
         if (auto refused = refuseCommand(pvp, tripodId)) return *refused;
-        Json* minister = ministerEntry(pvp, call["ministerId"].integer());
+        Json* minister = ministerEntry(ministersIn(call, tripodId, pvp), call["ministerId"].integer());
         if (!minister) return refuse("大臣不存在");
         if ((*minister)["dispatchState"] != ministerFree) return refuse("该大臣无法出战");
         dispatchMinister(call, pvp, *minister);
@@ -856,14 +884,15 @@ void occupationCommands() {
         const int tripodId = call["tripodId"].integer();
         Json& pvp = advance(call, tripodId);
         if (auto refused = refuseCommand(pvp, tripodId)) return *refused;
+        Json& ministers = ministersIn(call, tripodId, pvp);
         std::vector<std::pair<Count, int>> free;
-        for (const Json& minister : pvp["ministers"].items())
+        for (const Json& minister : ministers.items())
             if (minister["dispatchState"] == ministerFree)
                 free.emplace_back(minister["fightValue"].count(), minister["ministerId"].integer());
         if (free.empty()) return refuse("无可出战大臣");
         std::ranges::sort(free);
         if (call["dispatchType"] == 1) std::ranges::reverse(free);
-        for (const auto& [fightValue, id] : free) dispatchMinister(call, pvp, *ministerEntry(pvp, id));
+        for (const auto& [fightValue, id] : free) dispatchMinister(call, pvp, *ministerEntry(ministers, id));
         return ok();
     });
 
@@ -871,7 +900,7 @@ void occupationCommands() {
         const int tripodId = call["tripodId"].integer();
         Json& pvp = advance(call, tripodId);
         if (auto refused = refuseCommand(pvp, tripodId)) return *refused;
-        Json* minister = ministerEntry(pvp, call["ministerId"].integer());
+        Json* minister = ministerEntry(ministersIn(call, tripodId, pvp), call["ministerId"].integer());
         if (!minister || (*minister)["dispatchState"] != ministerRevivable) return refuse("该大臣无法复活");
         const Count revives = (*minister)["revives"].count();
         if (!pay(call, Json::array({reviveCostOf(revives)}))) return refuse("复活所需不足");

@@ -790,3 +790,43 @@ TEST(OneWorld, ABossKilledByOneEmperorIsDeadForTheOtherAndItsDamageListHoldsItsB
     EXPECT_FALSE(rank.has("myBossRankData"));
     EXPECT_FALSE(rank["crossBossData"]["isMyBoss"].isTruthy());
 }
+
+// A tripod's fight is one of the world's: the tripod that the established emperor occupies is occupied for the new
+// one too, who may only attack it, and its occupation list ranks the occupier by the time that he has held it,
+// whoever asks; the new emperor, who held nothing, is on no list.
+TEST(OneWorld, ATripodOccupiedByOneEmperorIsHisForTheOther) {
+    Sandbox box;
+    World world = TestServer().world();
+    std::map<std::string, Json> sessions;
+    for (const char* mark : {"established", "newPlayer"})
+        sessions[mark] = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
+    const auto play = [&](const char* mark, Json request) {
+        return execute(world, request.set("tripodId", 5).set("Session", sessions[mark]));
+    };
+    const Me occupier = meOf(world.players["established"]);
+    ASSERT_EQ(play("newPlayer", {{"cmd", "Throne.GetRegionState"}})["Body"]["state"], 1) << "it lies open today";
+    world.clockOffset += 30;
+    ASSERT_EQ(play("established", {{"cmd", "Throne.Occupy"}})["Stat"], Stat::success);
+    EXPECT_EQ(play("newPlayer", {{"cmd", "Throne.Occupy"}})["Stat"], Stat::refused) << "it is taken";
+    world.clockOffset += 10;
+
+    const Json seen = play("newPlayer", {{"cmd", "Throne.EnterPVP"}})["Body"];
+    EXPECT_EQ(seen["occupyState"], 2);
+    EXPECT_EQ(seen["occupyInfo"]["name"], occupier.name);
+    EXPECT_EQ(seen["myState"], 1) << "he attacks it";
+    EXPECT_EQ(play("newPlayer", {{"cmd", "Throne.GetRegionState"}})["Body"]["state"], 2);
+    EXPECT_EQ(play("established", {{"cmd", "Throne.EnterPVP"}})["Body"]["myState"], 2) << "he defends it";
+
+    std::vector<Json> lists;
+    for (const char* mark : {"newPlayer", "established"}) {
+        const Json rank = play(mark, {{"cmd", "Throne.EnterRegionRank"}})["Body"];
+        Count held = 0;
+        for (const Json& row : rank["rankList"]) {
+            EXPECT_NE(row["name"], meOf(world.players["newPlayer"]).name) << mark;
+            if (row["name"] == occupier.name) held = row["occupyTime"].count();
+        }
+        EXPECT_EQ(held, 10) << mark;
+        lists.push_back(rank["rankList"]);
+    }
+    EXPECT_EQ(lists[0], lists[1]);
+}
