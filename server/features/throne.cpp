@@ -1161,14 +1161,20 @@ const Disaster disasters[] = {{2, 500'000}, {4, 1'000'000}};
 const char* const finalRivals[] = {"慕容景行", "",         "",         "上官云起", "欧阳明月",
                                    "诸葛青衫", "独孤寒江", "南宫流云", "东方既白"};
 
+/// The player's seat in the final: his tripod, or 0 for one who held none this week and only watches, while a rival
+/// holds it.
+int mySeat(const Json& battle) { return battle["mySeat"].integer(); }
+
 Json& finalBattle(Call& call) {
     Json& battle = call.state("throneFinal", Json::object());
     if (!battle.has("startAt")) {
+        const int seat = heldAny(call, call.player()) ? myFinalTripod : 0;
         Json roles = Json::object();
         for (int id = 1; id <= tripodCount; ++id) {
             if (id == emptyFinalTripod) continue;
-            const bool isMe = id == myFinalTripod;
-            roles.set(std::to_string(id), {{"name", isMe ? me(call).name : std::string(finalRivals[id - 1])},
+            const bool isMe = id == seat;
+            const std::string rival = id == myFinalTripod ? occupierName : finalRivals[id - 1];
+            roles.set(std::to_string(id), {{"name", isMe ? me(call).name : rival},
                                            {"headId", isMe ? 7004 : 2000 + id},
                                            {"areaId", 1 + id % 3},
                                            {"blood", isMe ? myBlood : rivalBlood},
@@ -1176,6 +1182,7 @@ Json& finalBattle(Call& call) {
                                            {"takeDamage", 0}});
         }
         battle = {{"startAt", call.world.now()},
+                  {"mySeat", seat},
                   {"roles", roles},
                   {"aura", auraAtFirst},
                   {"resolved", 0},
@@ -1250,7 +1257,7 @@ void settleRound(Json& battle, int round) {
             entries.push(entry);
             continue;
         }
-        const bool isMe = attacker == myFinalTripod;
+        const bool isMe = attacker == mySeat(battle);
         const int style = isMe ? chosen["skillStyle"].integer() : 1 + (attacker + round) % 4;
         const FinalSkill* skill = finalSkill(style);
         if (!skill) {
@@ -1358,7 +1365,8 @@ void settleRound(Json& battle, int round) {
     battle.edit("report").push(report);
     battle.set("resolved", round);
     // The continued aura pays at the end of each round.
-    if (battle["giftRemain"].count() > 0 && roleOf(battle, myFinalTripod)["blood"].count() > 0) {
+    if (battle["giftRemain"].count() > 0 && mySeat(battle) != 0 &&
+        roleOf(battle, mySeat(battle))["blood"].count() > 0) {
         battle.set("aura", battle["aura"].count() + auraPacks[2].addValue);
         battle.set("giftRemain", battle["giftRemain"].count() - 1);
     }
@@ -1413,7 +1421,7 @@ Json winner(const Json& battle) {
             {"headMark", text::cat(role["headId"].integer(), "_0_0_0_0")},
             {"fightRounds", battle["endRound"]},
             {"tripodId", best},
-            {"isMe", best == myFinalTripod ? 1 : 0}};
+            {"isMe", best == mySeat(battle) ? 1 : 0}};
 }
 
 Json finalSeats(const Json& battle, const Phase& phase) {
@@ -1425,10 +1433,10 @@ Json finalSeats(const Json& battle, const Phase& phase) {
             continue;
         }
         Json info = {{"headId", role["headId"]},
-                     {"isMe", id == myFinalTripod ? 1 : 0},
+                     {"isMe", id == mySeat(battle) ? 1 : 0},
                      {"name", role["name"]},
                      {"curBlood", role["blood"]}};
-        if (id == myFinalTripod) {
+        if (id == mySeat(battle)) {
             const Json chosen = battle["chosen"][std::to_string(phase.round)];
             const bool isThisRound = phase.readyState == finalRounds;
             info.set("aura", battle["aura"]);
@@ -1450,8 +1458,10 @@ Json finalState(Call& call, bool isEnter) {
     Json& battle = finalBattle(call);
     const Phase phase = advance(call, battle);
     // The player watches from the round after the one that killed him, once it has been played.
-    const Json& diedIn = battle["roles"][std::to_string(myFinalTripod)]["diedIn"];
-    const bool isDead = diedIn.exists() && (diedIn.integer() < phase.round || phase.readyState == finalEnded);
+    // One who holds no seat watches throughout.
+    const Json& diedIn = battle["roles"][std::to_string(mySeat(battle))]["diedIn"];
+    const bool isDead =
+        mySeat(battle) == 0 || (diedIn.exists() && (diedIn.integer() < phase.round || phase.readyState == finalEnded));
     const Count battleEnd = roundsStart(battle) + lastRound * roundSeconds;
     int remainDisaster = 0;
     for (const Disaster& disaster : disasters) {
@@ -1469,7 +1479,8 @@ Json finalState(Call& call, bool isEnter) {
         {"finalActiveCd", phase.readyState == finalEnded ? 0 : std::max<Count>(0, battleEnd - call.world.now())},
         {"unitBlood", unitBlood},
         {"isAudience", isDead ? 1 : 0},
-        {"isCanRecover", roleOf(battle, myFinalTripod)["blood"].count() < recoverBars * unitBlood ? 1 : 0},
+        {"isCanRecover",
+         mySeat(battle) != 0 && roleOf(battle, mySeat(battle))["blood"].count() < recoverBars * unitBlood ? 1 : 0},
         {"mapInfo", finalSeats(battle, phase)}};
     const bool hasResult =
         (phase.readyState == finalRounds && phase.stageState == release) || phase.readyState == finalEnded;
@@ -1530,7 +1541,8 @@ Json useFinalSkill(Call& call) {
     const Phase phase = advance(call, battle);
     if (phase.readyState != finalRounds || phase.stageState != decision) return refuse("当前阶段无法使用");
     if (call["roundIndex"].integer() != phase.round) return refuse("回合已结束");
-    if (roleOf(battle, myFinalTripod)["blood"].count() <= 0) return refuse("已阵亡");
+    if (mySeat(battle) == 0) return refuse("观战中无法操作");
+    if (roleOf(battle, mySeat(battle))["blood"].count() <= 0) return refuse("已阵亡");
     const std::string round = std::to_string(phase.round);
     if (battle["chosen"].has(round)) return refuse("本回合已施放技能");
     const FinalSkill* skill = finalSkill(call["skillStyle"].integer());
@@ -1546,7 +1558,7 @@ Json useFinalSkill(Call& call) {
     if (skill->isAppoint == 1 && skill->targetValue == 1) {
         const int target = call["tripodId"].integer();
         const Json& role = battle["roles"][std::to_string(target)];
-        if (target == myFinalTripod || !role.exists() || role["blood"].count() <= 0) return refuse("请选择一名玩家");
+        if (target == mySeat(battle) || !role.exists() || role["blood"].count() <= 0) return refuse("请选择一名玩家");
         choice.set("tripodId", target);
     }
     battle.edit("chosen").set(round, choice);
@@ -1563,7 +1575,8 @@ Json useCure(Call& call) {
         (phase.readyState == finalRounds && phase.stageState == decision && phase.cdTime > lastSecondsWithoutCure);
     if (!isOpen) return refuse("当前阶段无法使用该道具");
     if (call["listIndex"].integer() != cureItem) return refuse("道具不存在");
-    Json& me = roleOf(battle, myFinalTripod);
+    if (mySeat(battle) == 0) return refuse("观战中无法操作");
+    Json& me = roleOf(battle, mySeat(battle));
     if (me["blood"].count() <= 0) return refuse("已阵亡");
     const std::string round = std::to_string(phase.round);
     if (battle["cures"][round].integer() >= curesPerRound) return refuse("本回合已使用过九霄玉露");
@@ -1579,6 +1592,7 @@ Json buyFinalAura(Call& call) {
     const Phase phase = advance(call, battle);
     const int index = call["index"].integer();
     if (index < 1 || index > static_cast<int>(std::size(auraPacks))) return refuse("礼包不存在");
+    if (mySeat(battle) == 0) return refuse("观战中无法操作");
     const AuraPack& pack = auraPacks[index - 1];
     if (phase.readyState == finalCountDown || phase.readyState == finalEnded) return refuse("当前阶段无法购买");
     if (pack.continuedRounds > 0 && phase.readyState == finalRounds && phase.stageState == release)

@@ -599,6 +599,7 @@ const std::vector<Activity>& activities() {
              std::vector<Json> pages = regionRanks();
              pages.push_back({{"cmd", "Throne.EnterReward"}});
              pages.push_back({{"cmd", "Throne.EnterMap"}});
+             pages.push_back({{"cmd", "Throne.EnterFinal"}});
              return pages;
          }(),
          {{{"cmd", "Throne.RegionAward"}, {"tripodId", 1}},
@@ -620,8 +621,8 @@ const std::vector<Activity>& activities() {
 }
 
 /// Where a reply places the asker, gives him a score or offers him a claim: a place of his own above nothing, a score
-/// of his own above nothing, a claim state that may be claimed, a result of his. A score told beside the enemy's is
-/// his side's, not his.
+/// of his own above nothing, a claim state that may be claimed, a result of his, a seat of his in a fight. A score told
+/// beside the enemy's is his side's, not his.
 void findOwnStanding(const Json& value, const std::string& path, std::vector<std::string>& found) {
     if (value.isArray()) {
         for (std::size_t i = 0; i < value.size(); ++i)
@@ -644,7 +645,8 @@ void findOwnStanding(const Json& value, const std::string& path, std::vector<std
                              (key == "damageRedPoint" && std::ranges::count(member.items(), Json(1)) > 0) ||
                              (key == "state" && member == Json(0) && path.find("Reward") != std::string::npos) ||
                              (key == "fightRounds" && above(member)) || key == "myBossRankData" ||
-                             (key == "isMyBoss" && member.isTruthy());
+                             (key == "isMyBoss" && member.isTruthy()) || (key == "isMe" && member == Json(1)) ||
+                             (key == "isAudience" && member == Json(0));
         const bool isOwnRow = key == "myRankData" && (above(member["rank"]) || above(member["score"]));
         if (((isPlace || isScore) && above(member)) || isClaim || isOwnRow) found.push_back(at + " " + member.dump());
         if (!isOwnRow) findOwnStanding(member, at, found);
