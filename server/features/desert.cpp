@@ -86,13 +86,14 @@ Json bossData(Call& call) {
     Json& played = desert(call);
     if (!played["bossResultShown"].boolean()) {
         played.set("bossResultShown", true);
-        // Only an emperor who reigned yesterday fought yesterday's boss.
+        // Only an emperor who reigned yesterday fought yesterday's boss: each of his ministers struck it once, with
+        // the strength that his header shows.
         if (call.player()["daysPlayed"].count() > 0) {
             boss.set("myBossRankData", {{"rewards", grant(call, {{1, 66, 0, 120}, gold(50)})},
-                                        {"bossIconId", 2},
+                                        {"bossIconId", desertBoss::localBossIcon(now - secondsPerDay)},
                                         {"isMyBoss", false},
                                         {"rank", 17},
-                                        {"score", 36'800'000}});
+                                        {"score", me(call).power}});
         }
     } else if (Json unseen = desertBoss::takeResult(call); unseen.exists()) {
         boss.set("myBossRankData", std::move(unseen));

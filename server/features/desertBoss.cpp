@@ -136,6 +136,7 @@ void advance(Call& call, Json& side, bool isCross) {
         at = due;
         side.set("lastResolved", at);
         const Count hit = std::min(entry["fightValue"].count(), side["blood"].count());
+        entry.set("hit", hit);
         side.set("blood", side["blood"].count() - hit);
         const Count owner = entry["ownerId"].count();
         const std::string key = owner != 0 ? attackerKey(owner) : entry["userName"].string();
@@ -209,14 +210,20 @@ Json queueFrom(Call& call, const Json& side, const Json& after) {
         row.set("isMyMinister", entry["ownerId"].count() == self);
         row.erase("queuedAt");
         row.erase("ownerId");
+        row.erase("hit");
         shown.push(row);
     }
     return shown;
 }
 
+/// Where a fight screen that names no attack of its own begins: with the last few, so that it has something to play.
+Count serverFoughtQueueId(const Json& side) { return std::max<Count>(0, side["nextId"].count() - 4); }
+
+/// The queue after the attack that the screen names, or after the one where the server tells it to begin.
 Json queueBody(Call& call, bool isCross) {
     const Json& side = advanced(call, isCross);
-    const Json shown = queueFrom(call, side, call["clientFoughtQueueId"]);
+    const Json& after = call["clientFoughtQueueId"];
+    const Json shown = queueFrom(call, side, after.exists() ? after : Json(serverFoughtQueueId(side)));
     return {{"ministerQueue", shown},
             {"isBossFightEnd", side["killed"]},
             {"curQueueMinisterNum", static_cast<Count>(shown.size())}};
@@ -372,6 +379,14 @@ const Feature desertBossFeature([] {
         const bool isCross = isCrossCall(call);
         Json body = queueBody(call, isCross);
         const Json& side = boss(call, isCross);
+        // The screen takes each resolved attack that it is shown off the blood as it plays it: the blood that it is
+        // told is the blood before them.
+        Count replayed = 0;
+        for (const Json& entry : side["queue"].items()) {
+            const Count after =
+                call["clientFoughtQueueId"].exists() ? call["clientFoughtQueueId"].count() : serverFoughtQueueId(side);
+            if (entry["queueId"].count() > after && entry["isExit"].boolean()) replayed += entry["hit"].count();
+        }
         Json costs = Json::array();
         for (std::size_t i = 0; i < std::size(reviveGold); ++i)
             costs.push({{"reviveTimes", static_cast<int>(i) + 1}, {"consumeGold", reviveGold[i]}});
@@ -379,10 +394,10 @@ const Feature desertBossFeature([] {
             .set("ministerReviveGoldCfg", costs)
             .set("requestInterval", 2)
             .set("bossTotalBlood", side["total"])
-            .set("bossCurBlood", std::to_string(side["blood"].count()))
+            .set("bossCurBlood", std::to_string(side["blood"].count() + replayed))
             .set("ministerList", shownMinisters(call, isCross, side))
             .set("curTotalGold", owned(call, gold(1)))
-            .set("serverFoughtQueueId", std::max<Count>(0, side["nextId"].count() - 4));
+            .set("serverFoughtQueueId", serverFoughtQueueId(side));
         return ok(body);
     });
     on("DesertBoss.Refresh", [](Call& call) { return ok(queueBody(call, isCrossCall(call))); });

@@ -719,6 +719,14 @@ struct BossSide {
     Count blood;
 };
 
+/// The blood that a fight screen shows once it has played the resolved attacks that the reply gives it.
+Count bloodAfterReplay(const Json& fight) {
+    Count blood = std::stoll(fight["bossCurBlood"].string());
+    for (const Json& entry : fight["ministerQueue"])
+        if (entry["isExit"].boolean()) blood = std::max<Count>(0, blood - entry["fightValue"].count());
+    return blood;
+}
+
 Count sumOf(const Json& rows) {
     Count sum = 0;
     for (const Json& row : rows) sum += row["score"].count();
@@ -761,8 +769,15 @@ TEST(OneWorld, ABossKilledByOneEmperorIsDeadForTheOtherAndItsDamageListHoldsItsB
         SCOPED_TRACE(side.name);
         if (side.isCross) {
             const Json fresh = play("newPlayer", {{"cmd", "DesertBoss.Enter"}, {"isCrossBoss", true}});
-            EXPECT_EQ(fresh["bossCurBlood"], std::to_string(side.blood)) << "it takes the field at its full blood";
+            EXPECT_EQ(bloodAfterReplay(fresh), side.blood) << "it takes the field at its full blood";
             EXPECT_EQ(fresh["isBossFightEnd"], false);
+            // Half a minute of the others' attacks later, the screen that enters plays them down to the blood that
+            // the damage list leaves it.
+            world.clockOffset += 30;
+            const Json during = play("newPlayer", {{"cmd", "DesertBoss.Enter"}, {"isCrossBoss", true}});
+            const Count dealt = sumOf(ranked("newPlayer")["crossBossData"]["rankList"]);
+            EXPECT_GT(dealt, 0);
+            EXPECT_EQ(bloodAfterReplay(during), side.blood - dealt);
             world.clockOffset += 3600;
         }
         const char* block = side.isCross ? "crossBossData" : "localBossData";
@@ -771,7 +786,7 @@ TEST(OneWorld, ABossKilledByOneEmperorIsDeadForTheOtherAndItsDamageListHoldsItsB
             SCOPED_TRACE(mark);
             const Json fight = play(mark, {{"cmd", "DesertBoss.Enter"}, {"isCrossBoss", side.isCross}});
             EXPECT_EQ(fight["isBossFightEnd"], true);
-            EXPECT_EQ(fight["bossCurBlood"], "0");
+            EXPECT_EQ(bloodAfterReplay(fight), 0);
             EXPECT_EQ(fight["bossTotalBlood"].count(), side.blood);
             const Json hub = play(mark, {{"cmd", "Desert.Enter"}})["bossData"];
             EXPECT_EQ(hub[block]["isKilled"], true);
