@@ -95,14 +95,15 @@ Json notice(Call& call, int index, Count now) {
     return row;
 }
 
-/// Whether the player takes part, as the sign-up screen and the hub both say it: 0 signed up and 2 not yet while
-/// sign-up runs, 1 and -1 afterwards. Saving a line-up is the sign-up; an emperor who was already on the battlefield
-/// before this cycle counts as signed up.
+/// Whether the player takes part in this round. Saving a line-up is the sign-up; an emperor who was already on the
+/// battlefield before this cycle counts as signed up.
 bool isSigned(Call& call) {
     Json& state = cycle(call);
     return state["signedUp"].boolean() || state["isEnter"].integer() != 0;
 }
 
+/// Whether the player takes part, as the sign-up screen and the hub both say it: 0 signed up and 2 not yet while
+/// sign-up runs, 1 and -1 afterwards.
 int isJoin(Call& call) {
     Json& state = cycle(call);
     const bool isSignUp = call.world.now() < state["joinEnd"].count();

@@ -1,7 +1,8 @@
 // The nine-tripod contest. Each tripod is fought on its own day of the calendar's week, and a player signs up for one
-// running tripod a day; once its day is over tripod 1 has a master whose reward can be claimed once; tripods 2 and 6
-// are held by a rival when their day begins, and 6 can be watched; any other tripod lies open on its day for
-// exploration and then for occupying.
+// running tripod a day; once its day is over tripod 1 has a master, and its reward can be claimed once by those who
+// held it on its day; tripods 2 and 6 are held by a rival when their day begins, and 6 can be watched; any other
+// tripod lies open on its day for exploration and then for occupying. A player is ranked, rewarded and seated in the
+// final only for the tripods that he held.
 #include <algorithm>
 #include <limits>
 
@@ -473,7 +474,8 @@ Json notices(Call& call);
 
 // ---- Occupation
 //
-// Each tripod's fight is kept apart and moves on with the clock, one step every few seconds: the front ministers
+// Each tripod's fight is one of the world's, the same for everyone who looks, while each player's ministers in it
+// are his own. It moves on with the clock, one step every few seconds: the front ministers
 // fight, the fallen leave at the next step, rivals and the occupier's monsters join the queues, and when the last
 // defender falls the owner of the front attacker takes the tripod under a new protection. No defender falls while a
 // protection runs. An occupied tripod is settled ten minutes after it was first taken; a free one waits for its first
@@ -1081,8 +1083,9 @@ const Feature throne([] {
 }
 
 // ---- The final battle: a count-down, a preparation, then rounds of decision and release that follow the clock.
-// The player holds tripod 3 and tripod 2 stands empty; the rivals pick their skills and targets by turn, and every
-// round is settled once, when its decision phase ends.
+// A player who held a tripod this week holds tripod 3, and one who held none watches while a rival holds it; tripod 2
+// stands empty. The rivals pick their skills and targets by turn, and every round is settled once, when its decision
+// phase ends.
 
 namespace server {
 namespace {
