@@ -89,6 +89,9 @@ bool heldAny(const Call& call, const Json& record) {
     return false;
 }
 
+/// Who holds a tripod that is fought today, as its fight says; nobody while it lies free.
+std::string holderOf(Call& call, int tripodId);
+
 Json regionAward() { return {gold(300), item(1, 2)}; }
 
 Json tripod(Call& call, int tripodId) {
@@ -105,8 +108,10 @@ Json tripod(Call& call, int tripodId) {
     // The master's tripod rewards those who held it on its day.
     if (tripodId == masteredTripod && state == ended)
         row.set("awardState", contest(call)["claimed"].has("1") ? 3 : occupiedBy(call, tripodId) > 0 ? 2 : -1);
-    if (state == running && (tripodId == contestedTripod || tripodId == watchedTripod))
-        row.set("occupyInfo", {{"name", occupierName}});
+    if (state == running) {
+        if (const std::string holder = holderOf(call, tripodId); !holder.empty())
+            row.set("occupyInfo", {{"name", holder}});
+    }
     if (tripodId == watchedTripod) row.set("isCanWatch", 1);
     if (tripodId == 3) row.set("awardState", -1);
     return row;
@@ -702,6 +707,11 @@ Json& advance(Call& call, int tripodId) {
         if (now >= pvp["settleAt"].count()) pvp.set("phase", occupySettled);
     }
     return pvp;
+}
+
+std::string holderOf(Call& call, int tripodId) {
+    Json& pvp = advance(call, tripodId);
+    return pvp["phase"] == occupyFree ? std::string() : nameOf(call, pvp["occupier"].string());
 }
 
 Json occupyInfoOf(Call& call, Json& pvp) {

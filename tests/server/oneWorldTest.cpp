@@ -833,6 +833,11 @@ TEST(OneWorld, ATripodOccupiedByOneEmperorIsHisForTheOther) {
     EXPECT_EQ(seen["myState"], 1) << "he attacks it";
     EXPECT_EQ(play("newPlayer", {{"cmd", "Throne.GetRegionState"}})["Body"]["state"], 2);
     EXPECT_EQ(play("established", {{"cmd", "Throne.EnterPVP"}})["Body"]["myState"], 2) << "he defends it";
+    for (const Json& row : play("newPlayer", {{"cmd", "Throne.EnterMap"}})["Body"]["tripodList"]) {
+        if (row["tripodId"] == 5) {
+            EXPECT_EQ(row["occupyInfo"]["name"], occupier.name) << "the map names who holds it";
+        }
+    }
 
     std::vector<Json> lists;
     for (const char* mark : {"newPlayer", "established"}) {
