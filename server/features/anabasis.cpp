@@ -14,15 +14,21 @@ constexpr int enemyAreaId = 208;
 constexpr int noticesInAll = 23, noticesPerPage = 10;
 constexpr Count enemyGainPerLook = 12;
 constexpr std::string_view notTakingPart = "未参与本期远征";
+/// What an emperor who was already on the battlefield before this round has scored in it when he first looks.
+constexpr Count veteransScore = 120;
+
+/// An emperor who was on the battlefield before this round counts as signed up for it.
+bool isVeteran(const Json& player) { return player["progress"]["IsFreshMan"].integer() != 1; }
 
 /// The sign-up, the battle and the day of awards on the days of the world's calendar, and what the player has done
 /// in them.
 Json& cycle(Call& call) {
     const Count now = call.world.now();
-    // A new emperor has not gone onto the battlefield.
-    const int isEnter = call.player()["progress"]["IsFreshMan"].integer() == 1 ? 0 : 1;
-    const Json fresh = {{"isEnter", isEnter}, {"activityState", 1}, {"personalScore", 120}, {"hasBuy", 0},
-                        {"fightNum", 3},      {"freeNum", 2},       {"fightState", 0},      {"challengeState", 0}};
+    // A new emperor has not gone onto the battlefield, and has scored nothing on it.
+    const int isEnter = isVeteran(call.player()) ? 1 : 0;
+    const Json fresh = {{"isEnter", isEnter}, {"activityState", 1}, {"personalScore", isEnter ? veteransScore : 0},
+                        {"hasBuy", 0},        {"fightNum", 3},      {"freeNum", 2},
+                        {"fightState", 0},    {"challengeState", 0}};
     Json& state = call.state("anabasis", fresh);
     // The world's calendar gives every emperor the same cycle: a day of sign-up, the battle, a day of rewards. What
     // he did in an earlier round stays there: every round begins afresh.
@@ -89,24 +95,32 @@ Json notice(Call& call, int index, Count now) {
     return row;
 }
 
+/// Whether the player takes part in this round. Saving a line-up is the sign-up; an emperor who was already on the
+/// battlefield before this cycle counts as signed up.
+bool isSigned(Call& call) {
+    Json& state = cycle(call);
+    return state["signedUp"].boolean() || state["isEnter"].integer() != 0;
+}
+
 /// Whether the player takes part, as the sign-up screen and the hub both say it: 0 signed up and 2 not yet while
-/// sign-up runs, 1 and -1 afterwards. Saving a line-up is the sign-up; an emperor who was already on the battlefield
-/// before this cycle counts as signed up.
+/// sign-up runs, 1 and -1 afterwards.
 int isJoin(Call& call) {
     Json& state = cycle(call);
     const bool isSignUp = call.world.now() < state["joinEnd"].count();
-    const bool isSigned = state["signedUp"].boolean() || state["isEnter"].integer() != 0;
-    return isSignUp ? (isSigned ? 0 : 2) : (isSigned ? 1 : -1);
+    return isSignUp ? (isSigned(call) ? 0 : 2) : (isSigned(call) ? 1 : -1);
 }
 
 bool takesPart(Call& call) { return isJoin(call) == 1; }
 
 /// The personal achievements as the list shows them, each stage taken once: how many of an achievement's stages the
-/// player has taken, in their order, is kept in the cycle under the achievement's id.
+/// player has taken, in their order, is kept in the cycle under the achievement's id. One who takes no part in the
+/// round has made no progress in it.
 Json achievements(Call& call) {
     Json list = storedReplies::find("Anabasis.PersonalAchievement")->envelope["Body"]["personList"];
     const Json& taken = cycle(call)["achievementsTaken"];
+    const bool hasTakenPart = isSigned(call);
     for (Json& achievement : list.editItems()) {
+        if (!hasTakenPart) achievement.set("currentProgress", 0);
         const Count takenStages = taken[std::to_string(achievement["id"].integer())].count();
         Count index = 0;
         for (Json& level : achievement.edit("levels").editItems()) level.set("isGet", index++ < takenStages ? 1 : 0);
@@ -132,6 +146,11 @@ bool isAwardPeriod(Call& call) {
     return state["end"].count() <= now && now < state["awardEnd"].count();
 }
 
+/// Whether any of the round's rewards waits for the player: the area's, his ranking's or an achievement's.
+bool hasClaim(Call& call);
+/// His place on the personal ranking; 0 when he is not on it.
+Count personalRank(Call& call);
+
 Json enter(Call& call) {
     Json& state = cycle(call);
     Json& war = areaBattle(call);
@@ -147,13 +166,13 @@ Json enter(Call& call) {
                 {"fightNumInfo", fightNumInfo(call)},
                 {"notices", Json::array({notice(call, 1, call.world.now())})},
                 {"defendFlag", 1},
-                {"activityAwardFlag", 1},
+                {"activityAwardFlag", hasClaim(call) ? 1 : 0},
                 {"chatId", "anabasis-1"}});
     if (state.has("fightId")) body.set("fightId", state["fightId"]);
     // The sign-up screen's own fields.
     if (!call["enterType"].exists()) {
         body.merge({{"limitNum", 100},
-                    {"currentRank", 20},
+                    {"currentRank", personalRank(call)},
                     {"startTime", state["joinStart"]},
                     {"endTime", lastMoment(state)},
                     {"lastWeekActivePoints", 1500},
@@ -470,22 +489,27 @@ Standing personalStanding(Call& call) {
                      {"areaStr", other % 2 == 0 ? myArea : enemyArea},
                      {"grade", "甲"},
                      {"score", 3'000 - (other - 1) * 250}});
-    // An emperor who has not yet looked at the battlefield in this round stands at the score that his hub begins
-    // with.
+    // Only those who take part are ranked, each by what he scored: one who has not yet looked at the battlefield in
+    // this round stands at the score that his hub begins with.
     const Count round = calendar::roundOf(calendar::expedition, call.world.now()).begin;
     const Ranking ranking = rankWorld(call, others, [round](const Emperor& one) {
         const Json& held = stateOf(one, "anabasis");
-        const bool isThisRound = held["joinStart"].count(round) == round;
-        return Json{{"name", one.me.name},
-                    {"areaStr", areaName(one.me.areaId)},
-                    {"grade", "甲"},
-                    {"score", isThisRound ? held["personalScore"].count(120) : 120}};
+        const bool isThisRound = held.has("joinStart") && held["joinStart"].count() == round;
+        const bool veteran = one.record && isVeteran(*one.record);
+        const Count score = !isThisRound ? (veteran ? veteransScore : 0)
+                            : held["signedUp"].boolean() || held["isEnter"].integer() != 0
+                                ? held["personalScore"].count()
+                                : 0;
+        return Json{{"name", one.me.name}, {"areaStr", areaName(one.me.areaId)}, {"grade", "甲"}, {"score", score}};
     });
     Standing standing{Json::array(), ranking.myRank};
     for (const Json& row : ranking.rows)
         if (standing.rows.size() < rankedPlayers) standing.rows.push(Json(row).set("rank", standing.rows.size() + 1));
     return standing;
 }
+
+/// A place as the rankings tell it: -1 for one who is not ranked.
+Count shownRank(Count rank) { return rank > 0 ? rank : -1; }
 
 /// The personal ranking's reward brackets.
 Json rankBrackets() {
@@ -501,7 +525,7 @@ Json personalRanking(Call& call, bool hasAreas) {
     if (!hasAreas) {
         for (Json& row : standing.rows.editItems()) row.erase("areaStr");
     }
-    return {{"myRank", standing.myRank},
+    return {{"myRank", shownRank(standing.myRank)},
             {"myScore", cycle(call)["personalScore"]},
             {"mobFlag", 0},
             {"rankList", standing.rows}};
@@ -548,6 +572,32 @@ Json lastBattleReport(Call& call) {
             text::cat("远征将军", rows.size() + 1));
     }
     return {{"rankList", rows}};
+}
+
+/// A claim's state as the reward screens read it: 1 claimed, 0 claimable, -1 not the player's.
+int claimState(Call& call, std::string_view key, bool isEarned) {
+    if (cycle(call)["claimed"][key].boolean()) return 1;
+    return isEarned ? 0 : -1;
+}
+
+/// The area's reward is for those who take part in the round.
+int serverAwardState(Call& call) { return claimState(call, "server", isSigned(call)); }
+
+Count personalRank(Call& call) { return personalStanding(call).myRank; }
+
+/// The ranking's reward is for one whose place lies in a bracket.
+int rankAwardState(Call& call) { return claimState(call, "rank", bandOf(rankBrackets(), personalRank(call)).exists()); }
+
+bool isAchievementOpen(Call& call) {
+    const Json list = achievements(call);
+    return std::ranges::any_of(list.items(), [](const Json& achievement) {
+        return std::ranges::any_of(achievement["levels"].items(),
+                                   [&](const Json& level) { return isClaimable(achievement, level); });
+    });
+}
+
+bool hasClaim(Call& call) {
+    return serverAwardState(call) == 0 || rankAwardState(call) == 0 || isAchievementOpen(call);
 }
 
 const Feature anabasis([] {
@@ -749,28 +799,23 @@ const Feature anabasis([] {
         return ok({{"awards", grant(call, awards)}});
     };
     on("Anabasis.ServerRewards", [](Call& call) {
-        const bool isClaimed = cycle(call)["claimed"]["server"].boolean();
         Json groups = Json::array({{{"awardTitle", "胜者区服奖励"}, {"awards", {gold(200), item(82, 2), item(2, 5)}}},
                                    {{"awardTitle", "参与奖励"}, {"awards", {gold(50), item(1, 3)}}}});
-        const Json list = achievements(call);
-        const bool isAchievementOpen = std::ranges::any_of(list.items(), [](const Json& achievement) {
-            return std::ranges::any_of(achievement["levels"].items(),
-                                       [&](const Json& level) { return isClaimable(achievement, level); });
-        });
-        return ok({{"achieveFlag", isAchievementOpen ? 1 : 0},
-                   {"rankAwardFlag", cycle(call)["claimed"]["rank"].boolean() ? 0 : 1},
-                   {"getAwardState", isClaimed ? 1 : 0},
+        return ok({{"achieveFlag", isAchievementOpen(call) ? 1 : 0},
+                   {"rankAwardFlag", rankAwardState(call) == 0 ? 1 : 0},
+                   {"getAwardState", serverAwardState(call)},
                    {"awardList", groups}});
     });
     on("Anabasis.GetServerRewards", [claimOnce](Call& call) {
+        if (!isSigned(call)) return refuse(notTakingPart);
         Json reply = claimOnce(call, "server", {gold(250), item(82, 2), item(2, 5), item(1, 3)});
         if (reply["Stat"].integer() == Stat::success) reply.edit("Body").set("awardTitle", "胜者区服奖励");
         return reply;
     });
     on("Anabasis.RankRewards", [](Call& call) {
-        return ok({{"currentRank", personalStanding(call).myRank},
+        return ok({{"currentRank", shownRank(personalRank(call))},
                    {"currentScore", cycle(call)["personalScore"]},
-                   {"getAwardState", cycle(call)["claimed"]["rank"].boolean() ? 1 : 0},
+                   {"getAwardState", rankAwardState(call)},
                    {"rankList", rankBrackets()}});
     });
     on("Anabasis.GetRankRewards", [claimOnce](Call& call) {

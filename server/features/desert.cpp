@@ -1,7 +1,7 @@
 // The desert expedition's hub and its treasure-map runs. The boss of the day runs on the server's clock, the local one
-// falls after a few visits, and the cross-server one then takes its place. A map opened by the player forms a team
-// with two stand-in mates; a started run lasts a few minutes, then its members wait to go on or leave, and one mate
-// leaves during the wait. Two teams of other players keep playing, and can be watched.
+// stands until it falls to those who fight it, and the cross-server one then takes its place. A map opened by the
+// player forms a team with two stand-in mates; a started run lasts a few minutes, then its members wait to go on or
+// leave, and one mate leaves during the wait. Two teams of other players keep playing, and can be watched.
 #include <algorithm>
 #include <cmath>
 
@@ -17,8 +17,6 @@ namespace {
 
 constexpr Count secondsPerMinute = 60, secondsPerDay = 24 * 60 * 60, zoneOffset = 8 * 60 * 60;
 constexpr int bossBegins = 5, bossEnds = 23 * 60 + 55;  ///< minutes after the server's midnight
-/// The local boss falls on this visit of the hub.
-constexpr Count visitsUntilKilled = 3;
 
 constexpr int choosing = 1, inLobby = 2, playing = 3, waiting = 4;
 constexpr int continuationOff = 0, continuationOn = 1, continuationStopped = 2;
@@ -53,8 +51,7 @@ Json mates() {
 
 Json& desert(Call& call) {
     return call.state(
-        "desert", {{"visits", 0},
-                   {"state", choosing},
+        "desert", {{"state", choosing},
                    {"team", nullptr},
                    {"rewards", Json::array()},
                    {"bossResultShown", false},
@@ -65,20 +62,19 @@ Count midnight(Count now) { return (now + zoneOffset) / secondsPerDay * secondsP
 
 // ---- The hub
 
-Json bossData(Call& call, Count visits) {
+Json bossData(Call& call) {
     const Count now = call.world.now();
     const Count start = midnight(now) + bossBegins * secondsPerMinute;
     const Count end = midnight(now) + bossEnds * secondsPerMinute;
     const bool isRunning = start <= now && now < end;
-    const bool isKilled = isRunning && visits >= visitsUntilKilled;
     Json boss = {{"localBossData",
                   {{"isOpenFunction", true},
-                   {"isKilled", isKilled},
+                   {"isKilled", desertBoss::isKilled(call, false)},
                    {"isDisappear", !isRunning && now >= end},
                    {"bossIconId", desertBoss::localBossIcon(now)}}},
                  {"crossBossData",
                   {{"isOpenFunction", true},
-                   {"isKilled", false},
+                   {"isKilled", desertBoss::isKilled(call, true)},
                    {"isDisappear", now >= end},
                    {"bossIconId", desertBoss::crossBossIcon}}},
                  {"todayBossStartCd", start - now},
@@ -90,13 +86,14 @@ Json bossData(Call& call, Count visits) {
     Json& played = desert(call);
     if (!played["bossResultShown"].boolean()) {
         played.set("bossResultShown", true);
-        // Only an emperor who reigned yesterday fought yesterday's boss.
+        // Only an emperor who reigned yesterday fought yesterday's boss: each of his ministers struck it once, with
+        // the strength that his header shows.
         if (call.player()["daysPlayed"].count() > 0) {
             boss.set("myBossRankData", {{"rewards", grant(call, {{1, 66, 0, 120}, gold(50)})},
-                                        {"bossIconId", 2},
+                                        {"bossIconId", desertBoss::localBossIcon(now - secondsPerDay)},
                                         {"isMyBoss", false},
                                         {"rank", 17},
-                                        {"score", 36'800'000}});
+                                        {"score", me(call).power}});
         }
     } else if (Json unseen = desertBoss::takeResult(call); unseen.exists()) {
         boss.set("myBossRankData", std::move(unseen));
@@ -263,7 +260,10 @@ Json enterMultiMap(Call& call) {
 
 // ---- The mall: desert score, and the points of the zombie war
 
+/// What an emperor who reigned before this world began brought into it: the desert score and the zombie war's points
+/// that he had won. One who begins here has won none.
 constexpr Count scoreAtFirst = 650, zombiePointsAtFirst = 500;
+bool isVeteran(Call& call) { return call.player()["daysPlayed"].count() > 0; }
 
 Json mallEntries() {
     return Json::array(
@@ -276,7 +276,12 @@ Json mallEntries() {
          {{"id", 4}, {"award", item(1005, 1)}, {"limit", 1}, {"prices", {{{"id", 66}, {"dangWei", {300}}}}}}});
 }
 
-Json& mall(Call& call) { return call.state("desertMall", {{"score", scoreAtFirst}, {"bought", Json::object()}}); }
+Json& mall(Call& call) { return call.state("desertMall", {{"spent", 0}, {"bought", Json::object()}}); }
+
+/// The desert score: what he brought, and what the bosses' results granted him, less what the mall took.
+Count desertScore(Call& call) {
+    return (isVeteran(call) ? scoreAtFirst : 0) + held(call, {1, 66, 0, 0}) - mall(call)["spent"].count();
+}
 
 Count tierPrice(const Json& tiers, Count index) {
     const auto& list = tiers.items();
@@ -285,9 +290,9 @@ Count tierPrice(const Json& tiers, Count index) {
 }
 
 Json& zombie(Call& call) {
-    Json& held = call.state(
-        "desertZombie",
-        {{"points", zombiePointsAtFirst}, {"total", zombiePointsAtFirst}, {"day", 0}, {"made", Json::object()}});
+    const Count brought = isVeteran(call) ? zombiePointsAtFirst : 0;
+    Json& held =
+        call.state("desertZombie", {{"points", brought}, {"total", brought}, {"day", 0}, {"made", Json::object()}});
     const Count today = midnight(call.world.now());
     if (held["day"].count() != today) held.set("day", today).set("made", Json::object());
     return held;
@@ -368,9 +373,7 @@ Json watch(Call& call) {
 const Feature desertFeature([] {
     on("Desert.Enter", [](Call& call) {
         advance(call);
-        Json& visits = desert(call).edit("visits");
-        visits = visits.count() + 1;
-        Json body = {{"bossData", bossData(call, visits.count())},
+        Json body = {{"bossData", bossData(call)},
                      {"arabData", Json(allDay()).set("curChapterId", call.state("desertArab")["chapter"].count())},
                      {"gobiData", allDay()},
                      {"treasureMapData",
@@ -499,7 +502,7 @@ const Feature desertFeature([] {
         const Json entries = mallEntries();
         for (const Json& entry : entries.items())
             list.push(Json(entry).set("hasBuy", mall(call)["bought"][entry["id"].string()].count()));
-        return ok({{"myScore", mall(call)["score"]}, {"curShopPropList", list}});
+        return ok({{"myScore", desertScore(call)}, {"curShopPropList", list}});
     });
     on("DesertBoss.Exchange", [](Call& call) {
         const Json entries = mallEntries();
@@ -510,8 +513,8 @@ const Feature desertFeature([] {
             if (num < 1 || bought + num > entry["limit"].count()) return refuse("兑换次数不足");
             Count cost = 0;
             for (Count step = 1; step <= num; ++step) cost += tierPrice(entry["prices"][0]["dangWei"], bought + step);
-            if (cost > mall(call)["score"].count()) return refuse("积分不足");
-            mall(call).set("score", mall(call)["score"].count() - cost);
+            if (cost > desertScore(call)) return refuse("积分不足");
+            mall(call).set("spent", mall(call)["spent"].count() + cost);
             mall(call).edit("bought").set(entry["id"].string(), bought + num);
             Json award = entry["award"];
             award.editItems()[3] = award[3].count() * num;

@@ -1,9 +1,13 @@
-// The desert boss of the day, local and then cross-server. The player's ministers and those of other players join
-// one queue; each attack is resolved a few seconds after the one before it, and the boss falls once its blood is
-// gone. The ranking takes one `tryAgain` to be ready. The player beats the cross-server boss, plays the cave game,
-// and the boxes that the score opens can then be opened by everyone.
+// The desert boss of the day, local and then cross-server. Each boss is one of the world's, the same for every player
+// who asks: the ministers of all who fight it and the attacks of the other players join its one queue, each attack is
+// resolved a few seconds after the one before it, and the boss falls, for everyone, to whoever struck last once its
+// blood is gone. What each has done to it is kept with the boss, so that its damage ranking adds up to no more than its
+// blood. A player's ministers fight with what his own record gives them. The cross-server boss takes the field once the
+// local one has fallen. Its killer plays the cave game, and the boxes that his score brings out can then be opened by
+// everyone. The ranking takes one `tryAgain` to be ready.
 #include <algorithm>
 
+#include "engine/core/text.hpp"
 #include "server/features/desertBoss.hpp"
 #include "server/me.hpp"
 #include "server/purse.hpp"
@@ -15,41 +19,52 @@ constexpr Count resolveSeconds = 2;  ///< between two resolved attacks
 constexpr Count otherAttackEvery = 3, othersReplayedSeconds = 600;
 constexpr Count localBlood = 400'000'000, crossBlood = 600'000'000;
 constexpr Count killerCaveSeconds = 120, boxSeconds = 3600;
+constexpr Count secondsPerDay = 24 * 60 * 60, zoneOffset = 8 * 60 * 60;
 constexpr int reviveGold[] = {20, 50, 100};
+constexpr int free_ = 1, dispatched = 2, revivable = 3, spent = 4;
 /// A fallen boss's result: the desert score and gold, twice as much for the cross-server boss.
 constexpr Count resultScore = 150, resultGold = 60;
 constexpr int boxItemSmall = 67113994, boxItemLarge = 67113995, oldBoxItem = 67113757;
+constexpr Count boxesInAll = 20, oldBoxesInAll = 30;
 
+/// The other players who fight the boss beside those who play here.
 struct Rival {
     const char* name;
     int areaId;
     int ministerId;
     Count fightValue;
+    const char* headMark;
 };
-constexpr Rival rivals[] = {{"沈怀远", 1, 3, 18'000'000}, {"苏听雪", 2, 5, 26'000'000}, {"陆青崖", 3, 7, 31'000'000}};
-
-Json ministers() {
-    Json list = Json::array();
-    const Count values[] = {62'000'000, 48'000'000, 39'000'000, 27'000'000, 21'000'000, 15'000'000};
-    for (int i = 0; i < 6; ++i)
-        list.push({{"ministerId", i + 1}, {"fightValue", values[i]}, {"state", 1}, {"reviveTimes", 0}});
-    return list;
-}
-
-Json& bosses(Call& call) {
-    return call.state("desertBoss", {{"local", nullptr},
-                                     {"cross", nullptr},
-                                     {"rankAsked", 0},
-                                     {"boxes", nullptr},
-                                     {"oldBox", nullptr},
-                                     {"caveEnds", 0}});
-}
+constexpr Rival rivals[] = {{"沈怀远", 1, 3, 18'000'000, "1003_0"},
+                            {"苏听雪", 2, 5, 26'000'000, "1005_0"},
+                            {"陆青崖", 3, 7, 31'000'000, "1007_0"}};
 
 const char* sideOf(bool isCross) { return isCross ? "cross" : "local"; }
 
+Count midnight(Count now) { return (now + zoneOffset) / secondsPerDay * secondsPerDay - zoneOffset; }
+
+/// Today's two bosses, the world's: each null until somebody first comes to it. A new day brings new bosses.
+Json& today(Call& call) {
+    Json& all = call.shared("desertBoss", {{"day", 0}});
+    const Count day = midnight(call.world.now());
+    if (all["day"].count() != day) all = {{"day", day}, {"local", nullptr}, {"cross", nullptr}};
+    return all;
+}
+
+/// What the player himself has to do with today's bosses: his ministers on each side, and what he has been shown.
+Json& ownPart(Call& call) {
+    Json& held = call.state("desertBoss", {{"day", 0}});
+    const Count day = midnight(call.world.now());
+    if (held["day"].count() != day)
+        held = {{"day", day}, {"local", Json::object()}, {"cross", Json::object()}, {"rankAsked", 0}};
+    return held;
+}
+
+Json& ownSide(Call& call, bool isCross) { return ownPart(call).edit(sideOf(isCross)); }
+
+/// The boss of that side, made when first asked for.
 Json& boss(Call& call, bool isCross) {
-    Json& all = bosses(call);
-    Json& side = all.edit(sideOf(isCross));
+    Json& side = today(call).edit(sideOf(isCross));
     if (!side.isObject()) {
         const Count blood = isCross ? crossBlood : localBlood;
         side = {{"bossIconId", isCross ? desertBoss::crossBossIcon : desertBoss::localBossIcon(call.world.now())},
@@ -59,150 +74,263 @@ Json& boss(Call& call, bool isCross) {
                 {"nextId", 1},
                 {"lastResolved", 0},
                 {"lastOther", call.world.now()},
-                {"ministers", ministers()},
-                {"damage", 0},
+                {"damage", Json::object()},
                 {"killed", false}};
     }
     return side;
 }
 
+/// The boss of that side once somebody has come to it; null before.
+Json* existing(Call& call, bool isCross) {
+    Json& side = today(call).edit(sideOf(isCross));
+    return side.isObject() ? &side : nullptr;
+}
+
 bool isCrossCall(Call& call) { return call["isCrossBoss"].boolean() || call["isCrossBoss"].count() == 1; }
 
-/// An attack joins the queue at its own moment: now for the player's, when it came for one of the others'.
-void enqueue(Call& call, Json& side, int ministerId, Count fightValue, bool isMine, const Rival* rival,
+/// Who did the damage, as the boss keeps it: an emperor by his id, another player by his name.
+std::string attackerKey(Count userId) { return text::cat("u", userId); }
+
+/// The moment from which the boss is fought: the cross-server boss takes the field when the local one falls.
+std::optional<Count> fieldTaken(Call& call, bool isCross) {
+    if (!isCross) return 0;
+    const Json* local = existing(call, false);
+    if (!local || !(*local)["killed"].boolean()) return std::nullopt;
+    return (*local)["killedAt"].count();
+}
+
+void enqueue(Json& side, int ministerId, Count fightValue, Count ownerId, int areaId, const std::string& name,
              Count queuedAt) {
     const Count id = side["nextId"].count();
     side.set("nextId", id + 1);
     side.edit("queue").push({{"queueId", id},
                              {"isExit", false},
-                             {"isMyMinister", isMine},
+                             {"ownerId", ownerId},
                              {"ministerId", ministerId},
                              {"skinId", 0},
-                             {"areaId", rival ? rival->areaId : me(call).areaId},
-                             {"userName", rival ? rival->name : me(call).name},
+                             {"areaId", areaId},
+                             {"userName", name},
                              {"fightValue", fightValue},
                              {"queuedAt", queuedAt}});
 }
 
-/// Resolves what is due, and lets the other players attack.
-void advance(Call& call, Json& side) {
+/// Resolves what is due, and lets the other players attack. An attack takes off at most the blood that is left.
+void advance(Call& call, Json& side, bool isCross) {
     const Count now = call.world.now();
     if (side["killed"].boolean()) return;
-    const Rival* rival = nullptr;
+    const std::optional<Count> taken = fieldTaken(call, isCross);
+    if (!taken) return;
     // Of a long absence only the last minutes' attacks are played: the boss falls to far fewer.
-    const Count from = std::max(side["lastOther"].count(), now - othersReplayedSeconds);
+    const Count from = std::max({side["lastOther"].count(), now - othersReplayedSeconds, *taken});
     for (Count at = from + otherAttackEvery; at <= now; at += otherAttackEvery) {
-        rival = &rivals[static_cast<std::size_t>(at / otherAttackEvery) % std::size(rivals)];
-        enqueue(call, side, rival->ministerId, rival->fightValue, false, rival, at);
+        const Rival& rival = rivals[static_cast<std::size_t>(at / otherAttackEvery) % std::size(rivals)];
+        enqueue(side, rival.ministerId, rival.fightValue, 0, rival.areaId, rival.name, at);
         side.set("lastOther", at);
     }
     Count at = side["lastResolved"].count();
     for (Json& entry : side.edit("queue").editItems()) {
-        if (entry["isExit"].boolean() || side["killed"].boolean()) continue;
+        if (entry["isExit"].boolean()) continue;
         const Count due = std::max(at, entry["queuedAt"].count()) + resolveSeconds;
         if (due > now) break;
         entry.set("isExit", true);
         at = due;
         side.set("lastResolved", at);
-        const Count hit = entry["fightValue"].count();
-        side.set("blood", std::max<Count>(0, side["blood"].count() - hit));
-        if (entry["isMyMinister"].boolean()) {
-            side.set("damage", side["damage"].count() + hit);
-            for (Json& minister : side.edit("ministers").editItems()) {
-                if (minister["ministerId"] != entry["ministerId"]) continue;
-                minister.set("state", minister["reviveTimes"].count() >= std::ssize(reviveGold) ? 4 : 3);
-            }
+        const Count hit = std::min(entry["fightValue"].count(), side["blood"].count());
+        entry.set("hit", hit);
+        side.set("blood", side["blood"].count() - hit);
+        const Count owner = entry["ownerId"].count();
+        const std::string key = owner != 0 ? attackerKey(owner) : entry["userName"].string();
+        Json& damage = side.edit("damage");
+        damage.set(key, damage[key].count() + hit);
+        if (side["blood"].count() == 0) {
+            side.set("killed", true).set("killedAt", at);
+            side.set("killer", {{"userId", owner}, {"userName", entry["userName"]}, {"headMark", entry["headMark"]}});
+            break;
         }
-        if (side["blood"].count() == 0) side.set("killed", true);
     }
 }
 
-Json queueFrom(Json& side, const Json& after) {
+Json& advanced(Call& call, bool isCross) {
+    Json& side = boss(call, isCross);
+    advance(call, side, isCross);
+    return side;
+}
+
+/// The player's ministers on that side, each fighting with his share of the empire's strength by his level among the
+/// levels of all the player's ministers: together they are as strong as his header says. One that was sent has fought
+/// once the boss's queue has resolved his attack.
+Json& ministersOf(Call& call, bool isCross, const Json& side) {
+    Json& own = ownSide(call, isCross);
+    if (!own["ministers"].isArray()) {
+        const Json& owned = call.player()["ministers"];
+        Count levels = 0;
+        for (const Json& minister : owned.items()) levels += std::max<Count>(minister["lv"].count(), 1);
+        const Count power = me(call).power;
+        std::vector<std::pair<Count, int>> values;
+        for (const Json& minister : owned.items()) {
+            const Count lv = std::max<Count>(minister["lv"].count(), 1);
+            values.emplace_back(std::max<Count>(1, levels > 0 ? power * lv / levels : 0), minister["id"].integer());
+        }
+        std::ranges::stable_sort(values, std::greater<>(), &std::pair<Count, int>::first);
+        Json list = Json::array();
+        for (const auto& [value, id] : values)
+            list.push({{"ministerId", id}, {"fightValue", value}, {"state", free_}, {"reviveTimes", 0}});
+        own.set("ministers", list);
+    }
+    Json& list = own.edit("ministers");
+    for (Json& minister : list.editItems()) {
+        if (minister["state"].integer() != dispatched) continue;
+        for (const Json& entry : side["queue"].items()) {
+            if (entry["queueId"] != minister["queueId"] || !entry["isExit"].boolean()) continue;
+            minister.set("state", minister["reviveTimes"].count() >= std::ssize(reviveGold) ? spent : revivable);
+            minister.erase("queueId");
+        }
+    }
+    return list;
+}
+
+Json shownMinisters(Call& call, bool isCross, const Json& side) {
+    Json list = Json::array();
+    for (const Json& minister : ministersOf(call, isCross, side).items()) {
+        Json row = minister;
+        row.erase("queueId");
+        list.push(row);
+    }
+    return list;
+}
+
+Json queueFrom(Call& call, const Json& side, const Json& after) {
     Json shown = Json::array();
     const Count from = after.count();
+    const Count self = me(call).userId;
     for (const Json& entry : side["queue"].items()) {
         if (entry["queueId"].count() <= from) continue;
         if (side["killed"].boolean() && !entry["isExit"].boolean()) continue;
         Json row = entry;
+        row.set("isMyMinister", entry["ownerId"].count() == self);
         row.erase("queuedAt");
+        row.erase("ownerId");
+        row.erase("hit");
         shown.push(row);
     }
     return shown;
 }
 
-Json queueBody(Call& call, Json& side) {
-    advance(call, side);
-    const Json shown = queueFrom(side, call["clientFoughtQueueId"]);
+/// Where a fight screen that names no attack of its own begins: with the last few, so that it has something to play.
+Count serverFoughtQueueId(const Json& side) { return std::max<Count>(0, side["nextId"].count() - 4); }
+
+/// The queue after the attack that the screen names, or after the one where the server tells it to begin.
+Json queueBody(Call& call, bool isCross) {
+    const Json& side = advanced(call, isCross);
+    const Json& after = call["clientFoughtQueueId"];
+    const Json shown = queueFrom(call, side, after.exists() ? after : Json(serverFoughtQueueId(side)));
     return {{"ministerQueue", shown},
             {"isBossFightEnd", side["killed"]},
             {"curQueueMinisterNum", static_cast<Count>(shown.size())}};
 }
 
-Json killData(Call& call, bool isCross) {
-    return isCross ? Json{{"userName", me(call).name}, {"headMark", me(call).headMark}}
-                   : Json{{"userName", rivals[1].name}, {"headMark", "1005_0"}};
-}
+Count damageBy(const Json* side, Count userId) { return side ? (*side)["damage"][attackerKey(userId)].count() : 0; }
 
-/// The other players' damage, beside the rivals.
-constexpr Count theirs[] = {900'000'000, 420'000'000, 150'000'000};
-
-/// The damage ranking of one side: the rivals, and every emperor who plays here by the damage that he has done.
-Ranking damageRanking(Call& call, bool isCross) {
+/// The damage ranking of one side: the other players and every emperor who plays here, each by what he has done to
+/// the boss.
+Ranking damageRanking(Call& call, const Json* side) {
     Json others = Json::array();
-    for (std::size_t i = 0; i < std::size(rivals); ++i)
-        others.push({{"areaId", rivals[i].areaId}, {"name", rivals[i].name}, {"score", theirs[i]}});
-    Ranking ranking = rankWorld(call, others, [isCross](const Emperor& one) {
-        return Json{{"areaId", one.me.areaId},
-                    {"name", one.me.name},
-                    {"score", stateOf(one, "desertBoss")[sideOf(isCross)]["damage"].count()}};
+    std::vector<const Rival*> struck;
+    for (const Rival& rival : rivals)
+        if (side && (*side)["damage"][rival.name].count() > 0) struck.push_back(&rival);
+    std::ranges::stable_sort(struck, std::greater<>(),
+                             [&](const Rival* rival) { return (*side)["damage"][rival->name].count(); });
+    for (const Rival* rival : struck)
+        others.push({{"areaId", rival->areaId}, {"name", rival->name}, {"score", (*side)["damage"][rival->name]}});
+    Ranking ranking = rankWorld(call, others, [side](const Emperor& one) {
+        return Json{{"areaId", one.me.areaId}, {"name", one.me.name}, {"score", damageBy(side, one.me.userId)}};
     });
     for (Count place = 1; Json & row : ranking.rows.editItems()) row.set("rank", place++);
     return ranking;
 }
 
+bool isKiller(Call& call, const Json& side) {
+    return side["killed"].boolean() && side["killer"]["userId"].count() == me(call).userId;
+}
+
+Json killData(const Json& side) {
+    const Json& killer = side["killer"];
+    if (killer["userId"].count() == 0) {
+        for (const Rival& rival : rivals)
+            if (killer["userName"] == rival.name) return {{"userName", rival.name}, {"headMark", rival.headMark}};
+    }
+    return {{"userName", killer["userName"]}, {"headMark", killer["headMark"]}};
+}
+
+/// The boxes that the killer brought out, each open for the player once he has taken from it.
+Json boxesFor(Call& call, const Json& side) {
+    Json list = Json::array();
+    const Json& opened = ownSide(call, true)["openedBoxes"];
+    const Count now = call.world.now();
+    for (std::size_t i = 0; i < side["boxes"].size(); ++i) {
+        Json box = side["boxes"][i];
+        box.set("isOpen", opened[i].boolean());
+        box.set("cdTime", std::max<Count>(0, box["endsAt"].count() - now));
+        box.erase("endsAt");
+        list.push(box);
+    }
+    return list;
+}
+
+Json oldBoxFor(Call& call, const Json& side) {
+    Json box = side["oldBox"];
+    box.set("isOpen", ownSide(call, true)["openedOldBox"].boolean());
+    box.set("cdTime", std::max<Count>(0, box["endsAt"].count() - call.world.now()));
+    box.erase("endsAt");
+    return box;
+}
+
 Json rankSide(Call& call, bool isCross, bool isOld) {
-    Json& side = boss(call, isCross);
-    advance(call, side);
-    const Count mine = side["damage"].count();
-    const Ranking ranking = damageRanking(call, isCross);
+    const Json& side = advanced(call, isCross);
+    const Ranking ranking = damageRanking(call, &side);
     Json record = {{"rankList", ranking.rows},
                    {"myRankData",
-                    {{"rank", ranking.myRank}, {"areaId", me(call).areaId}, {"name", me(call).name}, {"score", mine}}}};
-    if (side["killed"].boolean()) record.set("killData", killData(call, isCross));
+                    {{"rank", ranking.myRank},
+                     {"areaId", me(call).areaId},
+                     {"name", me(call).name},
+                     {"score", damageBy(&side, me(call).userId)}}}};
+    if (side["killed"].boolean()) record.set("killData", killData(side));
     if (isCross) {
-        record.set("isMyBoss", side["killed"]);
-        Json& all = bosses(call);
-        if (side["killed"].boolean() && all["caveEnds"].count() == 0)
-            all.set("caveEnds", call.world.now() + killerCaveSeconds);
-        record.set("killerOpenEndCd", std::max<Count>(0, all["caveEnds"].count() - call.world.now()));
-        if (!isOld && all["boxes"].isArray()) record.set("boxList", all["boxes"]);
-        if (isOld && all["oldBox"].isObject()) record.set("boxData", all["oldBox"]);
+        record.set("isMyBoss", isKiller(call, side));
+        const Count caveEnds = side["killed"].boolean() ? side["killedAt"].count() + killerCaveSeconds : 0;
+        record.set("killerOpenEndCd", std::max<Count>(0, caveEnds - call.world.now()));
+        if (!isOld && side["boxes"].isArray()) record.set("boxList", boxesFor(call, side));
+        if (isOld && side["oldBox"].isObject()) record.set("boxData", oldBoxFor(call, side));
     }
     return record;
 }
 
+/// The player's result of a boss that has fallen, once he has done it some damage.
 Json result(Call& call, bool isCross) {
-    Json& side = bosses(call).edit(sideOf(isCross));
-    if (!side.isObject()) return {};
-    advance(call, side);
-    if (!side["killed"].boolean() || side["damage"].count() <= 0 || side["resultShown"].boolean()) return {};
-    side.set("resultShown", true);
+    Json* found = existing(call, isCross);
+    if (!found) return {};
+    advance(call, *found, isCross);
+    const Json& side = *found;
+    const Count mine = damageBy(&side, me(call).userId);
+    Json& own = ownSide(call, isCross);
+    if (!side["killed"].boolean() || mine <= 0 || own["resultShown"].boolean()) return {};
+    own.set("resultShown", true);
     const Count scale = isCross ? 2 : 1;
     return {{"isCrossBoss", isCross},
             {"bossIconId", side["bossIconId"]},
-            {"isMyBoss", isCross},
-            {"rank", damageRanking(call, isCross).myRank},
-            {"score", side["damage"]},
+            {"isMyBoss", isKiller(call, side)},
+            {"rank", damageRanking(call, &side).myRank},
+            {"score", mine},
             {"rewards", grant(call, {{1, 66, 0, resultScore * scale}, gold(resultGold * scale)})}};
 }
 
 Json rankBody(Call& call, bool isOld) {
-    Json& all = bosses(call);
-    const Count asked = all["rankAsked"].count() + 1;
-    all.set("rankAsked", asked);
+    Json& own = ownPart(call);
+    const Count asked = own["rankAsked"].count() + 1;
+    own.set("rankAsked", asked);
     if (asked % 2 == 1) return {{"tryAgain", true}};
     Json body = {{"localBossData", rankSide(call, false, isOld)}};
-    if (boss(call, false)["killed"].boolean()) body.set("crossBossData", rankSide(call, true, isOld));
+    if (advanced(call, false)["killed"].boolean()) body.set("crossBossData", rankSide(call, true, isOld));
     if (Json unseen = desertBoss::takeResult(call); unseen.exists()) body.set("myBossRankData", std::move(unseen));
     return body;
 }
@@ -218,12 +346,25 @@ Json boxAwards(int icon) {
     return icon == boxItemLarge ? Json::array({gold(300), item(237, 1)}) : Json::array({gold(100)});
 }
 
+/// The cave is the killer's alone, and he brings out one set of boxes.
+std::optional<Json> refuseCave(Call& call, const Json& side, std::string_view brought) {
+    if (!isKiller(call, side)) return refuse("只有击败跨服首领的圣上才能探索秘境");
+    if (side[brought].isObject() || side[brought].isArray()) return refuse("宝箱已开启");
+    return std::nullopt;
+}
+
 }
 
 desertBoss::Standing desertBoss::standingOf(Call& call, bool isCross) {
-    Json& side = boss(call, isCross);
-    advance(call, side);
-    return {damageRanking(call, isCross).myRank, side["damage"].count()};
+    Json* side = existing(call, isCross);
+    if (side) advance(call, *side, isCross);
+    return {damageRanking(call, side).myRank, damageBy(side, me(call).userId)};
+}
+
+bool desertBoss::isKilled(Call& call, bool isCross) {
+    Json* side = existing(call, isCross);
+    if (side) advance(call, *side, isCross);
+    return side && (*side)["killed"].boolean();
 }
 
 Json desertBoss::takeResult(Call& call) {
@@ -236,8 +377,16 @@ Json desertBoss::takeResult(Call& call) {
 const Feature desertBossFeature([] {
     on("DesertBoss.Enter", [](Call& call) {
         const bool isCross = isCrossCall(call);
-        Json& side = boss(call, isCross);
-        Json body = queueBody(call, side);
+        Json body = queueBody(call, isCross);
+        const Json& side = boss(call, isCross);
+        // The screen takes each resolved attack that it is shown off the blood as it plays it: the blood that it is
+        // told is the blood before them.
+        Count replayed = 0;
+        for (const Json& entry : side["queue"].items()) {
+            const Count after =
+                call["clientFoughtQueueId"].exists() ? call["clientFoughtQueueId"].count() : serverFoughtQueueId(side);
+            if (entry["queueId"].count() > after && entry["isExit"].boolean()) replayed += entry["hit"].count();
+        }
         Json costs = Json::array();
         for (std::size_t i = 0; i < std::size(reviveGold); ++i)
             costs.push({{"reviveTimes", static_cast<int>(i) + 1}, {"consumeGold", reviveGold[i]}});
@@ -245,39 +394,44 @@ const Feature desertBossFeature([] {
             .set("ministerReviveGoldCfg", costs)
             .set("requestInterval", 2)
             .set("bossTotalBlood", side["total"])
-            .set("bossCurBlood", std::to_string(side["blood"].count()))
-            .set("ministerList", side["ministers"])
+            .set("bossCurBlood", std::to_string(side["blood"].count() + replayed))
+            .set("ministerList", shownMinisters(call, isCross, side))
             .set("curTotalGold", owned(call, gold(1)))
-            .set("serverFoughtQueueId", std::max<Count>(0, side["nextId"].count() - 4));
+            .set("serverFoughtQueueId", serverFoughtQueueId(side));
         return ok(body);
     });
-    on("DesertBoss.Refresh", [](Call& call) { return ok(queueBody(call, boss(call, isCrossCall(call)))); });
+    on("DesertBoss.Refresh", [](Call& call) { return ok(queueBody(call, isCrossCall(call))); });
     on("DesertBoss.Send", [](Call& call) {
-        Json& side = boss(call, isCrossCall(call));
+        const bool isCross = isCrossCall(call);
+        Json& side = advanced(call, isCross);
         if (side["killed"].boolean()) return refuse("首领已被击败");
+        if (!fieldTaken(call, isCross)) return refuse("本服首领尚未被击败");
         std::vector<Json*> chosen;
-        for (Json& minister : side.edit("ministers").editItems()) {
-            if (minister["state"].count() != 1) continue;
+        for (Json& minister : ministersOf(call, isCross, side).editItems()) {
+            if (minister["state"].count() != free_) continue;
             if (!call["isOneKey"].boolean() && minister["ministerId"] != call["ministerId"]) continue;
             chosen.push_back(&minister);
         }
         if (chosen.empty()) return refuse("无可出战大臣");
         if (call["isAscendingDispatch"].boolean()) std::reverse(chosen.begin(), chosen.end());
+        const Me self = me(call);
         for (Json* minister : chosen) {
-            minister->set("state", 2);
-            enqueue(call, side, (*minister)["ministerId"].integer(), (*minister)["fightValue"].count(), true, nullptr,
-                    call.world.now());
+            minister->set("state", dispatched).set("queueId", side["nextId"]);
+            enqueue(side, (*minister)["ministerId"].integer(), (*minister)["fightValue"].count(), self.userId,
+                    self.areaId, self.name, call.world.now());
+            side.edit("queue").editItems().back().set("headMark", self.headMark);
         }
         return ok();
     });
     on("DesertBoss.Revive", [](Call& call) {
-        Json& side = boss(call, isCrossCall(call));
-        for (Json& minister : side.edit("ministers").editItems()) {
+        const bool isCross = isCrossCall(call);
+        const Json& side = advanced(call, isCross);
+        for (Json& minister : ministersOf(call, isCross, side).editItems()) {
             if (minister["ministerId"] != call["ministerId"]) continue;
             const Count times = minister["reviveTimes"].count();
-            if (minister["state"].count() != 3 || times >= std::ssize(reviveGold)) return refuse("无法复活");
+            if (minister["state"].count() != revivable || times >= std::ssize(reviveGold)) return refuse("无法复活");
             if (!pay(call, gold(reviveGold[times]))) return refuse("元宝不足");
-            minister.set("reviveTimes", times + 1).set("state", 1);
+            minister.set("reviveTimes", times + 1).set("state", free_);
             return ok({{"curTotalGold", owned(call, gold(1))}});
         }
         return refuse("大臣不存在");
@@ -286,59 +440,70 @@ const Feature desertBossFeature([] {
     on("DesertBoss.DamageRank", [](Call& call) { return ok(rankBody(call, true)); });
     on("DesertBoss.EnterKillerPlayCaves", [](Call&) { return ok({{"boxScoreCfg", thresholds()}}); });
     on("DesertBoss.SubmitScore", [](Call& call) {
-        Json& all = bosses(call);
-        if (all["boxes"].isArray()) return refuse("宝箱已开启");
+        Json& side = advanced(call, true);
+        if (auto refused = refuseCave(call, side, "boxes")) return *refused;
         const Count score = call["score"].count();
         Json boxes = Json::array(), opened = Json::array(), awards = Json::array();
         const Json levels = thresholds();
         for (const Json& row : levels.items()) {
             if (score < row["needScore"].count()) break;
             const int icon = row["boxIconId"].integer();
-            boxes.push(
-                {{"boxIconId", icon}, {"isOpen", false}, {"cdTime", boxSeconds}, {"leftNum", 20}, {"totalNum", 20}});
+            boxes.push({{"boxIconId", icon},
+                        {"endsAt", call.world.now() + boxSeconds},
+                        {"leftNum", boxesInAll},
+                        {"totalNum", boxesInAll}});
             opened.push({{"boxIconId", icon}, {"boxNum", 1}});
             const Json inBox = boxAwards(icon);
             for (const Json& award : inBox.items()) awards.push(award);
         }
-        all.set("boxes", boxes);
+        side.set("boxes", boxes);
         return ok({{"openBoxList", opened}, {"awardList", grant(call, awards)}});
     });
     on("DesertBoss.OpenBox", [](Call& call) {
-        Json& all = bosses(call);
+        Json& side = advanced(call, true);
         const Count index = call["boxId"].count() - 1;
-        if (!all["boxes"].isArray() || index < 0 || index >= static_cast<Count>(all["boxes"].size()))
+        if (!side["boxes"].isArray() || index < 0 || index >= static_cast<Count>(side["boxes"].size()))
             return refuse("宝箱不存在");
-        Json& box = all.edit("boxes").editItems()[static_cast<std::size_t>(index)];
-        if (box["isOpen"].boolean()) return refuse("圣上已领取过宝箱！");
-        Json left = Json::array();
+        Json& opened = ownSide(call, true).edit("openedBoxes");
+        if (!opened.isArray()) opened = Json::array();
+        while (static_cast<Count>(opened.size()) <= index) opened.push(false);
+        if (opened[index].boolean()) return refuse("圣上已领取过宝箱！");
+        Json& box = side.edit("boxes").editItems()[static_cast<std::size_t>(index)];
         Json body = {{"name", box["boxIconId"].integer() == boxItemLarge ? "金色秘境宝箱" : "银色秘境宝箱"}};
         if (box["leftNum"].count() > 0) {
-            box.set("leftNum", box["leftNum"].count() - 1).set("isOpen", true);
+            box.set("leftNum", box["leftNum"].count() - 1);
+            opened.editItems()[static_cast<std::size_t>(index)] = Json(true);
             body.set("awardList", grant(call, boxAwards(box["boxIconId"].integer())));
         }
-        for (const Json& each : all["boxes"].items()) left.push(each["leftNum"]);
+        Json left = Json::array();
+        for (const Json& each : side["boxes"].items()) left.push(each["leftNum"]);
         return ok(body.set("leftNumList", left));
     });
     on("DesertBoss.ChooseTreasureBox", [](Call& call) {
-        Json& all = bosses(call);
-        if (all["oldBox"].isObject()) return refuse("宝箱已开启");
+        Json& side = advanced(call, true);
+        if (auto refused = refuseCave(call, side, "oldBox")) return *refused;
         const Json award = grant(call, Json::array({gold(100 + call["score"].count())}));
-        all.set(
-            "oldBox",
-            {{"boxIconId", oldBoxItem}, {"isOpen", true}, {"cdTime", boxSeconds}, {"leftNum", 29}, {"totalNum", 30}});
+        side.set("oldBox", {{"boxIconId", oldBoxItem},
+                            {"endsAt", call.world.now() + boxSeconds},
+                            {"leftNum", oldBoxesInAll - 1},
+                            {"totalNum", oldBoxesInAll}});
+        ownSide(call, true).set("openedOldBox", true);
         return ok({{"name", "幸运宝箱"},
                    {"award", award},
-                   {"leftNum", 29},
-                   {"totalNum", 30},
+                   {"leftNum", oldBoxesInAll - 1},
+                   {"totalNum", oldBoxesInAll},
                    {"boxIconId", oldBoxItem},
                    {"cdTime", boxSeconds}});
     });
     on("DesertBoss.RecieveTreasureBox", [](Call& call) {
-        Json& box = bosses(call).edit("oldBox");
-        if (!box.isObject()) return refuse("宝箱不存在");
-        if (box["isOpen"].boolean()) return refuse("圣上已领取过宝箱！");
+        Json& side = advanced(call, true);
+        if (!side["oldBox"].isObject()) return refuse("宝箱不存在");
+        Json& own = ownSide(call, true);
+        if (own["openedOldBox"].boolean()) return refuse("圣上已领取过宝箱！");
+        Json& box = side.edit("oldBox");
         if (box["leftNum"].count() <= 0) return ok({{"name", "幸运宝箱"}, {"leftNum", 0}});
-        box.set("leftNum", box["leftNum"].count() - 1).set("isOpen", true);
+        box.set("leftNum", box["leftNum"].count() - 1);
+        own.set("openedOldBox", true);
         return ok({{"name", "幸运宝箱"}, {"award", grant(call, Json::array({gold(80)}))}, {"leftNum", box["leftNum"]}});
     });
 });

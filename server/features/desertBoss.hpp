@@ -24,4 +24,7 @@ struct Standing {
 };
 Standing standingOf(Call& call, bool isCross);
 
+/// Whether today's boss of that side has fallen, for everyone who asks.
+bool isKilled(Call& call, bool isCross);
+
 }

@@ -1,7 +1,8 @@
 // The nine-tripod contest. Each tripod is fought on its own day of the calendar's week, and a player signs up for one
-// running tripod a day; once its day is over tripod 1 has a master whose reward can be claimed once; tripods 2 and 6
-// are held by a rival when their day begins, and 6 can be watched; any other tripod lies open on its day for
-// exploration and then for occupying.
+// running tripod a day; once its day is over tripod 1 has a master, and its reward can be claimed once by those who
+// held it on its day; tripods 2 and 6 are held by a rival when their day begins, and 6 can be watched; any other
+// tripod lies open on its day for exploration and then for occupying. A player is ranked, rewarded and seated in the
+// final only for the tripods that he held.
 #include <algorithm>
 #include <limits>
 
@@ -77,6 +78,20 @@ Json fightingToday(const Call& call) {
     return ids;
 }
 
+/// How long an emperor held a tripod on its day of this week, as his record tells it.
+Count occupiedBy(const Call& call, const Json& record, int tripodId);
+/// How long the sender held it.
+Count occupiedBy(Call& call, int tripodId) { return occupiedBy(call, call.player(), tripodId); }
+/// Whether he held any tripod this week.
+bool heldAny(const Call& call, const Json& record) {
+    for (int id = 1; id <= tripodCount; ++id)
+        if (occupiedBy(call, record, id) > 0) return true;
+    return false;
+}
+
+/// Who holds a tripod that is fought today, as its fight says; nobody while it lies free.
+std::string holderOf(Call& call, int tripodId);
+
 Json regionAward() { return {gold(300), item(1, 2)}; }
 
 Json tripod(Call& call, int tripodId) {
@@ -90,9 +105,13 @@ Json tripod(Call& call, int tripodId) {
         row.set("headId", 3001);
         row.set("areaId", tripodId == masteredTripod ? 2 : 1 + tripodId % 3);
     }
-    if (tripodId == masteredTripod && state == ended) row.set("awardState", contest(call)["claimed"].has("1") ? 3 : 2);
-    if (state == running && (tripodId == contestedTripod || tripodId == watchedTripod))
-        row.set("occupyInfo", {{"name", occupierName}});
+    // The master's tripod rewards those who held it on its day.
+    if (tripodId == masteredTripod && state == ended)
+        row.set("awardState", contest(call)["claimed"].has("1") ? 3 : occupiedBy(call, tripodId) > 0 ? 2 : -1);
+    if (state == running) {
+        if (const std::string holder = holderOf(call, tripodId); !holder.empty())
+            row.set("occupyInfo", {{"name", holder}});
+    }
     if (tripodId == watchedTripod) row.set("isCanWatch", 1);
     if (tripodId == 3) row.set("awardState", -1);
     return row;
@@ -231,10 +250,6 @@ Json rankBands() {
                         {{"firstRank", 11}, {"lastRank", 100}, {"award", Json::array({gold(100)})}}});
 }
 
-/// How long an emperor who plays here held a tripod, once he has taken part: only the mastered one.
-Count occupiedBy(const Json& contest, int tripodId) {
-    return contest.isObject() && tripodId == masteredTripod ? 5400 : 0;
-}
 /// How long the occupier at that place of every tripod's ranking held it.
 Count occupiedAt(int rank) { return 7200 - 600 * rank; }
 constexpr int occupiersRanked = 8;
@@ -243,20 +258,24 @@ constexpr int occupiersRanked = 8;
 Ranking occupiers(Call& call, int tripodId);
 /// The player's place among a tripod's occupiers; 0 where he held it not.
 Count regionRankOf(Call& call, int tripodId) { return occupiers(call, tripodId).myRank; }
-/// His place in the whole contest: after the seven who outlasted every emperor who plays here, among whom the
-/// strongest stands first.
+/// His place in the whole contest, once he has held a tripod: after the seven who outlasted every emperor who plays
+/// here, among whom the strongest stands first; 0 for one who held none.
 Count totalRankOf(Call& call) {
-    contest(call);
+    if (!heldAny(call, call.player())) return 0;
     Count place = 7;
     for (const Emperor& one : emperors(call)) {
-        if (!stateOf(one, "throne").isObject()) continue;
+        if (!one.record || !heldAny(call, *one.record)) continue;
         ++place;
         if (one.me.userId == me(call).userId) return place;
     }
     return place + 1;
 }
 
-/// Only the mastered tripod's occupation reward and the total reward are the player's.
+/// A tripod's occupation reward is his who held it once its day is over; the total reward, his who held any.
+bool earnedTripod(Call& call, int tripodId) {
+    return tripodState(call, tripodId) == ended && occupiedBy(call, tripodId) > 0;
+}
+
 int rewardState(Call& call, const std::string& key, bool isEarned) {
     if (!isEarned) return rewardLocked;
     return contest(call)["rewardsClaimed"].has(key) ? rewardClaimed : rewardOpen;
@@ -265,15 +284,16 @@ int rewardState(Call& call, const std::string& key, bool isEarned) {
 Json enterReward(Call& call) {
     Json damage = Json::array(), redPoints = Json::array();
     for (int id = 1; id <= tripodCount; ++id) {
-        const int state = rewardState(call, std::to_string(id), id == masteredTripod);
+        const int state = rewardState(call, std::to_string(id), earnedTripod(call, id));
         damage.push({{"tripodId", id},
                      {"state", state},
                      {"myRank", regionRankOf(call, id)},
-                     {"myOccupyTime", occupiedBy(contest(call), id)},
+                     {"myOccupyTime", occupiedBy(call, id)},
                      {"list", rankBands()}});
         redPoints.push(state == rewardOpen ? 1 : 0);
     }
-    const int totalState = rewardState(call, "total", true);
+    const bool isTotalEarned = heldAny(call, call.player());
+    const int totalState = rewardState(call, "total", isTotalEarned);
     const Count dayEnd = todayStart(call) + 22 * 60 * 60;
     return ok({{"cdTime", std::max<Count>(0, dayEnd - call.world.now())},
                {"activityState", 2},
@@ -281,14 +301,17 @@ Json enterReward(Call& call) {
                {"damageRedPoint", redPoints},
                {"damageReward", damage},
                {"totalReward",
-                {{"state", totalState}, {"myRank", totalRankOf(call)}, {"fightRounds", 3}, {"list", rankBands()}}}});
+                {{"state", totalState},
+                 {"myRank", totalRankOf(call)},
+                 {"fightRounds", isTotalEarned ? 3 : 0},
+                 {"list", rankBands()}}}});
 }
 
 Json regionExchange(Call& call) {
     const bool isTotal = call["getType"] == 2;
     const std::string key = isTotal ? std::string("total") : call["tripodId"].string();
-    if (rewardState(call, key, isTotal || call["tripodId"] == masteredTripod) != rewardOpen)
-        return refuse("奖励不可领取");
+    const bool isEarned = isTotal ? heldAny(call, call.player()) : earnedTripod(call, call["tripodId"].integer());
+    if (rewardState(call, key, isEarned) != rewardOpen) return refuse("奖励不可领取");
     contest(call).edit("rewardsClaimed").set(key, true);
     const Json band =
         bandOf(rankBands(), isTotal ? totalRankOf(call) : regionRankOf(call, call["tripodId"].integer()))["award"];
@@ -356,9 +379,10 @@ Ranking occupiers(Call& call, int tripodId) {
                      {"areaId", 1 + (rank + tripodId) % 3},
                      {"score", occupiedAt(rank)}});
     }
-    return rankWorld(call, others, [tripodId](const Emperor& one) {
-        return Json{
-            {"name", one.me.name}, {"areaId", one.me.areaId}, {"score", occupiedBy(stateOf(one, "throne"), tripodId)}};
+    return rankWorld(call, others, [&call, tripodId](const Emperor& one) {
+        return Json{{"name", one.me.name},
+                    {"areaId", one.me.areaId},
+                    {"score", one.record ? occupiedBy(call, *one.record, tripodId) : 0}};
     });
 }
 
@@ -372,7 +396,7 @@ Json regionRank(Call& call) {
     }
     return ok({{"rankList", list},
                {"myRank", ranking.myRank},
-               {"myOccupyTime", occupiedBy(contest(call), tripodId)},
+               {"myOccupyTime", occupiedBy(call, tripodId)},
                {"name", me(call).name}});
 }
 
@@ -455,7 +479,8 @@ Json notices(Call& call);
 
 // ---- Occupation
 //
-// Each tripod's fight is kept apart and moves on with the clock, one step every few seconds: the front ministers
+// Each tripod's fight is one of the world's, the same for everyone who looks, while each player's ministers in it
+// are his own. It moves on with the clock, one step every few seconds: the front ministers
 // fight, the fallen leave at the next step, rivals and the occupier's monsters join the queues, and when the last
 // defender falls the owner of the front attacker takes the tripod under a new protection. No defender falls while a
 // protection runs. An occupied tripod is settled ten minutes after it was first taken; a free one waits for its first
@@ -471,10 +496,20 @@ constexpr int fightMinisters = 8, revivesAllowed = 2;
 const char* const rivalIds[] = {"9001", "9002", "9003", "9004", "9005", "9006", "9007", "9008"};
 
 std::string myUserId(Call& call) { return std::to_string(me(call).userId); }
-std::string myName(Call& call) { return me(call).name; }
+
+bool isRival(const std::string& userId) { return std::ranges::find(rivalIds, userId) != std::end(rivalIds); }
+
+/// The emperor of that id who plays here, as he names himself; none for a rival.
+std::optional<Me> emperorOf(Call& call, const std::string& userId) {
+    if (userId.empty() || isRival(userId) || userId.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    if (userId == myUserId(call)) return me(call);
+    if (const Json* record = recordOf(call, std::stoll(userId))) return meOf(*record);
+    return std::nullopt;
+}
 
 std::string nameOf(Call& call, const std::string& userId) {
-    if (userId == myUserId(call)) return myName(call);
+    if (const std::optional<Me> one = emperorOf(call, userId)) return one->name;
     for (int i = 0; i < 8; ++i)
         if (userId == rivalIds[i]) return rivalNames[i];
     return {};
@@ -502,28 +537,17 @@ Json fightMinisterList(Call& call) {
     return list;
 }
 
+/// A tripod's fight of today, one for the whole world: whoever occupies it occupies it for everyone who looks.
 Json& occupation(Call& call, int tripodId) {
-    const std::string key = "pvp" + std::to_string(tripodId);
+    const std::string key = std::to_string(tripodId);
     const Count now = call.world.now();
-    Json initial = {{"phase", occupySettled},
-                    {"occupier", Json()},
-                    {"openAt", now},
-                    {"settleAt", now},
-                    {"heldSince", now},
-                    {"protectUntil", now},
-                    {"mirrorUsed", 0},
-                    {"npcMirrorDone", false},
-                    {"charges", Json::object()},
-                    {"attacker", Json::array()},
-                    {"defender", Json::array()},
-                    {"attackDead", 0},
-                    {"defenderDead", 0},
-                    {"changeIndex", 1},
-                    {"step", 0},
-                    {"lastStepAt", now},
-                    {"attackerDispatchs", 0},
-                    {"defenderDispatchs", 0},
-                    {"ministers", fightMinisterList(call)}};
+    Json initial = {{"phase", occupySettled},    {"occupier", Json()},        {"openAt", now},
+                    {"settleAt", now},           {"heldSince", now},          {"protectUntil", now},
+                    {"mirrorUsed", 0},           {"npcMirrorDone", false},    {"charges", Json::object()},
+                    {"attacker", Json::array()}, {"defender", Json::array()}, {"attackDead", 0},
+                    {"defenderDead", 0},         {"changeIndex", 1},          {"step", 0},
+                    {"lastStepAt", now},         {"attackerDispatchs", 0},    {"defenderDispatchs", 0},
+                    {"held", Json::object()},    {"fallen", Json::array()},   {"nextFighter", 1}};
     if (tripodId == contestedTripod || tripodId == watchedTripod) {
         initial.set("phase", occupying);
         initial.set("occupier", rivalIds[1]);
@@ -544,17 +568,32 @@ Json& occupation(Call& call, int tripodId) {
     }
     initial.set("day", todayStart(call));
     // Every day is fought afresh: the open tripod lies free again for its first occupier.
-    Json& pvp = call.state(key, initial);
-    if (pvp["day"].count() != todayStart(call)) pvp = initial;
-    return pvp;
+    Json& all = call.shared("throneOccupations");
+    if (!all[key].isObject() || all[key]["day"].count() != todayStart(call)) all.set(key, initial);
+    return all.edit(key);
+}
+
+/// The player's own ministers in a tripod's fight of today. One that he sent has fallen once the fight says so.
+Json& ministersIn(Call& call, int tripodId, const Json& pvp) {
+    Json& held = call.state("pvpMinisters" + std::to_string(tripodId), {{"day", 0}});
+    if (held["day"].count() != todayStart(call)) held = {{"day", todayStart(call)}, {"list", fightMinisterList(call)}};
+    Json& list = held.edit("list");
+    for (Json& minister : list.editItems()) {
+        if (minister["dispatchState"] != ministerBusy || !minister.has("fighterId")) continue;
+        if (std::ranges::find(pvp["fallen"].items(), minister["fighterId"]) == pvp["fallen"].items().end()) continue;
+        minister.erase("fighterId");
+        minister.set("dispatchState",
+                     minister["revives"].count() < minister["revivesMax"].count() ? ministerRevivable : ministerSpent);
+    }
+    return list;
 }
 
 int myPvpSide(Call& call, Json& pvp) {
     return pvp["occupier"].string() == myUserId(call) ? defenderSide : attackerSide;
 }
 
-Json* ministerEntry(Json& pvp, int ministerId) {
-    for (Json& minister : pvp.edit("ministers").editItems())
+Json* ministerEntry(Json& ministers, int ministerId) {
+    for (Json& minister : ministers.editItems())
         if (minister["ministerId"] == ministerId) return &minister;
     return nullptr;
 }
@@ -571,6 +610,7 @@ void takeOver(Call& call, Json& pvp, const std::string& winner) {
     const Count now = call.world.now();
     const std::string loser = pvp["occupier"].string();
     if (!loser.empty()) pvp.edit("charges").set(loser, chargeOf(call, pvp, loser));
+    if (!loser.empty()) pvp.edit("held").set(loser, pvp["held"][loser].count() + now - pvp["heldSince"].count());
     Json attackers = Json::array(), defenders = Json::array();
     for (const Json& entry : pvp["attacker"].items()) {
         if (entry["state"] == 1 && entry["userId"].string() == winner) {
@@ -586,6 +626,26 @@ void takeOver(Call& call, Json& pvp, const std::string& winner) {
     pvp.set("protectUntil", now + takeoverProtection);
     pvp.set("mirrorUsed", 0);
     pvp.set("takeovers", pvp["takeovers"].count() + 1);
+}
+
+/// The master's tripod was fought before this world began: an emperor who reigned on its day held it this long.
+constexpr Count veteransHold = 5400;
+
+Count occupiedBy(const Call& call, const Json& record, int tripodId) {
+    if (tripodId < 1 || tripodId > tripodCount) return 0;
+    if (tripodId == masteredTripod) {
+        const Count daysSince = (todayStart(call) - dayOf(call, masteredTripod)) / secondsPerDay;
+        return tripodState(call, masteredTripod) == ended && record["daysPlayed"].count() > daysSince ? veteransHold
+                                                                                                      : 0;
+    }
+    // Otherwise the tripod's fight of its day: what he held and lost, and what he holds.
+    const Json& pvp = call.world.shared["throneOccupations"][std::to_string(tripodId)];
+    if (!pvp.isObject() || pvp["day"].count() != dayOf(call, tripodId)) return 0;
+    const std::string userId = std::to_string(meOf(record).userId);
+    Count held = pvp["held"][userId].count();
+    if (pvp["occupier"].string() == userId && pvp["phase"] != occupyFree)
+        held += std::max<Count>(0, std::min(call.world.now(), pvp["settleAt"].count()) - pvp["heldSince"].count());
+    return held;
 }
 
 void fightStep(Call& call, Json& pvp) {
@@ -607,12 +667,12 @@ void fightStep(Call& call, Json& pvp) {
     }
     const std::string occupier = pvp["occupier"].string();
     if (step % 3 == 0 && !occupier.empty()) {
-        pvp.edit("defender").push(fighter(occupier, monsterId, occupier == myUserId(call) ? 1 : 0, step));
+        pvp.edit("defender").push(fighter(occupier, monsterId, 0, step));
         pvp.set("defenderDispatchs", pvp["defenderDispatchs"].count() + 1);
     }
     const Count protectLeft = pvp["protectUntil"].count() - now;
-    if (occupier != myUserId(call) && protectLeft > 0 && protectLeft <= npcMirrorBelow &&
-        !pvp["npcMirrorDone"].boolean() && pvp["takeovers"].count() > 0) {
+    if (isRival(occupier) && protectLeft > 0 && protectLeft <= npcMirrorBelow && !pvp["npcMirrorDone"].boolean() &&
+        pvp["takeovers"].count() > 0) {
         pvp.set("npcMirrorDone", true);
         pvp.set("mirrorUsed", 1);
         pvp.set("protectUntil", pvp["protectUntil"].count() + mirrorExtension);
@@ -624,11 +684,7 @@ void fightStep(Call& call, Json& pvp) {
     Json& fallen = pvp.edit(side).editItems().front();
     fallen.set("state", 0);
     pvp.set(defenderFalls ? "defenderDead" : "attackDead", 1);
-    if (fallen["userId"].string() == myUserId(call)) {
-        if (Json* mine = ministerEntry(pvp, fallen["ministerId"].integer()))
-            mine->set("dispatchState",
-                      (*mine)["revives"].count() < (*mine)["revivesMax"].count() ? ministerRevivable : ministerSpent);
-    }
+    if (fallen.has("fighterId")) pvp.edit("fallen").push(fallen["fighterId"]);
     bool isDefended = false;
     for (const Json& entry : pvp["defender"].items()) isDefended = isDefended || entry["state"] == 1;
     if (isDefended) return;
@@ -653,6 +709,11 @@ Json& advance(Call& call, int tripodId) {
     return pvp;
 }
 
+std::string holderOf(Call& call, int tripodId) {
+    Json& pvp = advance(call, tripodId);
+    return pvp["phase"] == occupyFree ? std::string() : nameOf(call, pvp["occupier"].string());
+}
+
 Json occupyInfoOf(Call& call, Json& pvp) {
     if (pvp["phase"] == occupyFree) return Json::object();
     const std::string occupier = pvp["occupier"].string();
@@ -672,7 +733,8 @@ Json occupyInfoOf(Call& call, Json& pvp) {
 Json resultInfoOf(Call& call, Json& pvp) {
     const std::string occupier = pvp["occupier"].string();
     if (pvp["phase"] != occupySettled || occupier.empty()) return Json::object();
-    return {{"areaId", occupier == myUserId(call) ? 1 : 2},
+    const std::optional<Me> emperor = emperorOf(call, occupier);
+    return {{"areaId", emperor ? emperor->areaId : 2},
             {"name", nameOf(call, occupier)},
             {"kingName", "天子"},
             {"headId", 3001},
@@ -702,18 +764,30 @@ Json roleProgressOf(Call& call, Json& pvp) {
     return {{"myUserId", myUserId(call)}, {"progressList", list}};
 }
 
-Json fightSequenceOf(Json& pvp) {
-    return {{"attacker", pvp["attacker"]},
-            {"defender", pvp["defender"]},
+/// The queues, each minister marked as the asker's own side or not.
+Json fightSequenceOf(Call& call, Json& pvp) {
+    const std::string self = myUserId(call);
+    const auto marked = [&self](const Json& queue) {
+        Json shown = Json::array();
+        for (const Json& entry : queue.items()) {
+            Json row = entry;
+            row.set("isMyUnion", entry["userId"].string() == self ? 1 : 0);
+            row.erase("fighterId");
+            shown.push(row);
+        }
+        return shown;
+    };
+    return {{"attacker", marked(pvp["attacker"])},
+            {"defender", marked(pvp["defender"])},
             {"changeIndex", pvp["changeIndex"]},
             {"attackDeadNum", pvp["attackDead"]},
             {"defenderDeadNum", pvp["defenderDead"]}};
 }
 
-Json ministerInfoOf(Json& pvp, bool isWhole) {
+Json ministerInfoOf(const Json& ministers, bool isWhole) {
     Json list = Json::array();
     int remain = 0, revivable = 0;
-    for (const Json& minister : pvp["ministers"].items()) {
+    for (const Json& minister : ministers.items()) {
         remain += minister["dispatchState"] == ministerBusy ? 1 : 0;
         revivable += minister["dispatchState"] == ministerRevivable ? 1 : 0;
         if (!isWhole) {
@@ -721,6 +795,7 @@ Json ministerInfoOf(Json& pvp, bool isWhole) {
             continue;
         }
         Json row = minister;
+        row.erase("fighterId");
         row.set("reviveCost", reviveCostOf(minister["revives"].count()));
         list.push(row);
     }
@@ -734,8 +809,8 @@ Json pvpState(Call& call, int tripodId, bool isEnter) {
                  {"occupyInfo", occupyInfoOf(call, pvp)},
                  {"resultInfo", resultInfoOf(call, pvp)},
                  {"roleProgress", roleProgressOf(call, pvp)},
-                 {"ministerInfo", ministerInfoOf(pvp, isEnter)},
-                 {"fightSequence", fightSequenceOf(pvp)}};
+                 {"ministerInfo", ministerInfoOf(ministersIn(call, tripodId, pvp), isEnter)},
+                 {"fightSequence", fightSequenceOf(call, pvp)}};
     if (!isEnter) return body;
     const Count dayEnd = todayStart(call) + 22 * 60 * 60;
     body.set("isCanPvp", tripodId != watchedTripod);
@@ -762,9 +837,12 @@ std::optional<Json> refuseCommand(Json& pvp, int tripodId) {
 }
 
 void dispatchMinister(Call& call, Json& pvp, Json& minister) {
-    minister.set("dispatchState", ministerBusy);
+    const Count fighterId = pvp["nextFighter"].count(1);
+    pvp.set("nextFighter", fighterId + 1);
+    minister.set("dispatchState", ministerBusy).set("fighterId", fighterId);
     const bool isDefending = myPvpSide(call, pvp) == defenderSide;
-    pvp.edit(isDefending ? "defender" : "attacker").push(fighter(myUserId(call), minister["ministerId"].integer(), 1));
+    pvp.edit(isDefending ? "defender" : "attacker")
+        .push(fighter(myUserId(call), minister["ministerId"].integer(), 1).set("fighterId", fighterId));
     const char* count = isDefending ? "defenderDispatchs" : "attackerDispatchs";
     pvp.set(count, pvp[count].count() + 1);
 }
@@ -807,7 +885,7 @@ void occupationCommands() {
         const int tripodId = call["tripodId"].integer();
         Json& pvp = advance(call, tripodId);
         if (auto refused = refuseCommand(pvp, tripodId)) return *refused;
-        Json* minister = ministerEntry(pvp, call["ministerId"].integer());
+        Json* minister = ministerEntry(ministersIn(call, tripodId, pvp), call["ministerId"].integer());
         if (!minister) return refuse("大臣不存在");
         if ((*minister)["dispatchState"] != ministerFree) return refuse("该大臣无法出战");
         dispatchMinister(call, pvp, *minister);
@@ -818,14 +896,15 @@ void occupationCommands() {
         const int tripodId = call["tripodId"].integer();
         Json& pvp = advance(call, tripodId);
         if (auto refused = refuseCommand(pvp, tripodId)) return *refused;
+        Json& ministers = ministersIn(call, tripodId, pvp);
         std::vector<std::pair<Count, int>> free;
-        for (const Json& minister : pvp["ministers"].items())
+        for (const Json& minister : ministers.items())
             if (minister["dispatchState"] == ministerFree)
                 free.emplace_back(minister["fightValue"].count(), minister["ministerId"].integer());
         if (free.empty()) return refuse("无可出战大臣");
         std::ranges::sort(free);
         if (call["dispatchType"] == 1) std::ranges::reverse(free);
-        for (const auto& [fightValue, id] : free) dispatchMinister(call, pvp, *ministerEntry(pvp, id));
+        for (const auto& [fightValue, id] : free) dispatchMinister(call, pvp, *ministerEntry(ministers, id));
         return ok();
     });
 
@@ -833,7 +912,7 @@ void occupationCommands() {
         const int tripodId = call["tripodId"].integer();
         Json& pvp = advance(call, tripodId);
         if (auto refused = refuseCommand(pvp, tripodId)) return *refused;
-        Json* minister = ministerEntry(pvp, call["ministerId"].integer());
+        Json* minister = ministerEntry(ministersIn(call, tripodId, pvp), call["ministerId"].integer());
         if (!minister || (*minister)["dispatchState"] != ministerRevivable) return refuse("该大臣无法复活");
         const Count revives = (*minister)["revives"].count();
         if (!pay(call, Json::array({reviveCostOf(revives)}))) return refuse("复活所需不足");
@@ -1000,7 +1079,7 @@ const Feature throne([] {
 
     on("Throne.RegionAward", [](Call& call) {
         const std::string id = call["tripodId"].string();
-        if (call["tripodId"] != masteredTripod || tripodState(call, masteredTripod) != ended ||
+        if (call["tripodId"] != masteredTripod || !earnedTripod(call, masteredTripod) ||
             contest(call)["claimed"].has(id))
             return refuse("暂无可领取的奖励");
         contest(call).edit("claimed").set(id, true);
@@ -1014,8 +1093,9 @@ const Feature throne([] {
 }
 
 // ---- The final battle: a count-down, a preparation, then rounds of decision and release that follow the clock.
-// The player holds tripod 3 and tripod 2 stands empty; the rivals pick their skills and targets by turn, and every
-// round is settled once, when its decision phase ends.
+// A player who held a tripod this week holds tripod 3, and one who held none watches while a rival holds it; tripod 2
+// stands empty. The rivals pick their skills and targets by turn, and every round is settled once, when its decision
+// phase ends.
 
 namespace server {
 namespace {
@@ -1094,14 +1174,20 @@ const Disaster disasters[] = {{2, 500'000}, {4, 1'000'000}};
 const char* const finalRivals[] = {"慕容景行", "",         "",         "上官云起", "欧阳明月",
                                    "诸葛青衫", "独孤寒江", "南宫流云", "东方既白"};
 
+/// The player's seat in the final: his tripod, or 0 for one who held none this week and only watches, while a rival
+/// holds it.
+int mySeat(const Json& battle) { return battle["mySeat"].integer(); }
+
 Json& finalBattle(Call& call) {
     Json& battle = call.state("throneFinal", Json::object());
     if (!battle.has("startAt")) {
+        const int seat = heldAny(call, call.player()) ? myFinalTripod : 0;
         Json roles = Json::object();
         for (int id = 1; id <= tripodCount; ++id) {
             if (id == emptyFinalTripod) continue;
-            const bool isMe = id == myFinalTripod;
-            roles.set(std::to_string(id), {{"name", isMe ? me(call).name : std::string(finalRivals[id - 1])},
+            const bool isMe = id == seat;
+            const std::string rival = id == myFinalTripod ? occupierName : finalRivals[id - 1];
+            roles.set(std::to_string(id), {{"name", isMe ? me(call).name : rival},
                                            {"headId", isMe ? 7004 : 2000 + id},
                                            {"areaId", 1 + id % 3},
                                            {"blood", isMe ? myBlood : rivalBlood},
@@ -1109,6 +1195,7 @@ Json& finalBattle(Call& call) {
                                            {"takeDamage", 0}});
         }
         battle = {{"startAt", call.world.now()},
+                  {"mySeat", seat},
                   {"roles", roles},
                   {"aura", auraAtFirst},
                   {"resolved", 0},
@@ -1183,7 +1270,7 @@ void settleRound(Json& battle, int round) {
             entries.push(entry);
             continue;
         }
-        const bool isMe = attacker == myFinalTripod;
+        const bool isMe = attacker == mySeat(battle);
         const int style = isMe ? chosen["skillStyle"].integer() : 1 + (attacker + round) % 4;
         const FinalSkill* skill = finalSkill(style);
         if (!skill) {
@@ -1291,7 +1378,8 @@ void settleRound(Json& battle, int round) {
     battle.edit("report").push(report);
     battle.set("resolved", round);
     // The continued aura pays at the end of each round.
-    if (battle["giftRemain"].count() > 0 && roleOf(battle, myFinalTripod)["blood"].count() > 0) {
+    if (battle["giftRemain"].count() > 0 && mySeat(battle) != 0 &&
+        roleOf(battle, mySeat(battle))["blood"].count() > 0) {
         battle.set("aura", battle["aura"].count() + auraPacks[2].addValue);
         battle.set("giftRemain", battle["giftRemain"].count() - 1);
     }
@@ -1346,7 +1434,7 @@ Json winner(const Json& battle) {
             {"headMark", text::cat(role["headId"].integer(), "_0_0_0_0")},
             {"fightRounds", battle["endRound"]},
             {"tripodId", best},
-            {"isMe", best == myFinalTripod ? 1 : 0}};
+            {"isMe", best == mySeat(battle) ? 1 : 0}};
 }
 
 Json finalSeats(const Json& battle, const Phase& phase) {
@@ -1358,10 +1446,10 @@ Json finalSeats(const Json& battle, const Phase& phase) {
             continue;
         }
         Json info = {{"headId", role["headId"]},
-                     {"isMe", id == myFinalTripod ? 1 : 0},
+                     {"isMe", id == mySeat(battle) ? 1 : 0},
                      {"name", role["name"]},
                      {"curBlood", role["blood"]}};
-        if (id == myFinalTripod) {
+        if (id == mySeat(battle)) {
             const Json chosen = battle["chosen"][std::to_string(phase.round)];
             const bool isThisRound = phase.readyState == finalRounds;
             info.set("aura", battle["aura"]);
@@ -1383,8 +1471,10 @@ Json finalState(Call& call, bool isEnter) {
     Json& battle = finalBattle(call);
     const Phase phase = advance(call, battle);
     // The player watches from the round after the one that killed him, once it has been played.
-    const Json& diedIn = battle["roles"][std::to_string(myFinalTripod)]["diedIn"];
-    const bool isDead = diedIn.exists() && (diedIn.integer() < phase.round || phase.readyState == finalEnded);
+    // One who holds no seat watches throughout.
+    const Json& diedIn = battle["roles"][std::to_string(mySeat(battle))]["diedIn"];
+    const bool isDead =
+        mySeat(battle) == 0 || (diedIn.exists() && (diedIn.integer() < phase.round || phase.readyState == finalEnded));
     const Count battleEnd = roundsStart(battle) + lastRound * roundSeconds;
     int remainDisaster = 0;
     for (const Disaster& disaster : disasters) {
@@ -1402,7 +1492,8 @@ Json finalState(Call& call, bool isEnter) {
         {"finalActiveCd", phase.readyState == finalEnded ? 0 : std::max<Count>(0, battleEnd - call.world.now())},
         {"unitBlood", unitBlood},
         {"isAudience", isDead ? 1 : 0},
-        {"isCanRecover", roleOf(battle, myFinalTripod)["blood"].count() < recoverBars * unitBlood ? 1 : 0},
+        {"isCanRecover",
+         mySeat(battle) != 0 && roleOf(battle, mySeat(battle))["blood"].count() < recoverBars * unitBlood ? 1 : 0},
         {"mapInfo", finalSeats(battle, phase)}};
     const bool hasResult =
         (phase.readyState == finalRounds && phase.stageState == release) || phase.readyState == finalEnded;
@@ -1463,7 +1554,8 @@ Json useFinalSkill(Call& call) {
     const Phase phase = advance(call, battle);
     if (phase.readyState != finalRounds || phase.stageState != decision) return refuse("当前阶段无法使用");
     if (call["roundIndex"].integer() != phase.round) return refuse("回合已结束");
-    if (roleOf(battle, myFinalTripod)["blood"].count() <= 0) return refuse("已阵亡");
+    if (mySeat(battle) == 0) return refuse("观战中无法操作");
+    if (roleOf(battle, mySeat(battle))["blood"].count() <= 0) return refuse("已阵亡");
     const std::string round = std::to_string(phase.round);
     if (battle["chosen"].has(round)) return refuse("本回合已施放技能");
     const FinalSkill* skill = finalSkill(call["skillStyle"].integer());
@@ -1479,7 +1571,7 @@ Json useFinalSkill(Call& call) {
     if (skill->isAppoint == 1 && skill->targetValue == 1) {
         const int target = call["tripodId"].integer();
         const Json& role = battle["roles"][std::to_string(target)];
-        if (target == myFinalTripod || !role.exists() || role["blood"].count() <= 0) return refuse("请选择一名玩家");
+        if (target == mySeat(battle) || !role.exists() || role["blood"].count() <= 0) return refuse("请选择一名玩家");
         choice.set("tripodId", target);
     }
     battle.edit("chosen").set(round, choice);
@@ -1496,7 +1588,8 @@ Json useCure(Call& call) {
         (phase.readyState == finalRounds && phase.stageState == decision && phase.cdTime > lastSecondsWithoutCure);
     if (!isOpen) return refuse("当前阶段无法使用该道具");
     if (call["listIndex"].integer() != cureItem) return refuse("道具不存在");
-    Json& me = roleOf(battle, myFinalTripod);
+    if (mySeat(battle) == 0) return refuse("观战中无法操作");
+    Json& me = roleOf(battle, mySeat(battle));
     if (me["blood"].count() <= 0) return refuse("已阵亡");
     const std::string round = std::to_string(phase.round);
     if (battle["cures"][round].integer() >= curesPerRound) return refuse("本回合已使用过九霄玉露");
@@ -1512,6 +1605,7 @@ Json buyFinalAura(Call& call) {
     const Phase phase = advance(call, battle);
     const int index = call["index"].integer();
     if (index < 1 || index > static_cast<int>(std::size(auraPacks))) return refuse("礼包不存在");
+    if (mySeat(battle) == 0) return refuse("观战中无法操作");
     const AuraPack& pack = auraPacks[index - 1];
     if (phase.readyState == finalCountDown || phase.readyState == finalEnded) return refuse("当前阶段无法购买");
     if (pack.continuedRounds > 0 && phase.readyState == finalRounds && phase.stageState == release)

@@ -557,3 +557,298 @@ TEST(OneWorld, TheEmperorsOfOneHuntingTeamShareItsMembersAndScore) {
         EXPECT_EQ(play(1, "TeamDragonVein.GetTeamInfo")["Body"]["teammateList"].size(), 3u);
     }
 }
+
+namespace {
+
+/// An activity, as one who takes part and one who does not meet it.
+struct Activity {
+    const char* name;
+    /// The commands by which one takes part: signs up, fights, occupies, sends his ministers.
+    std::set<std::string> joins;
+    /// Its rankings, reward pages and occupation lists, each asked for twice.
+    std::vector<Json> pages;
+    /// What it pays to those who earned it.
+    std::vector<Json> claims;
+};
+
+std::vector<Json> regionRanks() {
+    std::vector<Json> pages;
+    for (int tripodId = 1; tripodId <= 9; ++tripodId)
+        pages.push_back({{"cmd", "Throne.EnterRegionRank"}, {"tripodId", tripodId}});
+    return pages;
+}
+
+const std::vector<Activity>& activities() {
+    static const std::vector<Activity> all = {
+        {"the cross-server expedition",
+         {"Anabasis.SetLineUps"},
+         {{{"cmd", "Anabasis.AreaLeaderBorad"}},
+          {{"cmd", "Anabasis.AreaStar"}},
+          {{"cmd", "Anabasis.RankRewards"}},
+          {{"cmd", "Anabasis.ServerRewards"}},
+          {{"cmd", "Anabasis.PersonalAchievement"}},
+          {{"cmd", "Anabasis.Enter"}, {"enterType", 1}}},
+         {{{"cmd", "Anabasis.GetServerRewards"}},
+          {{"cmd", "Anabasis.GetRankRewards"}},
+          {{"cmd", "Anabasis.GetPersonalRewards"}, {"id", 2}, {"progress", 1}},
+          {{"cmd", "Anabasis.OneKeyAchievementReward"}}}},
+        {"the tripods",
+         {"Throne.Signup", "Throne.Occupy", "Throne.Dispatch", "Throne.OneKeyDispatch", "Throne.Revive",
+          "Throne.Shield"},
+         [] {
+             std::vector<Json> pages = regionRanks();
+             pages.push_back({{"cmd", "Throne.EnterReward"}});
+             pages.push_back({{"cmd", "Throne.EnterMap"}});
+             pages.push_back({{"cmd", "Throne.EnterFinal"}});
+             return pages;
+         }(),
+         {{{"cmd", "Throne.RegionAward"}, {"tripodId", 1}},
+          {{"cmd", "Throne.RegionExchange"}, {"getType", 1}, {"tripodId", 1}},
+          {{"cmd", "Throne.RegionExchange"}, {"getType", 2}}}},
+        {"the desert boss",
+         {"DesertBoss.Send", "DesertBoss.Revive", "DesertBoss.SubmitScore", "DesertBoss.ChooseTreasureBox"},
+         {{{"cmd", "DesertBoss.EnterRank"}},
+          {{"cmd", "DesertBoss.DamageRank"}},
+          {{"cmd", "DesertBoss.RewardInfo"}},
+          {{"cmd", "DesertBoss.RewardResponse"}},
+          {{"cmd", "DesertBoss.Mall"}},
+          {{"cmd", "Desert.ZombieEnter"}},
+          {{"cmd", "Desert.Enter"}}},
+         {{{"cmd", "DesertBoss.SubmitScore"}, {"score", 1000}},
+          {{"cmd", "DesertBoss.ChooseTreasureBox"}, {"score", 10}}}},
+    };
+    return all;
+}
+
+/// Where a reply places the asker, gives him a score or offers him a claim: a place of his own above nothing, a score
+/// of his own above nothing, a claim state that may be claimed, a result of his, a seat of his in a fight. A score told
+/// beside the enemy's is his side's, not his.
+void findOwnStanding(const Json& value, const std::string& path, std::vector<std::string>& found) {
+    if (value.isArray()) {
+        for (std::size_t i = 0; i < value.size(); ++i)
+            findOwnStanding(value[Count(i)], path + "/" + std::to_string(i), found);
+        return;
+    }
+    if (!value.isObject()) return;
+    const auto above = [](const Json& field) { return field.isNumber() && field.count() > 0; };
+    const bool isSides = value.has("enemyScore");
+    for (const auto& [key, member] : value.members()) {
+        const std::string at = path + "/" + key;
+        const bool isPlace = key == "myRank" || key == "currentRank" || key == "myTeamRank";
+        const bool isScore = (key == "myScore" && !isSides) || key == "currentScore" || key == "myOccupyTime" ||
+                             key == "CurlZombieIntegral";
+        const bool isClaim = (key == "getAwardState" && member == Json(0)) ||
+                             ((key == "rankAwardFlag" || key == "achieveFlag" || key == "activityAwardFlag" ||
+                               key == "totalRankRedPoint") &&
+                              member == Json(1)) ||
+                             (key == "awardState" && member == Json(2)) ||
+                             (key == "damageRedPoint" && std::ranges::count(member.items(), Json(1)) > 0) ||
+                             (key == "state" && member == Json(0) && path.find("Reward") != std::string::npos) ||
+                             (key == "fightRounds" && above(member)) || key == "myBossRankData" ||
+                             (key == "isMyBoss" && member.isTruthy()) || (key == "isMe" && member == Json(1)) ||
+                             (key == "isAudience" && member == Json(0));
+        const bool isOwnRow = key == "myRankData" && (above(member["rank"]) || above(member["score"]));
+        if (((isPlace || isScore) && above(member)) || isClaim || isOwnRow) found.push_back(at + " " + member.dump());
+        if (!isOwnRow) findOwnStanding(member, at, found);
+    }
+}
+
+}
+
+// The new emperor plays every command but those by which one takes part in these activities, while the established
+// one takes part in them: no ranking, reward page or occupation list of an activity that he took no part in names him,
+// gives him a place or a score, or offers him a claim, and claiming there gives him nothing.
+TEST(OneWorld, OneWhoTookNoPartIsPlacedNowhereAndHasNothingToClaim) {
+    Sandbox box;
+    World world = TestServer().world();
+    std::map<std::string, Json> sessions;
+    for (const char* mark : {"established", "newPlayer"})
+        sessions[mark] = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
+    const auto play = [&](const char* mark, Json request, Json* given = nullptr) {
+        try {
+            return execute(world, Json(raceFields).merge(request).set("Session", sessions[mark]), given);
+        } catch (const std::exception&) {
+            return Json();
+        }
+    };
+    std::set<std::string> joins;
+    for (const Activity& activity : activities()) joins.insert(activity.joins.begin(), activity.joins.end());
+    std::set<std::string> commands = standInCommands(false);
+    commands.erase("Old.GetRoleList");
+    // The established emperor signs up, occupies and fights; the new one reads and plays everything else.
+    for (const std::string& cmd : joins) play("established", {{"cmd", cmd}, {"isOneKey", true}});
+    world.clockOffset += 60;
+    for (int round = 0; round < 2; ++round) {
+        for (const std::string& cmd : commands) {
+            if (!joins.contains(cmd)) play("newPlayer", {{"cmd", cmd}});
+        }
+    }
+    const std::string newcomer = meOf(world.players["newPlayer"]).name;
+    const std::map<std::string, bool> names = {{newcomer, true}};
+    int read = 0;
+    for (const Activity& activity : activities()) {
+        SCOPED_TRACE(activity.name);
+        for (int round = 0; round < 2; ++round) {
+            for (const Json& page : activity.pages) {
+                const Json reply = play("newPlayer", page);
+                if (reply["Stat"] != Stat::success) continue;
+                ++read;
+                View view{newcomer};
+                findRankings(reply, "", names, view);
+                for (const auto& [path, named] : view.named)
+                    EXPECT_FALSE(named.contains(newcomer)) << page.dump() << " ranks him at " << path;
+                std::vector<std::string> found;
+                findOwnStanding(reply["Body"], "", found);
+                for (const std::string& standing : found) ADD_FAILURE() << page.dump() << " " << standing;
+            }
+        }
+        for (const Json& claim : activity.claims) {
+            Json given = Json::array();
+            play("newPlayer", claim, &given);
+            EXPECT_TRUE(given.empty()) << claim.dump() << " gives him " << given.dump();
+        }
+    }
+    EXPECT_GT(read, 30);
+}
+
+namespace {
+
+struct BossSide {
+    const char* name;
+    bool isCross;
+    Count blood;
+};
+
+/// The blood that a fight screen shows once it has played the resolved attacks that the reply gives it.
+Count bloodAfterReplay(const Json& fight) {
+    Count blood = std::stoll(fight["bossCurBlood"].string());
+    for (const Json& entry : fight["ministerQueue"])
+        if (entry["isExit"].boolean()) blood = std::max<Count>(0, blood - entry["fightValue"].count());
+    return blood;
+}
+
+Count sumOf(const Json& rows) {
+    Count sum = 0;
+    for (const Json& row : rows) sum += row["score"].count();
+    return sum;
+}
+
+}
+
+// The desert boss is one of the world's. The established emperor, strong enough to fell the local boss with one
+// minister, fells it: it is dead for the new emperor too, who is told who killed it, and its damage list holds its
+// blood and no more. The cross-server boss then takes the field at its full blood, falls to the others in time, and
+// is dead for both alike. The new emperor's ministers fight with his own strength.
+TEST(OneWorld, ABossKilledByOneEmperorIsDeadForTheOtherAndItsDamageListHoldsItsBlood) {
+    Sandbox box;
+    World world = TestServer().world();
+    std::map<std::string, Json> sessions;
+    for (const char* mark : {"established", "newPlayer"})
+        sessions[mark] = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
+    const auto play = [&](const char* mark, Json request) {
+        return execute(world, request.set("Session", sessions[mark]))["Body"];
+    };
+    const auto ranked = [&](const char* mark) {
+        play(mark, {{"cmd", "DesertBoss.EnterRank"}});
+        return play(mark, {{"cmd", "DesertBoss.EnterRank"}});
+    };
+    world.players["established"].edit("role").edit("strength").set("military", Count(1'000'000'000'000));
+    const Me killer = meOf(world.players["established"]);
+
+    const Json newcomers = play("newPlayer", {{"cmd", "DesertBoss.Enter"}, {"isCrossBoss", false}});
+    Count strength = 0;
+    for (const Json& minister : newcomers["ministerList"]) strength += minister["fightValue"].count();
+    EXPECT_LE(strength, meOf(world.players["newPlayer"]).power) << "his ministers are his own";
+    EXPECT_GT(strength, 0);
+
+    play("established", {{"cmd", "DesertBoss.Enter"}, {"isCrossBoss", false}});
+    play("established", {{"cmd", "DesertBoss.Send"}, {"isCrossBoss", false}, {"isOneKey", true}});
+    world.clockOffset += 5;
+
+    for (const BossSide& side : {BossSide{"local", false, 400'000'000}, BossSide{"cross", true, 600'000'000}}) {
+        SCOPED_TRACE(side.name);
+        if (side.isCross) {
+            const Json fresh = play("newPlayer", {{"cmd", "DesertBoss.Enter"}, {"isCrossBoss", true}});
+            EXPECT_EQ(bloodAfterReplay(fresh), side.blood) << "it takes the field at its full blood";
+            EXPECT_EQ(fresh["isBossFightEnd"], false);
+            // Half a minute of the others' attacks later, the screen that enters plays them down to the blood that
+            // the damage list leaves it.
+            world.clockOffset += 30;
+            const Json during = play("newPlayer", {{"cmd", "DesertBoss.Enter"}, {"isCrossBoss", true}});
+            const Count dealt = sumOf(ranked("newPlayer")["crossBossData"]["rankList"]);
+            EXPECT_GT(dealt, 0);
+            EXPECT_EQ(bloodAfterReplay(during), side.blood - dealt);
+            world.clockOffset += 3600;
+        }
+        const char* block = side.isCross ? "crossBossData" : "localBossData";
+        std::vector<Json> seen;
+        for (const char* mark : {"newPlayer", "established"}) {
+            SCOPED_TRACE(mark);
+            const Json fight = play(mark, {{"cmd", "DesertBoss.Enter"}, {"isCrossBoss", side.isCross}});
+            EXPECT_EQ(fight["isBossFightEnd"], true);
+            EXPECT_EQ(bloodAfterReplay(fight), 0);
+            EXPECT_EQ(fight["bossTotalBlood"].count(), side.blood);
+            const Json hub = play(mark, {{"cmd", "Desert.Enter"}})["bossData"];
+            EXPECT_EQ(hub[block]["isKilled"], true);
+            const Json rank = ranked(mark)[block];
+            EXPECT_EQ(sumOf(rank["rankList"]), side.blood) << rank["rankList"].dump();
+            seen.push_back(rank["killData"]);
+        }
+        ASSERT_EQ(seen.size(), 2u);
+        EXPECT_EQ(seen[0], seen[1]) << "one killer, whoever asks";
+        EXPECT_EQ(seen[0]["userName"] == killer.name, !side.isCross);
+    }
+    // The new emperor did nothing to either boss: no place, no score and no result of his.
+    const Json rank = ranked("newPlayer");
+    for (const char* block : {"localBossData", "crossBossData"}) {
+        EXPECT_EQ(rank[block]["myRankData"]["rank"], 0) << block;
+        EXPECT_EQ(rank[block]["myRankData"]["score"], 0) << block;
+    }
+    EXPECT_FALSE(rank.has("myBossRankData"));
+    EXPECT_FALSE(rank["crossBossData"]["isMyBoss"].isTruthy());
+}
+
+// A tripod's fight is one of the world's: the tripod that the established emperor occupies is occupied for the new
+// one too, who may only attack it, and its occupation list ranks the occupier by the time that he has held it,
+// whoever asks; the new emperor, who held nothing, is on no list.
+TEST(OneWorld, ATripodOccupiedByOneEmperorIsHisForTheOther) {
+    Sandbox box;
+    World world = TestServer().world();
+    std::map<std::string, Json> sessions;
+    for (const char* mark : {"established", "newPlayer"})
+        sessions[mark] = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
+    const auto play = [&](const char* mark, Json request) {
+        return execute(world, request.set("tripodId", 5).set("Session", sessions[mark]));
+    };
+    const Me occupier = meOf(world.players["established"]);
+    ASSERT_EQ(play("newPlayer", {{"cmd", "Throne.GetRegionState"}})["Body"]["state"], 1) << "it lies open today";
+    world.clockOffset += 30;
+    ASSERT_EQ(play("established", {{"cmd", "Throne.Occupy"}})["Stat"], Stat::success);
+    EXPECT_EQ(play("newPlayer", {{"cmd", "Throne.Occupy"}})["Stat"], Stat::refused) << "it is taken";
+    world.clockOffset += 10;
+
+    const Json seen = play("newPlayer", {{"cmd", "Throne.EnterPVP"}})["Body"];
+    EXPECT_EQ(seen["occupyState"], 2);
+    EXPECT_EQ(seen["occupyInfo"]["name"], occupier.name);
+    EXPECT_EQ(seen["myState"], 1) << "he attacks it";
+    EXPECT_EQ(play("newPlayer", {{"cmd", "Throne.GetRegionState"}})["Body"]["state"], 2);
+    EXPECT_EQ(play("established", {{"cmd", "Throne.EnterPVP"}})["Body"]["myState"], 2) << "he defends it";
+    for (const Json& row : play("newPlayer", {{"cmd", "Throne.EnterMap"}})["Body"]["tripodList"]) {
+        if (row["tripodId"] == 5) {
+            EXPECT_EQ(row["occupyInfo"]["name"], occupier.name) << "the map names who holds it";
+        }
+    }
+
+    std::vector<Json> lists;
+    for (const char* mark : {"newPlayer", "established"}) {
+        const Json rank = play(mark, {{"cmd", "Throne.EnterRegionRank"}})["Body"];
+        Count held = 0;
+        for (const Json& row : rank["rankList"]) {
+            EXPECT_NE(row["name"], meOf(world.players["newPlayer"]).name) << mark;
+            if (row["name"] == occupier.name) held = row["occupyTime"].count();
+        }
+        EXPECT_EQ(held, 10) << mark;
+        lists.push_back(rank["rankList"]);
+    }
+    EXPECT_EQ(lists[0], lists[1]);
+}

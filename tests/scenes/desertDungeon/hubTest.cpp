@@ -7,7 +7,9 @@
 #include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "modules/system/timeMod.hpp"
+#include "scenes/desertDungeon/component/component.hpp"
 #include "scenes/desertDungeon/main/model.hpp"
+#include "server/features/desertBoss.hpp"
 #include "support/awards.hpp"
 #include "support/cityDoors.hpp"
 #include "support/client.hpp"
@@ -73,7 +75,9 @@ TEST(DesertHub, TheFestivityDoorLeadsInAndTheLastBossResultPaysOnceWithItsScoreA
     Client game = Client::inMainCity();
     const auto goldBefore = roleRtUtils::getGoldNum();
     openDoor(game, "盛典", "大漠远征");
-    game.expect("对沙盗统领造成3680万伤害");
+    // Yesterday's boss, which each of the established emperor's ministers struck once with his strength.
+    const int yesterdaysBoss = server::desertBoss::localBossIcon(game.server().world().now() - 86'400);
+    game.expect("对" + desertDungeon::component::bossName(yesterdaysBoss) + "造成551万伤害");
     EXPECT_TRUE(game.isIn(Scene::SCENE_DESERT_DUNGEON));
     EXPECT_TRUE(game.sees("排名 : 17"));
     EXPECT_TRUE(game.sees("+120"));
