@@ -40,6 +40,15 @@ struct State {
     Object focus;
     std::optional<Tap> lastTap;
     Millis lastTapTime = 0;
+    /// The latest touch to begin: when, and what lay under it, topmost first.
+    Millis touchBeganAt = 0;
+    std::vector<Object> touchUnder;
+    /// When the touch of the last tap began.
+    Millis lastTapBegan = 0;
+    /// The covers on the screen, with the time at which each came.
+    std::vector<std::pair<Object, Millis>> covers;
+    /// When a cover that lay under the latest touch went from the screen.
+    std::optional<Millis> coverLiftedAt;
     std::vector<KeyListener> keyListeners;
 };
 ModuleState<State> state{"engine.input", Until::process};
@@ -132,7 +141,19 @@ Tap countTap(Point point) {
                                 state->lastTap->position().distanceTo(point) <= tapSlop;
     state->lastTap = Tap{point.x, point.y, followsAnother ? state->lastTap->numTaps + 1 : 1};
     state->lastTapTime = clocks::uptime();
+    state->lastTapBegan = state->touchBeganAt;
     return *state->lastTap;
+}
+
+/// The second touch of a double tap whose first took a cover away was meant for the cover, not for what it hid;
+/// unless a new cover has come in its place, a box that the first tap opened.
+bool isMeantForLiftedCover(Point point, const std::vector<Object>& underFinger) {
+    const bool isDoubleTap = state->lastTap && clocks::uptime() - state->lastTapTime <= doubleTapMs &&
+                             state->lastTap->position().distanceTo(point) <= tapSlop;
+    if (!isDoubleTap || !state->coverLiftedAt || *state->coverLiftedAt < state->lastTapBegan) return false;
+    return std::ranges::none_of(state->covers, [&](const auto& cover) {
+        return cover.second >= state->lastTapBegan && isAmong(underFinger, cover.first);
+    });
 }
 
 void dispatchTap(const Gesture& gesture, const std::vector<Object>& underFinger) {
@@ -177,7 +198,15 @@ namespace input {
 void touchBegan(Point point) {
     touchCancelled();
     state->focus = {};
-    state->gesture = Gesture{point, point, display::objectsAt(point)};
+    std::vector<Object> underFinger = display::objectsAt(point);
+    if (isMeantForLiftedCover(point, underFinger)) {
+        // Swallowed whole; a third tap is a tap again.
+        state->lastTap.reset();
+        return;
+    }
+    state->touchBeganAt = clocks::uptime();
+    state->touchUnder = underFinger;
+    state->gesture = Gesture{point, point, std::move(underFinger)};
     advance([](Gesture& gesture) {
         begin(gesture);
         return true;
@@ -216,6 +245,16 @@ void tap(Point point) {
     touchBegan(point);
     touchEnded(point);
 }
+
+void addCover(Object cover) {
+    std::erase_if(state->covers, [](const auto& known) { return !known.first; });
+    state->covers.emplace_back(cover, clocks::uptime());
+    cover.onRemove([cover] {
+        if (isAmong(state->touchUnder, cover)) state->coverLiftedAt = clocks::uptime();
+    });
+}
+
+void forgetTaps() { state->lastTap.reset(); }
 
 bool key(const Key& key) {
     if (display::keyboard::edit(key)) return true;
