@@ -40,15 +40,15 @@ struct State {
     Object focus;
     std::optional<Tap> lastTap;
     Millis lastTapTime = 0;
-    /// The latest touch to begin: when, and what lay under it, topmost first.
-    Millis touchBeganAt = 0;
+    /// The latest touch to begin, by number, and what lay under it, topmost first.
+    int touchNumber = 0;
     std::vector<Object> touchUnder;
-    /// When the touch of the last tap began.
-    Millis lastTapBegan = 0;
-    /// The covers on the screen, with the time at which each came.
-    std::vector<std::pair<Object, Millis>> covers;
-    /// When a cover that lay under the latest touch went from the screen.
-    std::optional<Millis> coverLiftedAt;
+    /// The touch of the last tap.
+    int lastTapTouch = 0;
+    /// The covers on the screen, each with the latest touch when it came.
+    std::vector<std::pair<Object, int>> covers;
+    /// The touch that a cover lay under when it went, while that touch was the latest.
+    int coverLiftedUnder = 0;
     std::vector<KeyListener> keyListeners;
 };
 ModuleState<State> state{"engine.input", Until::process};
@@ -141,7 +141,7 @@ Tap countTap(Point point) {
                                 state->lastTap->position().distanceTo(point) <= tapSlop;
     state->lastTap = Tap{point.x, point.y, followsAnother ? state->lastTap->numTaps + 1 : 1};
     state->lastTapTime = clocks::uptime();
-    state->lastTapBegan = state->touchBeganAt;
+    state->lastTapTouch = state->touchNumber;
     return *state->lastTap;
 }
 
@@ -150,9 +150,9 @@ Tap countTap(Point point) {
 bool isMeantForLiftedCover(Point point, const std::vector<Object>& underFinger) {
     const bool isDoubleTap = state->lastTap && clocks::uptime() - state->lastTapTime <= doubleTapMs &&
                              state->lastTap->position().distanceTo(point) <= tapSlop;
-    if (!isDoubleTap || !state->coverLiftedAt || *state->coverLiftedAt < state->lastTapBegan) return false;
+    if (!isDoubleTap || state->coverLiftedUnder != state->lastTapTouch) return false;
     return std::ranges::none_of(state->covers, [&](const auto& cover) {
-        return cover.second >= state->lastTapBegan && isAmong(underFinger, cover.first);
+        return cover.second >= state->lastTapTouch && isAmong(underFinger, cover.first);
     });
 }
 
@@ -204,7 +204,7 @@ void touchBegan(Point point) {
         state->lastTap.reset();
         return;
     }
-    state->touchBeganAt = clocks::uptime();
+    ++state->touchNumber;
     state->touchUnder = underFinger;
     state->gesture = Gesture{point, point, std::move(underFinger)};
     advance([](Gesture& gesture) {
@@ -247,10 +247,11 @@ void tap(Point point) {
 }
 
 void addCover(Object cover) {
+    if (!cover) return;
     std::erase_if(state->covers, [](const auto& known) { return !known.first; });
-    state->covers.emplace_back(cover, clocks::uptime());
+    state->covers.emplace_back(cover, state->touchNumber);
     cover.onRemove([cover] {
-        if (isAmong(state->touchUnder, cover)) state->coverLiftedAt = clocks::uptime();
+        if (isAmong(state->touchUnder, cover)) state->coverLiftedUnder = state->touchNumber;
     });
 }
 

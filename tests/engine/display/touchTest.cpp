@@ -112,10 +112,12 @@ TEST_F(Touching, TheSecondTapOfADoubleTapThatClosedACoverDoesNotReachWhatItHid) 
         Millis gap;
         bool opensAnother;
         const char* heardAfter;
+        bool swallows = false;
     } cases[] = {
         {"quick", 120, false, ""},
         {"after a pause", 400, false, "beneath:began beneath:ended beneath:tap "},
         {"onto the box that the first opened", 120, true, "next:began next:ended next:tap "},
+        {"on a sheet that swallows touches", 120, false, "", true},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
@@ -123,7 +125,11 @@ TEST_F(Touching, TheSecondTapOfADoubleTapThatClosedACoverDoesNotReachWhatItHid) 
         const Group screen = newGroup();
         addSquare(screen, "beneath", true);
         const Shape cover = newRect(screen, 400, 400).at(100, 100);
-        input::addCover(cover);
+        if (each.swallows) {
+            cover.swallowTouches();
+        } else {
+            input::addCover(cover);
+        }
         cover.onTap([&, opensAnother = each.opensAnother] {
             cover.remove();
             if (!opensAnother) return;
