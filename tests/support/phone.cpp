@@ -75,6 +75,7 @@ void Phone::doubleTap(Point point, Millis gap) {
 
 void Phone::drag(Point from, Point to, Millis duration) {
     const int steps = std::max(1, static_cast<int>(duration / loop::frameTime));
+    input::forgetTaps();
     input::touchBegan(from);
     for (int step = 1; step <= steps; ++step) {
         frame();
