@@ -55,14 +55,27 @@ void Phone::tapNear(std::string_view text, std::string_view landmark) {
 
 void Phone::tap(Point point) {
     tourStop();
+    input::forgetTaps();
     input::touchBegan(point);
     frame();
     input::touchEnded(point);
     wait(momentAfterInput);
 }
 
+void Phone::doubleTap(Point point, Millis gap) {
+    tourStop();
+    for (const bool isFirst : {true, false}) {
+        if (isFirst) input::forgetTaps();
+        input::touchBegan(point);
+        frame();
+        input::touchEnded(point);
+        wait(isFirst ? gap : momentAfterInput);
+    }
+}
+
 void Phone::drag(Point from, Point to, Millis duration) {
     const int steps = std::max(1, static_cast<int>(duration / loop::frameTime));
+    input::forgetTaps();
     input::touchBegan(from);
     for (int step = 1; step <= steps; ++step) {
         frame();

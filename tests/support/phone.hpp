@@ -22,7 +22,9 @@ public:
     void tapNth(std::string_view text, int position);
     /// The same for the appearance that is nearest to another text: the button of one row.
     void tapNear(std::string_view text, std::string_view landmark);
+    /// Taps are apart, as a player's are; `doubleTap` gives two as quick as a finger's, with `gap` between them.
     void tap(Point point);
+    void doubleTap(Point point, Millis gap = 120);
     void drag(Point from, Point to, Millis duration = 300);
     /// Into the field that is being edited.
     void type(std::string_view text);

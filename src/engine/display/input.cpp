@@ -40,6 +40,15 @@ struct State {
     Object focus;
     std::optional<Tap> lastTap;
     Millis lastTapTime = 0;
+    /// The latest touch to begin, by number, and what lay under it, topmost first.
+    int touchNumber = 0;
+    std::vector<Object> touchUnder;
+    /// The touch of the last tap.
+    int lastTapTouch = 0;
+    /// The covers on the screen, each with the latest touch when it came.
+    std::vector<std::pair<Object, int>> covers;
+    /// The touch that a cover lay under when it went, while that touch was the latest.
+    int coverLiftedUnder = 0;
     std::vector<KeyListener> keyListeners;
 };
 ModuleState<State> state{"engine.input", Until::process};
@@ -132,7 +141,19 @@ Tap countTap(Point point) {
                                 state->lastTap->position().distanceTo(point) <= tapSlop;
     state->lastTap = Tap{point.x, point.y, followsAnother ? state->lastTap->numTaps + 1 : 1};
     state->lastTapTime = clocks::uptime();
+    state->lastTapTouch = state->touchNumber;
     return *state->lastTap;
+}
+
+/// The second touch of a double tap whose first took a cover away was meant for the cover, not for what it hid;
+/// unless a new cover has come in its place, a box that the first tap opened.
+bool isMeantForLiftedCover(Point point, const std::vector<Object>& underFinger) {
+    const bool isDoubleTap = state->lastTap && clocks::uptime() - state->lastTapTime <= doubleTapMs &&
+                             state->lastTap->position().distanceTo(point) <= tapSlop;
+    if (!isDoubleTap || state->coverLiftedUnder != state->lastTapTouch) return false;
+    return std::ranges::none_of(state->covers, [&](const auto& cover) {
+        return cover.second >= state->lastTapTouch && isAmong(underFinger, cover.first);
+    });
 }
 
 void dispatchTap(const Gesture& gesture, const std::vector<Object>& underFinger) {
@@ -177,7 +198,15 @@ namespace input {
 void touchBegan(Point point) {
     touchCancelled();
     state->focus = {};
-    state->gesture = Gesture{point, point, display::objectsAt(point)};
+    std::vector<Object> underFinger = display::objectsAt(point);
+    if (isMeantForLiftedCover(point, underFinger)) {
+        // Swallowed whole; a third tap is a tap again.
+        state->lastTap.reset();
+        return;
+    }
+    ++state->touchNumber;
+    state->touchUnder = underFinger;
+    state->gesture = Gesture{point, point, std::move(underFinger)};
     advance([](Gesture& gesture) {
         begin(gesture);
         return true;
@@ -216,6 +245,17 @@ void tap(Point point) {
     touchBegan(point);
     touchEnded(point);
 }
+
+void addCover(Object cover) {
+    if (!cover) return;
+    std::erase_if(state->covers, [](const auto& known) { return !known.first; });
+    state->covers.emplace_back(cover, state->touchNumber);
+    cover.onRemove([cover] {
+        if (isAmong(state->touchUnder, cover)) state->coverLiftedUnder = state->touchNumber;
+    });
+}
+
+void forgetTaps() { state->lastTap.reset(); }
 
 bool key(const Key& key) {
     if (display::keyboard::edit(key)) return true;

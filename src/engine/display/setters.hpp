@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/display/input.hpp"
 #include "engine/display/node.hpp"
 
 namespace display {
@@ -208,6 +209,8 @@ Self Setters<Self, Base>::onTap(Fn<void()> listener) const {
 
 template <class Self, class Base>
 Self Setters<Self, Base>::swallowTouches() const {
+    // A sheet that takes every touch covers what lies beneath; its going must not hand a double tap's second half on.
+    input::addCover(self());
     return onTouch([](const Touch&) { return true; }).onTap([] {});
 }
 

@@ -34,7 +34,11 @@ void setGray(Object object, bool isGray) {
 }
 
 Button::Button(Group parent, const ButtonOptions& options)
-    : View(parent), body(display::newGroup(root)), redDotPlace(options.tRedCfg), onRelease(options.onRelease) {
+    : View(parent),
+      body(display::newGroup(root)),
+      redDotPlace(options.tRedCfg),
+      signOffset(options.signOffset),
+      onRelease(options.onRelease) {
     face = newFace(body, options.defaultFile);
     const bool hasOwnFace = bool(face);
     if (!hasOwnFace) face = imgMod::newKitImage(body, text::cat("button/", options.normal));
@@ -92,11 +96,9 @@ void Button::setRoundNum(bool isShown, std::optional<Count> count) {
     hover.removeChildren();
     const Group dot = gameUiMod::createRedBallGroup(hover, count);
     // Within the face, so that the dot does not change the button's size.
-    hover
-        .at((faceSize.width - dot.width()) / 2 + redDotPlace.offsetX,
-            (dot.height() - faceSize.height) / 2 + redDotPlace.offsetY)
-        .setScale(redDotPlace.scale)
-        .setVisible(isShown);
+    const Point corner{(faceSize.width - dot.width()) / 2 + redDotPlace.offsetX,
+                       (dot.height() - faceSize.height) / 2 + redDotPlace.offsetY};
+    hover.at(signOffset.value_or(corner)).setScale(redDotPlace.scale).setVisible(isShown);
 }
 
 Widget<Button> newButton(Group parent, const ButtonOptions& options) { return makeView<Button>(parent, options); }

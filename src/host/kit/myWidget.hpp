@@ -37,6 +37,8 @@ struct ButtonOptions {
     double height = 0;
     Size bounds{};  ///< A larger area for the finger.
     RedDotPlace tRedCfg{};
+    /// Where a sign button's sign has its centre, measured from the button's centre; without it, where the red dot is.
+    std::optional<Point> signOffset{};
     bool isGray = false;
     Fn<void()> onRelease{};
 };
@@ -70,6 +72,7 @@ private:
     Image icon;
     Size faceSize;
     RedDotPlace redDotPlace;
+    std::optional<Point> signOffset;
     Fn<void()> onRelease;
     bool isGrayed = false;
     bool takesTaps = true;

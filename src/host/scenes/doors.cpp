@@ -161,7 +161,9 @@ std::vector<Door> festivities() {
         {"丝路编绘", "edit", openSilkRoadEditor},
         {"活动预览", "book", openCalendar,
          [](Group card, Fn<void()> open) -> Object {
-             return activityPreviewView::createActivityPreviewBtn(card, {.onRelease = std::move(open)});
+             // Its caption is written at 22; it grows to read at the size of the other doors' captions.
+             constexpr double scale = 26.0 / 22;
+             return activityPreviewView::createActivityPreviewBtn(card, {.onRelease = std::move(open)}).setScale(scale);
          }},
         {"每日黄历", "scroll", [] { almanacView::create(mainPopupGroup()); }},
         {"黄历礼页", "packet", openAlmanacPage},

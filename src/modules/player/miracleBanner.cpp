@@ -14,8 +14,9 @@ namespace miracleMod {
 namespace {
 
 constexpr double speedRatio = 1.0 / 3;
-constexpr double topY = 190;
-constexpr double centreY = 290;
+/// The two ribbons stand across the screen's middle, below a screen's stocks and titles, on any height of screen.
+constexpr double topRise = 200;
+constexpr double centreRise = 100;
 /// From the middle of a ribbon.
 constexpr double titleX = -150;
 constexpr double wordsX = 110;
@@ -52,7 +53,7 @@ class Banner : public View {
 public:
     Banner(Group parent, CustomMiracle miracle, Look look) : View(parent), miracle(std::move(miracle)), look(look) {
         ui::newMaskLayer(root);
-        top = display::newGroup(root).at(0, topY);
+        top = display::newGroup(root).at(0, screenMH() - topRise);
         imgMod::newImage(top, ribbon);
         tween::to(top, {.time = 500 * speedRatio, .x = screenMW(), .onComplete = [this] { stampTitle(); }});
     }
@@ -81,7 +82,7 @@ private:
     }
 
     void growName() {
-        const Group centre = display::newGroup(root).at(screenMW(), centreY).setScale(0.3);
+        const Group centre = display::newGroup(root).at(screenMW(), screenMH() - centreRise).setScale(0.3);
         imgMod::newImage(centre, look.centreRibbon);
         imgMod::newImage(centre, "assets/scene/miracle/miracle_1/miracle_toptitle3.png", titleX, 0);
         addWords(centre, miracle.miracleName).setX(wordsX);

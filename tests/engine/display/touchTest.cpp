@@ -106,6 +106,50 @@ TEST_F(Touching, AWatcherSeizesADragFromAButtonUnlessItIsCovered) {
     EXPECT_EQ(heard, "cover:began cover:moved cover:ended ");
 }
 
+TEST_F(Touching, TheSecondTapOfADoubleTapThatClosedACoverDoesNotReachWhatItHid) {
+    const struct {
+        const char* name;
+        Millis gap;
+        bool opensAnother;
+        const char* heardAfter;
+        bool swallows = false;
+    } cases[] = {
+        {"quick", 120, false, ""},
+        {"after a pause", 400, false, "beneath:began beneath:ended beneath:tap "},
+        {"onto the box that the first opened", 120, true, "next:began next:ended next:tap "},
+        {"on a sheet that swallows touches", 120, false, "", true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        input::forgetTaps();
+        const Group screen = newGroup();
+        addSquare(screen, "beneath", true);
+        const Shape cover = newRect(screen, 400, 400).at(100, 100);
+        if (each.swallows) {
+            cover.swallowTouches();
+        } else {
+            input::addCover(cover);
+        }
+        cover.onTap([&, opensAnother = each.opensAnother] {
+            cover.remove();
+            if (!opensAnother) return;
+            const Shape next = addSquare(screen, "next", true);
+            input::addCover(next);
+        });
+        input::tap({100, 100});
+        sandbox.wait(each.gap);
+        heard.clear();
+        input::tap({100, 100});
+        EXPECT_EQ(heard, each.heardAfter);
+        sandbox.wait(each.gap);
+        heard.clear();
+        input::tap({100, 100});
+        EXPECT_NE(heard, "") << "a third tap is a tap again";
+        screen.remove();
+        heard.clear();
+    }
+}
+
 TEST_F(Touching, KeysGoToTheNewestLivingListener) {
     const Group newest = newGroup();
     for (const auto& [owner, name] : {std::pair(stage(), "old:"), std::pair(newest, "new:")}) {

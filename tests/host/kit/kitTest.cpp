@@ -528,3 +528,42 @@ TEST(Button, ItsRedDotStandsOutOnARedFace) {
     const Bitmap bare = display::captureScreen(scale);
     EXPECT_GT(brightness(colorAt(marked, rim)), brightness(colorAt(bare, rim)) + 0.3);
 }
+
+TEST(Button, ItsRedMarkSitsOnItsTopRightCornerWhereverItsPlaceIsMeasuredFrom) {
+    constexpr auto medal = "assets/unpack/button/btn_activity_award_new.png";
+    const struct {
+        const char* name;
+        myWidget::ButtonOptions options;
+        bool isSignButton = false;
+        std::optional<Count> count{};
+    } cases[] = {
+        {"a dot moved in from the corner", {.defaultFile = medal, .tRedCfg = {-20, 20}}},
+        {"a smaller dot", {.defaultFile = medal, .tRedCfg = {-15, 15, 0.8}}},
+        {"a dot moved out a little", {.defaultFile = medal, .tRedCfg = {14, 14}}},
+        {"a dot with a count", {.defaultFile = medal, .tRedCfg = {12, 12}}, false, 3},
+        {"on a captioned button", {.label = {"申请信息"}, .tRedCfg = {8, 8}}},
+        {"a sign from the centre", {.defaultFile = medal, .signOffset = Point{35, -30}}, true},
+        {"a sign on a captioned button", {.label = {"进入活动"}}, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        KitPhone phone;
+        // The face alone, measured on a twin that has never had a mark.
+        const auto twin = myWidget::newButton({}, each.options);
+        const Rect face = twin.at(300, 300)->root.contentBounds();
+        twin->root.remove();
+        const auto button =
+            each.isSignButton ? myWidget::newSingleSignBtn({}, each.options) : myWidget::newButton({}, each.options);
+        button.at(300, 300);
+        if (each.isSignButton) {
+            button->hover.setVisible(true);
+        } else {
+            button->setRoundNum(true, each.count);
+        }
+        const Rect mark = button->hover.contentBounds();
+        const Point centre = mark.center();
+        EXPECT_GT(centre.x, face.center().x);
+        EXPECT_LT(centre.y, face.center().y);
+        EXPECT_TRUE(face.grown(mark.width / 2).contains(centre)) << "the mark floats off the button";
+    }
+}

@@ -142,3 +142,18 @@ TEST(CityDoors, AnAnswerThatComesAfterTheReturnToLoginOpensNothing) {
         }
     }
 }
+
+// The calendar's door is the calendar's own button; its caption reads as the other doors' do, under its picture.
+TEST(CityDoors, TheCalendarsOwnButtonCarriesItsCaptionAsTheOtherDoorsDo) {
+    Client game = Client::inMainCity();
+    game.tap("盛典");
+    for (int row = 0; row < 10 && !game.sees("每日黄历"); ++row) {
+        game.drag({375, 1000}, {375, 840});
+        game.wait(600);
+    }
+    const Rect caption = game.locate("活动预览"), picture = game.locate("btn_activity_preview");
+    const Rect neighbour = game.locate("丝路编绘");
+    EXPECT_FALSE(caption.overlaps(picture)) << "the caption lies over the picture";
+    EXPECT_NEAR(caption.height, neighbour.height, 1) << "a caption of another size";
+    EXPECT_NEAR(caption.center().y, neighbour.center().y, 2) << "off the row's caption line";
+}

@@ -9,6 +9,7 @@
 #include "novice.hpp"
 #include "store/progress.hpp"
 #include "store/strength.hpp"
+#include "support/devices.hpp"
 
 namespace {
 
@@ -376,5 +377,23 @@ TEST(Tutorial, AServerThatPausesPastTheTimeOutGivesOneErrorForTheRequestsThatFai
         game.wait(400);
         EXPECT_FALSE(game.sees(failure));
         followThroughErrors(game, [step] { return getGuideStep() >= step + 5; });
+    }
+}
+
+TEST(Tutorial, ItsReturnButtonStandsWhollyOnTheScreenUnderTheFinger) {
+    for (const Device& device : {phoneOfHeight(1334), phoneOfHeight(1624)}) {
+        Client game = Client::inMainCity({.player = login::PlayerKind::newPlayer, .device = device});
+        followGuideUntil(game, [&] { return game.sees("btn_return"); });
+        EXPECT_EQ(getGuideStep(), 9);
+        const Rect button = game.locate("btn_return");
+        const Rect clearOfTheEdges = Rect{0, 0, screenW(), screenH()}.grown(-4);
+        EXPECT_TRUE(clearOfTheEdges.contains({button.left(), button.top()}) &&
+                    clearOfTheEdges.contains({button.right(), button.bottom()}))
+            << "cut at the screen's edge: " << button.left() << ", " << button.top() << " to " << button.right() << ", "
+            << button.bottom();
+        ASSERT_TRUE(topGuideMask());
+        EXPECT_TRUE(button.contains(topGuideMask()->target()));
+        followGuide(game);
+        EXPECT_EQ(getGuideStep(), 10) << "the button takes the finger's tap";
     }
 }

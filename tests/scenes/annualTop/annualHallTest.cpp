@@ -2,8 +2,10 @@
 
 #include <limits>
 
+#include "engine/display/capture.hpp"
 #include "engine/display/object.hpp"
 #include "engine/scene/sceneManager.hpp"
+#include "launch/screen.hpp"
 #include "lib/func/events.hpp"
 #include "modules/navigation/logicMod.hpp"
 #include "modules/player/propMod.hpp"
@@ -114,6 +116,32 @@ TEST(SeasonHall, EachDoorOpensItsLayoutAndLeavesTheSwitchesAsTheServerSentThem) 
         game.wait(300);
         EXPECT_EQ(sceneManager::currentSceneName() == hallPath, route == 1) << door;
     }
+}
+
+// The preview that opens on entry carries its page dots and its link on its own ground: the name plates of the hall
+// beneath do not show through around them.
+TEST(SeasonHall, TheAwardPreviewsDotsAndLinkStandClearOfTheHallBeneath) {
+    Client game = Client::inMainCity();
+    openDoor(game, "盛典", "年度帝星");
+    game.expect(starLink);
+    game.wait(1000);
+    const Rect link = game.locate(starLink);
+    const Bitmap screen = display::captureScreen();
+    const auto brightness = [&screen](Point place) {
+        const Color color = screen.at(static_cast<int>(place.x), static_cast<int>(place.y));
+        return (color.r + color.g + color.b) / 3;
+    };
+    // Either side of the link, from the dots' row to below the link, where the hall's plates lie; within the width of
+    // the preview's poster.
+    double darkest = 1, brightest = 0;
+    for (double y = link.top() - 40; y <= link.bottom() + 20; y += 3) {
+        for (double x = screenMW() - 290; x < screenMW() + 290; x += 3) {
+            if (x > link.left() - 10 && x < link.right() + 10) continue;
+            darkest = std::min(darkest, brightness({x, y}));
+            brightest = std::max(brightest, brightness({x, y}));
+        }
+    }
+    EXPECT_LT(brightest - darkest, 0.12) << "something of the hall shows through beside the link";
 }
 
 TEST(SeasonHall, TheRuleBookTellsTheHallsOwnRules) {

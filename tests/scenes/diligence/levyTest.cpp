@@ -36,6 +36,18 @@ std::vector<Count> amountsOf(const PerKind<LevyResult>& results) {
 
 }
 
+TEST(Levy, TheMiracleBannerLeavesTheBoardsTitlesClear) {
+    Client game = Client::inMainCity();
+    game.open(Scene::SCENE_DILIGENCE);
+    game.tap("一键征收");
+    game.expect("金玉满堂");
+    game.wait(450);  // grown and settled
+    const std::vector<Rect> banner = {game.locate("触发神迹"), game.locate("金玉满堂"), game.locate("天降祥瑞")};
+    for (const char* title : {"征 税", "征 粮", "征 兵"}) {
+        for (const Rect& line : banner) EXPECT_FALSE(line.overlaps(game.locate(title))) << title;
+    }
+}
+
 TEST(Levy, ChargesAreSpentComeBackWithTimeAndAreQuickened) {
     Client game = Client::inMainCity();
     game.open(Scene::SCENE_DILIGENCE);

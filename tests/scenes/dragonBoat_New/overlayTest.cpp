@@ -191,3 +191,14 @@ TEST(DragonBoatOverlay, TheAwardSignOfTheStandInFollowsTheOverlaysOwnTiers) {
     game.expect("队友名单");
     EXPECT_FALSE(game.sees("red_dot")) << "the next opening agrees";
 }
+
+TEST(DragonBoatOverlay, TheAwardButtonsRedMarkSitsOnTheButton) {
+    Client game = Client::inMainCity();
+    game.server().editNext("4540", [](Json& envelope) { envelope.set("RedDot", 1); });
+    game.open(Scene::OVERLAY_DRANGONBOAT);
+    game.expect("创建队伍");
+    const Rect button = game.locate("btn_activity_award_new"), mark = game.locate("red_dot");
+    EXPECT_TRUE(button.contains(mark.center())) << "the mark floats off the button";
+    EXPECT_GT(mark.center().x, button.center().x);
+    EXPECT_LT(mark.center().y, button.center().y);
+}

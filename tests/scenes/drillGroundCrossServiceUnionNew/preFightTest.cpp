@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/text.hpp"
 #include "engine/display/inspect.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "modules/system/storageMod.hpp"
@@ -66,6 +67,33 @@ TEST(DrillGroundPreparation, ASendFightsMinisterByMinisterUntilItIsLostAndTheHub
     closeBox(game);
     game.expect("临时属性加成");  // a won fight with ministers left opens the shop again
     game.expect("大臣数量:4/5");
+}
+
+TEST(DrillGroundPreparation, AQuickDoubleTapOnBuyBuysOnceAndDoesNotReachTheMinisterBeneath) {
+    for (const Millis answer : {0, 400}) {
+        SCOPED_TRACE(text::cat("the purchase answered after ", answer, " ms"));
+        Client game = Client::inMainCity();
+        useOlderDrillGround(game);
+        sendIntoPreparation(game);
+        game.tap("临时属性");
+        game.expect("临时属性加成");
+        game.wait(600);
+        const Point attack = game.locate("初级攻击加成").center();
+        const Point buy = std::ranges::min(game.placesOf("购 买"), {}, [attack](const Rect& place) {
+                              return place.center().distanceTo(attack);
+                          }).center();
+        game.server().delayNext("JiaoChangUnion.BuyBuff", answer);
+        game.doubleTap(buy);
+        game.wait(600);
+        EXPECT_EQ(game.server().sent("JiaoChangUnion.BuyBuff").size(), 1u);
+        EXPECT_FALSE(game.sees("临时属性加成")) << "the shop closes after a purchase";
+        EXPECT_TRUE(game.server().sent("JiaoChangUnion.Fight").empty());
+        EXPECT_FALSE(game.sees("尚有临时属性还未购买，"));
+        // Where the second tap fell, a minister waits: a tap of its own, later, does start his fight.
+        game.tap(buy);
+        game.wait(300);
+        EXPECT_EQ(game.server().sent("JiaoChangUnion.Fight").size(), 1u);
+    }
 }
 
 TEST(DrillGroundPreparation, QuickFightsSkipTheReplayAndALossGoesBackWithTheStreak) {

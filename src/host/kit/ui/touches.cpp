@@ -1,4 +1,5 @@
 // Making objects react to the finger, and keeping it away from them.
+#include "engine/display/input.hpp"
 #include "engine/motion/tween.hpp"
 #include "host/kit/gameUi/notes.hpp"
 #include "host/kit/uiMod.hpp"
@@ -103,6 +104,8 @@ Shape createMaskLayer(Group parent, MaskOptions options) {
     const Shape mask = display::newRect(parent, screenW() * 3, screenH() * 3).at(screenMW(), screenMH());
     touchDelegate(mask, {.onRelease = [listener = options.maskListener](const Touch&) { func::tryCall(listener); },
                          .isNotMusic = true});
+    // A quick second tap on the box that this closes must not reach the screen beneath.
+    input::addCover(mask);
     return mask.setFillColor(Color::black()).setAlpha(options.alpha).setHitTestable(options.alpha <= 0);
 }
 

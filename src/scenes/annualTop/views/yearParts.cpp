@@ -20,6 +20,7 @@ constexpr Size posterSize{640, 760};
 constexpr Point circleLeft{-170, 200}, circleRight{170, 200};
 constexpr Point figureLeft{-150, -20}, figureRight{150, -20};
 constexpr double dotPitch = 45;
+constexpr double footHeight = 120;
 const Color dotTint = Color::bytes(120, 104, 96);
 
 }
@@ -60,6 +61,8 @@ AwardPreview::AwardPreview(Group parent, Delegate<Action> delegate, Options show
                                          .onPageChanged = [this](int page) { showPage(page); }});
     arrows = addPagerArrows(
         root, screenMH(), [this] { pager->prevPage(); }, [this] { pager->nextPage(); });
+    // The dots and the link stand on the preview's own foot, not over the hall that the mask only dims.
+    imgMod::newKitImage(root, "card", {posterSize.width, footHeight}).at(screenMW(), bottom + footHeight / 2 + 4);
     const myWidget::PageMarks marks{.count = count, .pitch = dotPitch};
     std::tie(firstDot, std::ignore) = marks.inSight();
     for (int page = firstDot; count > 1 && page <= marks.inSight().second; ++page) {

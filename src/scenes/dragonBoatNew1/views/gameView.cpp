@@ -123,8 +123,8 @@ void GameView::princeView() {
 
 void GameView::createAwardButton() {
     const double y = screenH() - EX_B() - bottomStrip / 2;
-    awardButton = myWidget::newSingleSignBtn(
-                      middle, {.defaultFile = "assets/unpack/button/btn_activity_award_new.png", .tRedCfg = {35, -30}})
+    awardButton = myWidget::newSingleSignBtn(middle, {.defaultFile = "assets/unpack/button/btn_activity_award_new.png",
+                                                      .signOffset = Point{35, -30}})
                       .at(110, y);
     const auto updateHover = [this] {
         if (awardButton) awardButton->hover.setVisible(callAction(&Action::getIsAwardRedDot));

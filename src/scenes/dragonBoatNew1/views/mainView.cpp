@@ -183,7 +183,8 @@ void MainView::createActivityAwardBtn() {
     const std::string picture = "assets/unpack/button/btn_activity_award_new.png";
     if (isOverlayShown()) {
         // The overlay's is the game screen's sign button.
-        btnReward = myWidget::newSingleSignBtn(content, {.defaultFile = picture, .tRedCfg = {35, -30}}).at(place);
+        btnReward =
+            myWidget::newSingleSignBtn(content, {.defaultFile = picture, .signOffset = Point{35, -30}}).at(place);
         const auto updateHover = [this] {
             if (btnReward) btnReward->hover.setVisible(callAction(&Action::getIsAwardRedDot));
         };
