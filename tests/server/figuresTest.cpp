@@ -225,3 +225,21 @@ TEST_F(Figures, TheAlmanacsLunarDateIsTheRunsDay) {
     setClock(inZone(2026, 1, 1));
     EXPECT_EQ(body("newPlayer", "HuangLi.Enter")["almanacYear"], 2025);
 }
+
+// The red envelopes' daily purchases are counted by the day of the servers' zone, which begins at 16:00 UTC.
+TEST_F(Figures, TheRedEnvelopesDayIsTheServersDay) {
+    const auto leftToday = [this] {
+        for (const Json& offer : body("established", "RedEnvelope.Entity")["vipRedBoxlnfo"])
+            if (offer["prop"][1] == 227) return offer["todayLeftBuyNum"].count();
+        return Count{-1};
+    };
+    setClock(inZone(2026, 1, 2, 23));
+    for (int bought = 0; bought < 2; ++bought) body("established", "RedEnvelope.Buy", {{"propId", 227}});
+    EXPECT_EQ(leftToday(), 0);
+    EXPECT_EQ(reply("established", "RedEnvelope.Buy", {{"propId", 227}})["Message"], "今日购买次数已达上限");
+    setClock(inZone(2026, 1, 3, 1));  // the same day in UTC, the next on the servers' clock
+    EXPECT_EQ(leftToday(), 2);
+    body("established", "RedEnvelope.Buy", {{"propId", 227}});
+    setClock(inZone(2026, 1, 3, 7));
+    EXPECT_EQ(leftToday(), 1) << "the servers' day goes on past midnight UTC";
+}
