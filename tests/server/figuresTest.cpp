@@ -226,6 +226,28 @@ TEST_F(Figures, TheAlmanacsLunarDateIsTheRunsDay) {
     EXPECT_EQ(body("newPlayer", "HuangLi.Enter")["almanacYear"], 2025);
 }
 
+// The avatar's challenge is decided by the race score that the player's own ranking shows him, against the first
+// two of the server challenged: the veteran's passes them, the newcomer's does not, and only a success pays.
+TEST_F(Figures, TheAvatarChallengesWithThePlayersOwnRaceScore) {
+    for (const char* mark : marks) {
+        world.players[mark].edit("role").set("diamond", 1000);
+        body(mark, "Incarnate.Buy", {{"productId", "incarnate_gift"}});
+        body(mark, "Incarnate.Match");
+    }
+    for (const auto& [mark, succeeds] : {std::pair{"established", true}, {"newPlayer", false}}) {
+        const Count raceScore = body(mark, "sprint.EnterRank")["myGrowth"].count();
+        const Json challenge = body(mark, "Incarnate.GetChallengeRank");
+        EXPECT_EQ(challenge["currentScore"].count(), raceScore) << mark;
+        EXPECT_EQ(challenge["aimValue"].count(),
+                  challenge["rankList"][0]["score"].count() + challenge["rankList"][1]["score"].count());
+        EXPECT_EQ(raceScore > challenge["aimValue"].count(), succeeds) << mark;
+        EXPECT_EQ(challenge["state"], succeeds ? 2 : 1) << mark;
+        EXPECT_EQ(body(mark, "sprint.EnterRank")["avatarChallenge"]["redPoint"], succeeds ? 1 : 0) << mark;
+        EXPECT_EQ(reply(mark, "Incarnate.ReceiveChallengeReward")["Stat"], succeeds ? 1 : 0) << mark;
+    }
+    EXPECT_EQ(body("established", "Incarnate.GetChallengeRank")["state"], 3);
+}
+
 // The red envelopes' daily purchases are counted by the day of the servers' zone, which begins at 16:00 UTC.
 TEST_F(Figures, TheRedEnvelopesDayIsTheServersDay) {
     const auto leftToday = [this] {

@@ -99,7 +99,8 @@ TEST(AvatarChallenge, DiamondsBuyTheAvatarWhichIsThenActivatedAndItsChallengeCla
 
     game.tap(challengeEntry);
     game.expect("活动倒计时：48:00:00");
-    EXPECT_TRUE(game.sees("34万")) << "the target";
+    EXPECT_TRUE(game.sees("16.4万")) << "the target";
+    EXPECT_TRUE(game.sees("18万")) << "the race score that his own ranking shows";
     EXPECT_TRUE(game.sees("萧逸尘"));
     const auto gold = roleRtUtils::getGoldNum();
     game.tap(rewardBox);
