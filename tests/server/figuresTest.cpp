@@ -265,3 +265,41 @@ TEST_F(Figures, TheRedEnvelopesDayIsTheServersDay) {
     setClock(inZone(2026, 1, 3, 7));
     EXPECT_EQ(leftToday(), 1) << "the servers' day goes on past midnight UTC";
 }
+
+// Each round of the Silk Road starts every walker afresh: his steps, his place and his claims are the round's, and
+// its rank reward waits for the walk to end and goes only to one who walked.
+TEST_F(Figures, EachRoundOfTheSilkRoadStartsTheWalkAfresh) {
+    const Period first = calendar::roundOf(calendar::silkRoad, inZone(2026, 1, 1));
+    const auto stepOnRanking = [this](const char* asker, const char* name) {
+        for (const Json& row : body(asker, "SilkRoad.Rank")["rank"])
+            if (row["name"] == name) return row["score"].count();
+        return Count{-1};
+    };
+    setClock(first.begin + calendar::day);
+    const Count start = body("established", "SilkRoad.Enter")["viewData"]["myStep"].count();
+    body("newPlayer", "SilkRoad.Enter");
+    const Json moved = body("established", "SilkRoad.Move", {{"moveType", 2}, {"step", 3}, {"gridIndex", start}});
+    EXPECT_EQ(moved["viewData"]["myStep"].count(), start + 3);
+    for (const char* asker : marks) EXPECT_EQ(stepOnRanking(asker, "承天大帝"), start + 3) << asker;
+    for (const Json& milestone : body("established", "SilkRoad.Enter")["personalAchieve"])
+        if (milestone["step"].count() <= start + 3) body("established", "SilkRoad.GetAchieveAward", milestone);
+    EXPECT_EQ(body("established", "SilkRoad.Reward")["rankReward"]["getState"], 0) << "while the walk runs";
+    EXPECT_EQ(reply("established", "SilkRoad.GetRankAward")["Stat"], 0);
+
+    setClock(first.end + calendar::hour);
+    EXPECT_EQ(body("established", "SilkRoad.Reward")["rankReward"]["getState"], 1) << "his walk placed him";
+    EXPECT_EQ(body("newPlayer", "SilkRoad.Reward")["rankReward"]["getState"], 0) << "he walked nowhere";
+    body("established", "SilkRoad.GetRankAward");
+
+    setClock(first.begin + calendar::silkRoad.every + calendar::hour);
+    const Json again = body("established", "SilkRoad.Enter");
+    EXPECT_EQ(again["state"], 2);
+    EXPECT_EQ(again["viewData"]["myStep"].count(), start) << "back at the start";
+    EXPECT_EQ(again["roleInfo"]["gridIndex"].count(), start);
+    for (const Json& milestone : again["personalAchieve"])
+        EXPECT_EQ(milestone["isGet"], 0) << milestone["step"].count();
+    EXPECT_EQ(body("established", "SilkRoad.LookBack")["pathNums"], 0);
+    EXPECT_EQ(body("established", "SilkRoad.Reward")["rankReward"]["getState"], 0);
+    EXPECT_EQ(stepOnRanking("established", "承天大帝"), start);
+    EXPECT_EQ(stepOnRanking("newPlayer", "承天大帝"), start) << "last round's walk is not this round's";
+}
