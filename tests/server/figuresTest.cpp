@@ -303,3 +303,30 @@ TEST_F(Figures, EachRoundOfTheSilkRoadStartsTheWalkAfresh) {
     EXPECT_EQ(stepOnRanking("established", "承天大帝"), start);
     EXPECT_EQ(stepOnRanking("newPlayer", "承天大帝"), start) << "last round's walk is not this round's";
 }
+
+// The records tally the strength race's gains of the world's first round; each later round starts everyone from
+// nothing and counts the rise of his strength in it, the same whoever asks, and pays out by that alone.
+TEST_F(Figures, EachRoundOfTheStrengthRaceCountsTheRiseInIt) {
+    const auto race = [this](const char* mark) { return reply(mark, "4800", {{"RankType", 1}}); };
+    const auto listed = [&](const char* asker, const char* name) {
+        for (const Json& row : race(asker)["RankList"])
+            if (row[0] == name) return row[1].count();
+        return Count{-1};
+    };
+    EXPECT_GT(race("established")["MyGrowth"].count(), 0) << "the first round's tallied gain";
+    const Period first = calendar::roundOf(calendar::strengthRace, world.now());
+    setClock(first.begin + calendar::strengthRace.every + calendar::hour);
+    for (const char* mark : marks) {
+        EXPECT_EQ(race(mark)["MyGrowth"], 0) << mark;
+        EXPECT_EQ(race(mark)["MyRank"], 0) << mark;
+    }
+    Json& strength = world.players["newPlayer"].edit("role").edit("strength");
+    strength.set("military", strength["military"].count() + 16);
+    EXPECT_EQ(race("newPlayer")["MyGrowth"], 16);
+    for (const char* asker : marks) {
+        EXPECT_EQ(listed(asker, "少年天子"), 16) << asker;
+        EXPECT_EQ(listed(asker, "承天大帝"), -1) << asker;
+    }
+    setClock(first.begin + calendar::strengthRace.every + calendar::strengthRace.runs + calendar::hour);
+    EXPECT_EQ(reply("established", "4801", {{"RankType", 1}})["ResultType"], 0) << "he gained nothing in it";
+}
