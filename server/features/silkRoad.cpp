@@ -15,7 +15,7 @@ constexpr int notStarted = 1, running = 2, ended = 3;
 constexpr int randomMove = 1, directionalMove = 2;
 constexpr int randomCompass = 342, directionalCompass = 343, token = 344;
 constexpr int scoreResource = 101;
-constexpr Count startStep = 10, kept = 15, ahead = 40, lowestRoll = 1, highestRoll = 6;
+constexpr Count startStep = 0, kept = 15, ahead = 40, lowestRoll = 1, highestRoll = 6;
 constexpr int fixedAward = 1, randomAward = 2, noPreview = 3;
 constexpr Count noticeEvery = 8, noticesAtMost = 5;
 constexpr int areaId = 1001;
@@ -122,7 +122,7 @@ Ranking stepRanking(Call& call) {
         others.push(rankRow(rival.name, rival.step, firstRivalId + position, position % 3 == 2 ? 1 : 0));
         ++position;
     }
-    // An emperor stands on it by the steps of this round's walk; one whose walk is of an earlier round, at the start.
+    // An emperor stands on it by the steps of this round's walk, once he has walked in it.
     const Count round = roundOfNow(call);
     return rankWorld(call, others, [round](const Emperor& one) {
         const Json& his = stateOf(one, "silkRoad");

@@ -266,8 +266,8 @@ TEST_F(Figures, TheRedEnvelopesDayIsTheServersDay) {
     EXPECT_EQ(leftToday(), 1) << "the servers' day goes on past midnight UTC";
 }
 
-// Each round of the Silk Road starts every walker afresh: his steps, his place and his claims are the round's, and
-// its rank reward waits for the walk to end and goes only to one who walked.
+// Each round of the Silk Road starts every walker afresh at the start flag: his steps, his place and his claims are
+// the round's, one who has not walked in it stands nowhere on it, and its rank reward waits for the walk to end.
 TEST_F(Figures, EachRoundOfTheSilkRoadStartsTheWalkAfresh) {
     const Period first = calendar::roundOf(calendar::silkRoad, inZone(2026, 1, 1));
     const auto stepOnRanking = [this](const char* asker, const char* name) {
@@ -278,6 +278,8 @@ TEST_F(Figures, EachRoundOfTheSilkRoadStartsTheWalkAfresh) {
     setClock(first.begin + calendar::day);
     const Count start = body("established", "SilkRoad.Enter")["viewData"]["myStep"].count();
     body("newPlayer", "SilkRoad.Enter");
+    EXPECT_EQ(start, 0) << "a walk begins at the start flag";
+    for (const char* asker : marks) EXPECT_EQ(stepOnRanking(asker, "少年天子"), -1) << "he has not walked";
     const Json moved = body("established", "SilkRoad.Move", {{"moveType", 2}, {"step", 3}, {"gridIndex", start}});
     EXPECT_EQ(moved["viewData"]["myStep"].count(), start + 3);
     for (const char* asker : marks) EXPECT_EQ(stepOnRanking(asker, "承天大帝"), start + 3) << asker;
@@ -300,8 +302,9 @@ TEST_F(Figures, EachRoundOfTheSilkRoadStartsTheWalkAfresh) {
         EXPECT_EQ(milestone["isGet"], 0) << milestone["step"].count();
     EXPECT_EQ(body("established", "SilkRoad.LookBack")["pathNums"], 0);
     EXPECT_EQ(body("established", "SilkRoad.Reward")["rankReward"]["getState"], 0);
-    EXPECT_EQ(stepOnRanking("established", "承天大帝"), start);
-    EXPECT_EQ(stepOnRanking("newPlayer", "承天大帝"), start) << "last round's walk is not this round's";
+    EXPECT_EQ(again["viewData"]["myRank"], 0);
+    for (const char* asker : marks)
+        EXPECT_EQ(stepOnRanking(asker, "承天大帝"), -1) << "last round's walk places him nowhere now, as " << asker;
 }
 
 // The records tally the strength race's gains of the world's first round; each later round starts everyone from

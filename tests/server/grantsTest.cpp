@@ -92,6 +92,10 @@ const std::vector<Step> teamMapPassed(20, {"TeamDragonVein.LightVein", {{"answer
 /// The commands that give only after earlier steps: a season's rank settled, a box chosen, a board played. Each path
 /// is played in a world of its own, after which its last command must have given.
 const std::vector<std::vector<Step>> paths = {
+    // A milestone of the Silk Road, once the walk has reached it.
+    {{"SilkRoad.Enter"},
+     {"SilkRoad.Move", {{"moveType", 2}, {"step", 6}}},
+     {"SilkRoad.GetAchieveAward", {{"step", 5}}}},
     // The Silk Road's rank reward, once the walk that placed him has ended.
     {{"SilkRoad.Enter"},
      {"SilkRoad.Move", {{"moveType", 2}, {"step", 3}}},
