@@ -4,12 +4,12 @@
 // this server and their defence boxes. Buying for diamonds pays from the purse; buying in the app store is the
 // payments' own, after which the match sends the avatar.
 #include "engine/core/text.hpp"
+#include "server/periods.hpp"
 #include "server/purse.hpp"
 
 namespace server {
 namespace {
 
-constexpr Count day = 24 * 3600;
 constexpr int personalRace = 8;
 constexpr int beautyRace = 12;
 constexpr const char* productId = "incarnate_gift";
@@ -119,7 +119,7 @@ Json challengeRank(Call& call) {
     }
     return {{"areaId", targetArea},
             {"activityState", 1},
-            {"countdown", 2 * day},
+            {"countdown", calendar::roundOf(calendar::ordinaryWeek, call.world.now()).end - call.world.now()},
             {"aimValue", aimValue},
             {"currentScore", raceScore(call)},
             {"state", challengeState(call)},

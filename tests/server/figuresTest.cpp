@@ -333,3 +333,26 @@ TEST_F(Figures, EachRoundOfTheStrengthRaceCountsTheRiseInIt) {
     setClock(first.begin + calendar::strengthRace.every + calendar::strengthRace.runs + calendar::hour);
     EXPECT_EQ(reply("established", "4801", {{"RankType", 1}})["ResultType"], 0) << "he gained nothing in it";
 }
+
+// The windows that the login announces for the week are those that the activities' own screens show: the drill
+// ground's, the timed recipe's and the countdown of the avatar's race, whenever they are asked.
+TEST_F(Figures, AnActivitysOwnScreenShowsTheWeekThatTheLoginAnnounces) {
+    world.players["established"].edit("role").set("diamond", 1000);
+    body("established", "Incarnate.Buy", {{"productId", "incarnate_gift"}});
+    body("established", "Incarnate.Match");
+    for (const Count moment : {inZone(2026, 1, 1), inZone(2026, 1, 4, 23)}) {
+        setClock(moment);
+        const Json login = body("established", "Old.Enter");
+        const Json announced = login["drillGroundCrossServiceUnion"];
+        ASSERT_GT(announced["beginTime"].count(), 0);
+        ASSERT_GT(login["Sprint"]["endTime"].count(), moment);
+        const Json drills = body("established", "JiaoChangUnion.Enter")["drillGroundCrossServiceUnion"];
+        for (const char* field : {"picShowTime", "beginTime", "endTime", "picHideTime"})
+            EXPECT_EQ(drills[field], announced[field]) << field << " at " << moment;
+        const Json recipe = body("established", "Treasure.getCombine")["synthesisList"][0]["list"][0]["synthesis"][0];
+        EXPECT_EQ(recipe["startTime"], std::to_string(login["Sprint"]["beginTime"].count()));
+        EXPECT_EQ(recipe["endTime"], std::to_string(login["Sprint"]["endTime"].count()));
+        EXPECT_EQ(world.now() + body("established", "Incarnate.GetChallengeRank")["countdown"].count(),
+                  login["Sprint"]["endTime"].count());
+    }
+}
