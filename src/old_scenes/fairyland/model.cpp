@@ -218,6 +218,7 @@ void Model::request_awardRecord(Outcome<History> outcome) {
 }
 
 void Model::request_lastNotice(std::size_t most, Outcome<std::vector<Notice>> outcome) {
+    // A background poll: a lost connection fails it at once, and a refusal, which it keeps quiet, only ends it.
     dataNetMod::callNewServer({.data = command("Fairyland.NewNotice", {{"lastNoticeId", lastNoticeId}}),
                                .isSend = true,
                                .isDebug = isDebug,

@@ -174,9 +174,8 @@ void Model::rankPoll(std::string_view cmd, Fn<void()> onOvertime, Outcome<RankRe
                     func::tryCall(outcome.onSuccess, record);
                     return false;
                 },
-            .onFail = outcome.onFail,
-            .onOvertime = std::move(onOvertime),
-            .onEnd = outcome.onEnd});
+            .onOvertime = std::move(onOvertime)},
+           outcome);
 }
 
 void Model::request_rank(Fn<void()> onOvertime, Outcome<RankRecord> outcome) {
