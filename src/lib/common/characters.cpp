@@ -141,6 +141,15 @@ std::string subStringUTF8(std::string_view text, int startIndex, std::optional<i
     return begin < end ? std::string(text.substr(begin, end - begin)) : std::string();
 }
 
+std::string clipped(std::string_view words, int mostCharacters) {
+    std::vector<std::string> characters = ustring(words);
+    const bool isLonger = std::ssize(characters) > mostCharacters;
+    if (isLonger) characters.resize(static_cast<std::size_t>(std::max(mostCharacters, 0)));
+    std::string kept;
+    for (const std::string& character : characters) kept += character;
+    return isLonger ? kept + "…" : kept;
+}
+
 std::vector<std::string> spliteStrByNum(std::string_view text, int count) {
     std::vector<std::string> pieces;
     while (!text.empty()) {

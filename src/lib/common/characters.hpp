@@ -60,6 +60,10 @@ int subStringGetTotalIndex(std::string_view text);
 /// A range of characters. Negative positions count from the end: -1 is the last character.
 std::string subStringUTF8(std::string_view text, int startIndex, std::optional<int> endIndex = {});
 
+/// The first `mostCharacters` characters, and "…" after them when the text is longer: what a line shows of a text that
+/// a server or another player wrote, however long it is.
+std::string clipped(std::string_view words, int mostCharacters);
+
 /// Pieces of `count` characters.
 std::vector<std::string> spliteStrByNum(std::string_view text, int count);
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/loop.hpp"
 #include "launch/screen.hpp"
+#include "lib/common/characters.hpp"
 #include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "scenes/banquet/events/danmu.hpp"
@@ -362,6 +363,30 @@ TEST(Banquet, AnnouncementsWithHugeNamesKeepTheLineWithinItsBytes) {
     const std::size_t grown = memory::heapInUse() - std::min(memory::heapInUse(), before);
     EXPECT_LT(grown, std::size_t{4} << 20) << (grown >> 20) << " MB";
     EXPECT_TRUE(line->inPlaying());
+    parent.remove();
+}
+
+/// Each receipt of supports may bring a supporter with a name, a role or an id of any length; the barrage keeps of
+/// them what its lines show and no more than its bound in bytes.
+TEST(Banquet, SupportsWithHugeFieldsKeepTheBarrageWithinItsBytes) {
+    Client game = Client::inMainCity();
+    std::string huge;
+    for (int character = 0; character < 1'000'000; ++character) huge += "客";
+    const Group parent = display::newGroup(mainPopupGroup());
+    const Ref<banquet::SupportDanmu> barrage = banquet::createSupportDanmu(parent, {});
+    barrage->root.at(0, HALF_H());
+    const std::size_t before = memory::heapInUse();
+    for (Count receipt = 1; receipt <= 20; ++receipt) {
+        const std::vector<banquet::SupportLog> list = {
+            {.id = huge + text::cat(receipt), .name = huge, .roleId = text::cat(800'000 + receipt), .type = 1},
+            {.id = receipt, .name = "乙", .roleId = huge + text::cat(receipt), .type = 1},
+        };
+        barrage->addDataList(barrage->filterByPool(list, false));
+        game.wait(100);
+    }
+    const std::size_t grown = memory::heapInUse() - std::min(memory::heapInUse(), before);
+    EXPECT_LT(grown, std::size_t{4} << 20) << (grown >> 20) << " MB";
+    EXPECT_TRUE(game.sees(common::clipped(huge, banquet::SupportDanmu::longestName)));
     parent.remove();
 }
 
