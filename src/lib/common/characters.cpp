@@ -142,12 +142,20 @@ std::string subStringUTF8(std::string_view text, int startIndex, std::optional<i
 }
 
 std::string clipped(std::string_view words, int mostCharacters) {
-    std::vector<std::string> characters = ustring(words);
-    const bool isLonger = std::ssize(characters) > mostCharacters;
-    if (isLonger) characters.resize(static_cast<std::size_t>(std::max(mostCharacters, 0)));
+    // The characters of `ustring`, read no further than the first that does not fit.
     std::string kept;
-    for (const std::string& character : characters) kept += character;
-    return isLonger ? kept + "…" : kept;
+    bool isInCharacter = false;
+    for (int count = 0; const char byte : words) {
+        if (isInCharacter && isContinuation(byte)) {
+            kept += byte;
+            continue;
+        }
+        isInCharacter = startsCharacter(byte);
+        if (!isInCharacter) continue;
+        if (++count > mostCharacters) return kept + "…";
+        kept += byte;
+    }
+    return kept;
 }
 
 std::vector<std::string> spliteStrByNum(std::string_view text, int count) {
