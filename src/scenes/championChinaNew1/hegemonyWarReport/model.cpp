@@ -1,20 +1,27 @@
 #include "scenes/championChinaNew1/hegemonyWarReport/model.hpp"
 
+#include "lib/common/characters.hpp"
 #include "modules/player/roleRtUtils.hpp"
 
 namespace championChinaNew1::hegemonyWarReport {
 namespace {
 
+/// Longer than any name, skill or date that a card draws: the pages pile up as the player reads back, and what a
+/// server writes into a text is as long as it likes.
+constexpr int longestText = 64;
+
+std::string shown(const Json& text) { return common::clipped(text.string(), longestText); }
+
 Notice readNotice(const Json& row) {
-    Notice notice{.name = row["name"].string(),
+    Notice notice{.name = shown(row["name"]),
                   .isMe = row["isMe"].optInteger(),
                   .isDisaster = row["isDisaster"].optInteger(),
                   .skillStyle = row["skillStyle"].optInteger(),
                   .targetType = row["targetType"].optInteger(),
                   .targetValue = row["targetValue"].integer(),
-                  .skillName = row["skillName"].string()};
+                  .skillName = shown(row["skillName"])};
     for (const Json& hit : row["requence"])
-        notice.requence.push_back({.defender = hit["defender"].string(),
+        notice.requence.push_back({.defender = shown(hit["defender"]),
                                    .damage = hit["damage"].number(),
                                    .isDie = hit["isDie"].integer() == 1});
     return notice;
@@ -22,7 +29,7 @@ Notice readNotice(const Json& row) {
 
 Round readRound(const Json& row) {
     return {.round = row["round"].integer(),
-            .strDate = row["strDate"].string(),
+            .strDate = shown(row["strDate"]),
             .noticeList = row["noticeList"].list(readNotice)};
 }
 
