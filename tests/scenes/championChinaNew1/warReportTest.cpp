@@ -156,7 +156,7 @@ TEST(TripodWarReport, PagesOfHugeTextsKeepNoMoreOfThemThanTheCardsDraw) {
     EXPECT_LT(grown, std::size_t{4} << 20) << (grown >> 20) << " MB";
     ASSERT_EQ(model->getEnterData().rows.size(), 21u);
     const Round& last = model->getEnterData().rows.back();
-    const std::string cut = common::clipped(huge, 64);
+    const std::string cut = common::clipped(huge, common::longestRowText);
     for (const std::string& kept : {last.strDate, last.noticeList.at(0).name, last.noticeList.at(0).skillName,
                                     last.noticeList.at(0).requence.at(0).defender})
         EXPECT_TRUE(kept == cut) << kept.size() << " bytes kept";

@@ -6,11 +6,8 @@
 namespace championChinaNew1::hegemonyWarReport {
 namespace {
 
-/// Longer than any name, skill or date that a card draws: the pages pile up as the player reads back, and what a
-/// server writes into a text is as long as it likes.
-constexpr int longestText = 64;
-
-std::string shown(const Json& text) { return common::clipped(text.string(), longestText); }
+/// The pages pile up as the player reads back.
+std::string shown(const Json& text) { return common::clipped(text.string(), common::longestRowText); }
 
 Notice readNotice(const Json& row) {
     Notice notice{.name = shown(row["name"]),
