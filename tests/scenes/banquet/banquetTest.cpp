@@ -946,3 +946,13 @@ TEST(BanquetShop, AFragmentsNameSplitsIntoItsOwnerAndTheFragment) {
                  {"名将(卫青)", std::nullopt}};
     for (const auto& [name, parts] : cases) EXPECT_EQ(banquet::splitFragmentName(name), parts) << name;
 }
+
+/// The notices wait on the ticker and pile up on the list page after page; each keeps of its texts what a row draws.
+TEST(Banquet, ANoticeKeepsOfItsTextsWhatARowDraws) {
+    std::string huge;
+    for (int character = 0; character < 100'000; ++character) huge += "宴";
+    const banquet::Notice notice = banquet::readNotice({{"name", huge}, {"time", huge}});
+    const std::string cut = common::clipped(huge, common::longestRowText);
+    EXPECT_TRUE(notice.name == cut) << notice.name.size() << " bytes kept";
+    EXPECT_TRUE(notice.time == cut) << notice.time.size() << " bytes kept";
+}
