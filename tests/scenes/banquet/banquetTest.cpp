@@ -956,3 +956,20 @@ TEST(Banquet, ANoticeKeepsOfItsTextsWhatARowDraws) {
     EXPECT_TRUE(notice.name == cut) << notice.name.size() << " bytes kept";
     EXPECT_TRUE(notice.time == cut) << notice.time.size() << " bytes kept";
 }
+
+/// The announcement line keeps what the polls bring while it plays; each feast keeps of its holder's name what a line
+/// draws.
+TEST(Banquet, AnAnnouncedFeastKeepsOfItsNameWhatALineDraws) {
+    Client game = Client::inMainCity();
+    std::string huge;
+    for (int character = 0; character < 100'000; ++character) huge += "宴";
+    game.server().replyNext("Banquet.ActiveBarrage",
+                            {{"activeBarrageList", Json::array({{{"name", huge}, {"banquetId", 1}}})}});
+    const auto model = std::make_shared<banquet::Model>();
+    std::vector<banquet::ActiveBanquet> rows;
+    model->request_activeBarrage(
+        {.onSuccess = [&rows](const std::vector<banquet::ActiveBanquet>& got) { rows = got; }});
+    game.wait(100);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_TRUE(rows[0].name == common::clipped(huge, common::longestRowText)) << rows[0].name.size() << " bytes kept";
+}
