@@ -18,74 +18,6 @@ constexpr std::size_t mostMessagesKept = 1200;
 const Json& script() { return dataModule("server/chat"); }
 const Json& channelScript(int channel) { return script()["channels"].nth(channel); }
 
-// ---- What a player may say
-
-constexpr int longestText = 40, markupLength = 2;
-/// The kinds of reference that a client reads in a text, by the tag that opens one.
-constexpr std::string_view referenceTags[] = {"p",
-                                              "f",
-                                              "desert_team",
-                                              "enlightenment_garden",
-                                              "double_appraisal",
-                                              "selection_activities",
-                                              "pushGift",
-                                              "explore_ancient",
-                                              "desert_observe"};
-constexpr std::string_view forbiddenCharacters[] = {"\\", "\"", "/", "'", "@", "\u3000"};
-
-std::string_view trimmed(std::string_view msg) {
-    constexpr std::string_view blanks = " \t\r\n";
-    const std::size_t first = msg.find_first_not_of(blanks);
-    if (first == std::string_view::npos) return {};
-    return msg.substr(first, msg.find_last_not_of(blanks) - first + 1);
-}
-
-int characterCount(std::string_view piece) {
-    return static_cast<int>(std::ranges::count_if(piece, [](char byte) { return (byte & 0xC0) != 0x80; }));
-}
-
-/// Cuts out every innermost pair of the two marks, as the client reads markup.
-std::vector<std::string> innermostPairs(std::string_view whole, char opening, char closing) {
-    std::vector<std::string> pieces;
-    std::string run;
-    for (const char byte : whole) {
-        run += byte;
-        if (byte != closing) continue;
-        if (const auto start = run.rfind(opening); start != std::string::npos && start > 0) {
-            pieces.push_back(run.substr(0, start));
-            run.erase(0, start);
-        }
-        pieces.push_back(std::exchange(run, {}));
-    }
-    if (!run.empty()) pieces.push_back(run);
-    return pieces;
-}
-
-/// What stands between the two marks, when they enclose the piece.
-std::optional<std::string_view> innerOf(std::string_view piece, char opening, char closing) {
-    if (piece.size() <= 2 || piece.front() != opening || piece.back() != closing) return {};
-    return piece.substr(1, piece.size() - 2);
-}
-
-int lengthOf(std::string_view piece) {
-    if (const auto key = innerOf(piece, '<', '>'); key && dataModule("config/emoji").has(*key)) return markupLength;
-    if (const auto inner = innerOf(piece, '[', ']')) {
-        const std::string_view tag = inner->substr(0, inner->find(','));
-        if (std::ranges::find(referenceTags, tag) != std::end(referenceTags)) return markupLength;
-    }
-    return characterCount(piece);
-}
-
-int codeLength(std::string_view msg) {
-    int length = 0;
-    for (const std::string& stretch : innermostPairs(msg, '<', '>')) {
-        for (const std::string& piece : innermostPairs(stretch, '[', ']')) length += lengthOf(piece);
-    }
-    return length;
-}
-
-// ---- The rooms
-
 const Json& inTurn(const Json& list, Count turn) { return list[turn % static_cast<Count>(list.size())]; }
 
 /// No two messages of a room have the same time: clients tell them apart by it.
@@ -161,18 +93,6 @@ Json& openRoom(Call& call, int channel, const std::string& roomId) {
     return room;
 }
 
-}
-
-std::optional<std::string> textFault(std::string_view msg) {
-    const std::string_view words = trimmed(msg);
-    const int length = codeLength(words);
-    if (length == 0) return "输入内容不能为空!";
-    if (length > longestText) return text::format("输入内容超过{}个字符!", longestText);
-    const std::string oneLine = text::replaceAll(text::replaceAll(words, "\n", ""), "\r", "");
-    for (const std::string_view forbidden : forbiddenCharacters) {
-        if (text::contains(oneLine, forbidden)) return text::cat("输入内容包含特殊字符", forbidden);
-    }
-    return std::nullopt;
 }
 
 void postChat(Call& call, int channel, ChatType type, const std::string& msg, const std::string& extra,

@@ -8,10 +8,6 @@ namespace server {
 /// The values of a message's `Type`.
 enum class ChatType { system = 1, player, redBox, systemLine };
 
-/// Why a player's text is not taken, in the words that his own client uses when it refuses to send it: empty once
-/// trimmed, longer than forty (an emoji or a reference counts two), or holding a character that chat does not accept.
-std::optional<std::string> textFault(std::string_view msg);
-
 /// Says something as the calling player. `extra` is the JSON text of his sender block.
 void postChat(Call& call, int channel, ChatType type, const std::string& msg, const std::string& extra,
               const std::string& roomId = {});

@@ -4,6 +4,7 @@
 #include "engine/core/dataModules.hpp"
 #include "engine/core/search.hpp"
 #include "engine/core/text.hpp"
+#include "protocol/chatText.hpp"
 #include "server/chatRooms.hpp"
 #include "server/me.hpp"
 #include "server/purse.hpp"
@@ -59,7 +60,7 @@ Json receive(Call& call, const Envelope& answer) {
 Json send(Call& call, const Envelope& answer) {
     const int channel = call["ChatId"].integer();
     if (!mayEnter(call, channel)) return answer({{"Permit", 1}});
-    if (const auto fault = textFault(call["Msg"].string())) return refuse(*fault);
+    if (const auto fault = chatText::findTextFault(call["Msg"].string())) return refuse(*fault);
     const Json cost = channel == crossChannel ? item(crossHorn, 1) : channelScript(channel)["cost"];
     if (cost.exists() && !pay(call, cost)) return refuse("发言所需道具不足");
     postChat(call, channel, ChatType::player, call["Msg"].string(), call["Extra"].string(), roomId(call));
@@ -104,7 +105,7 @@ Json childCard(Call& call) {
 Json share(Call& call) {
     const int channel = call["chatId"].integer();
     if (!mayEnter(call, channel)) return refuse("圣上尚未加入联盟");
-    if (const auto fault = textFault(call["msg"].string())) return refuse(*fault);
+    if (const auto fault = chatText::findTextFault(call["msg"].string())) return refuse(*fault);
     postChat(call, channel, ChatType::player, call["msg"].string(), call["extra"].string());
     noteOfferedChild(call, call["extra"].string());
     return ok({{"cd", shareCoolDown}});

@@ -1,9 +1,7 @@
 // The stand-in takes from a player only the text that his own client would send: no more than its bubbles show.
 #include <gtest/gtest.h>
 
-#include "lib/common/strings.hpp"
 #include "modules/chat/chatMod.hpp"
-#include "server/chatRooms.hpp"
 #include "server/dispatch.hpp"
 #include "support/sandbox.hpp"
 #include "support/testServer.hpp"
@@ -18,8 +16,25 @@ std::string repeated(std::string_view piece, int times) {
     return whole;
 }
 
+/// A player logged in to the stand-in, who says things in the general channel.
+struct Speaker {
+    World world = TestServer().world();
+    Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", "established"}})["Session"];
+
+    Json run(Json command) { return execute(world, command.set("Session", session)); }
+    Json say(const std::string& msg) { return run({{"cmd", "Chat.SendPub"}, {"ChatId", 1}, {"Id", 1}, {"Msg", msg}}); }
+    bool roomHolds(const std::string& words) {
+        const Json reply = run({{"cmd", "Chat.ReceivePub"}, {"ChatId", 1}, {"Id", 1}});
+        for (const Json& message : reply["Body"]["MsgList"]) {
+            if (message["Msg"].string() == words) return true;
+        }
+        return false;
+    }
+};
+
 TEST(StandInChat, RefusesTheTextsThatTheClientRefusesToSend) {
     Sandbox box;
+    Speaker player;
     const struct {
         std::string msg;
         std::optional<std::string> fault;
@@ -33,6 +48,8 @@ TEST(StandInChat, RefusesTheTextsThatTheClientRefusesToSend) {
         {"[zz,1]" + repeated("a", 35), "输入内容超过40个字符!"},
         {"<nokey>" + repeated("a", 34), "输入内容超过40个字符!"},
         {"<<s_1>>[[f,1]]" + repeated("a", 32), std::nullopt},
+        // Bytes that start no character are not counted.
+        {repeated("a", 40) + "\xC0\xC1\xF5\xFF", std::nullopt},
         {repeated("言", 1'000'000), "输入内容超过40个字符!"},
         {"a@b", "输入内容包含特殊字符@"},
         {"a/b", "输入内容包含特殊字符/"},
@@ -44,35 +61,29 @@ TEST(StandInChat, RefusesTheTextsThatTheClientRefusesToSend) {
     };
     for (const auto& [msg, fault] : cases) {
         SCOPED_TRACE(msg.substr(0, 60));
-        EXPECT_EQ(chatMod::findTextFault(common::trim(msg)), fault) << "the client";
-        EXPECT_EQ(textFault(msg), fault) << "the stand-in";
+        EXPECT_EQ(chatMod::findTextFault(msg), fault) << "the client";
+        const Json reply = player.say(msg);
+        if (fault) {
+            EXPECT_NE(reply["Stat"], 1);
+            EXPECT_EQ(reply["Message"].string(), *fault) << "the stand-in";
+        } else {
+            EXPECT_EQ(reply["Stat"], 1) << reply["Message"].string();
+        }
+        EXPECT_EQ(player.roomHolds(msg), !fault);
     }
 }
 
-TEST(StandInChat, ASendOrAShareOfARefusedTextPostsNothing) {
+TEST(StandInChat, AShareOfARefusedTextPostsNothing) {
     Sandbox box;
-    World world = TestServer().world();
-    const Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", "established"}})["Session"];
-    const auto run = [&](Json command) { return execute(world, command.set("Session", session)); };
-    const auto roomHolds = [&](const std::string& words) {
-        const Json reply = run({{"cmd", "Chat.ReceivePub"}, {"ChatId", 1}, {"Id", 1}});
-        for (const Json& message : reply["Body"]["MsgList"]) {
-            if (message["Msg"].string() == words) return true;
-        }
-        return false;
-    };
-    const std::string tooLong = repeated("言", 1'000'000);
+    Speaker player;
 
-    const Json refused = run({{"cmd", "Chat.SendPub"}, {"ChatId", 1}, {"Id", 1}, {"Msg", tooLong}});
+    const Json refused = player.run({{"cmd", "chat.Share"}, {"chatId", 1}, {"msg", "a@b"}});
     EXPECT_NE(refused["Stat"], 1);
-    EXPECT_EQ(refused["Message"].string(), "输入内容超过40个字符!");
-    const Json shared = run({{"cmd", "chat.Share"}, {"chatId", 1}, {"msg", "a@b"}});
-    EXPECT_NE(shared["Stat"], 1);
-    EXPECT_FALSE(roomHolds(tooLong));
-    EXPECT_FALSE(roomHolds("a@b"));
+    EXPECT_EQ(refused["Message"].string(), "输入内容包含特殊字符@");
+    EXPECT_FALSE(player.roomHolds("a@b"));
 
-    EXPECT_EQ(run({{"cmd", "Chat.SendPub"}, {"ChatId", 1}, {"Id", 1}, {"Msg", "众卿平身"}})["Stat"], 1);
-    EXPECT_TRUE(roomHolds("众卿平身"));
+    EXPECT_EQ(player.run({{"cmd", "chat.Share"}, {"chatId", 1}, {"msg", "众卿平身"}})["Stat"], 1);
+    EXPECT_TRUE(player.roomHolds("众卿平身"));
 }
 
 }

@@ -53,6 +53,22 @@ std::string_view startOf(std::string_view text, std::size_t bytes) {
     return text.substr(0, end);
 }
 
+std::vector<std::string> characters(std::string_view text) {
+    const auto isContinuation = [](unsigned char byte) { return byte >= 0x80 && byte <= 0xBF; };
+    const auto startsCharacter = [](unsigned char byte) { return byte < 0x80 || (byte >= 0xC2 && byte <= 0xF4); };
+    std::vector<std::string> found;
+    bool isInCharacter = false;
+    for (const char byte : text) {
+        if (isInCharacter && isContinuation(byte)) {
+            found.back() += byte;
+            continue;
+        }
+        isInCharacter = startsCharacter(byte);
+        if (isInCharacter) found.emplace_back(1, byte);
+    }
+    return found;
+}
+
 std::vector<std::string> split(std::string_view text, std::string_view separator) {
     std::vector<std::string> pieces;
     for (std::size_t end; !separator.empty() && (end = text.find(separator)) != text.npos;) {

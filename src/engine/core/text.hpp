@@ -41,6 +41,9 @@ inline bool isBlank(char letter) { return std::string_view(" \t\n\v\f\r").find(l
 std::string_view trim(std::string_view text);
 /// At most `bytes` of the text's start, ending at the end of a UTF-8 character.
 std::string_view startOf(std::string_view text, std::size_t bytes);
+/// The UTF-8 characters of the text, without the bytes that belong to none: a stray continuation byte, or a byte that
+/// starts no character (C0, C1, F5 to FF) together with the continuation bytes behind it.
+std::vector<std::string> characters(std::string_view text);
 /// Keeps empty pieces: "a,,b" has three.
 std::vector<std::string> split(std::string_view text, std::string_view separator);
 std::string join(const std::vector<std::string>& pieces, std::string_view separator);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/text.hpp"
 #include "engine/display/textFit.hpp"
 
 namespace common {
@@ -47,19 +48,7 @@ int wlen(std::string_view text) {
     return width;
 }
 
-std::vector<std::string> ustring(std::string_view text) {
-    std::vector<std::string> characters;
-    bool isInCharacter = false;
-    for (const char byte : text) {
-        if (isInCharacter && isContinuation(byte)) {
-            characters.back() += byte;
-            continue;
-        }
-        isInCharacter = startsCharacter(byte);
-        if (isInCharacter) characters.emplace_back(1, byte);
-    }
-    return characters;
-}
+std::vector<std::string> ustring(std::string_view text) { return text::characters(text); }
 
 std::vector<std::string> cut(std::string_view text, int width, int repeatTime) {
     const std::vector<std::string> characters = ustring(text);

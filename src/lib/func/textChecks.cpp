@@ -4,6 +4,7 @@
 #include <bitset>
 
 #include "engine/core/text.hpp"
+#include "protocol/chatText.hpp"
 #include "store/settings/audit.hpp"
 
 namespace func {
@@ -78,12 +79,7 @@ bool textCheck(std::string_view str, TextRule rule) {
     return false;
 }
 
-std::optional<std::string> textCheck(std::string_view str) {
-    for (const char* forbidden : {"\\", "\"", "/", "'", "@", "\u3000"}) {
-        if (text::contains(str, forbidden)) return forbidden;
-    }
-    return std::nullopt;
-}
+std::optional<std::string> textCheck(std::string_view str) { return chatText::forbiddenCharacter(str); }
 
 bool checkAuditWord(std::string_view str) {
     return std::ranges::any_of(gSetting::tAuditFilterStr(),
@@ -92,8 +88,6 @@ bool checkAuditWord(std::string_view str) {
 
 std::optional<std::string> checkSensitive(std::string_view) { return std::nullopt; }
 
-std::string replaceFormatChar(std::string_view inputText) {
-    return text::replaceAll(text::replaceAll(inputText, "\n", ""), "\r", "");
-}
+std::string replaceFormatChar(std::string_view inputText) { return chatText::withoutLineBreaks(inputText); }
 
 }

@@ -1,11 +1,12 @@
 // The text form of chat: references and emoji inside a message, their display, and the field in which they are typed.
 //
-// A message travels as code text, "<s_1>[f,1]", and is edited as mask text, "<大笑>[亲藩宴]". There is no escape
-// character: brackets that a player types are markup wherever they pair up.
+// A message travels as code text, "<s_1>[f,1]" (read in `protocol/chatText.hpp`), and is edited as mask text,
+// "<大笑>[亲藩宴]".
 #pragma once
 
 #include "host/kit/myWidget.hpp"
 #include "lib/common/characters.hpp"
+#include "protocol/chatText.hpp"
 #include "store/chatMessage.hpp"
 
 namespace chatMod {
@@ -27,8 +28,7 @@ const RefType* getRefType(Reference kind);
 
 std::string packWithRefChar(std::string_view inner);
 std::string packWithEmojiChar(std::string_view inner);
-/// Cuts out every innermost pair. Joined again, the pieces are the text less the bytes that are no UTF-8.
-std::vector<std::string> splitString(std::string_view whole, char opening, char closing);
+using chatText::splitString;
 
 /// Plain text, an emoji or a reference.
 struct Piece {
@@ -40,8 +40,8 @@ struct Piece {
 std::vector<Piece> decode(std::string_view codeText);
 /// An emoji or a reference counts 2, any other character 1.
 int getCodeLength(std::string_view codeText);
-/// Why a trimmed text cannot be sent, in words for the player: it is empty, too long or holds a forbidden character.
-std::optional<std::string> findTextFault(std::string_view codeText);
+/// Why a text cannot be sent, in words for the player: it is empty, too long or holds a forbidden character.
+using chatText::findTextFault;
 
 /// An emoji or a reference in its two forms.
 struct Markup {

@@ -1,7 +1,6 @@
 // Cutting, decoding and restoring the markup of a message.
 #include "config/emoji.hpp"
 #include "engine/core/text.hpp"
-#include "lib/common/characters.hpp"
 #include "modules/chat/chatMod.hpp"
 #include "modules/minister/princeMod.hpp"
 
@@ -11,39 +10,23 @@ namespace {
 using enum gEnum::Chat::Reference;
 
 /// By kind, from 1.
-constexpr RefType RefTypes[] = {
-    {"p"},
-    {"f"},
-    {"desert_team"},
-    {"enlightenment_garden"},
-    {"double_appraisal"},
-    {.tag = "selection_activities", .isLinkable = false},
-    {"pushGift"},
-    {"explore_ancient"},
-    {"desert_observe"},
-};
-constexpr int markupLength = 2;
+constexpr auto RefTypes = [] {
+    std::array<RefType, std::size(chatText::referenceTags)> types{};
+    for (std::size_t index = 0; index < types.size(); ++index) types[index].tag = chatText::referenceTags[index];
+    types[static_cast<std::size_t>(REFERENCE_SELECTION_ACTIVITIES) - 1].isLinkable = false;
+    return types;
+}();
 constexpr int mapNamePosition = 5;
 constexpr auto unknownLabel = "引用";
 
 std::vector<std::string> splitAtEmoji(std::string_view whole) { return splitString(whole, '<', '>'); }
 std::vector<std::string> splitAtRefs(std::string_view whole) { return splitString(whole, '[', ']'); }
 
-/// What stands between the two characters; nothing when they do not enclose the piece.
-std::optional<std::string> innerOf(const std::string& piece, char opening, char closing) {
-    if (piece.size() <= 2 || piece.front() != opening || piece.back() != closing) return {};
-    return piece.substr(1, piece.size() - 2);
-}
-
 Piece classify(const std::string& piece) {
-    if (const auto key = innerOf(piece, '<', '>'); key && emoji::all().contains(*key))
-        return {.text = piece, .emoji = key};
-    if (const auto inner = innerOf(piece, '[', ']')) {
-        const std::vector<std::string> fields = text::split(*inner, ",");
-        for (int kind = 1; const RefType* type = nth(RefTypes, kind); ++kind) {
-            if (type->tag == fields.front())
-                return {.text = piece, .ref = Reference{kind}, .params = {fields.begin() + 1, fields.end()}};
-        }
+    if (const auto key = chatText::emojiKeyOf(piece)) return {.text = piece, .emoji = std::string(*key)};
+    if (const int kind = chatText::referenceKindOf(piece)) {
+        const std::vector<std::string> fields = text::split(*chatText::innerOf(piece, '[', ']'), ",");
+        return {.text = piece, .ref = Reference{kind}, .params = {fields.begin() + 1, fields.end()}};
     }
     return {.text = piece};
 }
@@ -84,7 +67,7 @@ RefLabel labelOf(Reference kind, const RefParams& params) {
 }
 
 std::string emojiCodeOf(const std::string& piece) {
-    const auto name = innerOf(piece, '<', '>');
+    const auto name = chatText::innerOf(piece, '<', '>');
     for (const auto& [key, entry] : emoji::all()) {
         if (entry.name == name) return packWithEmojiChar(key);
     }
@@ -99,36 +82,13 @@ std::string packWithRefChar(std::string_view inner) { return text::cat("[", inne
 
 std::string packWithEmojiChar(std::string_view inner) { return text::cat("<", inner, ">"); }
 
-std::vector<std::string> splitString(std::string_view whole, char opening, char closing) {
-    std::vector<std::string> pieces;
-    std::string run;
-    for (const std::string& character : common::ustring(whole)) {
-        run += character;
-        if (character != std::string_view(&closing, 1)) continue;
-        if (const auto start = run.rfind(opening); start != std::string::npos && start > 0) {
-            pieces.push_back(run.substr(0, start));
-            run.erase(0, start);
-        }
-        pieces.push_back(std::exchange(run, {}));
-    }
-    if (!run.empty()) pieces.push_back(run);
-    return pieces;
-}
-
 std::vector<Piece> decode(std::string_view codeText) {
     std::vector<Piece> pieces;
-    for (const std::string& stretch : splitAtEmoji(codeText)) {
-        for (const std::string& piece : splitAtRefs(stretch)) pieces.push_back(classify(piece));
-    }
+    for (const std::string& piece : chatText::pieces(codeText)) pieces.push_back(classify(piece));
     return pieces;
 }
 
-int getCodeLength(std::string_view codeText) {
-    int length = 0;
-    for (const Piece& piece : decode(codeText))
-        length += piece.emoji || piece.ref ? markupLength : common::ulen(piece.text);
-    return length;
-}
+int getCodeLength(std::string_view codeText) { return chatText::codeLength(codeText); }
 
 Markup getEmojiString(const std::string& key) {
     const emoji::Emoji* entry = lookUp(emoji::all(), key);

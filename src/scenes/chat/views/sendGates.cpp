@@ -5,7 +5,6 @@
 #include "engine/core/text.hpp"
 #include "host/kit/gameUi/controls.hpp"
 #include "host/kit/gameUi/notes.hpp"
-#include "lib/common/strings.hpp"
 #include "lib/func/prompt.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/chat/channels.hpp"
@@ -22,7 +21,7 @@ namespace {
 bool isLockedEmoji(const chatMod::Piece& piece) { return piece.emoji && chatModel::isEmojiLocked(*piece.emoji); }
 
 bool checkInputValid(const std::string& codeText) {
-    std::optional<std::string> fault = chatMod::findTextFault(common::trim(codeText));
+    std::optional<std::string> fault = chatMod::findTextFault(codeText);
     if (!fault && std::ranges::any_of(chatMod::decode(codeText), isLockedEmoji)) fault = "圣上尚未解锁此表情";
     if (fault) func::prompt(*fault);
     return !fault;
