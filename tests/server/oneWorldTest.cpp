@@ -600,6 +600,7 @@ const std::vector<Activity>& activities() {
              pages.push_back({{"cmd", "Throne.EnterReward"}});
              pages.push_back({{"cmd", "Throne.EnterMap"}});
              pages.push_back({{"cmd", "Throne.EnterFinal"}});
+             pages.push_back({{"cmd", "Throne.EnterRank"}});
              return pages;
          }(),
          {{{"cmd", "Throne.RegionAward"}, {"tripodId", 1}},
@@ -644,9 +645,9 @@ void findOwnStanding(const Json& value, const std::string& path, std::vector<std
                              (key == "awardState" && member == Json(2)) ||
                              (key == "damageRedPoint" && std::ranges::count(member.items(), Json(1)) > 0) ||
                              (key == "state" && member == Json(0) && path.find("Reward") != std::string::npos) ||
-                             (key == "fightRounds" && above(member)) || key == "myBossRankData" ||
-                             (key == "isMyBoss" && member.isTruthy()) || (key == "isMe" && member == Json(1)) ||
-                             (key == "isAudience" && member == Json(0));
+                             (key == "fightRounds" && above(member) && path.find("rankList") == std::string::npos) ||
+                             key == "myBossRankData" || (key == "isMyBoss" && member.isTruthy()) ||
+                             (key == "isMe" && member == Json(1)) || (key == "isAudience" && member == Json(0));
         const bool isOwnRow = key == "myRankData" && (above(member["rank"]) || above(member["score"]));
         if (((isPlace || isScore) && above(member)) || isClaim || isOwnRow) found.push_back(at + " " + member.dump());
         if (!isOwnRow) findOwnStanding(member, at, found);
@@ -851,4 +852,79 @@ TEST(OneWorld, ATripodOccupiedByOneEmperorIsHisForTheOther) {
         lists.push_back(rank["rankList"]);
     }
     EXPECT_EQ(lists[0], lists[1]);
+}
+
+// The week's final is one of the world's. The established emperor, who held a tripod this week, holds his seat in it
+// for both, while the new one, who held none, watches it; both see it on one clock and to one end, and its ranking
+// and the contest's total reward tell of that one final. On the Monday of the next week no tripod has a master yet,
+// and the final is closed.
+TEST(OneWorld, BothEmperorsSeeOneFinalAndItsRankingHoldsWhoFoughtIt) {
+    Sandbox box;
+    World world = TestServer().world();
+    std::map<std::string, Json> sessions;
+    for (const char* mark : {"established", "newPlayer"})
+        sessions[mark] = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
+    const auto play = [&](const char* mark, const char* cmd) {
+        return execute(world, {{"cmd", cmd}, {"Session", sessions[mark]}})["Body"];
+    };
+    const std::string fighter = meOf(world.players["established"]).name;
+    const std::string newcomer = meOf(world.players["newPlayer"]).name;
+    ASSERT_NE(play("established", "Throne.EnterReward")["totalReward"]["state"], -1) << "he held a tripod";
+    EXPECT_EQ(play("newPlayer", "Throne.EnterMap")["finalState"], 1) << "the first tripods have their masters";
+
+    const Json watched = play("newPlayer", "Throne.EnterFinal");
+    world.clockOffset += 5;
+    const Json fought = play("established", "Throne.EnterFinal");
+    EXPECT_EQ(watched["isAudience"], 1);
+    EXPECT_EQ(fought["isAudience"], 0);
+    EXPECT_EQ(watched["cdTime"].count() - fought["cdTime"].count(), 5) << "one count-down";
+    const auto seatOf = [](const Json& body, const std::string& name) {
+        Count seat = 0;
+        for (const Json& row : body["mapInfo"])
+            if (row["roleInfo"]["name"] == name) seat = row["tripodId"].count();
+        return seat;
+    };
+    const Count seat = seatOf(fought, fighter);
+    ASSERT_GT(seat, 0);
+    EXPECT_EQ(seatOf(watched, fighter), seat);
+    EXPECT_EQ(seatOf(watched, newcomer), 0);
+    EXPECT_EQ(seatOf(fought, newcomer), 0);
+    for (const Json& row : fought["mapInfo"])
+        EXPECT_EQ(row["roleInfo"]["isMe"].count(), row["tripodId"] == seat ? 1 : 0) << row.dump();
+    for (const Json& row : watched["mapInfo"]) EXPECT_NE(row["roleInfo"]["isMe"], 1) << row.dump();
+
+    world.clockOffset += 600;
+    const Json endOfWatched = play("newPlayer", "Throne.Refresh"), endOfFought = play("established", "Throne.Refresh");
+    EXPECT_EQ(endOfWatched["readyState"], 4);
+    EXPECT_EQ(endOfFought["readyState"], 4);
+    EXPECT_EQ(endOfWatched["winRoleInfo"]["name"], endOfFought["winRoleInfo"]["name"]);
+    EXPECT_EQ(endOfWatched["curRoundResult"], endOfFought["curRoundResult"]);
+
+    std::vector<Json> rankings;
+    for (const char* mark : {"newPlayer", "established"}) {
+        SCOPED_TRACE(mark);
+        const Json list = play(mark, "Throne.EnterRank")["rankList"];
+        EXPECT_EQ(list.size(), 8u) << "one row for each holder of the final";
+        rankings.push_back(list);
+    }
+    EXPECT_EQ(rankings[0], rankings[1]);
+    Json fighterRow;
+    for (const Json& row : rankings[0]) {
+        EXPECT_NE(row["name"], newcomer);
+        if (row["name"] == fighter) fighterRow = row;
+    }
+    ASSERT_TRUE(fighterRow.exists()) << "the emperor who fought it stands on it";
+    const Json total = play("established", "Throne.EnterReward")["totalReward"];
+    EXPECT_EQ(total["myRank"], fighterRow["rankIndex"]);
+    EXPECT_EQ(total["fightRounds"], fighterRow["fightRounds"]);
+    const Json untouched = play("newPlayer", "Throne.EnterReward")["totalReward"];
+    EXPECT_EQ(untouched["myRank"], 0);
+    EXPECT_EQ(untouched["fightRounds"], 0);
+
+    world.clockOffset += 4 * 86'400;
+    for (const char* mark : {"newPlayer", "established"}) {
+        SCOPED_TRACE(mark);
+        EXPECT_EQ(play(mark, "Throne.EnterMap")["finalState"], 0);
+        EXPECT_TRUE(play(mark, "Throne.EnterRank")["rankList"].empty()) << "a new week's final is still to come";
+    }
 }
