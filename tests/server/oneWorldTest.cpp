@@ -928,3 +928,40 @@ TEST(OneWorld, BothEmperorsSeeOneFinalAndItsRankingHoldsWhoFoughtIt) {
         EXPECT_TRUE(play(mark, "Throne.EnterRank")["rankList"].empty()) << "a new week's final is still to come";
     }
 }
+
+// A boss result that a player earned stays his to see until he has seen it: the established emperor fells the local
+// boss and looks at nothing more that day; after midnight, when the new day's bosses have taken
+// the field, the boss's ranking still hands him his result of it, with its rewards, once.
+TEST(OneWorld, ABossResultNotSeenByMidnightIsStillHisTheNextDay) {
+    Sandbox box;
+    World world = TestServer().world();
+    std::map<std::string, Json> sessions;
+    for (const char* mark : {"established", "newPlayer"})
+        sessions[mark] = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
+    const auto play = [&](const char* mark, Json request, Json* given = nullptr) {
+        return execute(world, request.set("Session", sessions[mark]), given)["Body"];
+    };
+    const auto ranked = [&](const char* mark, Json* given = nullptr) {
+        play(mark, {{"cmd", "DesertBoss.EnterRank"}});
+        return play(mark, {{"cmd", "DesertBoss.EnterRank"}}, given);
+    };
+    world.players["established"].edit("role").edit("strength").set("military", Count(1'000'000'000'000));
+    play("established", {{"cmd", "DesertBoss.Enter"}, {"isCrossBoss", false}});
+    play("established", {{"cmd", "DesertBoss.Send"}, {"isCrossBoss", false}, {"isOneKey", true}});
+    world.clockOffset += 5;
+    ASSERT_EQ(play("newPlayer", {{"cmd", "DesertBoss.Enter"}, {"isCrossBoss", false}})["isBossFightEnd"], true);
+
+    world.clockOffset += 13 * 3600;
+    const Json fresh = play("newPlayer", {{"cmd", "DesertBoss.Enter"}, {"isCrossBoss", false}});
+    EXPECT_EQ(fresh["isBossFightEnd"], false) << "a new day's boss";
+    Json given = Json::array();
+    const Json unseen = ranked("established", &given)["myBossRankData"];
+    ASSERT_TRUE(unseen.exists());
+    EXPECT_EQ(unseen["isCrossBoss"], false);
+    EXPECT_EQ(unseen["isMyBoss"], true);
+    EXPECT_EQ(unseen["score"].count(), 400'000'000);
+    EXPECT_EQ(unseen["rewards"], given);
+    EXPECT_FALSE(given.empty());
+    EXPECT_FALSE(ranked("established").has("myBossRankData")) << "once";
+    EXPECT_FALSE(ranked("newPlayer").has("myBossRankData")) << "he struck it not";
+}
