@@ -3,6 +3,7 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "server/periods.hpp"
 #include "server/registry.hpp"
 #include "server/wireFormat.hpp"
 
@@ -36,8 +37,7 @@ std::string Call::logIn(const std::string& playerKey) {
 }
 
 std::string inServersZone(Count unixSeconds, const char* format) {
-    constexpr Count zoneOffset = 8 * 60 * 60;
-    const std::time_t local = unixSeconds + zoneOffset;
+    const std::time_t local = unixSeconds + calendar::zone;
     std::tm parts{};
     gmtime_r(&local, &parts);
     char text[64];

@@ -1,4 +1,5 @@
 #include "server/lunarDate.hpp"
+#include "server/periods.hpp"
 
 #include <chrono>
 #include <iterator>
@@ -11,7 +12,6 @@ namespace chrono = std::chrono;
 constexpr int firstYear = 2020;
 /// 25 January 2020, the first day of the lunar year 2020.
 constexpr chrono::sys_days firstDay = chrono::sys_days{chrono::year(2020) / 1 / 25};
-constexpr Count zone = 8 * 3600;
 
 /// The months of each lunar year from 2020 on, in the usual packing of the almanacs: the lowest four bits name the
 /// leap month (0 for none); bits 15 down to 4 are months 1 to 12, set for a long month of 30 days and clear for a
@@ -29,7 +29,7 @@ int leapLengthOf(unsigned packed) { return packed & 0x10000u ? 30 : 29; }
 }
 
 std::optional<LunarDate> lunarDateOf(Count unixSeconds) {
-    const auto today = chrono::floor<chrono::days>(chrono::sys_seconds(chrono::seconds(unixSeconds + zone)));
+    const auto today = chrono::floor<chrono::days>(chrono::sys_seconds(chrono::seconds(unixSeconds + calendar::zone)));
     Count days = (today - firstDay).count();
     if (days < 0) return std::nullopt;
     for (int index = 0; index < std::ssize(months); ++index) {

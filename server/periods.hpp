@@ -19,6 +19,15 @@ Count roundHolding(Count first, Count now, Count length);
 namespace calendar {
 
 inline constexpr Count hour = 3600, day = 24 * hour, week = 7 * day;
+/// The servers' zone, UTC+8, ahead of UTC by this much: its days are the days of every daily count and round.
+inline constexpr Count zone = 8 * hour;
+/// The number of the servers' day that holds `moment`, counted from 1 January 1970.
+inline constexpr Count dayOf(Count moment) {
+    const Count local = moment + zone;
+    return local / day - (local % day < 0 ? 1 : 0);
+}
+/// The first moment of the servers' day that holds `moment`.
+inline constexpr Count dayStart(Count moment) { return dayOf(moment) * day - zone; }
 /// Monday 29 December 2025 at midnight in the servers' zone. Every round of the calendar is counted from it, so
 /// that a moment falls in the same round whoever asks and however often.
 inline constexpr Count origin = 1'766'937'600;
@@ -69,8 +78,10 @@ Period roundOf(const Timed& timed, Count now);
 Count nextWholeHour(Count moment);
 /// The days of a period as its posters write them: "12月29日至1月4日", its last day being that of its last second.
 std::string daysText(const Period& period);
+/// 2010-01-01 00:00 in the servers' zone, as a Unix time.
+inline constexpr Count start2010 = 1'262'275'200;
 /// Unix seconds on the clock that counts from 2010-01-01 00:00 in the servers' zone.
-inline constexpr Count on2010Clock(Count unixSeconds) { return unixSeconds - 1'262'275'200; }
+inline constexpr Count on2010Clock(Count unixSeconds) { return unixSeconds - start2010; }
 
 }
 

@@ -10,7 +10,7 @@
 namespace server {
 namespace {
 
-constexpr Count zoneOffset = 8 * 3600, day = 86400;
+using calendar::day;
 
 /// How the schedule marks an activity whose ranking has reached its ceiling: sent as `true`, sent as 0 (which the
 /// client also reads as reached), or left out.
@@ -71,11 +71,11 @@ std::optional<Period> ownPeriod(Call& call, int activityId) {
     }
 }
 
-Count dayOf(Count moment) { return (moment + zoneOffset) / day; }
+using calendar::dayOf;
 
 const Feature activityPreview([] {
     on("ActivityPreview.Preview", [](Call& call) {
-        const Count today = (call.world.now() + zoneOffset) / day;
+        const Count today = dayOf(call.world.now());
         const int weekDay = static_cast<int>((today + 3) % 7) + 1;  // 1970-01-01 was a Thursday
         const Count monday = today - (weekDay - 1);
         Json calendar = Json::array();

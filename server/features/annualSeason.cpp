@@ -21,7 +21,7 @@ constexpr int notOpen = 0, running = 1, ended = 2;
 Json stored(std::string_view cmd) { return storedReplies::find(cmd)->envelope["Body"]; }
 
 namespace chrono = std::chrono;
-constexpr Count zone = 8 * calendar::hour;
+using calendar::zone;
 
 /// The year of the run's day in the servers' zone.
 int yearOfRun(Call& call) {

@@ -11,7 +11,6 @@
 namespace server {
 namespace {
 
-constexpr Count secondsPerDay = 24 * 60 * 60;
 constexpr int activityId = 1;
 constexpr int diceId = 27, pointsId = 28;
 constexpr int doubleRing = 4;
@@ -161,7 +160,7 @@ Json ranking(Call& call) {
 Json enter(Call& call) {
     Json& state = game(call);
     const bool isFirst = !state.has("day");
-    const Count today = (call.world.now() + 8 * 3600) / secondsPerDay;  // the day of the servers' zone
+    const Count today = calendar::dayOf(call.world.now());
     const bool isNewDay = state["day"] != today;
     state.set("day", today);
     if (isNewDay) raise(state, "dice");

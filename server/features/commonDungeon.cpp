@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "server/me.hpp"
+#include "server/periods.hpp"
 #include "server/purse.hpp"
 
 namespace server {
 namespace {
 
-constexpr Count secondsPerDay = 24 * 60 * 60, zoneOffset = 8 * 60 * 60;
+constexpr Count secondsPerDay = calendar::day;
 constexpr Count boxNeeds[] = {20'000, 60'000, 120'000, 250'000, 500'000, 1'000'000};
 constexpr int fighterId = 1001, hitsPerFight = 18;
 /// Box levels of the days before. The reply carries one total, which both stage lists are shown against, so both
@@ -16,8 +17,8 @@ constexpr int fighterId = 1001, hitsPerFight = 18;
 constexpr Count earlierLevels = 6;
 constexpr Count stages[] = {5, 10, 15, 20, 30, 40};
 
-Count dayOf(Count now) { return (now + zoneOffset) / secondsPerDay; }
-Count dayEnd(Count now) { return (dayOf(now) + 1) * secondsPerDay - zoneOffset; }
+using calendar::dayOf;
+Count dayEnd(Count now) { return calendar::dayStart(now) + secondsPerDay; }
 
 Json& dungeon(Call& call) {
     Json& state = call.state("unionDungeon", {{"day", -1}, {"claimed", {{"1", Json::array()}, {"2", Json::array()}}}});

@@ -599,8 +599,6 @@ constexpr Count roundSeconds = 20, decisionSeconds = 15;
 // Eight columns stand on the map beside the list of teams.
 constexpr int poolColumns = 8, poolRows = 5, myPoolTeam = 2;
 
-Count dayStart(Count now) { return (now + 8 * 3600) / secondsPerDay * secondsPerDay - 8 * 3600; }
-
 const Json& poolTeams() { return design()["poolTeams"]; }
 Count poolRounds() { return static_cast<Count>(poolTeams().size()) * design()["poolLaps"].count(3); }
 
@@ -613,7 +611,7 @@ Json poolInfo(Call& call, Count opens) {
     return ok({{"finalBigReward", design()["finalBigReward"]},
                {"vipList", design()["vipList"]},
                {"state", state},
-               {"cdTime", std::max<Count>(0, (state == 1 ? opens : dayStart(now) + secondsPerDay) - now)}});
+               {"cdTime", std::max<Count>(0, (state == 1 ? opens : calendar::dayStart(now) + secondsPerDay) - now)}});
 }
 
 Json& pool(Call& call) {
@@ -684,7 +682,7 @@ Json poolState(Call& call) {
 
 /// A team that found the VIP card plays the pool from its daily opening on.
 Json enterLuckPool(Call& call) {
-    const Count opens = dayStart(call.world.now()) + luckPoolBeginsOn(call) * 60;
+    const Count opens = calendar::dayStart(call.world.now()) + luckPoolBeginsOn(call) * 60;
     if (!game(call)["vipCard"].boolean() || call.world.now() < opens || !hasTeam(call)) return poolInfo(call, opens);
     return poolState(call);
 }

@@ -11,7 +11,6 @@
 namespace server {
 namespace {
 
-constexpr Count unixSecondsAt2010 = 1262275200;
 constexpr int firstTeamNo = 201;
 constexpr int refusedState = 2;
 
@@ -152,7 +151,7 @@ std::optional<std::string> buyTool(Call& call, int index) {
     return std::nullopt;
 }
 
-Count now2010(Call& call) { return call.world.now() - unixSecondsAt2010; }
+Count now2010(Call& call) { return calendar::on2010Clock(call.world.now()); }
 
 /// The result of a race: the tools are spent, and the distance counts for the player and the team.
 std::optional<std::string> calculate(Call& call, const std::vector<std::pair<int, Count>>& used) {

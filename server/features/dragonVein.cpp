@@ -6,6 +6,7 @@
 #include "engine/core/storedReplies.hpp"
 #include "server/advertising.hpp"
 #include "server/me.hpp"
+#include "server/periods.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -58,13 +59,12 @@ Json entry(Call& call) {
 
 // ---- The hub
 
-constexpr Count secondsPerDay = 24 * 60 * 60;
 constexpr Count guardianClicks = 3, wakingPower = 200;
 
 Json hubEnter(Call& call) {
     Json& held = hunt(call);
     const Count now = call.world.now();
-    const Count dayStart = (now + 8 * 3600) / secondsPerDay * secondsPerDay - 8 * 3600;
+    const Count dayStart = calendar::dayStart(now);
     return ok({{"cdTime", dayStart - now},
                {"clickCount", held["clicks"]},
                {"maxClickCount", guardianClicks},

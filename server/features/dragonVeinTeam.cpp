@@ -180,7 +180,7 @@ Json enter(Call& call) {
         {"dailyEndedOn", design()["dailyEndedOn"]},
         {"isPool", false}};
     // The day's rewards come with the first Enter of a day, paid here.
-    const Count today = (call.world.now() + 8 * 3600) / secondsPerDay;
+    const Count today = calendar::dayOf(call.world.now());
     if (held["rewardedOn"].count() != today) {
         held.set("rewardedOn", today);
         body.set("firstRewards", grant(call, design()["firstRewards"]));

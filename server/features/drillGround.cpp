@@ -1,5 +1,6 @@
 // The cross-server union drill ground: the season's rewards, each claimed once. The day's fighting hours run all day.
 #include "server/me.hpp"
+#include "server/periods.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -69,7 +70,8 @@ Json ministerList(Call& call) {
 
 Json hubBody(Call& call) {
     Json& state = hub(call);
-    const Count now = call.world.now();
+    // The drills run for the world's week, as the login announces them, the same whoever asks and whenever.
+    const Period round = calendar::roundOf(calendar::ordinaryWeek, call.world.now());
     return {{"crossWholeRunId", "drill-1"},
             {"isSignUp", true},
             {"userSignUpState", true},
@@ -95,10 +97,10 @@ Json hubBody(Call& call) {
               {"extraMaxNum", 2}}},
             {"ministerList", ministerList(call)},
             {"drillGroundCrossServiceUnion",
-             {{"picShowTime", now - 2 * 86400},
-              {"beginTime", now - 86400},
-              {"endTime", now + 5 * 86400},
-              {"picHideTime", now + 6 * 86400},
+             {{"picShowTime", round.begin},
+              {"beginTime", round.begin},
+              {"endTime", round.end},
+              {"picHideTime", round.end},
               {"startHour", 0},
               {"endHour", 24}}}};
 }

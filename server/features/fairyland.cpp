@@ -86,7 +86,7 @@ Json enter(Call& call) {
         .set("fiveStarPoolList", fiveStars)
         .set("rewardPreview", Json::array({{{"item", item(2211, 1)}, {"name", "仙境宝箱"}},
                                            {{"item", item(fragmentId, 1)}, {"name", "霓裳碎片"}}}));
-    const Count today = (call.world.now() + 8 * 3600) / secondsPerDay;  // the day of the servers' zone
+    const Count today = calendar::dayOf(call.world.now());
     if (player["enteredOn"].count() != today) {
         player.set("enteredOn", today);
         body.set("enterAward", grant(call, Json::array({item(ticketId, 1)})));

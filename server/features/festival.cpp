@@ -13,7 +13,8 @@
 namespace server {
 namespace {
 
-constexpr Count day = 24 * 60 * 60, serverZoneOffset = 8 * 60 * 60, minutesPerDay = 24 * 60;
+using calendar::day;
+constexpr Count minutesPerDay = 24 * 60;
 constexpr int noticesPerPage = 30, earlierNotices = 64;
 constexpr int notCollectable = 0, ready = 1, collected = 2;
 constexpr std::string_view picturesPath = "/festival/";
@@ -25,15 +26,15 @@ const Json* rowWith(const Json& rows, std::string_view key, const Json& value) {
         rows, [key](const Json& row) { return row[key]; }, value);
 }
 
-/// A festival runs for a week, from the day before the first look at it, and leaves a day of claims after its end;
-/// then another comes round. The shared state keeps the first end.
+/// A festival runs for the calendar's week of festivals and leaves a day of claims after its end; then another comes
+/// round. An end that the shared state holds moves the rounds to it.
 Count endTime(Call& call) {
     const Json& moved = call.world.shared["festivalEndTime"];
     if (!moved.exists()) return calendar::roundOf(calendar::festival, call.world.now()).end;
     const calendar::Timed& festival = calendar::festival;
     return roundHolding(moved.count() - festival.runs, call.world.now(), festival.every) + festival.runs;
 }
-Count secondOfDay(const World& world) { return (world.now() + serverZoneOffset) % day; }
+Count secondOfDay(const World& world) { return world.now() - calendar::dayStart(world.now()); }
 
 Json timesOf(Call& call) {
     const Count end = endTime(call), begin = end - 7 * day;
@@ -220,7 +221,7 @@ private:
     const Json& role() { return call.player()["role"]; }
     Count score() const { return mine["score"].count(); }
     bool hasEnded() { return call.world.now() >= endTime(call); }
-    std::string today() const { return text::cat("day", (call.world.now() + serverZoneOffset) / day); }
+    std::string today() const { return text::cat("day", calendar::dayOf(call.world.now())); }
     /// One of the player's counts for a row of the shop or the exchange.
     Json& tally(std::string_view kind, const Json& row) { return mine.edit(kind).edit(row["index"].string()); }
 

@@ -1,29 +1,40 @@
 // The avatar challenge of the rank races. The personal race's rank reply carries the challenger's block: the gift,
-// then the avatar bought, sent and its challenge decided; the beauty race's carries the defenders' block, with the
-// avatars that came to this server and their defence boxes. Buying for diamonds pays from the purse; buying in the
-// app store is the payments' own, after which the match sends the avatar.
+// then the avatar bought, sent and its challenge decided by the player's own score in that race against the first
+// two of the server it challenges; the beauty race's carries the defenders' block, with the avatars that came to
+// this server and their defence boxes. Buying for diamonds pays from the purse; buying in the app store is the
+// payments' own, after which the match sends the avatar.
 #include "engine/core/text.hpp"
+#include "server/periods.hpp"
 #include "server/purse.hpp"
 
 namespace server {
 namespace {
 
-constexpr Count day = 24 * 3600;
 constexpr int personalRace = 8;
 constexpr int beautyRace = 12;
 constexpr const char* productId = "incarnate_gift";
 /// The recharge tier of ¥ 30 in the app store, and as many diamonds in diamond-recharge mode.
 constexpr int reuseId = 2;
 constexpr int targetArea = 10102;
-constexpr Count myScore = 380000;
 constexpr const char* rivals[] = {"萧逸尘", "沈月华", "陆长风", "慕容云", "踏浪郎",
                                   "击鼓娘", "顾清辞", "秦无衣", "柳如烟", "白子画"};
-constexpr Count rivalScores[] = {190000, 150000, 120000, 99000, 85000, 72000, 60000, 41000, 30000, 12000};
+constexpr Count rivalScores[] = {96000, 68000, 52000, 41000, 35000, 27000, 19000, 12000, 8000, 3000};
+/// The challenge succeeds when the race score passes the first two places of the server challenged together.
+constexpr Count aimValue = rivalScores[0] + rivalScores[1];
 
 enum State { notBought = 0, bought = 1, sent = 2, rewarded = 3 };
 
 Json& mine(Call& call) {
     return call.state("incarnate", {{"state", notBought}, {"checked", false}, {"defended", Json::object()}});
+}
+
+/// His score in the personal race, the gain that its ranking shows him.
+Count raceScore(Call& call) { return call.player()["tallies"]["sprintGains"]["personal"].count(); }
+
+/// 1 while his sent avatar has not passed the target, 2 once it has, 3 once its reward is claimed.
+int challengeState(Call& call) {
+    if (mine(call)["state"].integer() == rewarded) return 3;
+    return raceScore(call) > aimValue ? 2 : 1;
 }
 
 Json giftRewards() {
@@ -69,7 +80,7 @@ Json challengerBlock(Call& call) {
     return {{"buttonType", 1},
             {"buttonDisplay", 1},
             {"state", state},
-            {"redPoint", state == sent ? 1 : 0},
+            {"redPoint", state == sent && challengeState(call) == 2 ? 1 : 0},
             {"id", "incarnate_1"},
             {"buyCfg",
              {{"rewards", giftRewards()},
@@ -106,13 +117,12 @@ Json challengeRank(Call& call) {
                    {"areaId", targetArea}});
         if (rank <= 3) tops.push({{"headMark", text::cat(1000 + rank)}, {"roleId", 6000 + rank}});
     }
-    const int state = mine(call)["state"].integer();
     return {{"areaId", targetArea},
             {"activityState", 1},
-            {"countdown", 2 * day},
-            {"aimValue", rivalScores[0] + rivalScores[1]},
-            {"currentScore", myScore},
-            {"state", state == rewarded ? 3 : 2},
+            {"countdown", calendar::roundOf(calendar::ordinaryWeek, call.world.now()).end - call.world.now()},
+            {"aimValue", aimValue},
+            {"currentScore", raceScore(call)},
+            {"state", challengeState(call)},
             {"rewards", challengeRewards()},
             {"rankTopInfo", tops},
             {"rankList", list}};
@@ -150,7 +160,7 @@ const Feature incarnate([] {
         return ok(challengeRank(call));
     });
     on("Incarnate.ReceiveChallengeReward", [](Call& call) {
-        if (mine(call)["state"].integer() != sent) return refuse("挑战失败无法领取宝箱");
+        if (mine(call)["state"].integer() != sent || challengeState(call) != 2) return refuse("挑战失败无法领取宝箱");
         mine(call).set("state", rewarded);
         return ok({{"rewards", grant(call, challengeRewards())}});
     });

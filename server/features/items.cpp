@@ -1,12 +1,12 @@
 // Using resource tickets, combining items, the drop rates of boxes, and the gift for joining a first union.
 #include "engine/core/search.hpp"
+#include "server/periods.hpp"
 #include "server/purse.hpp"
 
 namespace server {
 namespace {
 
 constexpr int resourceKind = 1;
-constexpr Count recipeSeconds = 3 * 24 * 60 * 60;
 
 /// What a ticket gives, by the id of the silver ticket; those for food and for soldiers follow it.
 const std::map<int, Count> ticketWorth = {{26, 10'000}, {101, 100'000}, {324, 1'000'000}};
@@ -35,13 +35,14 @@ std::vector<Recipe> recipes() {
 }
 
 Json listRecipes(Call& call) {
-    const Count now = call.world.now();
+    // A timed recipe is offered for the world's week, the same whoever asks and whenever.
+    const Period week = calendar::roundOf(calendar::ordinaryWeek, call.world.now());
     Json list;
     for (const Recipe& recipe : recipes()) {
         const Json variant = {{"synthesisId", recipe.id},
                               {"consumes", recipe.materials},
-                              {"startTime", std::to_string(recipe.isTimed ? now - recipeSeconds : 0)},
-                              {"endTime", std::to_string(recipe.isTimed ? now + recipeSeconds : 0)}};
+                              {"startTime", std::to_string(recipe.isTimed ? week.begin : 0)},
+                              {"endTime", std::to_string(recipe.isTimed ? week.end : 0)}};
         list.push({{"synthesisProduct", recipe.product}, {"synthesis", Json::array({variant})}});
     }
     return ok({{"synthesisList", Json::array({{{"formulaType", 0}, {"list", list}}})}});

@@ -18,10 +18,8 @@ namespace server {
 namespace {
 
 constexpr Count secondsPerDay = 24 * 60 * 60;
-/// 2010-01-01 00:00 in the servers' zone, UTC+8.
-constexpr Count unixSecondsAt2010 = 1262275200;
 
-Count secondsSince2010(const World& world) { return world.now() - unixSecondsAt2010; }
+Count secondsSince2010(const World& world) { return calendar::on2010Clock(world.now()); }
 
 Json logIn(Call& call) {
     const std::string mark = call["Mark"].string();

@@ -1,6 +1,7 @@
 // The poll for red dots, which also brings the court's news. A feature with a dot of its own extends the reply.
 #include "engine/core/text.hpp"
 #include "server/me.hpp"
+#include "server/periods.hpp"
 
 namespace server {
 namespace {
@@ -23,22 +24,16 @@ Json courtNews(Call& call) {
     return news;
 }
 
-/// The server's day, in its zone, of a moment.
-Count serverDay(Count unixSeconds) {
-    constexpr Count zoneOffset = 8 * 3600, secondsPerDay = 86400;
-    return (unixSeconds + zoneOffset) / secondsPerDay;
-}
-
 /// The welfare doors whose activities have something behind them light their point until the player has been there
 /// that day; a visit is the activity's own entry. The limit award and the official feast lead to rooms not yet
 /// open, so nothing lights them, and the lottery's 2 is no point.
 Json& visits(Call& call) { return call.state("welfareVisits"); }
 
 bool isVisitedToday(Call& call, const std::string& door) {
-    return visits(call)[door].exists() && visits(call)[door].count() == serverDay(call.world.now());
+    return visits(call)[door].exists() && visits(call)[door].count() == calendar::dayOf(call.world.now());
 }
 
-void markVisited(Call& call, const std::string& door) { visits(call).set(door, serverDay(call.world.now())); }
+void markVisited(Call& call, const std::string& door) { visits(call).set(door, calendar::dayOf(call.world.now())); }
 
 std::string festivalDoor(const Json& activityId) { return "CommonActivity." + text::cat(activityId.count()); }
 

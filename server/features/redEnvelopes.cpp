@@ -2,6 +2,7 @@
 #include "engine/core/search.hpp"
 #include "engine/core/text.hpp"
 #include "server/chatRooms.hpp"
+#include "server/periods.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -9,7 +10,7 @@ namespace {
 
 enum class DrawState { expired, grabbed, noneLeft, unsettled };
 
-constexpr Count day = 24 * 60 * 60;
+using calendar::day;
 constexpr Count buysPerDay = 2;
 /// The shares add up to a hundred. The others are quicker, and take all but the last before the player comes.
 constexpr Count sharesInPercent[] = {14, 31, 9, 20, 26};
@@ -105,8 +106,9 @@ Json details(Call& call) {
                {"List", list}});
 }
 
+/// What he bought of that kind on the servers' day.
 Json& boughtToday(Call& call, const Kind& kind) {
-    return call.state("redEnvelopesBought").edit(text::cat(call.world.now() / day, ":", kind.propId));
+    return call.state("redEnvelopesBought").edit(text::cat(calendar::dayOf(call.world.now()), ":", kind.propId));
 }
 
 Json offers(Call& call) {

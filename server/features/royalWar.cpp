@@ -1,12 +1,12 @@
 // The crown-prince duel: one opponent at a time, sorties that come back by the hour, arrows, defence messages from
 // other servers' princes, notices of streaks, and a win-streak award at every fifth straight win.
 #include "engine/core/dataModules.hpp"
+#include "server/periods.hpp"
 #include "server/purse.hpp"
 
 namespace server {
 namespace {
 
-constexpr Count since2010 = 1'262'275'200;  // 2010-01-01 00:00 in the servers' zone, as a Unix time
 constexpr Count fullBlood = 5819;
 constexpr int arrowsPerMessage = 1;
 constexpr int challengeBook = 82;
@@ -25,7 +25,7 @@ constexpr Rival rivals[] = {{"清辞", "顾氏承乾", 10101, 1001, 48000},
                             {"疏影", "沈氏怀瑾", 10103, 1003, 45000},
                             {"青岚", "陆氏安澜", 1, 1004, 50000}};
 
-Count stamp2010(Call& call) { return call.world.now() - since2010; }
+Count stamp2010(Call& call) { return calendar::on2010Clock(call.world.now()); }
 Count sortieCap() { return dataModule("server/configurations/CrownPrinceFight")["totalFightTimes"].count(); }
 
 Json rival(int index, int state) {

@@ -1,8 +1,9 @@
 // The Silk Road. Each player walks his own road; the cells ahead are drawn from their index, the rivals stand still,
-// and the world's calendar decides when the walk and then the claims end.
+// and the world's calendar decides when the walk and then the claims end. Each round starts every walker afresh.
 #include <algorithm>
 
 #include "engine/core/rng.hpp"
+#include "engine/core/text.hpp"
 #include "server/me.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
@@ -10,12 +11,11 @@
 namespace server {
 namespace {
 
-constexpr Count secondsPerDay = 24 * 60 * 60;
 constexpr int notStarted = 1, running = 2, ended = 3;
 constexpr int randomMove = 1, directionalMove = 2;
 constexpr int randomCompass = 342, directionalCompass = 343, token = 344;
 constexpr int scoreResource = 101;
-constexpr Count startStep = 10, kept = 15, ahead = 40, lowestRoll = 1, highestRoll = 6;
+constexpr Count startStep = 0, kept = 15, ahead = 40, lowestRoll = 1, highestRoll = 6;
 constexpr int fixedAward = 1, randomAward = 2, noPreview = 3;
 constexpr Count noticeEvery = 8, noticesAtMost = 5;
 constexpr int areaId = 1001;
@@ -52,10 +52,25 @@ Count countDown(Call& call) {
 
 // ---- The road
 
+Count roundOfNow(Call& call) { return clock(call)["beginTime"].count(); }
+
+/// His walk of the round that runs or pays out now. A new round brings him back to the start with nothing walked,
+/// claimed or exchanged; the packs that he paid for and the day's gift stay with him.
 Json& walk(Call& call) {
-    return call.state("silkRoad", {{"step", startStep}, {"moves", 0}, {"records", Json::array()}});
+    Json& block = call.state("silkRoad", {{"step", startStep}, {"moves", 0}, {"records", Json::array()}});
+    const Count round = roundOfNow(call);
+    if (block.has("round") && block["round"].count() != round) {
+        Json fresh = {{"step", startStep}, {"moves", 0}, {"records", Json::array()}};
+        for (const char* kept : {"delivered", "dailyGainDay"})
+            if (block.has(kept)) fresh.set(kept, block[kept]);
+        block = std::move(fresh);
+    }
+    block.set("round", round);
+    return block;
 }
 Count stepOf(Call& call) { return walk(call)["step"].count(startStep); }
+/// He has walked in this round.
+bool hasWalked(Call& call) { return walk(call)["moves"].count() > 0; }
 
 int kindOf(Count index) {
     if (index % 5 == 2) return randomAward;
@@ -99,15 +114,20 @@ Json rankRow(const std::string& name, Count step, Json userId, int isLazy) {
     return {{"name", name}, {"areaId", areaId}, {"score", step}, {"userId", userId}, {"isLazy", isLazy}};
 }
 
-/// The road's ranking by step: the rivals, and every emperor who plays here where his own walk has brought him.
+/// The road's ranking by step: the rivals, and every emperor who plays here where his own walk of the round has
+/// brought him.
 Ranking stepRanking(Call& call) {
     Json others = Json::array();
     for (int position = 1; const Rival& rival : rivals) {
         others.push(rankRow(rival.name, rival.step, firstRivalId + position, position % 3 == 2 ? 1 : 0));
         ++position;
     }
-    return rankWorld(call, others, [](const Emperor& one) {
-        return rankRow(one.me.name, stateOf(one, "silkRoad")["step"].count(startStep), one.me.userId, 0);
+    // An emperor stands on it by the steps of this round's walk, once he has walked in it.
+    const Count round = roundOfNow(call);
+    return rankWorld(call, others, [round](const Emperor& one) {
+        const Json& his = stateOf(one, "silkRoad");
+        const bool ofThisRound = !his.has("round") || his["round"].count() == round;
+        return rankRow(one.me.name, ofThisRound ? his["step"].count(startStep) : startStep, one.me.userId, 0);
     });
 }
 
@@ -194,6 +214,7 @@ Json exchangeShop(Call& call) {
 }
 
 constexpr int forMoney = 0, forGold = 1, forDiamonds = 2;
+constexpr int dailyLimit = 2;
 struct Pack {
     const char* productId;
     const char* name;
@@ -217,13 +238,20 @@ const Pack* packOf(const std::string& productId) {
     return found == std::end(packs) ? nullptr : &*found;
 }
 
-Count delivered(Call& call, const Pack& pack) { return walk(call)["delivered"][pack.productId].count(); }
+/// A pack of a daily limit counts what the servers' day has delivered of it, another what this round has; one paid
+/// for in money, what its orders have, whenever they were paid.
+std::string deliveredKey(Call& call, const Pack& pack) {
+    if (pack.giftType == forMoney) return pack.productId;
+    if (pack.limitType == dailyLimit) return text::cat(pack.productId, "@", calendar::dayOf(call.world.now()));
+    return text::cat(pack.productId, "#", roundOfNow(call));
+}
+Count delivered(Call& call, const Pack& pack) { return walk(call)["delivered"][deliveredKey(call, pack)].count(); }
 Count bought(Call& call, const Pack& pack) {
     return pack.giftType == forMoney ? call.state("paidOrders")[pack.productId].count() : delivered(call, pack);
 }
 
 Json deliver(Call& call, const Pack& pack, Count pieces) {
-    walk(call).edit("delivered").set(pack.productId, delivered(call, pack) + pieces);
+    walk(call).edit("delivered").set(deliveredKey(call, pack), delivered(call, pack) + pieces);
     Json rewards = Json::array();
     for (const Json& award : contentsOf(pack)) rewards.push({award[0], award[1], award[2], award[3].count() * pieces});
     return grant(call, rewards);
@@ -240,8 +268,7 @@ Json roleInfo(Call& call) {
 
 Json enter(Call& call) {
     Json daily = Json::array();
-    // The day of the servers' zone, in which the calendar's rounds begin.
-    const Count today = (call.world.now() + 8 * 3600) / secondsPerDay;
+    const Count today = calendar::dayOf(call.world.now());
     if (walk(call)["dailyGainDay"].count() != today) {
         walk(call).set("dailyGainDay", today);
         daily = grant(call, {item(randomCompass, 1), item(directionalCompass, 1)});
@@ -272,7 +299,7 @@ Json enter(Call& call) {
 }
 
 std::string dateText(Count unixSeconds) {
-    const Count days = (unixSeconds + 8 * 3600) / secondsPerDay;
+    const Count days = calendar::dayOf(unixSeconds);
     // Civil date from days since 1970-01-01.
     const Count z = days + 719468, era = z / 146097, doe = z - era * 146097;
     const Count yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
@@ -349,9 +376,12 @@ Json bands() {
 }
 constexpr Count lastRewardedRank = 10;
 
+/// The round's rank reward waits for the end of the walk, and for a place that he walked to.
 int rankAwardState(Call& call) {
     if (walk(call)["rankAwardClaimed"].boolean()) return 2;
-    return rankOf(call) <= lastRewardedRank ? 1 : 0;
+    if (stateNow(call) != ended || countDown(call) <= 0 || !hasWalked(call)) return 0;
+    const Count rank = rankOf(call);
+    return rank >= 1 && rank <= lastRewardedRank ? 1 : 0;
 }
 
 Json rankAward(Call& call) {

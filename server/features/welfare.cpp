@@ -21,11 +21,11 @@ Period inclusive(const Period& period) { return {period.begin, period.end - 1}; 
 /// The calendar month that holds `now`, in the servers' zone.
 Period monthOf(Count now) {
     namespace chrono = std::chrono;
-    constexpr Count zone = 8 * calendar::hour;
-    const chrono::year_month_day today{chrono::floor<chrono::days>(chrono::sys_seconds(chrono::seconds(now + zone)))};
+    const chrono::year_month_day today{
+        chrono::floor<chrono::days>(chrono::sys_seconds(chrono::seconds(now + calendar::zone)))};
     const chrono::year_month month = today.year() / today.month();
     const auto unix = [](chrono::year_month_day first) {
-        return chrono::sys_seconds(chrono::sys_days(first)).time_since_epoch().count() - zone;
+        return chrono::sys_seconds(chrono::sys_days(first)).time_since_epoch().count() - calendar::zone;
     };
     return {unix(month / 1), unix((month + chrono::months(1)) / 1)};
 }

@@ -83,10 +83,30 @@ Count beginningPower(const Emperor& one) {
     return one.me.power;
 }
 
-/// What an emperor gained in the race of that kind: his record tallies what he had gained when it began, to which
-/// the strength race adds what his strength has risen since, so that a newcomer's gain is the strength that his city
-/// shows; another's entry gives a share of his strength for each measure.
-Count gainOf(const Emperor& one, int kind) {
+/// The race's round in which this world began to run it: the one whose gains the records tally.
+bool isFirstRound(Call& call, const Race& race) {
+    Json& first = call.shared("raceFirstRounds");
+    const std::string key = std::to_string(race.kind);
+    if (!first.has(key)) first.set(key, endOf(call, race));
+    return first[key].count() == endOf(call, race);
+}
+
+/// That emperor's strength when the race's round began, as the world first saw it in the round.
+Count strengthAtStart(Call& call, const Race& race, const Emperor& one) {
+    Json& seen = call.shared("raceStartStrengths").edit(text::cat(race.kind, "@", endOf(call, race)));
+    const std::string key = std::to_string(one.me.userId);
+    if (!seen.has(key)) seen.set(key, one.me.power);
+    return seen[key].count();
+}
+
+/// What an emperor gained in the race of that kind. In the world's first round his record tallies what he had
+/// gained when it began, to which the strength race adds what his strength has risen since, so that a newcomer's gain
+/// is the strength that his city shows; every later round starts him from nothing, and its strength race counts the
+/// rise of his strength in the round. Another's entry gives a share of his strength for each measure.
+Count gainOf(Call& call, const Emperor& one, int kind) {
+    const Race* race = findBy(races, &Race::kind, kind);
+    if (one.playsHere && race && !isFirstRound(call, *race))
+        return kind == strengthRace ? one.me.power - strengthAtStart(call, *race, one) : 0;
     const Json& tallied = (*one.tallies)["raceGains"][std::to_string(kind)];
     if (one.playsHere && kind == strengthRace) return tallied.count() + one.me.power - beginningPower(one);
     if (one.playsHere || tallied.exists()) return tallied.count();
@@ -103,7 +123,7 @@ Ranking standings(Call& call, int kind) {
     Ranking ranking;
     std::vector<std::pair<std::string, Count>> rows;
     for (const Emperor& one : emperors(call)) {
-        const Count gain = gainOf(one, kind);
+        const Count gain = gainOf(call, one, kind);
         const std::string name = kind == unionRace ? one.me.unionName : one.me.name;
         if (gain <= 0 || name.empty()) continue;
         const auto known = std::ranges::find(rows, name, &std::pair<std::string, Count>::first);

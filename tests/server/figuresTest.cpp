@@ -225,3 +225,134 @@ TEST_F(Figures, TheAlmanacsLunarDateIsTheRunsDay) {
     setClock(inZone(2026, 1, 1));
     EXPECT_EQ(body("newPlayer", "HuangLi.Enter")["almanacYear"], 2025);
 }
+
+// The avatar's challenge is decided by the race score that the player's own ranking shows him, against the first
+// two of the server challenged: the veteran's passes them, the newcomer's does not, and only a success pays.
+TEST_F(Figures, TheAvatarChallengesWithThePlayersOwnRaceScore) {
+    for (const char* mark : marks) {
+        world.players[mark].edit("role").set("diamond", 1000);
+        body(mark, "Incarnate.Buy", {{"productId", "incarnate_gift"}});
+        body(mark, "Incarnate.Match");
+    }
+    for (const auto& [mark, succeeds] : {std::pair{"established", true}, {"newPlayer", false}}) {
+        const Count raceScore = body(mark, "sprint.EnterRank")["myGrowth"].count();
+        const Json challenge = body(mark, "Incarnate.GetChallengeRank");
+        EXPECT_EQ(challenge["currentScore"].count(), raceScore) << mark;
+        EXPECT_EQ(challenge["aimValue"].count(),
+                  challenge["rankList"][0]["score"].count() + challenge["rankList"][1]["score"].count());
+        EXPECT_EQ(raceScore > challenge["aimValue"].count(), succeeds) << mark;
+        EXPECT_EQ(challenge["state"], succeeds ? 2 : 1) << mark;
+        EXPECT_EQ(body(mark, "sprint.EnterRank")["avatarChallenge"]["redPoint"], succeeds ? 1 : 0) << mark;
+        EXPECT_EQ(reply(mark, "Incarnate.ReceiveChallengeReward")["Stat"], succeeds ? 1 : 0) << mark;
+    }
+    EXPECT_EQ(body("established", "Incarnate.GetChallengeRank")["state"], 3);
+}
+
+// The red envelopes' daily purchases are counted by the day of the servers' zone, which begins at 16:00 UTC.
+TEST_F(Figures, TheRedEnvelopesDayIsTheServersDay) {
+    const auto leftToday = [this] {
+        for (const Json& offer : body("established", "RedEnvelope.Entity")["vipRedBoxlnfo"])
+            if (offer["prop"][1] == 227) return offer["todayLeftBuyNum"].count();
+        return Count{-1};
+    };
+    setClock(inZone(2026, 1, 2, 23));
+    for (int bought = 0; bought < 2; ++bought) body("established", "RedEnvelope.Buy", {{"propId", 227}});
+    EXPECT_EQ(leftToday(), 0);
+    EXPECT_EQ(reply("established", "RedEnvelope.Buy", {{"propId", 227}})["Message"], "今日购买次数已达上限");
+    setClock(inZone(2026, 1, 3, 1));  // the same day in UTC, the next on the servers' clock
+    EXPECT_EQ(leftToday(), 2);
+    body("established", "RedEnvelope.Buy", {{"propId", 227}});
+    setClock(inZone(2026, 1, 3, 7));
+    EXPECT_EQ(leftToday(), 1) << "the servers' day goes on past midnight UTC";
+}
+
+// Each round of the Silk Road starts every walker afresh at the start flag: his steps, his place and his claims are
+// the round's, one who has not walked in it stands nowhere on it, and its rank reward waits for the walk to end.
+TEST_F(Figures, EachRoundOfTheSilkRoadStartsTheWalkAfresh) {
+    const Period first = calendar::roundOf(calendar::silkRoad, inZone(2026, 1, 1));
+    const auto stepOnRanking = [this](const char* asker, const char* name) {
+        for (const Json& row : body(asker, "SilkRoad.Rank")["rank"])
+            if (row["name"] == name) return row["score"].count();
+        return Count{-1};
+    };
+    setClock(first.begin + calendar::day);
+    const Count start = body("established", "SilkRoad.Enter")["viewData"]["myStep"].count();
+    body("newPlayer", "SilkRoad.Enter");
+    EXPECT_EQ(start, 0) << "a walk begins at the start flag";
+    for (const char* asker : marks) EXPECT_EQ(stepOnRanking(asker, "少年天子"), -1) << "he has not walked";
+    const Json moved = body("established", "SilkRoad.Move", {{"moveType", 2}, {"step", 3}, {"gridIndex", start}});
+    EXPECT_EQ(moved["viewData"]["myStep"].count(), start + 3);
+    for (const char* asker : marks) EXPECT_EQ(stepOnRanking(asker, "承天大帝"), start + 3) << asker;
+    for (const Json& milestone : body("established", "SilkRoad.Enter")["personalAchieve"])
+        if (milestone["step"].count() <= start + 3) body("established", "SilkRoad.GetAchieveAward", milestone);
+    EXPECT_EQ(body("established", "SilkRoad.Reward")["rankReward"]["getState"], 0) << "while the walk runs";
+    EXPECT_EQ(reply("established", "SilkRoad.GetRankAward")["Stat"], 0);
+
+    setClock(first.end + calendar::hour);
+    EXPECT_EQ(body("established", "SilkRoad.Reward")["rankReward"]["getState"], 1) << "his walk placed him";
+    EXPECT_EQ(body("newPlayer", "SilkRoad.Reward")["rankReward"]["getState"], 0) << "he walked nowhere";
+    body("established", "SilkRoad.GetRankAward");
+
+    setClock(first.begin + calendar::silkRoad.every + calendar::hour);
+    const Json again = body("established", "SilkRoad.Enter");
+    EXPECT_EQ(again["state"], 2);
+    EXPECT_EQ(again["viewData"]["myStep"].count(), start) << "back at the start";
+    EXPECT_EQ(again["roleInfo"]["gridIndex"].count(), start);
+    for (const Json& milestone : again["personalAchieve"])
+        EXPECT_EQ(milestone["isGet"], 0) << milestone["step"].count();
+    EXPECT_EQ(body("established", "SilkRoad.LookBack")["pathNums"], 0);
+    EXPECT_EQ(body("established", "SilkRoad.Reward")["rankReward"]["getState"], 0);
+    EXPECT_EQ(again["viewData"]["myRank"], 0);
+    for (const char* asker : marks)
+        EXPECT_EQ(stepOnRanking(asker, "承天大帝"), -1) << "last round's walk places him nowhere now, as " << asker;
+}
+
+// The records tally the strength race's gains of the world's first round; each later round starts everyone from
+// nothing and counts the rise of his strength in it, the same whoever asks, and pays out by that alone.
+TEST_F(Figures, EachRoundOfTheStrengthRaceCountsTheRiseInIt) {
+    const auto race = [this](const char* mark) { return reply(mark, "4800", {{"RankType", 1}}); };
+    const auto listed = [&](const char* asker, const char* name) {
+        for (const Json& row : race(asker)["RankList"])
+            if (row[0] == name) return row[1].count();
+        return Count{-1};
+    };
+    EXPECT_GT(race("established")["MyGrowth"].count(), 0) << "the first round's tallied gain";
+    const Period first = calendar::roundOf(calendar::strengthRace, world.now());
+    setClock(first.begin + calendar::strengthRace.every + calendar::hour);
+    for (const char* mark : marks) {
+        EXPECT_EQ(race(mark)["MyGrowth"], 0) << mark;
+        EXPECT_EQ(race(mark)["MyRank"], 0) << mark;
+    }
+    Json& strength = world.players["newPlayer"].edit("role").edit("strength");
+    strength.set("military", strength["military"].count() + 16);
+    EXPECT_EQ(race("newPlayer")["MyGrowth"], 16);
+    for (const char* asker : marks) {
+        EXPECT_EQ(listed(asker, "少年天子"), 16) << asker;
+        EXPECT_EQ(listed(asker, "承天大帝"), -1) << asker;
+    }
+    setClock(first.begin + calendar::strengthRace.every + calendar::strengthRace.runs + calendar::hour);
+    EXPECT_EQ(reply("established", "4801", {{"RankType", 1}})["ResultType"], 0) << "he gained nothing in it";
+}
+
+// The windows that the login announces for the week are those that the activities' own screens show: the drill
+// ground's, the timed recipe's and the countdown of the avatar's race, whenever they are asked.
+TEST_F(Figures, AnActivitysOwnScreenShowsTheWeekThatTheLoginAnnounces) {
+    world.players["established"].edit("role").set("diamond", 1000);
+    body("established", "Incarnate.Buy", {{"productId", "incarnate_gift"}});
+    body("established", "Incarnate.Match");
+    for (const Count moment : {inZone(2026, 1, 1), inZone(2026, 1, 4, 23)}) {
+        setClock(moment);
+        const Json login = body("established", "Old.Enter");
+        const Json announced = login["drillGroundCrossServiceUnion"];
+        ASSERT_GT(announced["beginTime"].count(), 0);
+        ASSERT_GT(login["Sprint"]["endTime"].count(), moment);
+        const Json drills = body("established", "JiaoChangUnion.Enter")["drillGroundCrossServiceUnion"];
+        for (const char* field : {"picShowTime", "beginTime", "endTime", "picHideTime"})
+            EXPECT_EQ(drills[field], announced[field]) << field << " at " << moment;
+        const Json recipe = body("established", "Treasure.getCombine")["synthesisList"][0]["list"][0]["synthesis"][0];
+        EXPECT_EQ(recipe["startTime"], std::to_string(login["Sprint"]["beginTime"].count()));
+        EXPECT_EQ(recipe["endTime"], std::to_string(login["Sprint"]["endTime"].count()));
+        EXPECT_EQ(world.now() + body("established", "Incarnate.GetChallengeRank")["countdown"].count(),
+                  login["Sprint"]["endTime"].count());
+    }
+}

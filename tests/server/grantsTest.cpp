@@ -108,6 +108,14 @@ const Json crossBossKilledByTheEstablished = {{"desertBoss",
 /// The commands that give only after earlier steps: a season's rank settled, a box chosen, a board played. Each path
 /// is played in a world of its own, after which its last command must have given.
 const std::vector<std::vector<Step>> paths = {
+    // A milestone of the Silk Road, once the walk has reached it.
+    {{"SilkRoad.Enter"},
+     {"SilkRoad.Move", {{"moveType", 2}, {"step", 6}}},
+     {"SilkRoad.GetAchieveAward", {{"step", 5}}}},
+    // The Silk Road's rank reward, once the walk that placed him has ended.
+    {{"SilkRoad.Enter"},
+     {"SilkRoad.Move", {{"moveType", 2}, {"step", 3}}},
+     {"SilkRoad.GetRankAward", {}, 4 * 24 * 60 * 60}},
     // One stage of the expedition's achievements, before a one-key claim has taken them all.
     {{"Anabasis.GetPersonalRewards", {{"id", 2}, {"progress", 1}}}},
     // The first map opens at its cell (2, 5): a pile of gold lies three cells off, a merchant three more.

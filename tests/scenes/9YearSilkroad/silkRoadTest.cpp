@@ -7,6 +7,7 @@
 #include "lib/timelib/timelib.hpp"
 #include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "server/periods.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
 #include "support/podium.hpp"
@@ -29,7 +30,7 @@ void hold(Client& game, int item, Count count) {
 
 /// Enters without the daily gains, with `changes` laid over the server's reply.
 void enter(Client& game, const Json& changes = {}) {
-    walk(game).set("dailyGainDay", timelib::getUTCStamp().seconds / oneDay);
+    walk(game).set("dailyGainDay", server::calendar::dayOf(timelib::getUTCStamp().seconds));
     game.server().editNext("SilkRoad.Enter", [changes](Json& reply) { reply.edit("Body").merge(changes); });
     game.open(Scene::SCENE_NINEYEARSACTIVITY);
     game.expect(stepLabel);
@@ -53,7 +54,7 @@ std::vector<Json> moves(Client& game) { return game.server().sent("SilkRoad.Move
 TEST(SilkRoad, ARandomMoveWalksThePathAndTheNextMoveStartsFromItsEnd) {
     Client game = Client::inMainCity();
     enter(game);
-    const Count start = 10;
+    const Count start = 0;  // a walk begins at the start flag
 
     game.tap(randomRoll);
     waitForWalk(game);
@@ -358,6 +359,7 @@ TEST(SilkRoad, TheRankPopUpGoesOnlyOnceTheBoardHasBeenRefreshed) {
 
 TEST(SilkRoad, AReachedChestIsClaimedOnce) {
     Client game = Client::inMainCity();
+    walk(game).set("step", 10).set("moves", 2);
     enter(game);
     // From the top: the chests of 40, 30, 20, 15, 10 and 5 steps.
     game.tapNth("union_mining/box", 5);
@@ -571,6 +573,7 @@ TEST(SilkRoad, TheTilesAndMysteryPicturesOfNeighbouringColumnsDoNotOverlap) {
 TEST(SilkRoad, TheWalkerRestingInTheRightmostColumnStaysClearOfTheSideButtons) {
     // From cell 10 five steps reach cell 15, in the rightmost column at the height where the walker comes to rest.
     Client game = Client::inMainCity();
+    walk(game).set("step", 10).set("moves", 2);
     enter(game);
     openDial(game);
     game.tap("5");

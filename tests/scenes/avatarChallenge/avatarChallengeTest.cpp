@@ -98,8 +98,9 @@ TEST(AvatarChallenge, DiamondsBuyTheAvatarWhichIsThenActivatedAndItsChallengeCla
     EXPECT_EQ(record().state, 2);
 
     game.tap(challengeEntry);
-    game.expect("活动倒计时：48:00:00");
-    EXPECT_TRUE(game.sees("34万")) << "the target";
+    game.expect("活动倒计时：83:59:");  // to the end of the race's week, moments after noon of its Thursday
+    EXPECT_TRUE(game.sees("16.4万")) << "the target";
+    EXPECT_TRUE(game.sees("18万")) << "the race score that his own ranking shows";
     EXPECT_TRUE(game.sees("萧逸尘"));
     const auto gold = roleRtUtils::getGoldNum();
     game.tap(rewardBox);
