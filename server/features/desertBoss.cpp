@@ -19,7 +19,6 @@ constexpr Count resolveSeconds = 2;  ///< between two resolved attacks
 constexpr Count otherAttackEvery = 3, othersReplayedSeconds = 600;
 constexpr Count localBlood = 400'000'000, crossBlood = 600'000'000;
 constexpr Count killerCaveSeconds = 120, boxSeconds = 3600;
-constexpr Count secondsPerDay = 24 * 60 * 60, zoneOffset = 8 * 60 * 60;
 constexpr int reviveGold[] = {20, 50, 100};
 constexpr int free_ = 1, dispatched = 2, revivable = 3, spent = 4;
 /// A fallen boss's result: the desert score and gold, twice as much for the cross-server boss.
@@ -41,8 +40,6 @@ constexpr Rival rivals[] = {{"沈怀远", 1, 3, 18'000'000, "1003_0"},
 
 const char* sideOf(bool isCross) { return isCross ? "cross" : "local"; }
 
-Count midnight(Count now) { return (now + zoneOffset) / secondsPerDay * secondsPerDay - zoneOffset; }
-
 /// Who did the damage, as the boss keeps it: an emperor by his id, another player by his name.
 std::string attackerKey(Count userId) { return text::cat("u", userId); }
 
@@ -63,7 +60,7 @@ bool isUnseenByAny(Call& call, const Json& side, Count day, bool isCross) {
 /// keeps of the fallen bosses before it what a player who struck them has not yet been shown.
 Json& today(Call& call) {
     Json& all = call.shared("desertBoss", {{"day", 0}});
-    const Count day = midnight(call.world.now());
+    const Count day = calendar::dayStart(call.world.now());
     if (all["day"].count() != day) {
         Json past = Json::array();
         for (const Json& kept : all["past"])
@@ -86,7 +83,7 @@ Json& today(Call& call) {
 /// What the player himself has to do with today's bosses: his ministers on each side, and what he has been shown.
 Json& ownPart(Call& call) {
     Json& held = call.state("desertBoss", {{"day", 0}});
-    const Count day = midnight(call.world.now());
+    const Count day = calendar::dayStart(call.world.now());
     if (held["day"].count() != day)
         held = {{"day", day}, {"local", Json::object()}, {"cross", Json::object()}, {"rankAsked", 0}};
     return held;

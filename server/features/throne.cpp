@@ -20,7 +20,7 @@ constexpr int regionFree = 1, regionContested = 2;
 constexpr int masteredTripod = 1, contestedTripod = 2, watchedTripod = 6;
 constexpr int signUpLevel = 10;
 constexpr int exploringStage = 2;
-constexpr Count secondsPerDay = 24 * 60 * 60, zoneOffset = 8 * 60 * 60;
+constexpr Count secondsPerDay = calendar::day;
 const std::vector<int> matchedAreas = {1, 2, 3, 4, 5, 6};
 
 const char* const masterName = "慕容景行";
@@ -31,10 +31,7 @@ Json& contest(Call& call) {
 }
 
 /// Midnight of today, in the servers' zone.
-Count todayStart(const Call& call) {
-    const Count local = call.world.now() + zoneOffset;
-    return local - local % secondsPerDay - zoneOffset;
-}
+Count todayStart(const Call& call) { return calendar::dayStart(call.world.now()); }
 
 /// The tripod that the player signed up for today; 0 for none. A sign-up of another day is over.
 int signedUpToday(Call& call) {
