@@ -561,10 +561,15 @@ Json& occupation(Call& call, int tripodId) {
     } else if (tripodId == masteredTripod || tripodId == 8) {
         initial.set("occupier", tripodId == masteredTripod ? rivalIds[0] : rivalIds[4]);
     }
-    initial.set("day", todayStart(call));
-    // Every day is fought afresh: the open tripod lies free again for its first occupier.
+    // Each tripod is fought on its day of the week, and its fight stays the one of that day until the next week's: a
+    // look at it before its day does not fix it, and a look after it does not wipe what was held there.
+    const Count day = dayOf(call, tripodId);
+    const bool isEarly = tripodState(call, tripodId) == notStarted;
+    initial.set("day", day).set("isEarly", isEarly);
     Json& all = call.shared("throneOccupations");
-    if (!all[key].isObject() || all[key]["day"].count() != todayStart(call)) all.set(key, initial);
+    const Json& kept = all[key];
+    if (!kept.isObject() || kept["day"].count() != day || (kept["isEarly"].boolean() && !isEarly))
+        all.set(key, initial);
     return all.edit(key);
 }
 

@@ -852,6 +852,26 @@ TEST(OneWorld, ATripodOccupiedByOneEmperorIsHisForTheOther) {
         lists.push_back(rank["rankList"]);
     }
     EXPECT_EQ(lists[0], lists[1]);
+
+    // The next day the tripod's day is over: whoever opens it then, what the established emperor held there stays
+    // his, to be ranked and rewarded for. Tripod 3, fought that day, lies open all the same though it was looked at
+    // the day before.
+    const auto atThree = [&](const char* cmd) {
+        return execute(world, {{"cmd", cmd}, {"tripodId", 3}, {"Session", sessions["newPlayer"]}})["Body"];
+    };
+    atThree("Throne.EnterPVP");
+    world.clockOffset += 86'400;
+    EXPECT_EQ(atThree("Throne.GetRegionState")["state"], 1);
+    play("newPlayer", {{"cmd", "Throne.EnterPVP"}});
+    const Json rank = play("established", {{"cmd", "Throne.EnterRegionRank"}})["Body"];
+    EXPECT_GT(rank["myOccupyTime"].count(), 10);
+    EXPECT_GT(rank["myRank"].count(), 0);
+    for (const Json& row : play("established", {{"cmd", "Throne.EnterReward"}})["Body"]["damageReward"]) {
+        if (row["tripodId"] == 5) {
+            EXPECT_EQ(row["state"], 0) << "its reward waits for him";
+            EXPECT_EQ(row["myOccupyTime"], rank["myOccupyTime"]);
+        }
+    }
 }
 
 // The week's final is one of the world's. The established emperor, who held a tripod this week, holds his seat in it
