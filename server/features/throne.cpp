@@ -88,11 +88,25 @@ bool heldAny(const Call& call, const Json& record) {
 
 /// Who holds a tripod that is fought today, as its fight says; nobody while it lies free.
 std::string holderOf(Call& call, int tripodId);
+/// Who held a tripod of this week when its day's fight was settled, its master, by his id; empty where the world
+/// saw no fight of it.
+std::string settledMasterOf(Call& call, int tripodId);
+/// The emperor of that id who plays here, as he names himself; none for a rival.
+std::optional<Me> emperorOf(Call& call, const std::string& userId);
+/// The name of an emperor or a rival by his id.
+std::string nameOf(Call& call, const std::string& userId);
 
 /// Whether some tripod has a master this week: the final opens once its first day is over.
 bool hasMaster(const Call& call) {
     for (int id = 1; id <= tripodCount; ++id)
         if (tripodState(call, id) == ended) return true;
+    return false;
+}
+
+/// Whether the sender is the master of a tripod of this week: a master signs up for no other.
+bool isMaster(Call& call) {
+    for (int id = 1; id <= tripodCount; ++id)
+        if (settledMasterOf(call, id) == std::to_string(me(call).userId)) return true;
     return false;
 }
 
@@ -104,7 +118,16 @@ Json tripod(Call& call, int tripodId) {
                 {"state", state},
                 {"isSignup", signedUpToday(call) == tripodId},
                 {"openDate", dayOf(call, tripodId)}};
-    if (state == ended) {
+    const std::string master = state == ended ? settledMasterOf(call, tripodId) : std::string();
+    if (const std::optional<Me> emperor = emperorOf(call, master)) {
+        row.set("name", emperor->name);
+        row.set("headId", emperor->headId);
+        row.set("areaId", emperor->areaId);
+    } else if (!master.empty()) {
+        row.set("name", nameOf(call, master));
+        row.set("headId", 3001);
+        row.set("areaId", 1 + tripodId % 3);
+    } else if (state == ended) {
         row.set("name", tripodId == masteredTripod ? masterName : rivalNames[masterOf[tripodId]]);
         row.set("headId", 3001);
         row.set("areaId", tripodId == masteredTripod ? 2 : 1 + tripodId % 3);
@@ -714,6 +737,14 @@ std::string holderOf(Call& call, int tripodId) {
     return pvp["phase"] == occupyFree ? std::string() : nameOf(call, pvp["occupier"].string());
 }
 
+std::string settledMasterOf(Call& call, int tripodId) {
+    if (tripodState(call, tripodId) != ended) return {};
+    const Json& kept = call.world.shared["throneOccupations"][std::to_string(tripodId)];
+    if (!kept.isObject() || kept["day"].count() != dayOf(call, tripodId) || kept["isEarly"].boolean()) return {};
+    Json& pvp = advance(call, tripodId);
+    return pvp["phase"] == occupySettled ? pvp["occupier"].string() : std::string();
+}
+
 Json occupyInfoOf(Call& call, Json& pvp) {
     if (pvp["phase"] == occupyFree) return Json::object();
     const std::string occupier = pvp["occupier"].string();
@@ -971,13 +1002,14 @@ const Feature throne([] {
     });
 
     on("Throne.EnterSignup", [](Call& call) {
-        return ok({{"curSignUpTripodId", signedUpToday(call)}, {"isWinTheThrone", 0}});
+        return ok({{"curSignUpTripodId", signedUpToday(call)}, {"isWinTheThrone", isMaster(call) ? 1 : 0}});
     });
 
     on("Throne.Signup", [](Call& call) {
         const int tripodId = call["tripodId"].integer();
         if (tripodState(call, tripodId) != running) return refuse("该州鼎不在报名时间");
         if (signedUpToday(call) != 0) return refuse("今日已报名");
+        if (isMaster(call)) return refuse("已成为鼎主，无法报名");
         contest(call).set("signedUp", tripodId).set("signedOn", todayStart(call));
         return ok();
     });

@@ -872,6 +872,17 @@ TEST(OneWorld, ATripodOccupiedByOneEmperorIsHisForTheOther) {
             EXPECT_EQ(row["myOccupyTime"], rank["myOccupyTime"]);
         }
     }
+    // Whoever held it when its fight was settled is its master, whom the map names.
+    const Json master = play("newPlayer", {{"cmd", "Throne.EnterPVP"}})["Body"]["occupyInfo"]["name"];
+    for (const Json& row : play("newPlayer", {{"cmd", "Throne.EnterMap"}})["Body"]["tripodList"]) {
+        if (row["tripodId"] == 5) {
+            EXPECT_EQ(row["name"], master);
+        }
+    }
+    for (const char* mark : {"established", "newPlayer"}) {
+        const bool isHis = master == meOf(world.players[mark]).name;
+        EXPECT_EQ(play(mark, {{"cmd", "Throne.EnterSignup"}})["Body"]["isWinTheThrone"], isHis ? 1 : 0) << mark;
+    }
 }
 
 // The week's final is one of the world's. The established emperor, who held a tripod this week, holds his seat in it
