@@ -1134,6 +1134,7 @@ namespace server {
 namespace {
 
 constexpr int emptyFinalTripod = 2;
+constexpr std::string_view finalClosed = "出现首位鼎主后开启";
 /// The seats of the emperors who held a tripod this week, in the order of their strength.
 constexpr int emperorSeats[] = {3, 4, 5, 7, 8, 9, 1, 6};
 constexpr Count countDownSeconds = 10, preparationSeconds = 10, decisionSeconds = 10, releaseSeconds = 12;
@@ -1452,6 +1453,7 @@ constexpr int roundsPerPage = 2;
 
 /// The war report of the rounds settled so far, newest page first; an earlier page is asked by number.
 Json notices(Call& call) {
+    if (!hasMaster(call)) return ok({{"current", 0}, {"rows", Json::array()}});
     Json& battle = finalBattle(call);
     advance(call, battle);
     const Json& told = battle["report"];
@@ -1747,12 +1749,18 @@ Json buyFinalAura(Call& call) {
                {"buyNums", bought + 1}});
 }
 
+/// The final opens once the first tripod of the week has its master; before that nobody comes to it, and it is not
+/// begun.
+Handler onceOpen(Handler handler) {
+    return [handler = std::move(handler)](Call& call) { return hasMaster(call) ? handler(call) : refuse(finalClosed); };
+}
+
 const Feature throneFinal([] {
-    on("Throne.EnterFinal", [](Call& call) { return ok(finalState(call, true)); });
-    on("Throne.Refresh", [](Call& call) { return ok(finalState(call, false)); });
-    on("Throne.UseSkill", useFinalSkill);
-    on("Throne.BuyShield", useCure);
-    on("Throne.BuyAura", buyFinalAura);
+    on("Throne.EnterFinal", onceOpen([](Call& call) { return ok(finalState(call, true)); }));
+    on("Throne.Refresh", onceOpen([](Call& call) { return ok(finalState(call, false)); }));
+    on("Throne.UseSkill", onceOpen(useFinalSkill));
+    on("Throne.BuyShield", onceOpen(useCure));
+    on("Throne.BuyAura", onceOpen(buyFinalAura));
 });
 
 }

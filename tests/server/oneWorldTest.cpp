@@ -957,7 +957,13 @@ TEST(OneWorld, BothEmperorsSeeOneFinalAndItsRankingHoldsWhoFoughtIt) {
         SCOPED_TRACE(mark);
         EXPECT_EQ(play(mark, "Throne.EnterMap")["finalState"], 0);
         EXPECT_TRUE(play(mark, "Throne.EnterRank")["rankList"].empty()) << "a new week's final is still to come";
+        EXPECT_EQ(execute(world, {{"cmd", "Throne.EnterFinal"}, {"Session", sessions[mark]}})["Stat"], Stat::refused);
+        EXPECT_TRUE(play(mark, "Throne.Notices")["rows"].empty());
     }
+    // Once the first tripod has its master, the week's final begins with a seat for him who held it.
+    world.clockOffset += 86'400;
+    EXPECT_EQ(play("newPlayer", "Throne.EnterMap")["finalState"], 1);
+    EXPECT_EQ(play("established", "Throne.EnterFinal")["isAudience"], 0);
 }
 
 // A boss result that a player earned stays his to see until he has seen it: the established emperor fells the local
