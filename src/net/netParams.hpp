@@ -67,12 +67,14 @@ struct NetParams {
     Fn<void()> onOvertime;
 };
 
-/// The ends of a model's request: its success or its failure, then its end.
+/// The ends of a model's request: its success or its failure, and its end.
 template <class... Results>
 struct Outcome {
     Fn<void(const Results&...)> onSuccess;
+    /// Unless its request says otherwise, once the player has read the error: for a request that was sent, after its
+    /// end.
     Fn<void()> onFail;
-    /// After any outcome, once: the request's `finallyCallBack`.
+    /// After any outcome, once: the request's `finallyCallBack`, which a refusal or a lost reply runs when it comes.
     Fn<void()> onEnd;
 
     /// A request that a check stops before it is sent has failed, as far as its caller can tell: its failure and its

@@ -63,9 +63,7 @@ void sendInTurn(std::span<const std::string_view> commands, const Outcome<>& out
     if (commands.empty()) {
         storageMod::updateDefaultLoginServer();
         pushServiceMod::initService();
-        func::tryCall(outcome.onSuccess);
-        func::tryCall(outcome.onEnd);
-        return;
+        return outcome.succeedUnsent();
     }
     sendLink(command(commands.front()), outcome,
              [rest = commands.subspan(1), outcome](const Json&) { sendInTurn(rest, outcome); });

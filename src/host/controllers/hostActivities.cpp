@@ -6,6 +6,7 @@
 #include "lib/timelib/timelib.hpp"
 #include "modules/navigation/logicMod.hpp"
 #include "net/dataNetMod.hpp"
+#include "scenes/frame/activityModel.hpp"
 
 namespace {
 
@@ -36,11 +37,9 @@ void festivalModel::checkHotUpdate(const Outcome<>& outcome) {
         festival->isUpToDate = true;
         func::tryCall(outcome.onSuccess);
     };
-    dataNetMod::callNewServer({.data = command("Festival.CheckHotUpdate"),
-                               .isSend = true,
-                               .funcCallBack = onChecked,
-                               .errorAfter = outcome.onFail,
-                               .finallyCallBack = outcome.onEnd});
+    NetParams params{.data = command("Festival.CheckHotUpdate"), .isSend = true, .funcCallBack = onChecked};
+    endWith(params, outcome);
+    dataNetMod::callNewServer(std::move(params));
 }
 
 HostActivityWindow huntingModel::getInitData() { return currentWeek(); }

@@ -161,9 +161,14 @@ std::vector<Door> festivities() {
         {"丝路编绘", "edit", openSilkRoadEditor},
         {"活动预览", "book", openCalendar,
          [](Group card, Fn<void()> open) -> Object {
-             // Its caption is written at 22; it grows to read at the size of the other doors' captions.
-             constexpr double scale = 26.0 / 22;
-             return activityPreviewView::createActivityPreviewBtn(card, {.onRelease = std::move(open)}).setScale(scale);
+             // Its caption, over the picture's foot, is written at 22: the button grows to read at the size of the
+             // other doors' captions, and stands lower, so that its caption falls on their line.
+             constexpr double scale = 26.0 / 22, lowered = 20;
+             const Group holder = display::newGroup(card);
+             activityPreviewView::createActivityPreviewBtn(holder, {.onRelease = std::move(open)})
+                 .setScale(scale)
+                 .at(0, lowered);
+             return holder;
          }},
         {"每日黄历", "scroll", [] { almanacView::create(mainPopupGroup()); }},
         {"黄历礼页", "packet", openAlmanacPage},

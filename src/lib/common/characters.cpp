@@ -141,6 +141,23 @@ std::string subStringUTF8(std::string_view text, int startIndex, std::optional<i
     return begin < end ? std::string(text.substr(begin, end - begin)) : std::string();
 }
 
+std::string clipped(std::string_view words, int mostCharacters) {
+    // The characters of `ustring`, read no further than the first that does not fit.
+    std::string kept;
+    bool isInCharacter = false;
+    for (int count = 0; const char byte : words) {
+        if (isInCharacter && isContinuation(byte)) {
+            kept += byte;
+            continue;
+        }
+        isInCharacter = startsCharacter(byte);
+        if (!isInCharacter) continue;
+        if (++count > mostCharacters) return kept + "…";
+        kept += byte;
+    }
+    return kept;
+}
+
 std::vector<std::string> spliteStrByNum(std::string_view text, int count) {
     std::vector<std::string> pieces;
     while (!text.empty()) {

@@ -60,6 +60,13 @@ int subStringGetTotalIndex(std::string_view text);
 /// A range of characters. Negative positions count from the end: -1 is the last character.
 std::string subStringUTF8(std::string_view text, int startIndex, std::optional<int> endIndex = {});
 
+/// The first `mostCharacters` characters, and "…" after them when the text is longer: what a line shows of a text that
+/// a server or another player wrote, however long it is.
+std::string clipped(std::string_view words, int mostCharacters);
+/// Longer than any name, time or label that a row of a list draws: what a list that gathers page after page keeps of
+/// such a text, however long the server writes it.
+inline constexpr int longestRowText = 64;
+
 /// Pieces of `count` characters.
 std::vector<std::string> spliteStrByNum(std::string_view text, int count);
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "host/kit/myWidget.hpp"
+#include "lib/common/characters.hpp"
 #include "store/chatMessage.hpp"
 
 namespace chatMod {
@@ -63,7 +64,7 @@ bool checkReferenceEnabled(std::string_view maskText, const MaskMapping& mapping
 // ---- Display. Each rich text is anchored as one, like the kit's.
 
 /// Cuts what another player wrote to a length that cannot bury the screen.
-std::string clipped(std::string_view words, int mostCharacters);
+using common::clipped;
 /// The sender's name, which his own client wrote too: one short line.
 std::string getShownName(const ChatMessage& message);
 

@@ -143,7 +143,8 @@ void addNoticeData(const Json& notices, double y) {
     for (auto notice = kept; notice != given.end(); ++notice) state->tNoticeDatas.push_back(readNotice(*notice));
     keepWithinBounds(state->tNoticeDatas);
 
-    if (state->showGroup) return;
+    // Notices too big to keep leave nothing to show.
+    if (state->showGroup || state->tNoticeDatas.empty()) return;
     createBar(y + EX_T());
     showNext(true);
 }

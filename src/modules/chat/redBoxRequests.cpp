@@ -5,6 +5,7 @@
 #include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "net/dataNetMod.hpp"
+#include "scenes/frame/activityModel.hpp"
 #include "store/looks.hpp"
 
 namespace chatModel {
@@ -46,11 +47,9 @@ VipRedBoxOffer readOffer(const Json& row) {
 /// once after any outcome.
 template <class... Results>
 void send(Json data, const Outcome<Results...>& outcome, Fn<void(const Json& reply)> onReply) {
-    dataNetMod::callNewServer({.data = std::move(data),
-                               .isSend = true,
-                               .funcCallBack = std::move(onReply),
-                               .errorAfter = outcome.onFail,
-                               .finallyCallBack = outcome.onEnd});
+    NetParams params{.data = std::move(data), .isSend = true, .funcCallBack = std::move(onReply)};
+    endWith(params, outcome);
+    dataNetMod::callNewServer(std::move(params));
 }
 
 }
@@ -75,11 +74,10 @@ void actionDrawRedBox(const RedBoxKey& envelope, Outcome<DrawData> outcome) {
         func::tryCall(onSuccess, draw);
         return false;
     };
-    dataNetMod::callLoopServer({.data = envelopeCommand("RedEnvelope.Grab", envelope),
-                                .isSend = true,
-                                .errorAfter = std::move(outcome.onFail),
-                                .finallyCallBack = std::move(outcome.onEnd),
-                                .onRepeat = isStillUnsettled});
+    NetParams params{
+        .data = envelopeCommand("RedEnvelope.Grab", envelope), .isSend = true, .onRepeat = isStillUnsettled};
+    endWith(params, outcome);
+    dataNetMod::callLoopServer(std::move(params));
 }
 
 void actionRedBoxDetail(const RedBoxKey& envelope, Outcome<DetailData> outcome) {

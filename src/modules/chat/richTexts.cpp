@@ -48,15 +48,6 @@ RichSegment linkSegment(const Piece& piece, const Markup& markup, const RichText
 
 }
 
-std::string clipped(std::string_view words, int mostCharacters) {
-    std::vector<std::string> characters = common::ustring(words);
-    if (std::ssize(characters) > mostCharacters) {
-        characters.resize(mostCharacters);
-        characters.emplace_back("…");
-    }
-    return text::join(characters, "");
-}
-
 std::string getShownName(const ChatMessage& message) {
     return clipped(func::replaceFormatChar(message.name), longestName);
 }

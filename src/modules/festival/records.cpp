@@ -1,5 +1,7 @@
 #include "modules/festival/records.hpp"
 
+#include "lib/common/characters.hpp"
+
 namespace commonActivityModel {
 namespace {
 
@@ -60,11 +62,12 @@ ExchangeEntry readExchangeEntry(const Json& entry) {
             .priceDangWei = entry["priceDangWei"].counts()};
 }
 
+/// The pages of notices pile up as the player reads back, so a row keeps no more of its texts than it draws.
 Notice readNotice(const Json& row) {
-    return {.name = row["name"].string(),
+    return {.name = common::clipped(row["name"].string(), common::longestRowText),
             .useItem = readAward(row["useItem"]),
             .item = readAwards(row["item"]),
-            .time = row["time"].string()};
+            .time = common::clipped(row["time"].string(), common::longestRowText)};
 }
 
 PersonAwardList readPersonAwardList(const Json& block) {

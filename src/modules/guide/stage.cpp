@@ -76,13 +76,11 @@ Widget<GuideMask> pointUntilTouched(MaskOptions options, Fn<void()> then) {
 Point returnButtonTarget() { return {700, 55 + EX_T()}; }
 
 void pointAtReturnButton(Point target, Fn<void()> then) {
-    // In the top right corner, yet clear of the screen's edges, where a round corner or a frame would cut it; the
-    // finger's target stays on it.
-    constexpr double margin = 10;
+    // Its top right corner is the screen's, below the notch: whole on the screen, and the finger's ring around it.
     myWidget::newButton(
         guideG(), {.defaultFile = "assets/unpack/button/btn_return.png", .onRelease = [] { dispatchEvent("close"); }})
         .anchor(1, 0)
-        .at(SCREEN_W() - margin, EX_T() + margin);
+        .at(SCREEN_W(), EX_T());
     pointAt(target, toTheLeft, "close", [then] {
         cleanGuideLayer();
         then();

@@ -4,6 +4,7 @@
 #include "modules/player/achieveJudge.hpp"
 #include "net/dataNetMod.hpp"
 #include "net/netModule.hpp"
+#include "scenes/frame/activityModel.hpp"
 #include "store/progress.hpp"
 #include "store/settings/achievement.hpp"
 
@@ -72,15 +73,14 @@ void mappingTable_achieve(const Json& reply) {
 }
 
 void doAction4011(Outcome<> outcome) {
-    dataNetMod::callFunc({.data = roleCommand("4011"),
-                          .isSend = true,
-                          .funcCallBack =
-                              [onSuccess = outcome.onSuccess](const Json& reply) {
-                                  mappingTable_achieve(reply);
-                                  func::tryCall(onSuccess);
-                              },
-                          .errorAfter = outcome.onFail,
-                          .finallyCallBack = outcome.onEnd});
+    NetParams params{.data = roleCommand("4011"),
+                     .isSend = true,
+                     .funcCallBack = [onSuccess = outcome.onSuccess](const Json& reply) {
+                         mappingTable_achieve(reply);
+                         func::tryCall(onSuccess);
+                     }};
+    endWith(params, outcome);
+    dataNetMod::callFunc(std::move(params));
 }
 
 FilteredTable getFilteredAchieveTable() {

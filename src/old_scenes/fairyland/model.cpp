@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/text.hpp"
+#include "lib/common/characters.hpp"
 #include "lib/func/calls.hpp"
 #include "lib/func/lists.hpp"
 #include "lib/func/prompt.hpp"
@@ -59,13 +60,14 @@ ShopData readShopData(const Json& body) {
             .exchangeList = body["exchange"]["exchangeList"].list(readExchangeStage)};
 }
 
+/// The history's pages pile up as the player reads back, so a row keeps no more of its texts than it draws.
 Notice readNotice(const Json& row) {
     return {.noticeId = row["noticeId"],
             .areaId = row["areaId"].integer(),
-            .name = row["name"].string(),
+            .name = common::clipped(row["name"].string(), common::longestRowText),
             .isTen = row["isTen"].integer(),
             .award = func::firstAwards(row["award"], mostNoticePrizes),
-            .time = row["time"].string()};
+            .time = common::clipped(row["time"].string(), common::longestRowText)};
 }
 
 Pool readPool(const Json& row) {
@@ -218,6 +220,7 @@ void Model::request_awardRecord(Outcome<History> outcome) {
 }
 
 void Model::request_lastNotice(std::size_t most, Outcome<std::vector<Notice>> outcome) {
+    // A background poll: a lost connection fails it at once, and a refusal, which it keeps quiet, only ends it.
     dataNetMod::callNewServer({.data = command("Fairyland.NewNotice", {{"lastNoticeId", lastNoticeId}}),
                                .isSend = true,
                                .isDebug = isDebug,

@@ -375,10 +375,9 @@ Group createActivityPreviewPopup(Group parent) {
 Widget<myWidget::Button> createActivityPreviewBtn(Group parent, PreviewBtnOptions options) {
     const auto button = myWidget::newButton(parent, {.defaultFile = "assets/unpack/button/btn_activity_preview.png",
                                                      .onRelease = std::move(options.onRelease)});
-    // At the button's foot, under its picture, outlined, where it can be read over any backdrop.
-    const double pictureHeight = button->root.contentBounds().height;
-    const Text caption = uiMod::strokeText(button, {.text = "活动预览", .size = 22});
-    caption.at(0, (pictureHeight + caption.height()) / 2);
+    // Over the picture's foot, below its emblem, outlined, where it can be read over any picture.
+    constexpr double captionY = 44;
+    uiMod::strokeText(button, {.text = "活动预览", .size = 22}).at(0, captionY);
     return button;
 }
 

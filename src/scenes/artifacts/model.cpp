@@ -1,5 +1,7 @@
 #include "scenes/artifacts/model.hpp"
 
+#include "lib/common/characters.hpp"
+
 namespace artifacts {
 namespace {
 
@@ -71,9 +73,10 @@ void Model::request_lastNotice(const Json& marker, Outcome<NoticeReply> outcome)
     if (marker.exists()) fields.set("noticeId", marker);
     const auto onReply = [this, keptAlive = shared_from_this(), onSuccess = outcome.onSuccess](const Json& reply) {
         const std::vector<Notice> list = reply["Body"]["messageList"].list([](const Json& row) {
+            // The ticker keeps what waits behind its line, poll after poll.
             return Notice{.noticeId = row["noticeId"],
-                          .name = row["name"].string(),
-                          .artifactName = row["artifactName"].string()};
+                          .name = common::clipped(row["name"].string(), common::longestRowText),
+                          .artifactName = common::clipped(row["artifactName"].string(), common::longestRowText)};
         });
         if (!list.empty()) noticeId = list.front().noticeId;
         func::tryCall(onSuccess, NoticeReply{.noticeId = noticeId, .newList = list});
@@ -90,13 +93,17 @@ void Model::request_notice(std::optional<int> page, Outcome<NoticePage> outcome)
     if (page) fields.set("page", *page);
     const auto onReply = [keptAlive = shared_from_this(), outcome](const Json& reply) {
         const Json& body = reply["Body"];
-        func::tryCall(outcome.onSuccess, NoticePage{.list = body["rows"].list([](const Json& row) {
-                                                        return ListNotice{.name = row["name"].string(),
-                                                                          .areaId = row["areaId"].integer(1001),
-                                                                          .artifactName = row["artifactName"].string(),
-                                                                          .time = row["time"].string()};
-                                                    }),
-                                                    .currentPage = body["current"].integer(1)});
+        func::tryCall(
+            outcome.onSuccess,
+            NoticePage{.list = body["rows"].list([](const Json& row) {
+                           // The list's pages pile up as the player reads back.
+                           return ListNotice{
+                               .name = common::clipped(row["name"].string(), common::longestRowText),
+                               .areaId = row["areaId"].integer(1001),
+                               .artifactName = common::clipped(row["artifactName"].string(), common::longestRowText),
+                               .time = common::clipped(row["time"].string(), common::longestRowText)};
+                       }),
+                       .currentPage = body["current"].integer(1)});
     };
     request({.data = roleCommand("Artifact.Notice", fields), .funcCallBack = onReply}, outcome);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/search.hpp"
+#include "lib/common/characters.hpp"
 #include "lib/func/events.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
@@ -277,8 +278,9 @@ void Model::request_activeBarrage(Outcome<std::vector<ActiveBanquet>> outcome) {
     NetParams params = silent(command("Banquet.ActiveBarrage"));
     params.funcCallBack = onBody([funcCallBack = outcome.onSuccess](const Json& body) {
         std::vector<ActiveBanquet> rows;
+        // The line keeps them while it plays, poll after poll.
         for (const Json& row : body["activeBarrageList"])
-            rows.push_back({.name = row["name"].string(),
+            rows.push_back({.name = common::clipped(row["name"].string(), common::longestRowText),
                             .banquetId = row["banquetId"].count(),
                             .banquetCfgId = row["banquetCfgId"].integer()});
         func::tryCall(funcCallBack, rows);

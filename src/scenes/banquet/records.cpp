@@ -1,5 +1,7 @@
 #include "scenes/banquet/records.hpp"
 
+#include "lib/common/characters.hpp"
+
 namespace banquet {
 
 bool isGoldCost(const AwardTuple& cost) { return cost.smallType == Resource::gold; }
@@ -179,14 +181,16 @@ InviteLists readInviteLists(const Json& body) {
             .unionFriendList = readInvitees(body["unionFriendList"])};
 }
 
+/// The notices wait on the ticker and pile up on the list page after page, so a row keeps no more of its texts than
+/// it draws.
 Notice readNotice(const Json& row) {
     return {.noticeId = row["noticeId"],
             .noticeType = row["noticeType"].integer(1),
             .subId = row["subId"].integer(1),
             .count = row["count"].count(),
             .popularity = row["popularity"].count(),
-            .name = row["name"].string(),
-            .time = row["time"].string(),
+            .name = common::clipped(row["name"].string(), common::longestRowText),
+            .time = common::clipped(row["time"].string(), common::longestRowText),
             .areaId = row["areaId"].count(1001)};
 }
 

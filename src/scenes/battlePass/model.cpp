@@ -1,5 +1,6 @@
 #include "scenes/battlePass/model.hpp"
 
+#include "lib/common/characters.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 
@@ -75,8 +76,9 @@ void Model::request_lastNotice(const Json& marker, Outcome<NoticeReply> outcome)
              .funcCallBack =
                  [this, onSuccess = outcome.onSuccess](const Json& reply) {
                      const std::vector<BoardNotice> list = reply["Body"]["messageList"].list([](const Json& row) {
+                         // The ticker keeps what waits behind its line, poll after poll.
                          return BoardNotice{.noticeId = row["noticeId"],
-                                            .name = row["name"].string(),
+                                            .name = common::clipped(row["name"].string(), common::longestRowText),
                                             .award = readAwards(row["award"])};
                      });
                      if (!list.empty()) noticeId = list.front().noticeId;
@@ -89,16 +91,19 @@ void Model::request_notice(std::optional<int> page, Outcome<NoticePage> outcome)
     Json fields = Json::object();
     if (page) fields.set("page", *page);
     requestAny(command("Boisterous.Notice", fields), outcome, [outcome](const Json& body) {
-        func::tryCall(outcome.onSuccess, NoticePage{.total = body["total"].nth(1).count(),
-                                                    .currentPage = body["current"].integer(1),
-                                                    .totalPage = body["totalPage"].integer(1),
-                                                    .list = body["rows"].list([](const Json& row) {
-                                                        return ListNotice{.name = row["name"].string(),
-                                                                          .award = readAwards(row["award"]),
-                                                                          .time = row["time"].string(),
-                                                                          .areaId = row["areaId"].integer(1001),
-                                                                          .spinType = row["spinType"].integer(1)};
-                                                    })});
+        func::tryCall(outcome.onSuccess,
+                      NoticePage{.total = body["total"].nth(1).count(),
+                                 .currentPage = body["current"].integer(1),
+                                 .totalPage = body["totalPage"].integer(1),
+                                 .list = body["rows"].list([](const Json& row) {
+                                     // The list's pages pile up as the player reads back.
+                                     return ListNotice{
+                                         .name = common::clipped(row["name"].string(), common::longestRowText),
+                                         .award = readAwards(row["award"]),
+                                         .time = common::clipped(row["time"].string(), common::longestRowText),
+                                         .areaId = row["areaId"].integer(1001),
+                                         .spinType = row["spinType"].integer(1)};
+                                 })});
     });
 }
 

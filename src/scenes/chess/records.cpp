@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "lib/common/characters.hpp"
 #include "lib/timelib/timelib.hpp"
 #include "net/mappings/readers.hpp"
 
@@ -27,9 +28,10 @@ std::map<Place, CellContent> readCells(const Json& levels) {
     return cells;
 }
 
+/// The pages of notices pile up as the player reads back, so a row keeps no more of its name than it draws.
 Notice readNotice(const Json& row) {
     return {.id = row["id"],
-            .name = row["name"].string(),
+            .name = common::clipped(row["name"].string(), common::longestRowText),
             .award = readAwards(row["award"]),
             .awardLv = row["awardLv"].integer(),
             .time = readTime(row["time"])};

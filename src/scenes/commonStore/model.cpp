@@ -75,10 +75,11 @@ void Model::send(Json data, BodyHandler onReply, const Outcome<>& ends, bool isF
         .data = std::move(data),
         .isSend = true,
         .funcCallBack = [keptAlive = shared_from_this(), onReply](const Json& reply) { onReply(reply["Body"]); },
-        .errorAfter = ends.onFail,
-        .finallyCallBack = ends.onEnd,
     };
+    // The entry's failure runs at once on a refusal, so that the store closes under its pop-up, and again when the
+    // pop-up is confirmed, as after a lost connection: its failure is a close, which the second time finds done.
     if (isFailedAtOnce && ends.onFail) request.errorCallBack = [onFail = ends.onFail](const Json&) { onFail(); };
+    endWith(request, ends);
     dataNetMod::callNewServer(std::move(request));
 }
 

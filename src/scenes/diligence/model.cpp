@@ -117,13 +117,13 @@ Count Model::getCostGold(Kind kind) const {
 }
 
 void Model::send(Json data, BodyHandler onReply, const Outcome<>& ends, Fn<void(const Json&)> onRefusal) {
-    dataNetMod::callNewServer({.data = std::move(data),
-                               .isSend = true,
-                               .isDebug = isDebug,
-                               .funcCallBack = onBody(std::move(onReply)),
-                               .errorCallBack = std::move(onRefusal),
-                               .errorAfter = ends.onFail,
-                               .finallyCallBack = ends.onEnd});
+    NetParams params{.data = std::move(data),
+                     .isSend = true,
+                     .isDebug = isDebug,
+                     .funcCallBack = onBody(std::move(onReply)),
+                     .errorCallBack = std::move(onRefusal)};
+    endWith(params, ends);
+    dataNetMod::callNewServer(std::move(params));
     gConfigure::paper().hasDownload = false;
 }
 

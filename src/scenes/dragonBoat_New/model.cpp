@@ -122,12 +122,10 @@ void Model::send(std::string_view cmd, Json fields, const Outcome<>& ends, BodyH
     const auto kept = [keptAlive = shared_from_this(), onBody = std::move(onBody)](const Json& reply) {
         onBody(reply);
     };
-    dataNetMod::callFunc({.data = roleCommand(cmd, std::move(fields)),
-                          .isSend = true,
-                          .isDebug = isDebug,
-                          .funcCallBack = kept,
-                          .errorAfter = ends.onFail,
-                          .finallyCallBack = ends.onEnd});
+    NetParams params{
+        .data = roleCommand(cmd, std::move(fields)), .isSend = true, .isDebug = isDebug, .funcCallBack = kept};
+    endWith(params, ends);
+    dataNetMod::callFunc(std::move(params));
 }
 
 void Model::applyTeam(const Json& reply) {

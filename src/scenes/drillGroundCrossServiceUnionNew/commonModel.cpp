@@ -7,6 +7,7 @@
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/navigation/logicMod.hpp"
 #include "net/dataNetMod.hpp"
+#include "scenes/frame/activityModel.hpp"
 #include "scenes/frame/polls.hpp"
 
 namespace drillGround::commonModel {
@@ -59,6 +60,7 @@ void request_matchEnemy(MatchOptions options, Outcome<Json> outcome) {
         func::tryCall(onSuccess, applied);
     };
     if (options.nFightType == FIGHTYPE_CATCH && !options.isNpc) {
+        // The catch's time-out prompt is a failure of its own, which its confirmation runs: the poll names its ends.
         repeat({.data = command,
                 .interval = catchInterval,
                 .limitTime = catchLimit,
@@ -74,44 +76,39 @@ void request_matchEnemy(MatchOptions options, Outcome<Json> outcome) {
                 .onEnd = outcome.onEnd});
         return;
     }
-    dataNetMod::callNewServer({.data = command,
-                               .isSend = true,
-                               .funcCallBack =
-                                   [deliver](const Json& reply) {
-                                       if (reply.has("Body")) deliver(reply["Body"]);
-                                   },
-                               .errorAfter = outcome.onFail,
-                               .finallyCallBack = outcome.onEnd});
+    NetParams params{.data = command, .isSend = true, .funcCallBack = [deliver](const Json& reply) {
+                         if (reply.has("Body")) deliver(reply["Body"]);
+                     }};
+    endWith(params, outcome);
+    dataNetMod::callNewServer(std::move(params));
 }
 
 void request_chooseMinister(const Json& id, Outcome<Json> outcome) {
-    dataNetMod::callNewServer({.data = roleCommand("JiaoChangUnion.AppointMinister", {{"id", id}}),
-                               .isSend = true,
-                               .funcCallBack =
-                                   [onSuccess = outcome.onSuccess](const Json& reply) {
-                                       if (reply.has("Body")) func::tryCall(onSuccess, reply["Body"]);
-                                   },
-                               .errorAfter = outcome.onFail,
-                               .finallyCallBack = outcome.onEnd});
+    NetParams params{.data = roleCommand("JiaoChangUnion.AppointMinister", {{"id", id}}),
+                     .isSend = true,
+                     .funcCallBack = [onSuccess = outcome.onSuccess](const Json& reply) {
+                         if (reply.has("Body")) func::tryCall(onSuccess, reply["Body"]);
+                     }};
+    endWith(params, outcome);
+    dataNetMod::callNewServer(std::move(params));
 }
 
 void request_updateMinister(Outcome<std::vector<MinisterUpdate>> outcome) {
-    dataNetMod::callNewServer({.data = roleCommand("JiaoChangUnion.GetMinisters"),
-                               .isSend = true,
-                               .funcCallBack =
-                                   [onSuccess = outcome.onSuccess](const Json& reply) {
-                                       if (!reply.has("Body")) return;
-                                       std::vector<MinisterUpdate> updates;
-                                       for (const Json& row : reply["Body"]["ministers"]) {
-                                           updates.push_back({.id = row["id"].optInteger(),
-                                                              .atk = row["atk"].optNumber(),
-                                                              .curBlood = row["curBlood"].optNumber(),
-                                                              .pvp = row["pvp"].optNumber()});
-                                       }
-                                       func::tryCall(onSuccess, updates);
-                                   },
-                               .errorAfter = outcome.onFail,
-                               .finallyCallBack = outcome.onEnd});
+    NetParams params{.data = roleCommand("JiaoChangUnion.GetMinisters"),
+                     .isSend = true,
+                     .funcCallBack = [onSuccess = outcome.onSuccess](const Json& reply) {
+                         if (!reply.has("Body")) return;
+                         std::vector<MinisterUpdate> updates;
+                         for (const Json& row : reply["Body"]["ministers"]) {
+                             updates.push_back({.id = row["id"].optInteger(),
+                                                .atk = row["atk"].optNumber(),
+                                                .curBlood = row["curBlood"].optNumber(),
+                                                .pvp = row["pvp"].optNumber()});
+                         }
+                         func::tryCall(onSuccess, updates);
+                     }};
+    endWith(params, outcome);
+    dataNetMod::callNewServer(std::move(params));
 }
 
 std::unordered_map<int, MinisterUpdate> updatesById(const std::vector<MinisterUpdate>& updates) {

@@ -147,8 +147,10 @@ void OfficeFilter::toggle() {
 }
 
 void OfficeFilter::createOfficeList() {
+    // It covers the screen, so that a quick second tap, after the first has closed the list, lands nowhere.
     outside = display::newRect(root, {-screenW() * 2, -screenH() * 2, screenW() * 4, screenH() * 4})
-                  .setFillColor(Color::clear());
+                  .setFillColor(Color::clear())
+                  .swallowTouches();
     uiMod::touchDelegate(outside, [this] { toggle(); });
     list = display::newGroup(root).at(0, 40);
     const int rows = uiMod::gridRows(std::ssize(offered));

@@ -1,12 +1,5 @@
 #include "scenes/frame/activityModel.hpp"
 
-void ActivityModel::request(Json data, Fn<void()> onFail, BodyHandler onReply, Fn<void()> onEnd) {
-    request({.data = std::move(data),
-             .funcCallBack = onBody(std::move(onReply)),
-             .errorAfter = std::move(onFail),
-             .finallyCallBack = std::move(onEnd)});
-}
-
 void ActivityModel::request(NetParams params) {
     params.isSend = true;
     params.isDebug = isDebug;

@@ -34,7 +34,7 @@ protected:
     /// `uiType` refusal, a reply without `Body`). `onReply` reads the body and calls the outcome's success.
     template <class... Results>
     void request(Json data, const Outcome<Results...>& outcome, BodyHandler onReply) {
-        request(std::move(data), outcome.onFail, std::move(onReply), outcome.onEnd);
+        request(NetParams{.data = std::move(data), .funcCallBack = onBody(std::move(onReply))}, outcome);
     }
     /// The same for a record that asks for more (its own loading view, a refusal at once, a reply without `Body`):
     /// the outcome's failure and end run after the record's own `errorAfter` and `finallyCallBack`, if it has them.
@@ -44,7 +44,6 @@ protected:
         request(std::move(params));
     }
 
-    void request(Json data, Fn<void()> onFail, BodyHandler onReply, Fn<void()> onEnd = {});
     /// Every request passes here, with `isSend` and `isDebug` set, and keeps the model alive until its reply.
     void request(NetParams params);
     /// The poll until done, with `isDebug` set, keeping the model alive until it ends.

@@ -34,13 +34,14 @@ Ranking readRanking(const Json& body) {
 }
 
 void Model::askLegacyServer(Json data, Fn<void(const Json& reply)> onReply, const Outcome<>& ends) {
-    dataNetMod::callFunc({.data = std::move(data),
-                          .isSend = true,
-                          .isDebug = isDebug,
-                          .funcCallBack = [keptAlive = shared_from_this(),
-                                           onReply](const Json& reply) { func::tryCall(onReply, reply); },
-                          .errorAfter = ends.onFail,
-                          .finallyCallBack = ends.onEnd});
+    NetParams params{.data = std::move(data),
+                     .isSend = true,
+                     .isDebug = isDebug,
+                     .funcCallBack = [keptAlive = shared_from_this(), onReply](const Json& reply) {
+                         func::tryCall(onReply, reply);
+                     }};
+    endWith(params, ends);
+    dataNetMod::callFunc(std::move(params));
 }
 
 void Model::askNewServer(Json data, Fn<void(const Json& body)> onBody, const Outcome<>& ends) {

@@ -61,6 +61,23 @@ TEST(LineBreaking, BreaksBeforeTheCharacterThatDoesNotFit) {
     EXPECT_THAT(uWidth("奉", 5, 24), ElementsAre("", "奉"));
 }
 
+// A cut keeps whole characters, drops the bytes that belong to none, and marks a text that went on.
+TEST(LineBreaking, ACutKeepsTheFirstCharactersAndMarksTheRest) {
+    const struct {
+        std::string_view words;
+        int most;
+        std::string kept;
+    } cases[] = {{"", 3, ""},
+                 {"ab", 2, "ab"},
+                 {"abc", 2, "ab…"},
+                 {"战争x", 2, "战争…"},
+                 {"a\xFF\xBF"
+                  "b",
+                  2, "ab"},
+                 {"ab", 0, "…"}};
+    for (const auto& [words, most, kept] : cases) EXPECT_EQ(common::clipped(words, most), kept) << words;
+}
+
 TEST(Geometry, AnglesTurnClockwiseOnScreen) {
     EXPECT_EQ(pGetBaseAngle({0, 1}), 90);
     EXPECT_EQ(pGetBaseAngle({-1, -0.0}), 180);

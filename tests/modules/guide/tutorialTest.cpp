@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "host/kit/myWidget.hpp"
+#include "launch/screen.hpp"
 #include "modules/guide/record.hpp"
 #include "modules/guide/stage.hpp"
 #include "modules/guide/steps.hpp"
@@ -380,19 +381,19 @@ TEST(Tutorial, AServerThatPausesPastTheTimeOutGivesOneErrorForTheRequestsThatFai
     }
 }
 
-TEST(Tutorial, ItsReturnButtonStandsWhollyOnTheScreenUnderTheFinger) {
+TEST(Tutorial, ItsReturnButtonStandsInTheTopRightCornerWhollyOnTheScreenAndRingedByTheFinger) {
     for (const Device& device : {phoneOfHeight(1334), phoneOfHeight(1624)}) {
         Client game = Client::inMainCity({.player = login::PlayerKind::newPlayer, .device = device});
         followGuideUntil(game, [&] { return game.sees("btn_return"); });
         EXPECT_EQ(getGuideStep(), 9);
         const Rect button = game.locate("btn_return");
-        const Rect clearOfTheEdges = Rect{0, 0, screenW(), screenH()}.grown(-4);
-        EXPECT_TRUE(clearOfTheEdges.contains({button.left(), button.top()}) &&
-                    clearOfTheEdges.contains({button.right(), button.bottom()}))
-            << "cut at the screen's edge: " << button.left() << ", " << button.top() << " to " << button.right() << ", "
-            << button.bottom();
+        EXPECT_NEAR(button.right(), screenW(), 1) << "its top right corner is the screen's, below the notch";
+        EXPECT_NEAR(button.top(), EX_T(), 1);
+        EXPECT_TRUE(button.left() >= 0 && button.bottom() <= screenH()) << "cut at the screen's edge";
         ASSERT_TRUE(topGuideMask());
-        EXPECT_TRUE(button.contains(topGuideMask()->target()));
+        const Point target = topGuideMask()->target();
+        EXPECT_TRUE(button.contains(target));
+        EXPECT_LE(target.distanceTo(button.center()), 6) << "the finger's ring stands off the button";
         followGuide(game);
         EXPECT_EQ(getGuideStep(), 10) << "the button takes the finger's tap";
     }

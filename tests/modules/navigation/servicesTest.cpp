@@ -191,6 +191,17 @@ TEST_F(Services, HugeNoticesWaitingForTheBarKeepNoMoreThanItsLineShows) {
     marqueeMod::cleanNotice();
 }
 
+// A notice that is too big to keep even once cut is dropped; with nothing else waiting, no bar comes.
+TEST_F(Services, ANoticeTooBigToKeepBringsNoBar) {
+    const Json picture = {{"imgPath", std::string(std::size_t{2} << 20, 'p')}};
+    marqueeMod::addNoticeData(Json::array({Json::array({picture})}));
+    game.wait(100);
+    EXPECT_FALSE(game.sees("marquee_bg"));
+    post({"边关大捷"});
+    game.expect("边关大捷");
+    marqueeMod::cleanNotice();
+}
+
 TEST_F(Services, NoticesKeptWhenTheBarIsTakenDownComeFirstNextTime) {
     post({"边关大捷", "万国来朝"});
     game.wait(100);

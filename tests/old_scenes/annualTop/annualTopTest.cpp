@@ -177,6 +177,25 @@ TEST(AnnualHall, TheDropListChoosesAYearAndThePreviewKeepsItsOwn) {
     EXPECT_EQ(game.server().lastSent("Annual.Visit")["year"], 2024) << "closing keeps the selected year";
 }
 
+TEST(AnnualHall, AQuickDoubleTapBesideTheDropListClosesItAndReachesNoChampionBeneath) {
+    Client game = Client::inMainCity();
+    openNewLayout(game);
+    game.tap("2026");
+    game.tap("2024");
+    game.expect(starLink);
+    game.tap(closeButton);
+    const Point champion = game.placesOf("武德大帝").front().center();
+    game.tap("2024");
+    game.expect("drop_row_on");
+    game.doubleTap(champion);
+    game.wait(600);
+    EXPECT_FALSE(game.sees("drop_row_on")) << "the list closes";
+    EXPECT_TRUE(game.server().sent("Annual.Visit").empty()) << "the second tap reached the champion";
+    game.tap(champion);
+    game.wait(300);
+    EXPECT_EQ(game.server().sent("Annual.Visit").size(), 1u) << "a tap of its own visits him";
+}
+
 TEST(AnnualHall, ChampionsAndTrophiesBeyondTheirSpotsStandAtTheOrigin) {
     EXPECT_EQ(annualTop::championSpot(13).x, 0);
     EXPECT_EQ(annualTop::championSpot(13).y, 0);

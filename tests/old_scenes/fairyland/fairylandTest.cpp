@@ -6,6 +6,7 @@
 
 #include "engine/core/text.hpp"
 #include "engine/display/inspect.hpp"
+#include "lib/common/characters.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "modules/system/timeMod.hpp"
 #include "net/netModule.hpp"
@@ -282,6 +283,24 @@ TEST(Fairyland, NoticesPageDownFromTheNewestAndStopAtTheLast) {
     game.tap("加载更多");
     game.expect("最后一页");
     EXPECT_EQ(game.server().sent("Fairyland.Notice").size(), 2u) << "the failed page stays lowered";
+}
+
+// The history's pages pile up as the player reads back; each row keeps of its texts no more than it draws.
+TEST(Fairyland, ANoticeRowKeepsOfItsTextsWhatItDraws) {
+    Client game = Client::inMainCity();
+    std::string huge;
+    for (int character = 0; character < 100'000; ++character) huge += "仙";
+    game.server().replyNext(
+        "Fairyland.Notice",
+        {{"current", 2}, {"rows", Json::array({{{"noticeId", 9}, {"name", huge}, {"time", huge}}})}});
+    const auto model = std::make_shared<Model>();
+    NoticePage page;
+    model->request_notice(false, {.onSuccess = [&page](const NoticePage& got) { page = got; }});
+    game.wait(100);
+    ASSERT_EQ(page.rows.size(), 1u);
+    const std::string cut = common::clipped(huge, common::longestRowText);
+    EXPECT_TRUE(page.rows[0].name == cut) << page.rows[0].name.size() << " bytes kept";
+    EXPECT_TRUE(page.rows[0].time == cut) << page.rows[0].time.size() << " bytes kept";
 }
 
 TEST(Fairyland, TheNoticeHistoryGoesByATapOnItsSheetOrOnTheDimmedCloseButton) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "lib/common/characters.hpp"
 #include "scenes/9YearSilkroad/main/geometry.hpp"
 #include "scenes/9YearSilkroad/main/model.hpp"
 #include "support/client.hpp"
@@ -135,4 +136,12 @@ TEST(SilkRoadRules, TheRoadZigzagsAndTheWalkerFacesTheNextCell) {
         EXPECT_EQ(facing.sequence, sequence) << from << " to " << to;
         EXPECT_EQ(facing.xScale, xScale) << from << " to " << to;
     }
+}
+
+// The notices wait on the ticker poll after poll; each keeps of its name what a line draws.
+TEST(SilkRoadRules, ANoticeKeepsOfItsNameWhatALineDraws) {
+    std::string huge;
+    for (int character = 0; character < 100'000; ++character) huge += "驼";
+    const silkRoad::Notice notice = silkRoad::readNotice({{"noticeId", 1}, {"name", huge}});
+    EXPECT_TRUE(notice.name == common::clipped(huge, common::longestRowText)) << notice.name.size() << " bytes kept";
 }

@@ -3,7 +3,9 @@
 #include "engine/display/inspect.hpp"
 #include "engine/display/view.hpp"
 #include "launch/screen.hpp"
+#include "lib/common/characters.hpp"
 #include "scenes/artifacts/component.hpp"
+#include "scenes/artifacts/model.hpp"
 #include "support/client.hpp"
 
 namespace {
@@ -100,4 +102,30 @@ TEST(DrawNotices, TheListClosesByItsBoxWhetherTappedAtItsArrowOrBelowTheRows) {
         game.wait(400);
         EXPECT_FALSE(game.sees("甲君")) << (atArrow ? "at the arrow" : "below the rows");
     }
+}
+
+// The ticker keeps what waits behind its line poll after poll, and the list's pages pile up as the player reads back;
+// each notice keeps of its texts no more than a row draws.
+TEST(ArtifactNotices, NoticesKeepOfTheirTextsWhatARowDraws) {
+    Client game = Client::inMainCity();
+    std::string huge;
+    for (int character = 0; character < 100'000; ++character) huge += "器";
+    const std::string cut = common::clipped(huge, common::longestRowText);
+    const auto model = std::make_shared<artifacts::Model>();
+    game.server().replyNext(
+        "Artifact.NewNotice",
+        {{"messageList", Json::array({{{"noticeId", 1}, {"name", huge}, {"artifactName", huge}}})}});
+    artifactsComponent::NoticeReply ticker;
+    model->request_lastNotice({},
+                              {.onSuccess = [&ticker](const artifactsComponent::NoticeReply& got) { ticker = got; }});
+    game.server().replyNext("Artifact.Notice",
+                            {{"rows", Json::array({{{"name", huge}, {"artifactName", huge}, {"time", huge}}})}});
+    artifactsComponent::NoticePage page;
+    model->request_notice(2, {.onSuccess = [&page](const artifactsComponent::NoticePage& got) { page = got; }});
+    game.wait(200);
+    ASSERT_EQ(ticker.newList.size(), 1u);
+    ASSERT_EQ(page.list.size(), 1u);
+    for (const std::string& kept : {ticker.newList[0].name, ticker.newList[0].artifactName, page.list[0].name,
+                                    page.list[0].artifactName, page.list[0].time})
+        EXPECT_TRUE(kept == cut) << kept.size() << " bytes kept";
 }

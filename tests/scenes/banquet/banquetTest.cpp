@@ -7,6 +7,7 @@
 
 #include "engine/core/loop.hpp"
 #include "launch/screen.hpp"
+#include "lib/common/characters.hpp"
 #include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "scenes/banquet/events/danmu.hpp"
@@ -362,6 +363,30 @@ TEST(Banquet, AnnouncementsWithHugeNamesKeepTheLineWithinItsBytes) {
     const std::size_t grown = memory::heapInUse() - std::min(memory::heapInUse(), before);
     EXPECT_LT(grown, std::size_t{4} << 20) << (grown >> 20) << " MB";
     EXPECT_TRUE(line->inPlaying());
+    parent.remove();
+}
+
+/// Each receipt of supports may bring a supporter with a name, a role or an id of any length; the barrage keeps of
+/// them what its lines show and no more than its bound in bytes.
+TEST(Banquet, SupportsWithHugeFieldsKeepTheBarrageWithinItsBytes) {
+    Client game = Client::inMainCity();
+    std::string huge;
+    for (int character = 0; character < 1'000'000; ++character) huge += "客";
+    const Group parent = display::newGroup(mainPopupGroup());
+    const Ref<banquet::SupportDanmu> barrage = banquet::createSupportDanmu(parent, {});
+    barrage->root.at(0, HALF_H());
+    const std::size_t before = memory::heapInUse();
+    for (Count receipt = 1; receipt <= 20; ++receipt) {
+        const std::vector<banquet::SupportLog> list = {
+            {.id = huge + text::cat(receipt), .name = huge, .roleId = text::cat(800'000 + receipt), .type = 1},
+            {.id = receipt, .name = "乙", .roleId = huge + text::cat(receipt), .type = 1},
+        };
+        barrage->addDataList(barrage->filterByPool(list, false));
+        game.wait(100);
+    }
+    const std::size_t grown = memory::heapInUse() - std::min(memory::heapInUse(), before);
+    EXPECT_LT(grown, std::size_t{4} << 20) << (grown >> 20) << " MB";
+    EXPECT_TRUE(game.sees(common::clipped(huge, banquet::SupportDanmu::longestName)));
     parent.remove();
 }
 
@@ -920,4 +945,31 @@ TEST(BanquetShop, AFragmentsNameSplitsIntoItsOwnerAndTheFragment) {
                  {"资质果", std::nullopt},
                  {"名将(卫青)", std::nullopt}};
     for (const auto& [name, parts] : cases) EXPECT_EQ(banquet::splitFragmentName(name), parts) << name;
+}
+
+/// The notices wait on the ticker and pile up on the list page after page; each keeps of its texts what a row draws.
+TEST(Banquet, ANoticeKeepsOfItsTextsWhatARowDraws) {
+    std::string huge;
+    for (int character = 0; character < 100'000; ++character) huge += "宴";
+    const banquet::Notice notice = banquet::readNotice({{"name", huge}, {"time", huge}});
+    const std::string cut = common::clipped(huge, common::longestRowText);
+    EXPECT_TRUE(notice.name == cut) << notice.name.size() << " bytes kept";
+    EXPECT_TRUE(notice.time == cut) << notice.time.size() << " bytes kept";
+}
+
+/// The announcement line keeps what the polls bring while it plays; each feast keeps of its holder's name what a line
+/// draws.
+TEST(Banquet, AnAnnouncedFeastKeepsOfItsNameWhatALineDraws) {
+    Client game = Client::inMainCity();
+    std::string huge;
+    for (int character = 0; character < 100'000; ++character) huge += "宴";
+    game.server().replyNext("Banquet.ActiveBarrage",
+                            {{"activeBarrageList", Json::array({{{"name", huge}, {"banquetId", 1}}})}});
+    const auto model = std::make_shared<banquet::Model>();
+    std::vector<banquet::ActiveBanquet> rows;
+    model->request_activeBarrage(
+        {.onSuccess = [&rows](const std::vector<banquet::ActiveBanquet>& got) { rows = got; }});
+    game.wait(100);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_TRUE(rows[0].name == common::clipped(huge, common::longestRowText)) << rows[0].name.size() << " bytes kept";
 }

@@ -1,6 +1,7 @@
 // The battle pass's requests, whatever way each is sent: the success or the failure, then the end, each once.
 #include <gtest/gtest.h>
 
+#include "lib/common/characters.hpp"
 #include "scenes/battlePass/model.hpp"
 #include "support/client.hpp"
 
@@ -54,4 +55,27 @@ TEST(BattlePassModel, EveryRequestRunsItsFailureOnceTheErrorIsReadAndItsEndOnce)
     }
 }
 
+}
+
+// The ticker keeps what waits behind its line poll after poll, and the list's pages pile up as the player reads back;
+// each notice keeps of its texts no more than a row draws.
+TEST(BattlePassModel, NoticesKeepOfTheirTextsWhatARowDraws) {
+    Client game = Client::inMainCity();
+    std::string huge;
+    for (int character = 0; character < 100'000; ++character) huge += "转";
+    const std::string cut = common::clipped(huge, common::longestRowText);
+    const auto model = std::make_shared<battlePass::Model>();
+    game.server().replyNext("Boisterous.NewNotice",
+                            {{"messageList", Json::array({{{"noticeId", 1}, {"name", huge}}})}});
+    battlePassComponent::NoticeReply ticker;
+    model->request_lastNotice({},
+                              {.onSuccess = [&ticker](const battlePassComponent::NoticeReply& got) { ticker = got; }});
+    game.server().replyNext("Boisterous.Notice", {{"rows", Json::array({{{"name", huge}, {"time", huge}}})}});
+    battlePassComponent::NoticePage page;
+    model->request_notice(2, {.onSuccess = [&page](const battlePassComponent::NoticePage& got) { page = got; }});
+    game.wait(200);
+    ASSERT_EQ(ticker.newList.size(), 1u);
+    ASSERT_EQ(page.list.size(), 1u);
+    for (const std::string& kept : {ticker.newList[0].name, page.list[0].name, page.list[0].time})
+        EXPECT_TRUE(kept == cut) << kept.size() << " bytes kept";
 }

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/sceneManager.hpp"
+#include "lib/common/characters.hpp"
+#include "scenes/championChinaNew1/hegemonyWarReport/model.hpp"
 #include "support/client.hpp"
+#include "support/memory.hpp"
 
 namespace {
 
@@ -124,4 +127,37 @@ TEST(TripodWarReport, ARowOfDeathsThatWrapsPushesTheNextNoticeDown) {
     for (const char* name : fallen) lowestDeath = std::max(lowestDeath, game.locate(name).bottom());
     ASSERT_GT(game.locate("东方既白").y, game.locate("上官云起").bottom()) << "the deaths take more than one line";
     EXPECT_GE(game.locate("本轮没有进行操作").y, lowestDeath);
+}
+
+// The pages pile up as the player reads back; each keeps of its texts no more than a card draws.
+TEST(TripodWarReport, PagesOfHugeTextsKeepNoMoreOfThemThanTheCardsDraw) {
+    using namespace championChinaNew1::hegemonyWarReport;
+    std::string huge;
+    for (int character = 0; character < 1'000'000; ++character) huge += "战";
+    const auto hugeRound = [&huge](int number) {
+        const Json notice = {{"name", huge},
+                             {"isDisaster", 0},
+                             {"skillName", huge},
+                             {"requence", Json::array({{{"defender", huge}, {"damage", 1}, {"isDie", 1}}})}};
+        return Json{{"round", number}, {"strDate", huge}, {"noticeList", Json::array({notice})}};
+    };
+    Client game = Client::inMainCity();
+    const auto model = std::make_shared<Model>();
+    game.server().replyNext("Throne.Notices", page(21, Json::array({round(21, Json::array())})));
+    model->request_enter({});
+    game.wait(100);
+    const std::size_t before = memory::heapInUse();
+    for (int number = 20; number >= 1; --number) {
+        game.server().replyNext("Throne.Notices", page(number, Json::array({hugeRound(number)})));
+        model->request_addNotice(number, {});
+        game.wait(100);
+    }
+    const std::size_t grown = memory::heapInUse() - std::min(memory::heapInUse(), before);
+    EXPECT_LT(grown, std::size_t{4} << 20) << (grown >> 20) << " MB";
+    ASSERT_EQ(model->getEnterData().rows.size(), 21u);
+    const Round& last = model->getEnterData().rows.back();
+    const std::string cut = common::clipped(huge, common::longestRowText);
+    for (const std::string& kept : {last.strDate, last.noticeList.at(0).name, last.noticeList.at(0).skillName,
+                                    last.noticeList.at(0).requence.at(0).defender})
+        EXPECT_TRUE(kept == cut) << kept.size() << " bytes kept";
 }

@@ -2,9 +2,11 @@
 
 #include "engine/display/inspect.hpp"
 #include "engine/widgets/scrollView.hpp"
+#include "lib/common/characters.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "scenes/chess/cellDetails.hpp"
 #include "scenes/chess/model.hpp"
+#include "scenes/chess/records.hpp"
 #include "store/activities.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
@@ -523,4 +525,15 @@ TEST(BoardGameRecords, AFlagSentAsABooleanReadsAsItsNumberDoes) {
     EXPECT_TRUE(achievement.levels[0].isGet);
     EXPECT_TRUE(achievement.levels[1].isGet);
     EXPECT_FALSE(achievement.levels[2].isGet);
+}
+
+// The notice pages pile up as the player reads back; each row keeps of its name no more than it draws.
+TEST(Chess, ANoticeRowKeepsOfItsNameWhatItDraws) {
+    std::string huge;
+    for (int character = 0; character < 100'000; ++character) huge += "棋";
+    const chess::NoticePage page = chess::readNoticePage({{"notices", Json::array({{{"id", 7}, {"name", huge}}})}});
+    ASSERT_EQ(page.notices.size(), 1u);
+    EXPECT_TRUE(page.notices[0].name == common::clipped(huge, common::longestRowText))
+        << page.notices[0].name.size() << " bytes kept";
+    EXPECT_EQ(page.notices[0].id, 7);
 }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "host/bridge/fileHandle.hpp"
+#include "lib/common/characters.hpp"
 #include "lib/timelib/timelib.hpp"
 #include "modules/festival/entrance.hpp"
+#include "modules/festival/records.hpp"
 #include "modules/navigation/activityWindows.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "scenes/commonActivity/views/scoreBar.hpp"
@@ -518,4 +520,14 @@ TEST(Festival, PicturesThatComeSlowlyOneByOneHoldTheMaskNoLongerThanItsDeadline)
     game.expect("部分资源下载失败", 120'000);
     game.expectGone("下载进度", 1000);
     game.expect("活动介绍", 10'000);
+}
+
+// The notice pages pile up as the player reads back; each row keeps of its texts no more than it draws.
+TEST(Festival, ANoticeRowKeepsOfItsTextsWhatItDraws) {
+    std::string huge;
+    for (int character = 0; character < 100'000; ++character) huge += "灯";
+    const commonActivityModel::Notice notice = commonActivityModel::readNotice({{"name", huge}, {"time", huge}});
+    const std::string cut = common::clipped(huge, common::longestRowText);
+    EXPECT_TRUE(notice.name == cut) << notice.name.size() << " bytes kept";
+    EXPECT_TRUE(notice.time == cut) << notice.time.size() << " bytes kept";
 }

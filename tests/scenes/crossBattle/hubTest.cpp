@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "launch/screen.hpp"
+#include "lib/common/characters.hpp"
 #include "modules/navigation/params/crossBattle.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "scenes/crossBattle/views/enter/model.hpp"
 #include "support/cityDoors.hpp"
 #include "support/client.hpp"
 
@@ -217,4 +219,25 @@ TEST(ExpeditionHub, TheFightingMinistersFigureStaysOnTheScreen) {
         ASSERT_EQ(figures.size(), 1u) << tip;
         EXPECT_LT(figures[0].right(), SCREEN_W()) << tip;
     }
+}
+
+// The notice pages pile up as the player reads back; each row keeps of its texts no more than it draws.
+TEST(ExpeditionHub, ANoticeRowKeepsOfItsTextsWhatItDraws) {
+    Client game = Client::inMainCity();
+    std::string huge;
+    for (int character = 0; character < 100'000; ++character) huge += "征";
+    game.server().replyNext(
+        "Anabasis.GetNotices",
+        {{"totalPage", 2},
+         {"currentPage", 1},
+         {"notices", Json::array({{{"name", huge}, {"strArea", huge}, {"name2", huge}, {"strArea2", huge}}})}});
+    const auto model = std::make_shared<crossBattle::enter::Model>();
+    crossBattle::enter::NoticePage page;
+    model->request_getNotices({.onSuccess = [&page](const crossBattle::enter::NoticePage& got) { page = got; }});
+    game.wait(100);
+    ASSERT_EQ(page.notices.size(), 1u);
+    const std::string cut = common::clipped(huge, common::longestRowText);
+    const auto& row = page.notices[0];
+    for (const std::string& kept : {row.name, row.strArea, row.name2, row.strArea2})
+        EXPECT_TRUE(kept == cut) << kept.size() << " bytes kept";
 }

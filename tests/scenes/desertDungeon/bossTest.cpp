@@ -2,6 +2,7 @@
 
 #include "engine/display/inspect.hpp"
 #include "engine/scene/sceneManager.hpp"
+#include "lib/common/characters.hpp"
 #include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/params/desert.hpp"
 #include "modules/player/roleRtUtils.hpp"
@@ -560,4 +561,15 @@ TEST(DesertBoss, AWrongIntervalPollsOnceASecond) {
         game.wait(3000);
         EXPECT_THAT(game.server().sent("DesertBoss.Refresh").size(), testing::AllOf(testing::Ge(2u), testing::Le(3u)));
     }
+}
+
+// The fight queue gathers entries poll after poll while its fights play; each keeps of its owner's name no more than
+// a row draws.
+TEST(DesertBoss, AQueueEntryKeepsOfItsOwnersNameWhatItDraws) {
+    std::string huge;
+    for (int character = 0; character < 100'000; ++character) huge += "沙";
+    const desertDungeon::boss::QueueEntry entry =
+        desertDungeon::boss::readQueueEntry({{"queueId", 1}, {"userName", huge}, {"areaId", 1}});
+    EXPECT_TRUE(entry.userName == common::clipped(huge, common::longestRowText))
+        << entry.userName.size() << " bytes kept";
 }

@@ -6,8 +6,10 @@
 #include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "modules/system/timeMod.hpp"
+#include "scenes/doubleAppraisal/main/model.hpp"
 #include "scenes/doubleAppraisal/main/scene.hpp"
 #include "support/client.hpp"
+#include "support/outcomeCounts.hpp"
 
 namespace {
 
@@ -278,4 +280,40 @@ TEST(AppraisalHub, ATeamWithTheVipCardReachesTheLuckyPoolOnceItOpens) {
     game.tap("btn_luckpool");
     game.wait(500);
     EXPECT_EQ(sceneManager::currentSceneName(), doubleAppraisalLuckPoolPath);
+}
+
+/// The team commands that the board sends too report a refusal or a lost connection by the pop-up alone, on the hub
+/// as on the board, and end once.
+TEST(AppraisalHub, ATeamCommandOfThePopUpAloneOnlyEndsWhenItFails) {
+    Client game = Client::inMainCity();
+    const auto model = std::make_shared<doubleAppraisal::Model>();
+    const struct {
+        std::string_view cmd;
+        Fn<void(EndCounts&)> send;
+    } cases[] = {
+        {"DoubleAppraisal.CreateTeam", [&](EndCounts& c) { model->request_createTeam("龙队", 1, c.outcome<>()); }},
+        {"DoubleAppraisal.FormTeamInfo", [&](EndCounts& c) { model->request_formTeamInfo(c.outcome<Json>()); }},
+        {"DoubleAppraisal.InviteUnionMember",
+         [&](EndCounts& c) { model->request_inviteUnionMember(c.outcome<UnixStamp>()); }},
+        {"DoubleAppraisal.DealApply", [&](EndCounts& c) { model->request_dealApply(Json(7), 1, c.outcome<>()); }},
+        {"DoubleAppraisal.ChangeFreeJoin", [&](EndCounts& c) { model->request_changeFreeJoin(1, c.outcome<>()); }},
+        {"DoubleAppraisal.QueryTeamList",
+         [&](EndCounts& c) { model->request_queryTeamList(c.outcome<doubleAppraisal::TeamListChange>()); }},
+        {"DoubleAppraisal.GetTeamList", [&](EndCounts& c) { model->request_getTeamList(c.outcome<Json>()); }},
+        {"DoubleAppraisal.ApplyJoin", [&](EndCounts& c) { model->request_applyJoin(Json(3), c.outcome<>()); }},
+        {"DoubleAppraisal.RandomJoin", [&](EndCounts& c) { model->request_randomJoin(c.outcome<>()); }},
+    };
+    for (const auto& [cmd, send] : cases) {
+        for (const Answer answer : {Answer::refused, Answer::lost}) {
+            SCOPED_TRACE(fmt::format("{}, {}", cmd, answer == Answer::lost ? "lost" : "refused"));
+            if (answer == Answer::refused) game.server().refuseNext(cmd, "请求被拒绝");
+            if (answer == Answer::lost) game.server().dropNext(cmd);
+            EndCounts counts;
+            send(counts);
+            game.wait(500);
+            game.tap("确  定");
+            game.wait(300);
+            EXPECT_EQ(counts, (EndCounts{0, 0, 1}));
+        }
+    }
 }

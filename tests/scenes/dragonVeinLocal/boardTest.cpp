@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/sceneManager.hpp"
+#include "lib/common/characters.hpp"
 #include "modules/navigation/params/dragonVein.hpp"
 #include "net/dataNetMod.hpp"
 #include "scenes/dragonVeinLocal/game/model.hpp"
@@ -202,6 +203,25 @@ TEST(LightingBoard, RecordsArePagedDownToTheFirst) {
     game.tap("加载更多");
     EXPECT_EQ(game.server().lastSent("DragonGuardian.GetRewardRecord")["Page"], 1);
     game.expectGone("加载更多");
+}
+
+// The record's pages pile up as the player reads back: of each the model keeps a page's rows, each with its time cut
+// where no row's time reaches and nothing that the row does not draw.
+TEST(LightingBoard, ARecordPageKeepsItsRowsAndOfEachWhatItDraws) {
+    Client game = Client::inMainCity();
+    const std::string huge(std::size_t{1} << 20, '9');
+    Json rows = Json::array();
+    rows.push({{"time", huge}, {"award", Json::array({Json::array({1, 1, 1, 5})})}, {"extra", huge}});
+    for (int row = 1; row < 40; ++row) rows.push({{"time", "10:24"}, {"award", Json::array()}});
+    const auto model = std::make_shared<dragonVeinLocal::BoardModel>();
+    game.server().replyNext("DragonGuardian.GetRewardRecord", {{"current", 2}, {"rows", rows}});
+    model->request_rewardHistory(std::optional<Count>(2), {});
+    game.wait(100);
+    const Json& kept = model->recordNowPageList;
+    ASSERT_EQ(kept.size(), dragonVeinLocal::BoardModel::recordPageSize);
+    EXPECT_TRUE(kept[0]["time"].string() == common::clipped(huge, common::longestRowText));
+    EXPECT_FALSE(kept[0].has("extra"));
+    EXPECT_EQ(kept[0]["award"], rows[0]["award"]);
 }
 
 TEST(LightingBoard, APageThatComesAfterTheRecordsAreClosedOpensNothing) {

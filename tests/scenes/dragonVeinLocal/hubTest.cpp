@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/sceneManager.hpp"
+#include "lib/common/characters.hpp"
 #include "modules/navigation/params/dragonVein.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "scenes/dragonVeinLocal/main/model.hpp"
@@ -97,6 +98,25 @@ TEST(DragonVeinHub, NoticesPageDownToTheFirst) {
     game.expect("时间：10:24");
     EXPECT_FALSE(game.server().lastSent("DragonGuardian.GetNotices").has("total"));
     EXPECT_FALSE(game.sees("加载更多"));
+}
+
+// The notice pages pile up as the player reads back: of each the model keeps a page's rows, each with its texts cut
+// where no row's texts reach.
+TEST(DragonVeinHub, ANoticePageKeepsItsRowsAndOfEachWhatItDraws) {
+    Client game = Client::inMainCity();
+    std::string huge;
+    for (int character = 0; character < 1'000'000; ++character) huge += "龙";
+    Json rows = Json::array();
+    rows.push({{"name", huge}, {"type", 1}, {"time", huge}});
+    for (int row = 1; row < 40; ++row) rows.push({{"name", "甲"}, {"type", 1}, {"time", "10:24"}});
+    const auto model = std::make_shared<dragonVeinLocal::HubModel>();
+    game.server().replyNext("DragonGuardian.GetNotices", {{"current", 2}, {"rows", rows}});
+    model->request_getNotices(2, {});
+    game.wait(100);
+    ASSERT_EQ(model->noticeList.size(), dragonVeinLocal::HubModel::noticePageSize);
+    const std::string cut = common::clipped(huge, common::longestRowText);
+    EXPECT_TRUE(model->noticeList[0].name == cut) << model->noticeList[0].name.size() << " bytes kept";
+    EXPECT_TRUE(model->noticeList[0].time == cut) << model->noticeList[0].time.size() << " bytes kept";
 }
 
 TEST(DragonVeinHub, TheAchievementsClaimAndClearTheDot) {

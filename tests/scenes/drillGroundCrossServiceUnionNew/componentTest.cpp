@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "host/kit/myWidget.hpp"
 #include "launch/screen.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/component.hpp"
 #include "support/client.hpp"
@@ -41,6 +42,22 @@ TEST(DrillGroundComponent, TheOfficeFilterOffersTheLevelsHeldAndRemembersTheChoi
     setMySelectOfficeLv(4);
     const auto other = createTabListExpandDown(mainGroup(), {0, 3}, {});
     EXPECT_EQ(other->current(), allOffices) << "a stored level that no minister holds";
+}
+
+TEST(DrillGroundComponent, AQuickDoubleTapBesideTheOpenOfficeFilterClosesItAndPressesNothingBeneath) {
+    Client game = Client::inMainCity();
+    int pressed = 0;
+    const Point beneath{375, 1000};
+    myWidget::newButton(mainGroup(), {.label = {"下方"}, .onRelease = [&] { ++pressed; }}).at(beneath);
+    const auto filter = createTabListExpandDown(mainGroup(), {2, 5}, {});
+    filter->root.at(200, 400);
+    game.tap("全部");
+    game.expect("三品");
+    game.doubleTap(beneath);
+    EXPECT_FALSE(game.sees("三品")) << "the list closes";
+    EXPECT_EQ(pressed, 0) << "the second tap reached the button beneath";
+    game.tap(beneath);
+    EXPECT_EQ(pressed, 1) << "a tap of its own presses it";
 }
 
 TEST(DrillGroundComponent, TheMonthAwardNamesThePlaceAndClosesOnItsButton) {

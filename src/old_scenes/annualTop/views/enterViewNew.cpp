@@ -187,9 +187,11 @@ void EnterViewNew::showDropPanel(bool isOpen) {
     dropArrow.setRotation(isOpen ? 180 : 0);
     if (!isOpen) return;
     dropPanel = display::newGroup(root);
-    uiMod::touchDelegate(
-        display::newRect(dropPanel, screenW(), screenH()).setFillColor(Color::black(0.01)).anchor(0, 0),
-        [this] { showDropPanel(false); });
+    // The sheet covers the hall, so that a quick second tap on it, after the first has closed the list, lands nowhere.
+    const Shape closer =
+        display::newRect(dropPanel, screenW(), screenH()).setFillColor(Color::black(0.01)).anchor(0, 0);
+    closer.swallowTouches();
+    uiMod::touchDelegate(closer, [this] { showDropPanel(false); });
     // The rows run down the screen without scrolling: those below its foot are not drawn.
     for (int position = 1; const Year& year : tabList) {
         const double y = EX_T() + 60 + position * dropRowPitch;

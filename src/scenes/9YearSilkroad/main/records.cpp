@@ -1,5 +1,6 @@
 #include "scenes/9YearSilkroad/main/records.hpp"
 
+#include "lib/common/characters.hpp"
 #include "lib/func/recharge.hpp"
 
 namespace silkRoad {
@@ -70,10 +71,11 @@ GiftPack readGiftPack(const Json& pack) {
     return read;
 }
 
+/// The notices wait on the ticker poll after poll, so each keeps no more of its name than a line draws.
 Notice readNotice(const Json& notice) {
     return {.noticeId = notice["noticeId"],
             .areaId = notice["areaId"].integer(),
-            .name = notice["name"].string(),
+            .name = common::clipped(notice["name"].string(), common::longestRowText),
             .reward = readTuple(notice["reward"]),
             .time = notice["time"].count()};
 }

@@ -8,6 +8,8 @@
 #include "host/kit/headMod.hpp"
 #include "host/kit/imgMod.hpp"
 #include "launch/screen.hpp"
+#include "lib/common/bounded.hpp"
+#include "lib/common/characters.hpp"
 #include "modules/player/roleRtUtils.hpp"
 
 namespace banquet {
@@ -18,6 +20,11 @@ constexpr Millis fadeTime = 500;
 constexpr double areaHeight = 300, ownRowY = -92, othersRowY = 0;
 constexpr Millis slideTime = 1000, holdTime = 2000, delayPerJump = 200;
 constexpr int receiptsPerPool = 5;
+
+/// The entry as its line keeps it.
+std::size_t bytesOf(const SupportLog& entry) { return sizeof entry + entry.name.size() + entry.roleId.size(); }
+
+std::size_t bytesOfId(const Json& id) { return sizeof id + id.dump().size(); }
 
 }
 
@@ -142,6 +149,7 @@ SupportDanmu::SupportDanmu(Group parent, Delegate<Action> delegate) : ActivityVi
 
 std::vector<SupportLog> SupportDanmu::filterByPool(std::vector<SupportLog> list, bool isSkip) {
     if (list.size() > mostReceived) list.resize(mostReceived);
+    for (SupportLog& entry : list) entry.name = common::clipped(entry.name, longestName);
     if (list.empty() || isSkip) return list;
     --circleCount;
     std::vector<Json> ids;
@@ -156,7 +164,9 @@ std::vector<SupportLog> SupportDanmu::filterByPool(std::vector<SupportLog> list,
         tOldMarkListPool.clear();
         circleCount = receiptsPerPool;
     }
-    for (const SupportLog& entry : list) tOldMarkListPool.push_back(entry.id);
+    std::vector<Json> received;
+    for (const SupportLog& entry : list) received.push_back(entry.id);
+    common::appendNewest(tOldMarkListPool, received, mostReceived * receiptsPerPool, 0, bytesOfId, mostBytes);
     return list;
 }
 
@@ -171,15 +181,31 @@ void SupportDanmu::addDataList(std::vector<SupportLog> list) {
         jump(*item, same->num);
         list.erase(same);
     }
+    // What waits is counted until its move starts.
+    const auto hasRoom = [this](const common::Queue& row, std::size_t bytes) {
+        return row.list().size() < mostWaiting && waitingBytes + bytes <= mostBytes;
+    };
     for (auto entry = list.rbegin(); entry != list.rend(); ++entry) {
-        if (entry->roleId != me || ownRow.list().size() >= mostWaiting) continue;
+        const std::size_t bytes = bytesOf(*entry);
+        if (entry->roleId != me || !hasRoom(ownRow, bytes)) continue;
+        waitingBytes += bytes;
         const std::shared_ptr<Item> item = makeItem(*entry, ownRowY);
-        ownRow.addAndPop(guard([this, item](Fn<void()> done) { move(item, done); }));
+        ownRow.addAndPop(guard([this, item, bytes](Fn<void()> done) {
+            waitingBytes -= std::min(bytes, waitingBytes);
+            move(item, done);
+        }));
     }
     std::erase_if(list, [&me](const SupportLog& entry) { return entry.roleId == me; });
-    for (const SupportLog& entry : list) {
-        if (othersRow.list().size() >= mostWaiting) break;
-        othersRow.addAndPop(guard([this, entry](Fn<void()> done) { move(makeItem(entry, othersRowY), done); }));
+    for (SupportLog& entry : list) {
+        const std::size_t bytes = bytesOf(entry);
+        if (!hasRoom(othersRow, bytes)) break;
+        waitingBytes += bytes;
+        // The pool has had the id.
+        entry.id = Json();
+        othersRow.addAndPop(guard([this, entry, bytes](Fn<void()> done) {
+            waitingBytes -= std::min(bytes, waitingBytes);
+            move(makeItem(entry, othersRowY), done);
+        }));
     }
 }
 
@@ -239,6 +265,7 @@ void SupportDanmu::clearAll() {
     if (!root) return;
     tOldMarkListPool.clear();
     circleCount = receiptsPerPool;
+    waitingBytes = 0;
     ownRow.clear();
     othersRow.clear();
     for (const std::shared_ptr<Item>& item : shown) item->group.remove();

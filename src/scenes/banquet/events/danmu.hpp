@@ -67,6 +67,10 @@ public:
     static constexpr std::size_t mostReceived = 100;
     /// The most moves that wait on a row; a receipt that finds the row so far behind drops the rest.
     static constexpr std::size_t mostWaiting = 50;
+    /// Nor more than this in bytes wait on both rows, or stand in the pool, however long what a receipt brings.
+    static constexpr std::size_t mostBytes = std::size_t{1} << 20;
+    /// What a line shows of a supporter's name.
+    static constexpr int longestName = 12;
 
     SupportDanmu(Group parent, Delegate<Action> delegate);
 
@@ -96,6 +100,8 @@ private:
     std::vector<std::shared_ptr<Item>> shown;
     std::vector<Json> tOldMarkListPool;
     int circleCount = 5;
+    /// What the entries whose moves wait on the rows take.
+    std::size_t waitingBytes = 0;
     common::Queue ownRow = common::newQueue();
     common::Queue othersRow = common::newQueue();
 };

@@ -1,20 +1,24 @@
 #include "scenes/championChinaNew1/hegemonyWarReport/model.hpp"
 
+#include "lib/common/characters.hpp"
 #include "modules/player/roleRtUtils.hpp"
 
 namespace championChinaNew1::hegemonyWarReport {
 namespace {
 
+/// The pages pile up as the player reads back.
+std::string shown(const Json& text) { return common::clipped(text.string(), common::longestRowText); }
+
 Notice readNotice(const Json& row) {
-    Notice notice{.name = row["name"].string(),
+    Notice notice{.name = shown(row["name"]),
                   .isMe = row["isMe"].optInteger(),
                   .isDisaster = row["isDisaster"].optInteger(),
                   .skillStyle = row["skillStyle"].optInteger(),
                   .targetType = row["targetType"].optInteger(),
                   .targetValue = row["targetValue"].integer(),
-                  .skillName = row["skillName"].string()};
+                  .skillName = shown(row["skillName"])};
     for (const Json& hit : row["requence"])
-        notice.requence.push_back({.defender = hit["defender"].string(),
+        notice.requence.push_back({.defender = shown(hit["defender"]),
                                    .damage = hit["damage"].number(),
                                    .isDie = hit["isDie"].integer() == 1});
     return notice;
@@ -22,7 +26,7 @@ Notice readNotice(const Json& row) {
 
 Round readRound(const Json& row) {
     return {.round = row["round"].integer(),
-            .strDate = row["strDate"].string(),
+            .strDate = shown(row["strDate"]),
             .noticeList = row["noticeList"].list(readNotice)};
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "lib/common/characters.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "net/mappings/readers.hpp"
@@ -79,7 +80,8 @@ QueueEntry readQueueEntry(const Json& row) {
             .ministerId = row["ministerId"].integer(),
             .skinId = row["skinId"].integer(),
             .areaId = row["areaId"].integer(routeRtUtils::getCurAreaId()),
-            .userName = row["userName"].string(),
+            // The queue waits as long as the fights take to play, however many polls come meanwhile.
+            .userName = common::clipped(row["userName"].string(), common::longestRowText),
             .fightValue = readAmount(row["fightValue"])};
 }
 
@@ -174,9 +176,8 @@ void Model::rankPoll(std::string_view cmd, Fn<void()> onOvertime, Outcome<RankRe
                     func::tryCall(outcome.onSuccess, record);
                     return false;
                 },
-            .onFail = outcome.onFail,
-            .onOvertime = std::move(onOvertime),
-            .onEnd = outcome.onEnd});
+            .onOvertime = std::move(onOvertime)},
+           outcome);
 }
 
 void Model::request_rank(Fn<void()> onOvertime, Outcome<RankRecord> outcome) {

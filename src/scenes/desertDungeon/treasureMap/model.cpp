@@ -72,6 +72,7 @@ void Model::init(const Json& data, const Json& hubRoomId) {
 }
 
 void Model::request_updateTreasureMap(Outcome<int> outcome) {
+    // A silent poll: whatever ends it without a body, a refusal or no reply at all, fails it before its end.
     auto answered = std::make_shared<bool>(false);
     request({.data = command("Desert.RefreshMapTeam", {{"teamId", teamData.teamId}}),
              .noLoading = true,

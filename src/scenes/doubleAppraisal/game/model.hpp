@@ -129,7 +129,6 @@ public:
     BoardMember* me();
 
 private:
-    /// A refusal at once, and no reply at all too when `withNetError`.
     /// The board's road: a refusal runs the failure at once, and so does a lost connection `withNetError`; the end
     /// runs after any outcome.
     template <class... Results>

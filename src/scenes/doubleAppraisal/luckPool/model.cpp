@@ -89,6 +89,7 @@ void PoolModel::request_updateLuckPool(bool isUpdate, Outcome<bool> outcome) {
         if (isGetFinalBigReward) goodsAwardMod::Award({finalBigReward});
         func::tryCall(outcome.onSuccess, isGetFinalBigReward);
     });
+    // The poll fails at once on every failure, a quiet refusal too, so that it is asked again a second later.
     if (Fn<void()> failed = outcome.onFail) {
         params.errorCallBack = [failed](const Json&) { failed(); };
         params.uiTypeCallBack = [failed](const Json&) { failed(); };
@@ -113,6 +114,7 @@ void PoolModel::request_selectLuckBox(int posX, int posY, Outcome<> outcome) {
         if (PoolBox* box = boxAt(luckPoolData.boxList, posX, posY)) box->isSelect = true;
         func::tryCall(outcome.onSuccess);
     };
+    // A refusal fails the pick at once; a pick lost in transport shows only the pipeline's pop-up.
     if (outcome.onFail) params.errorCallBack = [onFail = outcome.onFail](const Json&) { onFail(); };
     params.finallyCallBack = outcome.onEnd;
     dataNetMod::callNewServer(std::move(params));

@@ -106,6 +106,8 @@ int Model::request_redPointData(std::string_view key, int key2) const {
 
 // ---- Team forming
 
+// The team commands that the model's debug switch reaches tell of a failure by the pop-up alone.
+
 void Model::setTeamFrom(const Json& body) {
     teamList = readTeam(body["teamList"]);
     teamName = body["teamName"].string();
@@ -115,7 +117,7 @@ void Model::setTeamFrom(const Json& body) {
 void Model::request_createTeam(const std::string& name, int freeJoin, Outcome<> outcome) {
     const Json data = command("DoubleAppraisal.CreateTeam", {{"teamName", name}, {"freeJoinState", freeJoin}});
     send(
-        data, outcome,
+        data, withoutFailure(outcome),
         [this, outcome](const Json& body) {
             teamList = readTeam(body["teamList"]);
             teamName = body["teamName"].string();
@@ -130,7 +132,7 @@ void Model::request_createTeam(const std::string& name, int freeJoin, Outcome<> 
 
 void Model::request_formTeamInfo(Outcome<Json> outcome) {
     send(
-        command("DoubleAppraisal.FormTeamInfo"), outcome,
+        command("DoubleAppraisal.FormTeamInfo"), withoutFailure(outcome),
         [outcome](const Json& body) {
             Json info = body;
             const Json& union_ = body["union"];
@@ -142,7 +144,7 @@ void Model::request_formTeamInfo(Outcome<Json> outcome) {
 
 void Model::request_inviteUnionMember(Outcome<UnixStamp> outcome) {
     send(
-        command("DoubleAppraisal.InviteUnionMember"), outcome,
+        command("DoubleAppraisal.InviteUnionMember"), withoutFailure(outcome),
         [outcome](const Json& body) {
             func::tryCall(outcome.onSuccess, timeMod::getTime() + body["inviteCd"].count());
         },
@@ -152,7 +154,7 @@ void Model::request_inviteUnionMember(Outcome<UnixStamp> outcome) {
 void Model::request_dealApply(const Json& userId, int dealResult, Outcome<> outcome) {
     const Json data = command("DoubleAppraisal.DealApply", {{"userId", userId}, {"dealResult", dealResult}});
     send(
-        data, outcome,
+        data, withoutFailure(outcome),
         [this, outcome](const Json& body) {
             if (body.has("teamList")) teamList = readTeam(body["teamList"]);
             func::tryCall(outcome.onSuccess);
@@ -168,12 +170,12 @@ void Model::request_changeFreeJoin(int freeJoin, Outcome<> outcome) {
         freeJoinState = freeJoin;
         func::tryCall(outcome.onSuccess);
     };
-    send(std::move(params), outcome);
+    send(std::move(params), withoutFailure(outcome));
 }
 
 void Model::request_queryTeamList(Outcome<TeamListChange> outcome) {
     send(
-        command("DoubleAppraisal.QueryTeamList"), outcome,
+        command("DoubleAppraisal.QueryTeamList"), withoutFailure(outcome),
         [this, outcome](const Json& body) {
             const int before = countReal(teamList);
             setTeamFrom(body);
@@ -185,13 +187,13 @@ void Model::request_queryTeamList(Outcome<TeamListChange> outcome) {
 
 void Model::request_getTeamList(Outcome<Json> outcome) {
     send(
-        command("DoubleAppraisal.GetTeamList"), outcome,
+        command("DoubleAppraisal.GetTeamList"), withoutFailure(outcome),
         [outcome](const Json& body) { func::tryCall(outcome.onSuccess, body); }, true);
 }
 
 void Model::request_applyJoin(const Json& id, Outcome<> outcome) {
     send(
-        command("DoubleAppraisal.ApplyJoin", {{"teamId", id}}), outcome,
+        command("DoubleAppraisal.ApplyJoin", {{"teamId", id}}), withoutFailure(outcome),
         [this, outcome](const Json& body) {
             if (body.has("teamList")) setTeamFrom(body);
             func::tryCall(outcome.onSuccess);
@@ -201,7 +203,7 @@ void Model::request_applyJoin(const Json& id, Outcome<> outcome) {
 
 void Model::request_randomJoin(Outcome<> outcome) {
     send(
-        command("DoubleAppraisal.RandomJoin"), outcome,
+        command("DoubleAppraisal.RandomJoin"), withoutFailure(outcome),
         [this, outcome](const Json& body) {
             if (body.has("teamList")) setTeamFrom(body);
             func::tryCall(outcome.onSuccess);

@@ -84,7 +84,6 @@ public:
     void request_enterLuckPool(Outcome<LuckPoolEntry> outcome);
 
 private:
-    /// `onRefused` runs at once on a refusal; `debug` lets the model's switch choose the simulated server.
     /// The model's road: a refusal runs the failure at once (a lost connection shows only the pop-up), and the end
     /// runs after any outcome. The model's `isDebug` reaches only the commands marked `debug`.
     template <class... Results>

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "lib/common/bounded.hpp"
+#include "lib/common/characters.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 
 namespace dragonVeinLocal {
@@ -92,7 +94,15 @@ void BoardModel::request_rewardHistory(std::optional<Count> pageIndex, Outcome<>
     send(variant.commands.rewardHistory, fields, outcome, [this, outcome](const Json& body) {
         recordTotal = body["total"];
         recordNowPage = body["current"].count(1);
-        recordNowPageList = body["rows"].isArray() ? body["rows"] : Json::array();
+        // The pages pile up as the player reads back, so a row keeps only what it draws.
+        recordNowPageList = Json::array();
+        if (body["rows"].isArray()) {
+            for (const Json& row : common::readFirst(body["rows"], recordPageSize, [](const Json& row) {
+                     return Json{{"time", common::clipped(row["time"].string(), common::longestRowText)},
+                                 {"award", row["award"]}};
+                 }))
+                recordNowPageList.push(row);
+        }
         func::tryCall(outcome.onSuccess);
     });
 }

@@ -80,6 +80,9 @@ public:
     std::optional<MapRecord> lastMap;
     Json recordTotal;
     Count recordNowPage = 1;
+    /// The rows of the last page of the reward record, each its `time` and its `award`; a page holds no more than
+    /// this, and one of fewer is the last.
+    static constexpr std::size_t recordPageSize = 30;
     Json recordNowPageList = Json::array();
 
     void init(const Json& data);

@@ -15,7 +15,7 @@ namespace dragonVeinLocal {
 namespace {
 
 constexpr double rowWidth = 676, rowHeight = 220, iconPitch = 100;
-constexpr Count fullPage = 30;
+constexpr Count fullPage = BoardModel::recordPageSize;
 /// A drag on a row's strip that goes this far up or down belongs to the list; one that goes less than the second
 /// distance up or down is still the strip's to scroll sideways.
 constexpr double handOverDistance = 80, holdDistance = 5;

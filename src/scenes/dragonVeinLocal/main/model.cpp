@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "lib/common/bounded.hpp"
+#include "lib/common/characters.hpp"
 #include "lib/timelib/timelib.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 #include "store/dragon.hpp"
@@ -9,12 +11,13 @@
 namespace dragonVeinLocal {
 namespace {
 
+/// The pages of notices pile up as the player reads back, so a row keeps no more of its texts than it draws.
 Notice readNotice(const Json& row) {
-    return {.name = row["name"].string(),
+    return {.name = common::clipped(row["name"].string(), common::longestRowText),
             .type = row["type"].integer(1),
             .animal = row["animal"].integer(1),
             .award = row.has("award") ? readAward(row["award"]) : AwardTuple{1, 1, 1, 1},
-            .time = row["time"].string()};
+            .time = common::clipped(row["time"].string(), common::longestRowText)};
 }
 
 std::vector<AchieveEntry> readEntries(const Json& list) {
@@ -101,9 +104,8 @@ void HubModel::request_getNotices(Count pageIndex, Outcome<> outcome) {
     send(roleCommand("DragonGuardian.GetNotices", fields), outcome, [this, outcome](const Json& body) {
         totalPage = body["total"];
         noticePage = body["current"].count(1);
-        noticeList.clear();
         // A reply without rows is an empty page.
-        for (const Json& row : body["rows"]) noticeList.push_back(readNotice(row));
+        noticeList = common::readFirst(body["rows"], noticePageSize, readNotice);
         func::tryCall(outcome.onSuccess);
     });
 }

@@ -50,6 +50,8 @@ public:
     std::vector<Notice> notice;
     Json totalPage;
     Count noticePage = 1;
+    /// The rows of the last page; a page holds no more than this, and one of fewer is the last.
+    static constexpr std::size_t noticePageSize = 30;
     std::vector<Notice> noticeList;
     std::vector<AchieveEntry> serversRewardData, personsRewardData;
     std::optional<RankReward> rankRewardData;

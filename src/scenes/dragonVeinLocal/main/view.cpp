@@ -23,7 +23,7 @@ namespace {
 const std::string art = "assets/scene/dragonVein/dragonVein1/";
 constexpr int ruleBook = 52;
 constexpr double stoneAboveBottom = 520, doorY = 817, lampPitch = 70;
-constexpr Count fullPage = 30;
+constexpr Count fullPage = HubModel::noticePageSize;
 /// What the notice board's bar shows of its bottom line.
 constexpr double bottomLineWidth = 640;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "lib/common/characters.hpp"
 #include "lib/timelib/timelib.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 #include "scenes/crossBattle/component.hpp"
@@ -18,15 +19,16 @@ FightNumInfo readFightNumInfo(const Json& block) {
             .freeNum = block["freeNum"].count()};
 }
 
-/// The enter reply keeps its notice's type and time as sent; the notice list gives them defaults.
+/// The enter reply keeps its notice's type and time as sent; the notice list gives them defaults. The list's pages
+/// pile up as the player reads back, so a row keeps no more of its texts than it draws.
 Notice readNotice(const Json& row, bool isListed) {
     Notice notice{.noteType = row["noteType"].optInteger(),
-                  .strArea = row["strArea"].string(),
-                  .name = row["name"].string(),
+                  .strArea = common::clipped(row["strArea"].string(), common::longestRowText),
+                  .name = common::clipped(row["name"].string(), common::longestRowText),
                   .areaType = row["areaType"].integer(),
                   .wintimes = row["wintimes"].count(),
-                  .strArea2 = row["strArea2"].string(),
-                  .name2 = row["name2"].string(),
+                  .strArea2 = common::clipped(row["strArea2"].string(), common::longestRowText),
+                  .name2 = common::clipped(row["name2"].string(), common::longestRowText),
                   .isMyArea = row["isMyArea"].integer(1)};
     // The servers send the moment in Unix seconds; it is shown on the servers' clock, as chat shows its times.
     if (const auto time = row["noteTime"].optCount()) notice.noteTime = timelib::UTCToServer(UnixStamp(*time));

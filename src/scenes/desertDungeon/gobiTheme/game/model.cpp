@@ -186,6 +186,7 @@ void Model::requestUpdate(Outcome<UpdateResult> outcome) {
                      .noLoading = true,
                      .noShowErr = true,
                      .isNotPrint = true};
+    // A silent poll: whatever ends it without a body, a refusal or no reply at all, fails it before its end.
     auto answered = std::make_shared<bool>(false);
     params.funcCallBack = onBody([this, outcome, answered](const Json& body) {
         *answered = true;

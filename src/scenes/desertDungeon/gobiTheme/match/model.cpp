@@ -93,6 +93,7 @@ bool Model::isDayEnded() const { return endGameStamp > UnixStamp{0} && endGameSt
 void Model::requestUpdate(Outcome<UpdateResult> outcome) {
     Json fields = Json::object();
     if (matchingTeamId.exists() && !matchingTeamId.isNull()) fields.set("matchingTeamId", matchingTeamId);
+    // A silent poll: whatever ends it without a body, a refusal or no reply at all, fails it before its end.
     auto answered = std::make_shared<bool>(false);
     request({.data = roleCommand("Desert.RefreshGobi", fields),
              .noLoading = true,
