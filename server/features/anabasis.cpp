@@ -1,5 +1,6 @@
-// The cross-server expedition. Each player has a cycle of his own, which the login's block and every enter state
-// as countdowns: sign-up ended and the battle began a day before the first look at it, and it lasts six days more.
+// The cross-server expedition. Its rounds lie on the world's calendar, the same for every player, and the login's
+// block and every enter state them as countdowns: a day of sign-up, the battle, then a day of rewards. What each
+// player does in a round is kept in his own record for that round.
 #include "engine/core/storedReplies.hpp"
 #include "engine/core/text.hpp"
 #include "server/me.hpp"

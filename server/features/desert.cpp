@@ -10,12 +10,13 @@
 #include "server/features/desertBoss.hpp"
 #include "server/features/desertTeam.hpp"
 #include "server/me.hpp"
+#include "server/periods.hpp"
 #include "server/purse.hpp"
 
 namespace server {
 namespace {
 
-constexpr Count secondsPerMinute = 60, secondsPerDay = 24 * 60 * 60, zoneOffset = 8 * 60 * 60;
+constexpr Count secondsPerMinute = 60, secondsPerDay = calendar::day;
 constexpr int bossBegins = 5, bossEnds = 23 * 60 + 55;  ///< minutes after the server's midnight
 
 constexpr int choosing = 1, inLobby = 2, playing = 3, waiting = 4;
@@ -58,14 +59,12 @@ Json& desert(Call& call) {
                    {"continuation", {{"isEnable", continuationOff}, {"maxUseMapValue", 0}, {"curUseMapValue", 0}}}});
 }
 
-Count midnight(Count now) { return (now + zoneOffset) / secondsPerDay * secondsPerDay - zoneOffset; }
-
 // ---- The hub
 
 Json bossData(Call& call) {
     const Count now = call.world.now();
-    const Count start = midnight(now) + bossBegins * secondsPerMinute;
-    const Count end = midnight(now) + bossEnds * secondsPerMinute;
+    const Count start = calendar::dayStart(now) + bossBegins * secondsPerMinute;
+    const Count end = calendar::dayStart(now) + bossEnds * secondsPerMinute;
     const bool isRunning = start <= now && now < end;
     Json boss = {{"localBossData",
                   {{"isOpenFunction", true},
@@ -81,7 +80,7 @@ Json bossData(Call& call) {
                  {"todayBossEndCd", end - now},
                  {"dailyBeginedOn", bossBegins},
                  {"dailyEndedOn", bossEnds}};
-    const Count nextChange = now < start ? start : now < end ? end : midnight(now) + secondsPerDay + 1;
+    const Count nextChange = now < start ? start : now < end ? end : calendar::dayStart(now) + secondsPerDay + 1;
     boss.set("nextBossRefreshCd", nextChange - now);
     Json& played = desert(call);
     if (!played["bossResultShown"].boolean()) {
@@ -293,7 +292,7 @@ Json& zombie(Call& call) {
     const Count brought = isVeteran(call) ? zombiePointsAtFirst : 0;
     Json& held =
         call.state("desertZombie", {{"points", brought}, {"total", brought}, {"day", 0}, {"made", Json::object()}});
-    const Count today = midnight(call.world.now());
+    const Count today = calendar::dayStart(call.world.now());
     if (held["day"].count() != today) held.set("day", today).set("made", Json::object());
     return held;
 }

@@ -19,7 +19,6 @@ constexpr Count resolveSeconds = 2;  ///< between two resolved attacks
 constexpr Count otherAttackEvery = 3, othersReplayedSeconds = 600;
 constexpr Count localBlood = 400'000'000, crossBlood = 600'000'000;
 constexpr Count killerCaveSeconds = 120, boxSeconds = 3600;
-constexpr Count secondsPerDay = 24 * 60 * 60, zoneOffset = 8 * 60 * 60;
 constexpr int reviveGold[] = {20, 50, 100};
 constexpr int free_ = 1, dispatched = 2, revivable = 3, spent = 4;
 /// A fallen boss's result: the desert score and gold, twice as much for the cross-server boss.
@@ -41,20 +40,50 @@ constexpr Rival rivals[] = {{"沈怀远", 1, 3, 18'000'000, "1003_0"},
 
 const char* sideOf(bool isCross) { return isCross ? "cross" : "local"; }
 
-Count midnight(Count now) { return (now + zoneOffset) / secondsPerDay * secondsPerDay - zoneOffset; }
+/// Who did the damage, as the boss keeps it: an emperor by his id, another player by his name.
+std::string attackerKey(Count userId) { return text::cat("u", userId); }
 
-/// Today's two bosses, the world's: each null until somebody first comes to it. A new day brings new bosses.
+/// How a player's record marks the result of a boss of that day and side as shown to him.
+std::string shownKey(Count day, bool isCross) { return text::cat(day, "/", sideOf(isCross)); }
+
+/// Whether an emperor who struck that fallen boss has yet to see his result of it.
+bool isUnseenByAny(Call& call, const Json& side, Count day, bool isCross) {
+    if (!side.isObject() || !side["killed"].boolean()) return false;
+    for (const Emperor& one : emperors(call)) {
+        if (!one.record || side["damage"][attackerKey(one.me.userId)].count() <= 0) continue;
+        if (!stateOf(one, "desertBossShown").has(shownKey(day, isCross))) return true;
+    }
+    return false;
+}
+
+/// Today's two bosses, the world's: each null until somebody first comes to it. A new day brings new bosses, and
+/// keeps of the fallen bosses before it what a player who struck them has not yet been shown.
 Json& today(Call& call) {
     Json& all = call.shared("desertBoss", {{"day", 0}});
-    const Count day = midnight(call.world.now());
-    if (all["day"].count() != day) all = {{"day", day}, {"local", nullptr}, {"cross", nullptr}};
+    const Count day = calendar::dayStart(call.world.now());
+    if (all["day"].count() != day) {
+        Json past = Json::array();
+        for (const Json& kept : all["past"])
+            if (isUnseenByAny(call, kept, kept["day"].count(), kept["isCross"].boolean())) past.push(kept);
+        for (const bool isCross : {false, true}) {
+            const Json& side = all[sideOf(isCross)];
+            if (!isUnseenByAny(call, side, all["day"].count(), isCross)) continue;
+            past.push({{"day", all["day"]},
+                       {"isCross", isCross},
+                       {"bossIconId", side["bossIconId"]},
+                       {"damage", side["damage"]},
+                       {"killed", true},
+                       {"killer", side["killer"]}});
+        }
+        all = {{"day", day}, {"local", nullptr}, {"cross", nullptr}, {"past", past}};
+    }
     return all;
 }
 
 /// What the player himself has to do with today's bosses: his ministers on each side, and what he has been shown.
 Json& ownPart(Call& call) {
     Json& held = call.state("desertBoss", {{"day", 0}});
-    const Count day = midnight(call.world.now());
+    const Count day = calendar::dayStart(call.world.now());
     if (held["day"].count() != day)
         held = {{"day", day}, {"local", Json::object()}, {"cross", Json::object()}, {"rankAsked", 0}};
     return held;
@@ -87,9 +116,6 @@ Json* existing(Call& call, bool isCross) {
 }
 
 bool isCrossCall(Call& call) { return call["isCrossBoss"].boolean() || call["isCrossBoss"].count() == 1; }
-
-/// Who did the damage, as the boss keeps it: an emperor by his id, another player by his name.
-std::string attackerKey(Count userId) { return text::cat("u", userId); }
 
 /// The moment from which the boss is fought: the cross-server boss takes the field when the local one falls.
 std::optional<Count> fieldTaken(Call& call, bool isCross) {
@@ -305,16 +331,12 @@ Json rankSide(Call& call, bool isCross, bool isOld) {
     return record;
 }
 
-/// The player's result of a boss that has fallen, once he has done it some damage.
-Json result(Call& call, bool isCross) {
-    Json* found = existing(call, isCross);
-    if (!found) return {};
-    advance(call, *found, isCross);
-    const Json& side = *found;
+/// The player's result of a boss of that day that has fallen, once he has done it some damage; once.
+Json resultOf(Call& call, const Json& side, bool isCross, Count day) {
     const Count mine = damageBy(&side, me(call).userId);
-    Json& own = ownSide(call, isCross);
-    if (!side["killed"].boolean() || mine <= 0 || own["resultShown"].boolean()) return {};
-    own.set("resultShown", true);
+    Json& shown = call.state("desertBossShown");
+    if (!side["killed"].boolean() || mine <= 0 || shown.has(shownKey(day, isCross))) return {};
+    shown.set(shownKey(day, isCross), true);
     const Count scale = isCross ? 2 : 1;
     return {{"isCrossBoss", isCross},
             {"bossIconId", side["bossIconId"]},
@@ -369,7 +391,15 @@ bool desertBoss::isKilled(Call& call, bool isCross) {
 
 Json desertBoss::takeResult(Call& call) {
     for (const bool isCross : {false, true}) {
-        if (Json unseen = result(call, isCross); unseen.exists()) return unseen;
+        Json* side = existing(call, isCross);
+        if (!side) continue;
+        advance(call, *side, isCross);
+        if (Json unseen = resultOf(call, *side, isCross, today(call)["day"].count()); unseen.exists()) return unseen;
+    }
+    // A result of an earlier day stays his until he has seen it.
+    for (const Json& kept : today(call)["past"]) {
+        Json unseen = resultOf(call, kept, kept["isCross"].boolean(), kept["day"].count());
+        if (unseen.exists()) return unseen;
     }
     return {};
 }

@@ -2,15 +2,16 @@
 #pragma once
 
 #include "server/feature.hpp"
+#include "server/periods.hpp"
 
 namespace server::desertBoss {
 
-/// The icon, and so the name, of each boss: the cross-server one, and the local one, which changes by the day.
+/// The icon, and so the name, of each boss: the cross-server one, and the local one, which changes with the servers'
+/// day.
 inline constexpr int crossBossIcon = 3;
 inline int localBossIcon(Count unixSeconds) {
     constexpr int byDay[] = {1, 2, 4};
-    constexpr Count secondsPerDay = 24 * 60 * 60;
-    return byDay[(unixSeconds / secondsPerDay) % 3];
+    return byDay[calendar::dayOf(unixSeconds) % 3];
 }
 
 /// The player's result of a boss that they fought and that has fallen, once: its rewards are granted as it is

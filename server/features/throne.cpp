@@ -20,7 +20,7 @@ constexpr int regionFree = 1, regionContested = 2;
 constexpr int masteredTripod = 1, contestedTripod = 2, watchedTripod = 6;
 constexpr int signUpLevel = 10;
 constexpr int exploringStage = 2;
-constexpr Count secondsPerDay = 24 * 60 * 60, zoneOffset = 8 * 60 * 60;
+constexpr Count secondsPerDay = calendar::day;
 const std::vector<int> matchedAreas = {1, 2, 3, 4, 5, 6};
 
 const char* const masterName = "慕容景行";
@@ -31,10 +31,7 @@ Json& contest(Call& call) {
 }
 
 /// Midnight of today, in the servers' zone.
-Count todayStart(const Call& call) {
-    const Count local = call.world.now() + zoneOffset;
-    return local - local % secondsPerDay - zoneOffset;
-}
+Count todayStart(const Call& call) { return calendar::dayStart(call.world.now()); }
 
 /// The tripod that the player signed up for today; 0 for none. A sign-up of another day is over.
 int signedUpToday(Call& call) {
@@ -91,6 +88,27 @@ bool heldAny(const Call& call, const Json& record) {
 
 /// Who holds a tripod that is fought today, as its fight says; nobody while it lies free.
 std::string holderOf(Call& call, int tripodId);
+/// Who held a tripod of this week when its day's fight was settled, its master, by his id; empty where the world
+/// saw no fight of it.
+std::string settledMasterOf(Call& call, int tripodId);
+/// The emperor of that id who plays here, as he names himself; none for a rival.
+std::optional<Me> emperorOf(Call& call, const std::string& userId);
+/// The name of an emperor or a rival by his id.
+std::string nameOf(Call& call, const std::string& userId);
+
+/// Whether some tripod has a master this week: the final opens once its first day is over.
+bool hasMaster(const Call& call) {
+    for (int id = 1; id <= tripodCount; ++id)
+        if (tripodState(call, id) == ended) return true;
+    return false;
+}
+
+/// Whether the sender is the master of a tripod of this week: a master signs up for no other.
+bool isMaster(Call& call) {
+    for (int id = 1; id <= tripodCount; ++id)
+        if (settledMasterOf(call, id) == std::to_string(me(call).userId)) return true;
+    return false;
+}
 
 Json regionAward() { return {gold(300), item(1, 2)}; }
 
@@ -100,7 +118,16 @@ Json tripod(Call& call, int tripodId) {
                 {"state", state},
                 {"isSignup", signedUpToday(call) == tripodId},
                 {"openDate", dayOf(call, tripodId)}};
-    if (state == ended) {
+    const std::string master = state == ended ? settledMasterOf(call, tripodId) : std::string();
+    if (const std::optional<Me> emperor = emperorOf(call, master)) {
+        row.set("name", emperor->name);
+        row.set("headId", emperor->headId);
+        row.set("areaId", emperor->areaId);
+    } else if (!master.empty()) {
+        row.set("name", nameOf(call, master));
+        row.set("headId", 3001);
+        row.set("areaId", 1 + tripodId % 3);
+    } else if (state == ended) {
         row.set("name", tripodId == masteredTripod ? masterName : rivalNames[masterOf[tripodId]]);
         row.set("headId", 3001);
         row.set("areaId", tripodId == masteredTripod ? 2 : 1 + tripodId % 3);
@@ -253,6 +280,10 @@ Json rankBands() {
 /// How long the occupier at that place of every tripod's ranking held it.
 Count occupiedAt(int rank) { return 7200 - 600 * rank; }
 constexpr int occupiersRanked = 8;
+/// The week's final as it stands, its holders ranked; empty before its first round is settled.
+Json finalRank(Call& call);
+/// The sender's place on that ranking and the rounds that he survived; 0 and 0 for one who holds no seat on it.
+std::pair<Count, Count> finalPlaceOf(Call& call);
 /// The occupiers of a tripod, longest first: the rivals, in an order of the tripod's own, and every emperor who plays
 /// here by how long he held it.
 Ranking occupiers(Call& call, int tripodId);
@@ -262,6 +293,8 @@ Count regionRankOf(Call& call, int tripodId) { return occupiers(call, tripodId).
 /// here, among whom the strongest stands first; 0 for one who held none.
 Count totalRankOf(Call& call) {
     if (!heldAny(call, call.player())) return 0;
+    // Once the final has been fought, his place is the one that it gave him.
+    if (const Count place = finalPlaceOf(call).first; place > 0) return place;
     Count place = 7;
     for (const Emperor& one : emperors(call)) {
         if (!one.record || !heldAny(call, *one.record)) continue;
@@ -303,7 +336,7 @@ Json enterReward(Call& call) {
                {"totalReward",
                 {{"state", totalState},
                  {"myRank", totalRankOf(call)},
-                 {"fightRounds", isTotalEarned ? 3 : 0},
+                 {"fightRounds", finalPlaceOf(call).second},
                  {"list", rankBands()}}}});
 }
 
@@ -355,21 +388,6 @@ Json deliverGift(Call& call, const GiftPack& pack, Count count) {
 }
 
 // ---- Rankings
-
-Json finalRank() {
-    Json list = Json::array();
-    for (int rank = 1; rank <= 6; ++rank) {
-        const bool isDead = rank > 2;
-        list.push({{"rankIndex", rank},
-                   {"areaId", 1 + rank % 3},
-                   {"name", rivalNames[rank - 1]},
-                   {"lastRemainBlood", isDead ? 0 : 2'000'000 / rank},
-                   {"isDead", isDead},
-                   {"isDieByThunder", rank == 4},
-                   {"fightRounds", 8 - rank}});
-    }
-    return list;
-}
 
 Ranking occupiers(Call& call, int tripodId) {
     contest(call);
@@ -566,10 +584,15 @@ Json& occupation(Call& call, int tripodId) {
     } else if (tripodId == masteredTripod || tripodId == 8) {
         initial.set("occupier", tripodId == masteredTripod ? rivalIds[0] : rivalIds[4]);
     }
-    initial.set("day", todayStart(call));
-    // Every day is fought afresh: the open tripod lies free again for its first occupier.
+    // Each tripod is fought on its day of the week, and its fight stays the one of that day until the next week's: a
+    // look at it before its day does not fix it, and a look after it does not wipe what was held there.
+    const Count day = dayOf(call, tripodId);
+    const bool isEarly = tripodState(call, tripodId) == notStarted;
+    initial.set("day", day).set("isEarly", isEarly);
     Json& all = call.shared("throneOccupations");
-    if (!all[key].isObject() || all[key]["day"].count() != todayStart(call)) all.set(key, initial);
+    const Json& kept = all[key];
+    if (!kept.isObject() || kept["day"].count() != day || (kept["isEarly"].boolean() && !isEarly))
+        all.set(key, initial);
     return all.edit(key);
 }
 
@@ -712,6 +735,14 @@ Json& advance(Call& call, int tripodId) {
 std::string holderOf(Call& call, int tripodId) {
     Json& pvp = advance(call, tripodId);
     return pvp["phase"] == occupyFree ? std::string() : nameOf(call, pvp["occupier"].string());
+}
+
+std::string settledMasterOf(Call& call, int tripodId) {
+    if (tripodState(call, tripodId) != ended) return {};
+    const Json& kept = call.world.shared["throneOccupations"][std::to_string(tripodId)];
+    if (!kept.isObject() || kept["day"].count() != dayOf(call, tripodId) || kept["isEarly"].boolean()) return {};
+    Json& pvp = advance(call, tripodId);
+    return pvp["phase"] == occupySettled ? pvp["occupier"].string() : std::string();
 }
 
 Json occupyInfoOf(Call& call, Json& pvp) {
@@ -964,20 +995,21 @@ const Feature throne([] {
         for (int id = 1; id <= tripodCount; ++id) list.push(tripod(call, id));
         const Count stageEnd = todayStart(call) + 22 * 60 * 60;
         return ok({{"tripodList", list},
-                   {"finalState", 1},
+                   {"finalState", hasMaster(call) ? 1 : 0},
                    {"signUpCondition", signUpLevel},
                    {"stageState", exploringStage},
                    {"cdTime", std::max<Count>(0, stageEnd - call.world.now())}});
     });
 
     on("Throne.EnterSignup", [](Call& call) {
-        return ok({{"curSignUpTripodId", signedUpToday(call)}, {"isWinTheThrone", 0}});
+        return ok({{"curSignUpTripodId", signedUpToday(call)}, {"isWinTheThrone", isMaster(call) ? 1 : 0}});
     });
 
     on("Throne.Signup", [](Call& call) {
         const int tripodId = call["tripodId"].integer();
         if (tripodState(call, tripodId) != running) return refuse("该州鼎不在报名时间");
         if (signedUpToday(call) != 0) return refuse("今日已报名");
+        if (isMaster(call)) return refuse("已成为鼎主，无法报名");
         contest(call).set("signedUp", tripodId).set("signedOn", todayStart(call));
         return ok();
     });
@@ -1032,7 +1064,7 @@ const Feature throne([] {
     on("Throne.AchieveResponse", achieveResponse);
     on("Throne.Notices", notices);
     on("Throne.AchieveExchange", achieveExchange);
-    on("Throne.EnterRank", [](Call&) { return ok({{"rankList", finalRank()}}); });
+    on("Throne.EnterRank", [](Call& call) { return ok({{"rankList", finalRank(call)}}); });
     on("Throne.EnterRegionRank", regionRank);
     on("Throne.EnterPVE", pveEnter);
     on("Throne.EnterReward", enterReward);
@@ -1093,14 +1125,18 @@ const Feature throne([] {
 }
 
 // ---- The final battle: a count-down, a preparation, then rounds of decision and release that follow the clock.
-// A player who held a tripod this week holds tripod 3, and one who held none watches while a rival holds it; tripod 2
+// The week's final is one of the world's, begun when somebody first comes to it: every emperor who held a tripod this
+// week takes a seat, from tripod 3 on, and the rivals hold the others, while one who held none watches; tripod 2
 // stands empty. The rivals pick their skills and targets by turn, and every round is settled once, when its decision
 // phase ends.
 
 namespace server {
 namespace {
 
-constexpr int myFinalTripod = 3, emptyFinalTripod = 2;
+constexpr int emptyFinalTripod = 2;
+constexpr std::string_view finalClosed = "出现首位鼎主后开启";
+/// The seats of the emperors who held a tripod this week, in the order of their strength.
+constexpr int emperorSeats[] = {3, 4, 5, 7, 8, 9, 1, 6};
 constexpr Count countDownSeconds = 10, preparationSeconds = 10, decisionSeconds = 10, releaseSeconds = 12;
 constexpr Count roundSeconds = decisionSeconds + releaseSeconds;
 constexpr int lastRound = 6;
@@ -1174,36 +1210,51 @@ const Disaster disasters[] = {{2, 500'000}, {4, 1'000'000}};
 const char* const finalRivals[] = {"慕容景行", "",         "",         "上官云起", "欧阳明月",
                                    "诸葛青衫", "独孤寒江", "南宫流云", "东方既白"};
 
-/// The player's seat in the final: his tripod, or 0 for one who held none this week and only watches, while a rival
-/// holds it.
-int mySeat(const Json& battle) { return battle["mySeat"].integer(); }
+Json& roleOf(Json& battle, int tripodId) { return battle.edit("roles").edit(std::to_string(tripodId)); }
 
+/// The seat of the emperor of that id in the final; 0 for one who held no tripod and only watches.
+int seatOf(const Json& battle, Count userId) {
+    for (const auto& [id, role] : battle["roles"].byId())
+        if (role.has("userId") && role["userId"].count() == userId) return id;
+    return 0;
+}
+int mySeat(Call& call, const Json& battle) { return seatOf(battle, me(call).userId); }
+
+/// What an emperor holds of his own in the final: his aura, his choices, cures and purchases.
+Json seatedEmperor(const Me& one) {
+    return {{"name", one.name},       {"userId", one.userId},    {"headId", one.headId > 0 ? one.headId : 7004},
+            {"areaId", one.areaId},   {"blood", myBlood},        {"causeDamage", 0},
+            {"takeDamage", 0},        {"aura", auraAtFirst},     {"chosen", Json::object()},
+            {"used", Json::object()}, {"cures", Json::object()}, {"auraBuys", Json::object()},
+            {"giftRemain", 0}};
+}
+
+/// This week's final, the same for everyone who asks.
 Json& finalBattle(Call& call) {
-    Json& battle = call.state("throneFinal", Json::object());
-    if (!battle.has("startAt")) {
-        const int seat = heldAny(call, call.player()) ? myFinalTripod : 0;
+    const Count week = calendar::roundOf(calendar::ordinaryWeek, call.world.now()).begin;
+    Json& battle = call.shared("throneFinal", Json::object());
+    if (battle["week"].count() != week || !battle.has("startAt")) {
         Json roles = Json::object();
         for (int id = 1; id <= tripodCount; ++id) {
             if (id == emptyFinalTripod) continue;
-            const bool isMe = id == seat;
-            const std::string rival = id == myFinalTripod ? occupierName : finalRivals[id - 1];
-            roles.set(std::to_string(id), {{"name", isMe ? me(call).name : rival},
-                                           {"headId", isMe ? 7004 : 2000 + id},
+            roles.set(std::to_string(id), {{"name", id == emperorSeats[0] ? occupierName : finalRivals[id - 1]},
+                                           {"headId", 2000 + id},
                                            {"areaId", 1 + id % 3},
-                                           {"blood", isMe ? myBlood : rivalBlood},
+                                           {"blood", rivalBlood},
                                            {"causeDamage", 0},
                                            {"takeDamage", 0}});
         }
-        battle = {{"startAt", call.world.now()},
-                  {"mySeat", seat},
+        std::size_t seated = 0;
+        for (const Emperor& one : emperors(call)) {
+            if (seated == std::size(emperorSeats)) break;
+            const Json* record = one.me.userId == me(call).userId ? &call.player() : one.record;
+            if (!record || !heldAny(call, *record)) continue;
+            roles.set(std::to_string(emperorSeats[seated++]), seatedEmperor(one.me));
+        }
+        battle = {{"week", week},
+                  {"startAt", call.world.now()},
                   {"roles", roles},
-                  {"aura", auraAtFirst},
                   {"resolved", 0},
-                  {"chosen", Json::object()},
-                  {"used", Json::object()},
-                  {"cures", Json::object()},
-                  {"auraBuys", Json::object()},
-                  {"giftRemain", 0},
                   {"result", Json::array()}};
     }
     return battle;
@@ -1232,8 +1283,6 @@ Phase phaseOf(const Json& battle, Count now) {
     return {finalRounds, release, round, roundSeconds - within};
 }
 
-Json& roleOf(Json& battle, int tripodId) { return battle.edit("roles").edit(std::to_string(tripodId)); }
-
 std::vector<int> livingRoles(const Json& battle) {
     std::vector<int> alive;
     for (const auto& [id, role] : battle["roles"].byId())
@@ -1259,10 +1308,10 @@ Count damageOf(const FinalSkill& skill, int round, int attacker, int defender, i
 /// Settles a round once its decision phase is over: the hits in tripod order, then the disaster.
 void settleRound(Json& battle, int round) {
     const std::vector<int> atStart = livingRoles(battle);
+    for (const int id : atStart) roleOf(battle, id).set("lastBlood", roleOf(battle, id)["blood"]);
     Json entries = Json::array();
     /// What the war report tells of the round: each holder's action, then the disaster.
     Json report = Json::array();
-    const Json chosen = battle["chosen"][std::to_string(round)];
     for (const int attacker : atStart) {
         Json entry = {{"tripodId", attacker}, {"isDisaster", 0}, {"requence", Json::array()}};
         // One struck down earlier in the round does not act, and the report does not tell of him.
@@ -1270,12 +1319,14 @@ void settleRound(Json& battle, int round) {
             entries.push(entry);
             continue;
         }
-        const bool isMe = attacker == mySeat(battle);
-        const int style = isMe ? chosen["skillStyle"].integer() : 1 + (attacker + round) % 4;
+        // An emperor acts as he chose; a rival by turn.
+        const bool isEmperor = roleOf(battle, attacker).has("userId");
+        const Json chosen = roleOf(battle, attacker)["chosen"][std::to_string(round)];
+        const int style = isEmperor ? chosen["skillStyle"].integer() : 1 + (attacker + round) % 4;
         const FinalSkill* skill = finalSkill(style);
         if (!skill) {
             report.push({{"name", roleOf(battle, attacker)["name"]},
-                         {"isMe", isMe ? 1 : 0},
+                         {"tripodId", attacker},
                          {"isDisaster", 0},
                          {"requence", Json::array()}});
             entries.push(entry);
@@ -1288,7 +1339,7 @@ void settleRound(Json& battle, int round) {
         if (skill->targetType == 3) {
             targets = others;
         } else if (skill->targetType == 2 && skill->targetValue == 1) {
-            if (isMe) {
+            if (isEmperor) {
                 if (std::ranges::count(others, chosen["tripodId"].integer()) > 0)
                     targets = {chosen["tripodId"].integer()};
             } else if (!others.empty()) {
@@ -1300,9 +1351,9 @@ void settleRound(Json& battle, int round) {
         } else {
             targets = randomTargets(others, std::max(1, skill->targetValue), round, attacker);
         }
-        const int multiples = isMe ? chosen["multiples"].integer(1) : 1;
+        const int multiples = isEmperor ? chosen["multiples"].integer(1) : 1;
         Json told = {{"name", roleOf(battle, attacker)["name"]},
-                     {"isMe", isMe ? 1 : 0},
+                     {"tripodId", attacker},
                      {"isDisaster", 0},
                      {"skillStyle", style},
                      {"targetType", skill->targetType},
@@ -1351,7 +1402,8 @@ void settleRound(Json& battle, int round) {
             role.set("blood", 0);
         }
         for (const auto& [id, role] : battle["roles"].byId())
-            if (role["blood"].count() == 0 && !role.has("diedIn")) roleOf(battle, id).set("diedIn", round);
+            if (role["blood"].count() == 0 && !role.has("diedIn"))
+                roleOf(battle, id).set("diedIn", round).set("isDieByThunder", true);
         Json fallen = Json::array();
         for (const int id : beforeDisaster) {
             const Json& role = battle["roles"][std::to_string(id)];
@@ -1377,11 +1429,12 @@ void settleRound(Json& battle, int round) {
     if (!battle["report"].isArray()) battle.set("report", Json::array());
     battle.edit("report").push(report);
     battle.set("resolved", round);
-    // The continued aura pays at the end of each round.
-    if (battle["giftRemain"].count() > 0 && mySeat(battle) != 0 &&
-        roleOf(battle, mySeat(battle))["blood"].count() > 0) {
-        battle.set("aura", battle["aura"].count() + auraPacks[2].addValue);
-        battle.set("giftRemain", battle["giftRemain"].count() - 1);
+    // The continued aura pays each living emperor at the end of each round.
+    for (const int id : livingRoles(battle)) {
+        Json& role = roleOf(battle, id);
+        if (role["giftRemain"].count() <= 0) continue;
+        role.set("aura", role["aura"].count() + auraPacks[2].addValue);
+        role.set("giftRemain", role["giftRemain"].count() - 1);
     }
     if (livingRoles(battle).size() <= 1 || round == lastRound) battle.set("endRound", round);
 }
@@ -1400,30 +1453,92 @@ constexpr int roundsPerPage = 2;
 
 /// The war report of the rounds settled so far, newest page first; an earlier page is asked by number.
 Json notices(Call& call) {
+    if (!hasMaster(call)) return ok({{"current", 0}, {"rows", Json::array()}});
     Json& battle = finalBattle(call);
     advance(call, battle);
     const Json& told = battle["report"];
     const int settled = static_cast<int>(told.size());
     const int pages = (settled + roundsPerPage - 1) / roundsPerPage;
     const int page = call["page"].exists() ? call["page"].integer() : pages;
+    const int seat = mySeat(call, battle);
     Json rows = Json::array();
     for (int round = std::min(page * roundsPerPage, settled); page >= 1 && round > (page - 1) * roundsPerPage;
          --round) {
         const Count settledAt = roundsStart(battle) + (round - 1) * roundSeconds + decisionSeconds;
-        rows.push({{"round", round},
-                   {"strDate", inServersZone(settledAt, "%Y-%m-%d %H:%M:%S")},
-                   {"noticeList", told[round - 1]}});
+        // Each action is told as the asker's own or another's.
+        Json list = Json::array();
+        for (Json action : told[round - 1].items()) {
+            if (action.has("tripodId")) action.set("isMe", action["tripodId"] == seat ? 1 : 0).erase("tripodId");
+            list.push(std::move(action));
+        }
+        rows.push({{"round", round}, {"strDate", inServersZone(settledAt, "%Y-%m-%d %H:%M:%S")}, {"noticeList", list}});
     }
     return ok({{"current", page}, {"rows", rows}});
 }
 
-int skillCd(const Json& battle, const FinalSkill& skill, int round) {
-    const Json& used = battle["used"][std::to_string(skill.style)];
+/// The rounds that an emperor's skill still cools down.
+/// The week's final once its first round is settled; none before.
+Json* foughtFinal(Call& call) {
+    const Count week = calendar::roundOf(calendar::ordinaryWeek, call.world.now()).begin;
+    if (call.world.shared["throneFinal"]["week"].count() != week) return nullptr;
+    Json& battle = finalBattle(call);
+    advance(call, battle);
+    return battle["resolved"].integer() == 0 ? nullptr : &battle;
+}
+
+/// The holders of the final, the living by their blood, then the fallen, the last to fall first.
+std::vector<std::pair<int, const Json*>> rankedHolders(const Json& battle) {
+    std::vector<std::pair<int, const Json*>> holders;
+    for (const auto& [id, role] : battle["roles"].byId()) holders.emplace_back(id, &role);
+    const auto order = [&](const std::pair<int, const Json*>& one) {
+        const Json& role = *one.second;
+        const bool isDead = role["blood"].count() <= 0;
+        return std::tuple(isDead ? 0 : 1, isDead ? role["diedIn"].count() : 0,
+                          isDead ? role["lastBlood"].count() : role["blood"].count(), -one.first);
+    };
+    std::ranges::stable_sort(holders, std::greater<>(), order);
+    return holders;
+}
+
+Count roundsSurvived(const Json& battle, const Json& role) {
+    return role["blood"].count() <= 0 ? role["diedIn"].count() : battle["resolved"].count();
+}
+
+std::pair<Count, Count> finalPlaceOf(Call& call) {
+    const Json* battle = foughtFinal(call);
+    if (!battle) return {0, 0};
+    const int seat = mySeat(call, *battle);
+    for (Count rank = 1; const auto& [id, role] : rankedHolders(*battle)) {
+        if (id == seat) return {rank, roundsSurvived(*battle, *role)};
+        ++rank;
+    }
+    return {0, 0};
+}
+
+Json finalRank(Call& call) {
+    const Json* battle = foughtFinal(call);
+    if (!battle) return Json::array();
+    Json list = Json::array();
+    for (int rank = 1; const auto& [id, role] : rankedHolders(*battle)) {
+        const bool isDead = (*role)["blood"].count() <= 0;
+        list.push({{"rankIndex", rank++},
+                   {"areaId", (*role)["areaId"]},
+                   {"name", (*role)["name"]},
+                   {"lastRemainBlood", isDead ? (*role)["lastBlood"].count() : (*role)["blood"].count()},
+                   {"isDead", isDead},
+                   {"isDieByThunder", isDead && (*role)["isDieByThunder"].boolean()},
+                   {"fightRounds", roundsSurvived(*battle, *role)}});
+    }
+    return list;
+}
+
+int skillCd(const Json& role, const FinalSkill& skill, int round) {
+    const Json& used = role["used"][std::to_string(skill.style)];
     if (!used.exists()) return 0;
     return std::clamp(used.integer() + skill.maxCd + 1 - round, 0, skill.maxCd);
 }
 
-Json winner(const Json& battle) {
+Json winner(const Json& battle, int seat) {
     const std::vector<int> alive = livingRoles(battle);
     if (alive.empty()) return {{"name", ""}};
     const int best = *std::ranges::max_element(
@@ -1434,10 +1549,10 @@ Json winner(const Json& battle) {
             {"headMark", text::cat(role["headId"].integer(), "_0_0_0_0")},
             {"fightRounds", battle["endRound"]},
             {"tripodId", best},
-            {"isMe", best == mySeat(battle) ? 1 : 0}};
+            {"isMe", best == seat ? 1 : 0}};
 }
 
-Json finalSeats(const Json& battle, const Phase& phase) {
+Json finalSeats(const Json& battle, const Phase& phase, int seat) {
     Json seats = Json::array();
     for (int id = 1; id <= tripodCount; ++id) {
         const Json& role = battle["roles"][std::to_string(id)];
@@ -1446,17 +1561,17 @@ Json finalSeats(const Json& battle, const Phase& phase) {
             continue;
         }
         Json info = {{"headId", role["headId"]},
-                     {"isMe", id == mySeat(battle) ? 1 : 0},
+                     {"isMe", id == seat ? 1 : 0},
                      {"name", role["name"]},
                      {"curBlood", role["blood"]}};
-        if (id == mySeat(battle)) {
-            const Json chosen = battle["chosen"][std::to_string(phase.round)];
+        if (id == seat) {
+            const Json chosen = role["chosen"][std::to_string(phase.round)];
             const bool isThisRound = phase.readyState == finalRounds;
-            info.set("aura", battle["aura"]);
+            info.set("aura", role["aura"]);
             info.set("limitCureNums", curesPerRound);
-            info.set("curCureNums", battle["cures"][std::to_string(phase.round)].integer());
-            info.set("isContinueAura", battle["giftRemain"].count() > 0 ? 1 : 0);
-            info.set("giftRemainRounds", battle["giftRemain"]);
+            info.set("curCureNums", role["cures"][std::to_string(phase.round)].integer());
+            info.set("isContinueAura", role["giftRemain"].count() > 0 ? 1 : 0);
+            info.set("giftRemainRounds", role["giftRemain"]);
             info.set("curSkillStyle", isThisRound ? chosen["skillStyle"].integer() : 0);
             Json appointed = Json::array();
             if (isThisRound && chosen["tripodId"].exists()) appointed.push(chosen["tripodId"]);
@@ -1470,11 +1585,13 @@ Json finalSeats(const Json& battle, const Phase& phase) {
 Json finalState(Call& call, bool isEnter) {
     Json& battle = finalBattle(call);
     const Phase phase = advance(call, battle);
+    const int seat = mySeat(call, battle);
+    const Json& mine = battle["roles"][std::to_string(seat)];
     // The player watches from the round after the one that killed him, once it has been played.
     // One who holds no seat watches throughout.
-    const Json& diedIn = battle["roles"][std::to_string(mySeat(battle))]["diedIn"];
+    const Json& diedIn = mine["diedIn"];
     const bool isDead =
-        mySeat(battle) == 0 || (diedIn.exists() && (diedIn.integer() < phase.round || phase.readyState == finalEnded));
+        seat == 0 || (diedIn.exists() && (diedIn.integer() < phase.round || phase.readyState == finalEnded));
     const Count battleEnd = roundsStart(battle) + lastRound * roundSeconds;
     int remainDisaster = 0;
     for (const Disaster& disaster : disasters) {
@@ -1492,16 +1609,15 @@ Json finalState(Call& call, bool isEnter) {
         {"finalActiveCd", phase.readyState == finalEnded ? 0 : std::max<Count>(0, battleEnd - call.world.now())},
         {"unitBlood", unitBlood},
         {"isAudience", isDead ? 1 : 0},
-        {"isCanRecover",
-         mySeat(battle) != 0 && roleOf(battle, mySeat(battle))["blood"].count() < recoverBars * unitBlood ? 1 : 0},
-        {"mapInfo", finalSeats(battle, phase)}};
+        {"isCanRecover", seat != 0 && mine["blood"].count() < recoverBars * unitBlood ? 1 : 0},
+        {"mapInfo", finalSeats(battle, phase, seat)}};
     const bool hasResult =
         (phase.readyState == finalRounds && phase.stageState == release) || phase.readyState == finalEnded;
     if (hasResult && !battle["result"].empty()) body.set("curRoundResult", battle["result"]);
-    if (phase.readyState == finalEnded) body.set("winRoleInfo", winner(battle));
+    if (phase.readyState == finalEnded) body.set("winRoleInfo", winner(battle, seat));
     Json cds = Json::array();
     for (const FinalSkill& skill : finalSkills())
-        cds.push({{"skillStyle", skill.style}, {"curCd", skillCd(battle, skill, std::max(phase.round, 1))}});
+        cds.push({{"skillStyle", skill.style}, {"curCd", skillCd(mine, skill, std::max(phase.round, 1))}});
     body.set("skillCdList", cds);
     if (!isEnter) return body;
 
@@ -1510,8 +1626,10 @@ Json finalState(Call& call, bool isEnter) {
     body.set("animationDuration", releaseSeconds);
     body.set("auraGrowthRate", 100);
     body.set("auraGrowthTime", 1);
-    body.set("isTip", battle.has("tipShown") ? 0 : 1);
-    battle.set("tipShown", true);
+    // The rules open on a player's first visit to the week's final.
+    Json& tip = call.state("throneFinalTip", {{"week", 0}});
+    body.set("isTip", tip["week"] == battle["week"] ? 0 : 1);
+    tip.set("week", battle["week"]);
     Json skills = Json::array();
     for (const FinalSkill& skill : finalSkills()) {
         Json ways = Json::array();
@@ -1525,7 +1643,7 @@ Json finalState(Call& call, bool isEnter) {
                      {"minDamage", skill.minDamage},
                      {"maxDamage", skill.maxDamage},
                      {"maxCd", skill.maxCd},
-                     {"curCd", skillCd(battle, skill, std::max(phase.round, 1))},
+                     {"curCd", skillCd(mine, skill, std::max(phase.round, 1))},
                      {"targetType", skill.targetType},
                      {"targetValue", skill.targetValue},
                      {"damageMultiple", ways}});
@@ -1533,7 +1651,7 @@ Json finalState(Call& call, bool isEnter) {
     body.set("skillList", skills);
     Json offers = Json::array();
     for (const AuraPack& pack : auraPacks) {
-        const Count bought = battle["auraBuys"][std::to_string(pack.index)].count();
+        const Count bought = mine["auraBuys"][std::to_string(pack.index)].count();
         offers.push({{"index", pack.index},
                      {"title", pack.title},
                      {"nextCost", pack.firstCost + pack.costStep * bought},
@@ -1554,29 +1672,31 @@ Json useFinalSkill(Call& call) {
     const Phase phase = advance(call, battle);
     if (phase.readyState != finalRounds || phase.stageState != decision) return refuse("当前阶段无法使用");
     if (call["roundIndex"].integer() != phase.round) return refuse("回合已结束");
-    if (mySeat(battle) == 0) return refuse("观战中无法操作");
-    if (roleOf(battle, mySeat(battle))["blood"].count() <= 0) return refuse("已阵亡");
+    const int seat = mySeat(call, battle);
+    if (seat == 0) return refuse("观战中无法操作");
+    Json& mine = roleOf(battle, seat);
+    if (mine["blood"].count() <= 0) return refuse("已阵亡");
     const std::string round = std::to_string(phase.round);
-    if (battle["chosen"].has(round)) return refuse("本回合已施放技能");
+    if (mine["chosen"].has(round)) return refuse("本回合已施放技能");
     const FinalSkill* skill = finalSkill(call["skillStyle"].integer());
     if (!skill) return refuse("技能不存在");
-    if (skillCd(battle, *skill, phase.round) > 0) return refuse("技能冷却中");
+    if (skillCd(mine, *skill, phase.round) > 0) return refuse("技能冷却中");
     const int multiples = call["multiples"].integer(1);
     std::optional<Count> cost;
     for (const auto& [times, describe, aura] : skill->ways)
         if (times == multiples) cost = aura;
     if (!cost) return refuse("释放方式不存在");
-    if (battle["aura"].count() < *cost) return refuse("灵气不足");
+    if (mine["aura"].count() < *cost) return refuse("灵气不足");
     Json choice = {{"skillStyle", skill->style}, {"multiples", multiples}};
     if (skill->isAppoint == 1 && skill->targetValue == 1) {
         const int target = call["tripodId"].integer();
         const Json& role = battle["roles"][std::to_string(target)];
-        if (target == mySeat(battle) || !role.exists() || role["blood"].count() <= 0) return refuse("请选择一名玩家");
+        if (target == seat || !role.exists() || role["blood"].count() <= 0) return refuse("请选择一名玩家");
         choice.set("tripodId", target);
     }
-    battle.edit("chosen").set(round, choice);
-    battle.edit("used").set(std::to_string(skill->style), phase.round);
-    battle.set("aura", battle["aura"].count() - *cost);
+    mine.edit("chosen").set(round, choice);
+    mine.edit("used").set(std::to_string(skill->style), phase.round);
+    mine.set("aura", mine["aura"].count() - *cost);
     return ok();
 }
 
@@ -1588,14 +1708,15 @@ Json useCure(Call& call) {
         (phase.readyState == finalRounds && phase.stageState == decision && phase.cdTime > lastSecondsWithoutCure);
     if (!isOpen) return refuse("当前阶段无法使用该道具");
     if (call["listIndex"].integer() != cureItem) return refuse("道具不存在");
-    if (mySeat(battle) == 0) return refuse("观战中无法操作");
-    Json& me = roleOf(battle, mySeat(battle));
+    const int seat = mySeat(call, battle);
+    if (seat == 0) return refuse("观战中无法操作");
+    Json& me = roleOf(battle, seat);
     if (me["blood"].count() <= 0) return refuse("已阵亡");
     const std::string round = std::to_string(phase.round);
-    if (battle["cures"][round].integer() >= curesPerRound) return refuse("本回合已使用过九霄玉露");
+    if (me["cures"][round].integer() >= curesPerRound) return refuse("本回合已使用过九霄玉露");
     if (me["blood"].count() >= recoverBars * unitBlood) return refuse("已达血量上限");
     if (!pay(call, item(cureItem, 1))) return refuse("道具不足");
-    battle.edit("cures").set(round, battle["cures"][round].integer() + 1);
+    me.edit("cures").set(round, me["cures"][round].integer() + 1);
     me.set("blood", me["blood"].count() + unitBlood);
     return ok({{"effectValue", unitBlood}});
 }
@@ -1605,20 +1726,22 @@ Json buyFinalAura(Call& call) {
     const Phase phase = advance(call, battle);
     const int index = call["index"].integer();
     if (index < 1 || index > static_cast<int>(std::size(auraPacks))) return refuse("礼包不存在");
-    if (mySeat(battle) == 0) return refuse("观战中无法操作");
+    const int seat = mySeat(call, battle);
+    if (seat == 0) return refuse("观战中无法操作");
+    Json& mine = roleOf(battle, seat);
     const AuraPack& pack = auraPacks[index - 1];
     if (phase.readyState == finalCountDown || phase.readyState == finalEnded) return refuse("当前阶段无法购买");
     if (pack.continuedRounds > 0 && phase.readyState == finalRounds && phase.stageState == release)
         return refuse("当前阶段无法购买");
     const std::string key = std::to_string(index);
-    const Count bought = battle["auraBuys"][key].count();
+    const Count bought = mine["auraBuys"][key].count();
     if (pack.limit >= 0 && bought >= pack.limit) return refuse("已达购买上限");
     if (!pay(call, gold(pack.firstCost + pack.costStep * bought))) return refuse("元宝不足");
-    battle.edit("auraBuys").set(key, bought + 1);
+    mine.edit("auraBuys").set(key, bought + 1);
     if (pack.continuedRounds > 0) {
-        battle.set("giftRemain", battle["giftRemain"].count() + pack.continuedRounds);
+        mine.set("giftRemain", mine["giftRemain"].count() + pack.continuedRounds);
     } else {
-        battle.set("aura", battle["aura"].count() + pack.addValue);
+        mine.set("aura", mine["aura"].count() + pack.addValue);
     }
     return ok({{"curGold", owned(call, gold(1))},
                {"nextCost", pack.firstCost + pack.costStep * (bought + 1)},
@@ -1626,12 +1749,18 @@ Json buyFinalAura(Call& call) {
                {"buyNums", bought + 1}});
 }
 
+/// The final opens once the first tripod of the week has its master; before that nobody comes to it, and it is not
+/// begun.
+Handler onceOpen(Handler handler) {
+    return [handler = std::move(handler)](Call& call) { return hasMaster(call) ? handler(call) : refuse(finalClosed); };
+}
+
 const Feature throneFinal([] {
-    on("Throne.EnterFinal", [](Call& call) { return ok(finalState(call, true)); });
-    on("Throne.Refresh", [](Call& call) { return ok(finalState(call, false)); });
-    on("Throne.UseSkill", useFinalSkill);
-    on("Throne.BuyShield", useCure);
-    on("Throne.BuyAura", buyFinalAura);
+    on("Throne.EnterFinal", onceOpen([](Call& call) { return ok(finalState(call, true)); }));
+    on("Throne.Refresh", onceOpen([](Call& call) { return ok(finalState(call, false)); }));
+    on("Throne.UseSkill", onceOpen(useFinalSkill));
+    on("Throne.BuyShield", onceOpen(useCure));
+    on("Throne.BuyAura", onceOpen(buyFinalAura));
 });
 
 }

@@ -488,3 +488,17 @@ TEST(StandInCalendar, EachExpeditionRoundFightsTheAreasAfresh) {
     EXPECT_GT(look(run.sessions[1]).second, first.second) << "and goes on for everyone";
     EXPECT_EQ(claim(), 1) << "the next round has its own rewards";
 }
+
+// The local desert boss changes with the servers' day: the hub names one boss from its first hour to its last, and
+// another the day before.
+TEST(StandInCalendar, TheDesertBossOfADayIsTheBossOfTheServersDay) {
+    Sandbox box;
+    const auto bossAt = [](Count runDay, Count hour) {
+        TwoEmperors run(runDay, hour);
+        return run.body(run.sessions[1], "Desert.Enter")["bossData"]["localBossData"]["bossIconId"];
+    };
+    for (const Count runDay : {Count{20'455}, Count{20'456}, Count{20'457}}) {
+        EXPECT_EQ(bossAt(runDay, 0), bossAt(runDay, 23)) << runDay;
+        EXPECT_NE(bossAt(runDay, 0), bossAt(runDay - 1, 23)) << runDay;
+    }
+}

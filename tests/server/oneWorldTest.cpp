@@ -600,6 +600,7 @@ const std::vector<Activity>& activities() {
              pages.push_back({{"cmd", "Throne.EnterReward"}});
              pages.push_back({{"cmd", "Throne.EnterMap"}});
              pages.push_back({{"cmd", "Throne.EnterFinal"}});
+             pages.push_back({{"cmd", "Throne.EnterRank"}});
              return pages;
          }(),
          {{{"cmd", "Throne.RegionAward"}, {"tripodId", 1}},
@@ -644,9 +645,9 @@ void findOwnStanding(const Json& value, const std::string& path, std::vector<std
                              (key == "awardState" && member == Json(2)) ||
                              (key == "damageRedPoint" && std::ranges::count(member.items(), Json(1)) > 0) ||
                              (key == "state" && member == Json(0) && path.find("Reward") != std::string::npos) ||
-                             (key == "fightRounds" && above(member)) || key == "myBossRankData" ||
-                             (key == "isMyBoss" && member.isTruthy()) || (key == "isMe" && member == Json(1)) ||
-                             (key == "isAudience" && member == Json(0));
+                             (key == "fightRounds" && above(member) && path.find("rankList") == std::string::npos) ||
+                             key == "myBossRankData" || (key == "isMyBoss" && member.isTruthy()) ||
+                             (key == "isMe" && member == Json(1)) || (key == "isAudience" && member == Json(0));
         const bool isOwnRow = key == "myRankData" && (above(member["rank"]) || above(member["score"]));
         if (((isPlace || isScore) && above(member)) || isClaim || isOwnRow) found.push_back(at + " " + member.dump());
         if (!isOwnRow) findOwnStanding(member, at, found);
@@ -851,4 +852,153 @@ TEST(OneWorld, ATripodOccupiedByOneEmperorIsHisForTheOther) {
         lists.push_back(rank["rankList"]);
     }
     EXPECT_EQ(lists[0], lists[1]);
+
+    // The next day the tripod's day is over: whoever opens it then, what the established emperor held there stays
+    // his, to be ranked and rewarded for. Tripod 3, fought that day, lies open all the same though it was looked at
+    // the day before.
+    const auto atThree = [&](const char* cmd) {
+        return execute(world, {{"cmd", cmd}, {"tripodId", 3}, {"Session", sessions["newPlayer"]}})["Body"];
+    };
+    atThree("Throne.EnterPVP");
+    world.clockOffset += 86'400;
+    EXPECT_EQ(atThree("Throne.GetRegionState")["state"], 1);
+    play("newPlayer", {{"cmd", "Throne.EnterPVP"}});
+    const Json rank = play("established", {{"cmd", "Throne.EnterRegionRank"}})["Body"];
+    EXPECT_GT(rank["myOccupyTime"].count(), 10);
+    EXPECT_GT(rank["myRank"].count(), 0);
+    for (const Json& row : play("established", {{"cmd", "Throne.EnterReward"}})["Body"]["damageReward"]) {
+        if (row["tripodId"] == 5) {
+            EXPECT_EQ(row["state"], 0) << "its reward waits for him";
+            EXPECT_EQ(row["myOccupyTime"], rank["myOccupyTime"]);
+        }
+    }
+    // Whoever held it when its fight was settled is its master, whom the map names.
+    const Json master = play("newPlayer", {{"cmd", "Throne.EnterPVP"}})["Body"]["occupyInfo"]["name"];
+    for (const Json& row : play("newPlayer", {{"cmd", "Throne.EnterMap"}})["Body"]["tripodList"]) {
+        if (row["tripodId"] == 5) {
+            EXPECT_EQ(row["name"], master);
+        }
+    }
+    for (const char* mark : {"established", "newPlayer"}) {
+        const bool isHis = master == meOf(world.players[mark]).name;
+        EXPECT_EQ(play(mark, {{"cmd", "Throne.EnterSignup"}})["Body"]["isWinTheThrone"], isHis ? 1 : 0) << mark;
+    }
+}
+
+// The week's final is one of the world's. The established emperor, who held a tripod this week, holds his seat in it
+// for both, while the new one, who held none, watches it; both see it on one clock and to one end, and its ranking
+// and the contest's total reward tell of that one final. On the Monday of the next week no tripod has a master yet,
+// and the final is closed.
+TEST(OneWorld, BothEmperorsSeeOneFinalAndItsRankingHoldsWhoFoughtIt) {
+    Sandbox box;
+    World world = TestServer().world();
+    std::map<std::string, Json> sessions;
+    for (const char* mark : {"established", "newPlayer"})
+        sessions[mark] = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
+    const auto play = [&](const char* mark, const char* cmd) {
+        return execute(world, {{"cmd", cmd}, {"Session", sessions[mark]}})["Body"];
+    };
+    const std::string fighter = meOf(world.players["established"]).name;
+    const std::string newcomer = meOf(world.players["newPlayer"]).name;
+    ASSERT_NE(play("established", "Throne.EnterReward")["totalReward"]["state"], -1) << "he held a tripod";
+    EXPECT_EQ(play("newPlayer", "Throne.EnterMap")["finalState"], 1) << "the first tripods have their masters";
+
+    const Json watched = play("newPlayer", "Throne.EnterFinal");
+    world.clockOffset += 5;
+    const Json fought = play("established", "Throne.EnterFinal");
+    EXPECT_EQ(watched["isAudience"], 1);
+    EXPECT_EQ(fought["isAudience"], 0);
+    EXPECT_EQ(watched["cdTime"].count() - fought["cdTime"].count(), 5) << "one count-down";
+    const auto seatOf = [](const Json& body, const std::string& name) {
+        Count seat = 0;
+        for (const Json& row : body["mapInfo"])
+            if (row["roleInfo"]["name"] == name) seat = row["tripodId"].count();
+        return seat;
+    };
+    const Count seat = seatOf(fought, fighter);
+    ASSERT_GT(seat, 0);
+    EXPECT_EQ(seatOf(watched, fighter), seat);
+    EXPECT_EQ(seatOf(watched, newcomer), 0);
+    EXPECT_EQ(seatOf(fought, newcomer), 0);
+    for (const Json& row : fought["mapInfo"])
+        EXPECT_EQ(row["roleInfo"]["isMe"].count(), row["tripodId"] == seat ? 1 : 0) << row.dump();
+    for (const Json& row : watched["mapInfo"]) EXPECT_NE(row["roleInfo"]["isMe"], 1) << row.dump();
+
+    world.clockOffset += 600;
+    const Json endOfWatched = play("newPlayer", "Throne.Refresh"), endOfFought = play("established", "Throne.Refresh");
+    EXPECT_EQ(endOfWatched["readyState"], 4);
+    EXPECT_EQ(endOfFought["readyState"], 4);
+    EXPECT_EQ(endOfWatched["winRoleInfo"]["name"], endOfFought["winRoleInfo"]["name"]);
+    EXPECT_EQ(endOfWatched["curRoundResult"], endOfFought["curRoundResult"]);
+
+    std::vector<Json> rankings;
+    for (const char* mark : {"newPlayer", "established"}) {
+        SCOPED_TRACE(mark);
+        const Json list = play(mark, "Throne.EnterRank")["rankList"];
+        EXPECT_EQ(list.size(), 8u) << "one row for each holder of the final";
+        rankings.push_back(list);
+    }
+    EXPECT_EQ(rankings[0], rankings[1]);
+    Json fighterRow;
+    for (const Json& row : rankings[0]) {
+        EXPECT_NE(row["name"], newcomer);
+        if (row["name"] == fighter) fighterRow = row;
+    }
+    ASSERT_TRUE(fighterRow.exists()) << "the emperor who fought it stands on it";
+    const Json total = play("established", "Throne.EnterReward")["totalReward"];
+    EXPECT_EQ(total["myRank"], fighterRow["rankIndex"]);
+    EXPECT_EQ(total["fightRounds"], fighterRow["fightRounds"]);
+    const Json untouched = play("newPlayer", "Throne.EnterReward")["totalReward"];
+    EXPECT_EQ(untouched["myRank"], 0);
+    EXPECT_EQ(untouched["fightRounds"], 0);
+
+    world.clockOffset += 4 * 86'400;
+    for (const char* mark : {"newPlayer", "established"}) {
+        SCOPED_TRACE(mark);
+        EXPECT_EQ(play(mark, "Throne.EnterMap")["finalState"], 0);
+        EXPECT_TRUE(play(mark, "Throne.EnterRank")["rankList"].empty()) << "a new week's final is still to come";
+        EXPECT_EQ(execute(world, {{"cmd", "Throne.EnterFinal"}, {"Session", sessions[mark]}})["Stat"], Stat::refused);
+        EXPECT_TRUE(play(mark, "Throne.Notices")["rows"].empty());
+    }
+    // Once the first tripod has its master, the week's final begins with a seat for him who held it.
+    world.clockOffset += 86'400;
+    EXPECT_EQ(play("newPlayer", "Throne.EnterMap")["finalState"], 1);
+    EXPECT_EQ(play("established", "Throne.EnterFinal")["isAudience"], 0);
+}
+
+// A boss result that a player earned stays his to see until he has seen it: the established emperor fells the local
+// boss and looks at nothing more that day; after midnight, when the new day's bosses have taken
+// the field, the boss's ranking still hands him his result of it, with its rewards, once.
+TEST(OneWorld, ABossResultNotSeenByMidnightIsStillHisTheNextDay) {
+    Sandbox box;
+    World world = TestServer().world();
+    std::map<std::string, Json> sessions;
+    for (const char* mark : {"established", "newPlayer"})
+        sessions[mark] = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
+    const auto play = [&](const char* mark, Json request, Json* given = nullptr) {
+        return execute(world, request.set("Session", sessions[mark]), given)["Body"];
+    };
+    const auto ranked = [&](const char* mark, Json* given = nullptr) {
+        play(mark, {{"cmd", "DesertBoss.EnterRank"}});
+        return play(mark, {{"cmd", "DesertBoss.EnterRank"}}, given);
+    };
+    world.players["established"].edit("role").edit("strength").set("military", Count(1'000'000'000'000));
+    play("established", {{"cmd", "DesertBoss.Enter"}, {"isCrossBoss", false}});
+    play("established", {{"cmd", "DesertBoss.Send"}, {"isCrossBoss", false}, {"isOneKey", true}});
+    world.clockOffset += 5;
+    ASSERT_EQ(play("newPlayer", {{"cmd", "DesertBoss.Enter"}, {"isCrossBoss", false}})["isBossFightEnd"], true);
+
+    world.clockOffset += 13 * 3600;
+    const Json fresh = play("newPlayer", {{"cmd", "DesertBoss.Enter"}, {"isCrossBoss", false}});
+    EXPECT_EQ(fresh["isBossFightEnd"], false) << "a new day's boss";
+    Json given = Json::array();
+    const Json unseen = ranked("established", &given)["myBossRankData"];
+    ASSERT_TRUE(unseen.exists());
+    EXPECT_EQ(unseen["isCrossBoss"], false);
+    EXPECT_EQ(unseen["isMyBoss"], true);
+    EXPECT_EQ(unseen["score"].count(), 400'000'000);
+    EXPECT_EQ(unseen["rewards"], given);
+    EXPECT_FALSE(given.empty());
+    EXPECT_FALSE(ranked("established").has("myBossRankData")) << "once";
+    EXPECT_FALSE(ranked("newPlayer").has("myBossRankData")) << "he struck it not";
 }
