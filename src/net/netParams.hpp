@@ -67,7 +67,8 @@ struct NetParams {
     Fn<void()> onOvertime;
 };
 
-/// The ends of a model's request: its success or its failure, and its end.
+/// The ends of a model's request: its success or its failure, and its end. The end comes when the request is over:
+/// after its success, and at a refusal itself, before the failure that waits for the player to read the error.
 template <class... Results>
 struct Outcome {
     Fn<void(const Results&...)> onSuccess;

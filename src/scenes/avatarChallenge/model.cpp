@@ -170,7 +170,8 @@ void request_diamondBuyGift(const std::string& productId, int reuseId, Outcome<>
                          record().isActivate = 1;
                          func::tryCall(onSuccess);
                      }};
-    endWith(params, outcome);
+    // Unlike the other commands, the purchase tells of its failure by the error pop-up alone.
+    endWith(params, withoutFailure(outcome));
     dataNetMod::callNewServer(std::move(params));
 }
 

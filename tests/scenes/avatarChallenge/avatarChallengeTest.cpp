@@ -7,6 +7,7 @@
 #include "support/awards.hpp"
 #include "support/cityDoors.hpp"
 #include "support/client.hpp"
+#include "support/outcomeCounts.hpp"
 
 namespace {
 
@@ -305,5 +306,31 @@ TEST(AvatarChallenge, AHostRankingThatComesAfterTheReturnToLoginOpensNothing) {
         rank.release();
         game.wait(300);
         EXPECT_FALSE(game.sees(refresh) || game.sees(defenceEntry));
+    }
+}
+
+/// Every command but the purchase fails to its caller after the pop-up, or at a `uiType` refusal; the purchase fails
+/// by its pop-up alone. Each ends once.
+TEST(AvatarChallenge, ThePurchaseAloneFailsByItsPopUpAndEveryCommandEndsOnce) {
+    Client game = Client::inMainCity();
+    game.setSwitch("diamondRecharge", 1);
+    openHost(game, challengerDoor);
+    const struct {
+        std::string cmd;
+        std::function<void(Outcome<>)> send;
+        bool isFailureShown;
+    } requests[] = {
+        {"Incarnate.Buy",
+         [](Outcome<> outcome) { avatarChallengeModel::request_diamondBuyGift("incarnate_gift", 2, outcome); }, false},
+        {"Incarnate.Match", [](Outcome<> outcome) { avatarChallengeModel::request_match(outcome); }, true},
+    };
+    for (const auto& [cmd, send, isFailureShown] : requests) {
+        for (const Answer answer : everyAnswer) {
+            SCOPED_TRACE(cmd + " answered " + std::to_string(static_cast<int>(answer)));
+            EndCounts expected = expectedEnds(answer);
+            if (answer == Answer::refusedQuietly && isFailureShown) expected.failures = 1;
+            if (!isFailureShown) expected.failures = 0;
+            EXPECT_EQ(countEnds<>(game, cmd, answer, send), expected);
+        }
     }
 }
