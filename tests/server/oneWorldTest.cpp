@@ -145,6 +145,35 @@ const std::vector<Json> scoring = {
     {{"cmd", "Throne.Explore"}, {"areaType", 1}},
 };
 
+/// The world in which both emperors reign, each logged in by his mark.
+struct Reign {
+    Reign() {
+        for (const char* mark : marks)
+            sessions[mark] = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
+    }
+    /// The reply to `request` as the emperor of `mark` sends it; `given`, when there is one, receives what it gives.
+    Json play(const std::string& mark, Json request, Json* given = nullptr) {
+        return execute(world, request.set("Session", sessions.at(mark)), given);
+    }
+    Json body(const std::string& mark, Json request, Json* given = nullptr) {
+        return play(mark, std::move(request), given)["Body"];
+    }
+    Json body(const std::string& mark, const char* cmd) { return body(mark, {{"cmd", cmd}}); }
+    /// The request with what the races need to name, as a bare request; nothing when the stand-in cannot play it.
+    Json tryPlay(const std::string& mark, const Json& request, Json* given = nullptr) {
+        try {
+            return play(mark, Json(raceFields).merge(request), given);
+        } catch (const std::exception&) {
+            return Json();
+        }
+    }
+    Me me(const std::string& mark) { return meOf(world.players[mark]); }
+
+    static constexpr const char* marks[] = {"established", "newPlayer"};
+    World world = TestServer().world();
+    std::map<std::string, Json> sessions;
+};
+
 }
 
 // Every command played by each emperor in turn and twice over, in one world, after each has played every command
@@ -152,24 +181,16 @@ const std::vector<Json> scoring = {
 // with one score, whoever asks.
 TEST(OneWorld, EveryRankingPlacesEachEmperorAlikeWhoeverAsks) {
     Sandbox box;
-    World world = TestServer().world();
-    const char* marks[] = {"established", "newPlayer"};
-    std::map<std::string, Json> sessions;
-    for (const char* mark : marks) sessions[mark] = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
+    Reign run;
+    World& world = run.world;
     const Json none = Json::object();
     Call call(world, none, world.players["established"]);
     std::map<std::string, bool> names;
     for (const Emperor& one : emperors(call)) names[one.me.name] = one.playsHere;
     std::set<std::string> commands = standInCommands(false);
     commands.erase("Old.GetRoleList");
-    const auto play = [&](const char* mark, Json request) {
-        try {
-            return execute(world, Json(raceFields).merge(request).set("Session", sessions[mark]));
-        } catch (const std::exception&) {
-            return Json();
-        }
-    };
-    for (const char* mark : marks) {
+    const auto play = [&](const char* mark, const Json& request) { return run.tryPlay(mark, request); };
+    for (const char* mark : Reign::marks) {
         for (const Json& request : scoring) play(mark, request);
         for (int round = 0; round < 2; ++round)
             for (const std::string& cmd : commands) play(mark, {{"cmd", cmd}});
@@ -183,7 +204,7 @@ TEST(OneWorld, EveryRankingPlacesEachEmperorAlikeWhoeverAsks) {
     for (const auto& [cmd, asked] : asks) {
         std::vector<View> views;
         for (int round = 0; round < 2; ++round) {
-            for (const char* mark : marks) {
+            for (const char* mark : Reign::marks) {
                 const Json reply = play(mark, Json(asked).set("cmd", cmd));
                 if (reply.isNull()) continue;
                 views.push_back({meOf(world.players[mark]).name});
@@ -497,12 +518,10 @@ TEST(OneWorld, TheEmperorsOfOneHuntingTeamShareItsMembersAndScore) {
     for (const bool isLed : {false, true}) {
         SCOPED_TRACE(isLed ? "a team that one of them leads" : "a stand-in team that anyone may join");
         Sandbox box;
-        World world = TestServer().world();
-        std::vector<Json> sessions;
-        for (const char* mark : {"established", "newPlayer"})
-            sessions.push_back(execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"]);
+        Reign run;
+        World& world = run.world;
         const auto play = [&](int who, const char* cmd, Json fields = Json::object()) {
-            return execute(world, fields.set("cmd", cmd).set("Session", sessions[who]));
+            return run.play(Reign::marks[who], fields.set("cmd", cmd));
         };
         if (isLed) {
             ASSERT_EQ(play(0, "TeamDragonVein.CreateTeam", {{"teamName", "同心"}, {"isFreeJoin", false}})["Stat"], 1);
@@ -661,16 +680,10 @@ void findOwnStanding(const Json& value, const std::string& path, std::vector<std
 // gives him a place or a score, or offers him a claim, and claiming there gives him nothing.
 TEST(OneWorld, OneWhoTookNoPartIsPlacedNowhereAndHasNothingToClaim) {
     Sandbox box;
-    World world = TestServer().world();
-    std::map<std::string, Json> sessions;
-    for (const char* mark : {"established", "newPlayer"})
-        sessions[mark] = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
-    const auto play = [&](const char* mark, Json request, Json* given = nullptr) {
-        try {
-            return execute(world, Json(raceFields).merge(request).set("Session", sessions[mark]), given);
-        } catch (const std::exception&) {
-            return Json();
-        }
+    Reign run;
+    World& world = run.world;
+    const auto play = [&](const char* mark, const Json& request, Json* given = nullptr) {
+        return run.tryPlay(mark, request, given);
     };
     std::set<std::string> joins;
     for (const Activity& activity : activities()) joins.insert(activity.joins.begin(), activity.joins.end());
@@ -742,13 +755,9 @@ Count sumOf(const Json& rows) {
 // is dead for both alike. The new emperor's ministers fight with his own strength.
 TEST(OneWorld, ABossKilledByOneEmperorIsDeadForTheOtherAndItsDamageListHoldsItsBlood) {
     Sandbox box;
-    World world = TestServer().world();
-    std::map<std::string, Json> sessions;
-    for (const char* mark : {"established", "newPlayer"})
-        sessions[mark] = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
-    const auto play = [&](const char* mark, Json request) {
-        return execute(world, request.set("Session", sessions[mark]))["Body"];
-    };
+    Reign run;
+    World& world = run.world;
+    const auto play = [&](const char* mark, Json request) { return run.body(mark, std::move(request)); };
     const auto ranked = [&](const char* mark) {
         play(mark, {{"cmd", "DesertBoss.EnterRank"}});
         return play(mark, {{"cmd", "DesertBoss.EnterRank"}});
@@ -814,13 +823,9 @@ TEST(OneWorld, ABossKilledByOneEmperorIsDeadForTheOtherAndItsDamageListHoldsItsB
 // whoever asks; the new emperor, who held nothing, is on no list.
 TEST(OneWorld, ATripodOccupiedByOneEmperorIsHisForTheOther) {
     Sandbox box;
-    World world = TestServer().world();
-    std::map<std::string, Json> sessions;
-    for (const char* mark : {"established", "newPlayer"})
-        sessions[mark] = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
-    const auto play = [&](const char* mark, Json request) {
-        return execute(world, request.set("tripodId", 5).set("Session", sessions[mark]));
-    };
+    Reign run;
+    World& world = run.world;
+    const auto play = [&](const char* mark, Json request) { return run.play(mark, request.set("tripodId", 5)); };
     const Me occupier = meOf(world.players["established"]);
     ASSERT_EQ(play("newPlayer", {{"cmd", "Throne.GetRegionState"}})["Body"]["state"], 1) << "it lies open today";
     world.clockOffset += 30;
@@ -856,9 +861,7 @@ TEST(OneWorld, ATripodOccupiedByOneEmperorIsHisForTheOther) {
     // The next day the tripod's day is over: whoever opens it then, what the established emperor held there stays
     // his, to be ranked and rewarded for. Tripod 3, fought that day, lies open all the same though it was looked at
     // the day before.
-    const auto atThree = [&](const char* cmd) {
-        return execute(world, {{"cmd", cmd}, {"tripodId", 3}, {"Session", sessions["newPlayer"]}})["Body"];
-    };
+    const auto atThree = [&](const char* cmd) { return run.body("newPlayer", {{"cmd", cmd}, {"tripodId", 3}}); };
     atThree("Throne.EnterPVP");
     world.clockOffset += 86'400;
     EXPECT_EQ(atThree("Throne.GetRegionState")["state"], 1);
@@ -891,13 +894,9 @@ TEST(OneWorld, ATripodOccupiedByOneEmperorIsHisForTheOther) {
 // and the final is closed.
 TEST(OneWorld, BothEmperorsSeeOneFinalAndItsRankingHoldsWhoFoughtIt) {
     Sandbox box;
-    World world = TestServer().world();
-    std::map<std::string, Json> sessions;
-    for (const char* mark : {"established", "newPlayer"})
-        sessions[mark] = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
-    const auto play = [&](const char* mark, const char* cmd) {
-        return execute(world, {{"cmd", cmd}, {"Session", sessions[mark]}})["Body"];
-    };
+    Reign run;
+    World& world = run.world;
+    const auto play = [&](const char* mark, const char* cmd) { return run.body(mark, cmd); };
     const std::string fighter = meOf(world.players["established"]).name;
     const std::string newcomer = meOf(world.players["newPlayer"]).name;
     ASSERT_NE(play("established", "Throne.EnterReward")["totalReward"]["state"], -1) << "he held a tripod";
@@ -957,7 +956,7 @@ TEST(OneWorld, BothEmperorsSeeOneFinalAndItsRankingHoldsWhoFoughtIt) {
         SCOPED_TRACE(mark);
         EXPECT_EQ(play(mark, "Throne.EnterMap")["finalState"], 0);
         EXPECT_TRUE(play(mark, "Throne.EnterRank")["rankList"].empty()) << "a new week's final is still to come";
-        EXPECT_EQ(execute(world, {{"cmd", "Throne.EnterFinal"}, {"Session", sessions[mark]}})["Stat"], Stat::refused);
+        EXPECT_EQ(run.play(mark, {{"cmd", "Throne.EnterFinal"}})["Stat"], Stat::refused);
         EXPECT_TRUE(play(mark, "Throne.Notices")["rows"].empty());
     }
     // Once the first tripod has its master, the week's final begins with a seat for him who held it.
@@ -971,12 +970,10 @@ TEST(OneWorld, BothEmperorsSeeOneFinalAndItsRankingHoldsWhoFoughtIt) {
 // the field, the boss's ranking still hands him his result of it, with its rewards, once.
 TEST(OneWorld, ABossResultNotSeenByMidnightIsStillHisTheNextDay) {
     Sandbox box;
-    World world = TestServer().world();
-    std::map<std::string, Json> sessions;
-    for (const char* mark : {"established", "newPlayer"})
-        sessions[mark] = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
+    Reign run;
+    World& world = run.world;
     const auto play = [&](const char* mark, Json request, Json* given = nullptr) {
-        return execute(world, request.set("Session", sessions[mark]), given)["Body"];
+        return run.body(mark, std::move(request), given);
     };
     const auto ranked = [&](const char* mark, Json* given = nullptr) {
         play(mark, {{"cmd", "DesertBoss.EnterRank"}});
