@@ -15,6 +15,7 @@ constexpr int enemyAreaId = 208;
 constexpr int noticesInAll = 23, noticesPerPage = 10;
 constexpr Count enemyGainPerLook = 12;
 constexpr std::string_view notTakingPart = "未参与本期远征";
+constexpr std::string_view battleIsOver = "本期远征已结束";
 /// What an emperor who was already on the battlefield before this round has scored in it when he first looks.
 constexpr Count veteransScore = 120;
 
@@ -155,7 +156,8 @@ Count personalRank(Call& call);
 Json enter(Call& call) {
     Json& state = cycle(call);
     Json& war = areaBattle(call);
-    war.set("enemyScore", war["enemyScore"].count() + enemyGainPerLook);
+    // The enemy gains while the battle runs; once it is over, its scores stand as the round's result.
+    if (call.world.now() < state["end"].count()) war.set("enemyScore", war["enemyScore"].count() + enemyGainPerLook);
     Json body = countdowns(call);
     body.merge({{"isJoin", isJoin(call)},
                 {"enemyAreaId", enemyAreaId},
@@ -581,8 +583,19 @@ int claimState(Call& call, std::string_view key, bool isEarned) {
     return isEarned ? 0 : -1;
 }
 
-/// The area's reward is for those who take part in the round.
-int serverAwardState(Call& call) { return claimState(call, "server", isSigned(call)); }
+/// The area's awards: the winners' for those of an area that won its battle, the participation award for everyone
+/// who took part.
+Json winnersAward() { return Json::array({gold(200), item(82, 2), item(2, 5)}); }
+Json participationAward() { return Json::array({gold(50), item(1, 3)}); }
+
+/// Whether the player's area has won the round's battle: it is decided once the battle is over.
+bool hasAreaWon(Call& call) {
+    const Json& war = areaBattle(call);
+    return isAwardPeriod(call) && war["myScore"].count() >= war["enemyScore"].count();
+}
+
+/// The area's reward is for those who took part in the round, and is given on its day of rewards.
+int serverAwardState(Call& call) { return claimState(call, "server", isSigned(call) && isAwardPeriod(call)); }
 
 Count personalRank(Call& call) { return personalStanding(call).myRank; }
 
@@ -696,6 +709,7 @@ const Feature anabasis([] {
 
     on("Anabasis.GoToFight", [](Call& call) {
         if (!takesPart(call)) return refuse(notTakingPart);
+        if (isAwardPeriod(call)) return refuse(battleIsOver);
         Json& state = cycle(call);
         // A challenge costs one book; the challenger's ministers take the field.
         if (call["id"].exists() && state["challengeState"].integer() != 1) {
@@ -713,6 +727,7 @@ const Feature anabasis([] {
 
     on("Anabasis.ChooseLineUp", [](Call& call) {
         if (!takesPart(call)) return refuse(notTakingPart);
+        if (isAwardPeriod(call)) return refuse(battleIsOver);
         Json& state = cycle(call);
         Json* row = lineUpEntry(call, call["id"].integer());
         if (!row || (*row)["state"].integer() != 0) return refuse("该大臣无法出战");
@@ -800,8 +815,8 @@ const Feature anabasis([] {
         return ok({{"awards", grant(call, awards)}});
     };
     on("Anabasis.ServerRewards", [](Call& call) {
-        Json groups = Json::array({{{"awardTitle", "胜者区服奖励"}, {"awards", {gold(200), item(82, 2), item(2, 5)}}},
-                                   {{"awardTitle", "参与奖励"}, {"awards", {gold(50), item(1, 3)}}}});
+        Json groups = Json::array({{{"awardTitle", "胜者区服奖励"}, {"awards", winnersAward()}},
+                                   {{"awardTitle", "参与奖励"}, {"awards", participationAward()}}});
         return ok({{"achieveFlag", isAchievementOpen(call) ? 1 : 0},
                    {"rankAwardFlag", rankAwardState(call) == 0 ? 1 : 0},
                    {"getAwardState", serverAwardState(call)},
@@ -809,8 +824,14 @@ const Feature anabasis([] {
     });
     on("Anabasis.GetServerRewards", [claimOnce](Call& call) {
         if (!isSigned(call)) return refuse(notTakingPart);
-        Json reply = claimOnce(call, "server", {gold(250), item(82, 2), item(2, 5), item(1, 3)});
-        if (reply["Stat"].integer() == Stat::success) reply.edit("Body").set("awardTitle", "胜者区服奖励");
+        if (!isAwardPeriod(call)) return refuse("远征尚未结束，暂不能领奖");
+        // One who took part has the participation award; the winners' award comes on top when his area won.
+        const bool hasWon = hasAreaWon(call);
+        Json awards = hasWon ? winnersAward() : Json::array();
+        for (const Json& award : participationAward()) awards.push(award);
+        Json reply = claimOnce(call, "server", awards);
+        if (reply["Stat"].integer() == Stat::success)
+            reply.edit("Body").set("awardTitle", hasWon ? "胜者区服奖励" : "参与奖励");
         return reply;
     });
     on("Anabasis.RankRewards", [](Call& call) {

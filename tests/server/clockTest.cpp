@@ -477,15 +477,22 @@ TEST(StandInCalendar, EachExpeditionRoundFightsTheAreasAfresh) {
     const auto claim = [&] {
         return execute(run.world, {{"cmd", "Anabasis.GetServerRewards"}, {"Session", run.sessions[0]}})["Stat"];
     };
+    // The hour after the battle's end, on the round's day of rewards.
+    const auto toItsDayOfRewards = [&] {
+        run.world.clockOffset += run.body(run.sessions[0], "Anabasis.Enter")["endCd"].count() + 3600;
+    };
     const auto first = look(run.sessions[0]);
     for (int again = 0; again < 3; ++again) look(run.sessions[again % 2]);
     EXPECT_GT(look(run.sessions[0]).second, first.second) << "the round's battle goes on";
+    EXPECT_EQ(claim(), 0) << "not while the battle runs";
+    toItsDayOfRewards();
     EXPECT_EQ(claim(), 1);
     EXPECT_EQ(claim(), 0) << "once a round";
     const Count end = run.world.now() + run.body(run.sessions[0], "Anabasis.Enter")["awardEndCd"].count();
     run.world.clockOffset += end - run.world.now() + 3600;
     EXPECT_EQ(look(run.sessions[0]), first) << "the next round starts afresh";
     EXPECT_GT(look(run.sessions[1]).second, first.second) << "and goes on for everyone";
+    toItsDayOfRewards();
     EXPECT_EQ(claim(), 1) << "the next round has its own rewards";
 }
 

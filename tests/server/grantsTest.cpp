@@ -118,6 +118,8 @@ const std::vector<std::vector<Step>> paths = {
      {"SilkRoad.GetRankAward", {}, 4 * 24 * 60 * 60}},
     // One stage of the expedition's achievements, before a one-key claim has taken them all.
     {{"Anabasis.GetPersonalRewards", {{"id", 2}, {"progress", 1}}}},
+    // The expedition's area award, on the round's day of rewards once its battle is over.
+    {{"Anabasis.Enter"}, {"Anabasis.GetServerRewards", {}, 5 * 24 * 60 * 60}},
     // The first map opens at its cell (2, 5): a pile of gold lies three cells off, a merchant three more.
     {{"Desert.ExploreArabStage"},
      {"Desert.TurnArabSquare", {{"pos", {3, 5}}}},

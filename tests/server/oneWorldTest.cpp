@@ -725,6 +725,57 @@ TEST(OneWorld, OneWhoTookNoPartIsPlacedNowhereAndHasNothingToClaim) {
     EXPECT_GT(read, 30);
 }
 
+// The expedition's area award is the round's, given on its day of rewards: the new emperor, who took no part, is
+// offered and given nothing; the established one, who counts as signed up, is offered nothing while the battle runs,
+// and then what his record earned: the participation award, with the winners' award on top only when his area won.
+// The reward page offers what the claim pays, and the claim pays it once.
+TEST(OneWorld, TheExpeditionsAreaAwardPaysEachEmperorWhatHeEarned) {
+    Sandbox box;
+    for (const bool isWon : {true, false}) {
+        SCOPED_TRACE(isWon ? "his area won" : "his area lost");
+        Reign run;
+        const auto offered = [&](const char* mark) { return run.body(mark, "Anabasis.ServerRewards"); };
+        const auto claim = [&](const char* mark, Json& given) {
+            given = Json::array();
+            return run.play(mark, {{"cmd", "Anabasis.GetServerRewards"}}, &given);
+        };
+        Json given;
+        for (const char* mark : Reign::marks) {
+            SCOPED_TRACE(mark);
+            EXPECT_EQ(offered(mark)["getAwardState"], -1) << "the battle runs";
+            EXPECT_EQ(claim(mark, given)["Stat"], Stat::refused);
+            EXPECT_TRUE(given.empty()) << given.dump();
+        }
+        // The enemy gains with every look while the battle runs; enough of them overtake his area's lead.
+        for (int look = 0; !isWon && look < 12; ++look) run.body("established", "Anabasis.Enter");
+        run.world.clockOffset += run.body("established", "Anabasis.Enter")["endCd"].count() + 3600;
+        const Json settled = run.body("established", "Anabasis.Enter");
+        EXPECT_EQ(settled["isWin"], isWon ? 1 : 4);
+        for (int look = 0; look < 12; ++look) run.body("established", "Anabasis.Enter");
+        const Json later = run.body("established", "Anabasis.Enter");
+        EXPECT_EQ(later["enemyScore"], settled["enemyScore"]) << "the battle's result stands";
+        EXPECT_EQ(later["isWin"], settled["isWin"]);
+
+        EXPECT_EQ(offered("newPlayer")["getAwardState"], -1);
+        EXPECT_EQ(claim("newPlayer", given)["Stat"], Stat::refused);
+        EXPECT_TRUE(given.empty()) << "he took no part: " << given.dump();
+
+        const Json page = offered("established");
+        EXPECT_EQ(page["getAwardState"], 0);
+        ASSERT_EQ(page["awardList"].size(), 2u);
+        Json earned = isWon ? page["awardList"][0]["awards"] : Json::array();
+        for (const Json& award : page["awardList"][1]["awards"]) earned.push(award);
+        const Json reply = claim("established", given);
+        ASSERT_EQ(reply["Stat"], Stat::success);
+        EXPECT_EQ(reply["Body"]["awards"], earned);
+        EXPECT_EQ(given, earned);
+        EXPECT_EQ(reply["Body"]["awardTitle"], page["awardList"][isWon ? 0 : 1]["awardTitle"]);
+        EXPECT_EQ(offered("established")["getAwardState"], 1);
+        EXPECT_EQ(claim("established", given)["Stat"], Stat::refused) << "once";
+        EXPECT_TRUE(given.empty());
+    }
+}
+
 namespace {
 
 struct BossSide {

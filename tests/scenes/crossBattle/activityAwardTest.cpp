@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/display/inspect.hpp"
+#include "lib/timelib/timelib.hpp"
 #include "modules/navigation/params/crossBattle.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "store/contests.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
 
@@ -10,7 +12,12 @@ namespace {
 
 constexpr auto claim = "领取奖励";
 
+/// Opens the rewards on the round's day of rewards, an hour after its battle has ended, when the area's award is
+/// given.
 void openRewards(Client& game) {
+    const Count battleLeft = gConfigure::crossBattle().activity.endDate - timelib::getCurrentStamp();
+    ASSERT_GT(battleLeft, 0);
+    game.clock().advance((battleLeft + 3600) * 1000);
     game.open(crossBattleActivityAwardPath);
     game.expect("全服奖励");
     game.wait(300);
