@@ -108,8 +108,11 @@ public:
     Self onTap(Fn<bool(const Tap&)> listener) const;
     /// This form always takes the tap.
     Self onTap(Fn<void()> listener) const;
-    /// Takes every touch and tap that reaches the object.
+    /// Takes every touch and tap that reaches the object, as a sheet that covers what lies beneath: when it goes, the
+    /// second tap of a double tap whose first it took does not reach what it hid (see `input::addCover`).
     Self swallowTouches() const;
+    /// Takes every touch and tap that reaches the object, and is no cover: a shield that goes by itself, not by a tap.
+    Self takeTouches() const;
     /// Lets the object be hit even while it is hidden or wholly transparent.
     Self setHitTestable(bool isHitTestable) const;
     /// Called just before the object goes, alone or with an ancestor; it can still be read then.

@@ -209,8 +209,12 @@ Self Setters<Self, Base>::onTap(Fn<void()> listener) const {
 
 template <class Self, class Base>
 Self Setters<Self, Base>::swallowTouches() const {
-    // A sheet that takes every touch covers what lies beneath; its going must not hand a double tap's second half on.
     input::addCover(self());
+    return takeTouches();
+}
+
+template <class Self, class Base>
+Self Setters<Self, Base>::takeTouches() const {
     return onTouch([](const Touch&) { return true; }).onTap([] {});
 }
 

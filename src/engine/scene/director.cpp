@@ -130,13 +130,10 @@ void Director::animateTransition(Millis time) {
         poseTransition(effect, leaving, entering, share);
     };
     pose(0);
-    // It takes the touches as a sheet does, but it is no box that a tap takes away: it goes with the transition, and
-    // a tap after that is the new screen's, however soon it follows one that the shield took.
-    transition->touchShield = display::newRect(stage(), display::screenBounds())
-                                  .setVisible(false)
-                                  .setHitTestable(true)
-                                  .onTouch([](const Touch&) { return true; })
-                                  .onTap([] {});
+    // No box that a tap takes away: it goes with the transition, and a tap after that is the new screen's, however
+    // soon it follows one that the shield took.
+    transition->touchShield =
+        display::newRect(stage(), display::screenBounds()).setVisible(false).setHitTestable(true).takeTouches();
     // An empty request ends the transition, and makes what its last phases ask for wait its turn.
     transition->motion = tween::value(stage(), {.time = time, .onUpdate = pose, .onComplete = [this] { request({}); }});
 }
