@@ -17,6 +17,7 @@
 #include "store/progress.hpp"
 #include "store/recharge.hpp"
 #include "support/client.hpp"
+#include "support/longTexts.hpp"
 #include "support/memory.hpp"
 #include "support/socketServer.hpp"
 
@@ -178,8 +179,7 @@ TEST_F(Services, NoticesScrollInOrderAndTheBarLeavesAfterTheLast) {
 
 // Each poll may bring notices; the bar keeps of them what its line shows.
 TEST_F(Services, HugeNoticesWaitingForTheBarKeepNoMoreThanItsLineShows) {
-    std::string huge;
-    for (int character = 0; character < 1'000'000; ++character) huge += "捷";
+    std::string huge = longText("捷", 1'000'000);
     post({"边关大捷"});
     const std::size_t before = memory::heapInUse();
     for (int poll = 0; poll < 20; ++poll) post({huge});

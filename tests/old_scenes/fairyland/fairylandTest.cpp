@@ -18,6 +18,7 @@
 #include "support/client.hpp"
 #include "support/devices.hpp"
 #include "support/longLists.hpp"
+#include "support/longTexts.hpp"
 #include "support/outcomeCounts.hpp"
 #include "support/threadClock.hpp"
 
@@ -288,8 +289,7 @@ TEST(Fairyland, NoticesPageDownFromTheNewestAndStopAtTheLast) {
 // The history's pages pile up as the player reads back; each row keeps of its texts no more than it draws.
 TEST(Fairyland, ANoticeRowKeepsOfItsTextsWhatItDraws) {
     Client game = Client::inMainCity();
-    std::string huge;
-    for (int character = 0; character < 100'000; ++character) huge += "仙";
+    const std::string huge = longText("仙", 100'000);
     game.server().replyNext(
         "Fairyland.Notice",
         {{"current", 2}, {"rows", Json::array({{{"noticeId", 9}, {"name", huge}, {"time", huge}}})}});

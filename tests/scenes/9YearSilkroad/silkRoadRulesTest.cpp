@@ -4,6 +4,7 @@
 #include "scenes/9YearSilkroad/main/geometry.hpp"
 #include "scenes/9YearSilkroad/main/model.hpp"
 #include "support/client.hpp"
+#include "support/longTexts.hpp"
 
 namespace {
 
@@ -140,8 +141,7 @@ TEST(SilkRoadRules, TheRoadZigzagsAndTheWalkerFacesTheNextCell) {
 
 // The notices wait on the ticker poll after poll; each keeps of its name what a line draws.
 TEST(SilkRoadRules, ANoticeKeepsOfItsNameWhatALineDraws) {
-    std::string huge;
-    for (int character = 0; character < 100'000; ++character) huge += "驼";
+    const std::string huge = longText("驼", 100'000);
     const silkRoad::Notice notice = silkRoad::readNotice({{"noticeId", 1}, {"name", huge}});
     EXPECT_TRUE(notice.name == common::clipped(huge, common::longestRowText)) << notice.name.size() << " bytes kept";
 }

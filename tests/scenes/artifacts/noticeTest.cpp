@@ -7,6 +7,7 @@
 #include "scenes/artifacts/component.hpp"
 #include "scenes/artifacts/model.hpp"
 #include "support/client.hpp"
+#include "support/longTexts.hpp"
 
 namespace {
 
@@ -108,8 +109,7 @@ TEST(DrawNotices, TheListClosesByItsBoxWhetherTappedAtItsArrowOrBelowTheRows) {
 // each notice keeps of its texts no more than a row draws.
 TEST(ArtifactNotices, NoticesKeepOfTheirTextsWhatARowDraws) {
     Client game = Client::inMainCity();
-    std::string huge;
-    for (int character = 0; character < 100'000; ++character) huge += "器";
+    const std::string huge = longText("器", 100'000);
     const std::string cut = common::clipped(huge, common::longestRowText);
     const auto model = std::make_shared<artifacts::Model>();
     game.server().replyNext(

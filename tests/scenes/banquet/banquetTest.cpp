@@ -16,6 +16,7 @@
 #include "support/awards.hpp"
 #include "support/client.hpp"
 #include "support/devices.hpp"
+#include "support/longTexts.hpp"
 #include "support/memory.hpp"
 #include "support/memoryNetwork.hpp"
 #include "support/threadClock.hpp"
@@ -349,8 +350,7 @@ TEST(Banquet, PollsOfHugeListsKeepTheAnnouncementsAndTheBarrageShort) {
 /// bound in bytes of them, the newest first.
 TEST(Banquet, AnnouncementsWithHugeNamesKeepTheLineWithinItsBytes) {
     Client game = Client::inMainCity();
-    std::string huge;
-    for (int character = 0; character < 1'000'000; ++character) huge += "宴";
+    const std::string huge = longText("宴", 1'000'000);
     const Group parent = display::newGroup(mainPopupGroup());
     const Ref<banquet::RollingMessage> line = banquet::createRollingMessage(
         parent, {.getTextStr = [](const banquet::ActiveBanquet&) { return Rich{{.content = "宴会"}}; }});
@@ -370,8 +370,7 @@ TEST(Banquet, AnnouncementsWithHugeNamesKeepTheLineWithinItsBytes) {
 /// them what its lines show and no more than its bound in bytes.
 TEST(Banquet, SupportsWithHugeFieldsKeepTheBarrageWithinItsBytes) {
     Client game = Client::inMainCity();
-    std::string huge;
-    for (int character = 0; character < 1'000'000; ++character) huge += "客";
+    const std::string huge = longText("客", 1'000'000);
     const Group parent = display::newGroup(mainPopupGroup());
     const Ref<banquet::SupportDanmu> barrage = banquet::createSupportDanmu(parent, {});
     barrage->root.at(0, HALF_H());
@@ -949,8 +948,7 @@ TEST(BanquetShop, AFragmentsNameSplitsIntoItsOwnerAndTheFragment) {
 
 /// The notices wait on the ticker and pile up on the list page after page; each keeps of its texts what a row draws.
 TEST(Banquet, ANoticeKeepsOfItsTextsWhatARowDraws) {
-    std::string huge;
-    for (int character = 0; character < 100'000; ++character) huge += "宴";
+    const std::string huge = longText("宴", 100'000);
     const banquet::Notice notice = banquet::readNotice({{"name", huge}, {"time", huge}});
     const std::string cut = common::clipped(huge, common::longestRowText);
     EXPECT_TRUE(notice.name == cut) << notice.name.size() << " bytes kept";
@@ -961,8 +959,7 @@ TEST(Banquet, ANoticeKeepsOfItsTextsWhatARowDraws) {
 /// draws.
 TEST(Banquet, AnAnnouncedFeastKeepsOfItsNameWhatALineDraws) {
     Client game = Client::inMainCity();
-    std::string huge;
-    for (int character = 0; character < 100'000; ++character) huge += "宴";
+    const std::string huge = longText("宴", 100'000);
     game.server().replyNext("Banquet.ActiveBarrage",
                             {{"activeBarrageList", Json::array({{{"name", huge}, {"banquetId", 1}}})}});
     const auto model = std::make_shared<banquet::Model>();

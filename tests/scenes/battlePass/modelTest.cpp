@@ -4,6 +4,7 @@
 #include "lib/common/characters.hpp"
 #include "scenes/battlePass/model.hpp"
 #include "support/client.hpp"
+#include "support/longTexts.hpp"
 
 namespace {
 
@@ -61,8 +62,7 @@ TEST(BattlePassModel, EveryRequestRunsItsFailureOnceTheErrorIsReadAndItsEndOnce)
 // each notice keeps of its texts no more than a row draws.
 TEST(BattlePassModel, NoticesKeepOfTheirTextsWhatARowDraws) {
     Client game = Client::inMainCity();
-    std::string huge;
-    for (int character = 0; character < 100'000; ++character) huge += "转";
+    const std::string huge = longText("转", 100'000);
     const std::string cut = common::clipped(huge, common::longestRowText);
     const auto model = std::make_shared<battlePass::Model>();
     game.server().replyNext("Boisterous.NewNotice",

@@ -4,6 +4,7 @@
 #include "lib/common/characters.hpp"
 #include "scenes/championChinaNew1/hegemonyWarReport/model.hpp"
 #include "support/client.hpp"
+#include "support/longTexts.hpp"
 #include "support/memory.hpp"
 
 namespace {
@@ -132,8 +133,7 @@ TEST(TripodWarReport, ARowOfDeathsThatWrapsPushesTheNextNoticeDown) {
 // The pages pile up as the player reads back; each keeps of its texts no more than a card draws.
 TEST(TripodWarReport, PagesOfHugeTextsKeepNoMoreOfThemThanTheCardsDraw) {
     using namespace championChinaNew1::hegemonyWarReport;
-    std::string huge;
-    for (int character = 0; character < 1'000'000; ++character) huge += "战";
+    const std::string huge = longText("战", 1'000'000);
     const auto hugeRound = [&huge](int number) {
         const Json notice = {{"name", huge},
                              {"isDisaster", 0},

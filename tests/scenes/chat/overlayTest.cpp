@@ -19,6 +19,7 @@
 #include "scenes/chat/views/timeTags.hpp"
 #include "store/union.hpp"
 #include "support/client.hpp"
+#include "support/longTexts.hpp"
 #include "support/memory.hpp"
 #include "support/memoryNetwork.hpp"
 #include "support/threadClock.hpp"
@@ -190,8 +191,7 @@ TEST(Chat, PollsOfNewMessagesKeepNoMoreOfThemThanTheChannelHolds) {
 // A poll's reply has its budget, but what a channel gathers across polls is bounded by what its bubbles show.
 TEST(Chat, PollsOfHugeMessagesKeepNoMoreOfThemThanTheBubblesShow) {
     constexpr std::size_t megabyte = 1 << 20;
-    std::string huge;
-    for (int character = 0; character < 1'000'000; ++character) huge += "言";
+    const std::string huge = longText("言", 1'000'000);
     Client game = Client::inMainCity();
     int polls = 0;
     game.server().meddle([&](Delivery& delivery) {

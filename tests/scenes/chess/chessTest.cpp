@@ -10,6 +10,7 @@
 #include "store/activities.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
+#include "support/longTexts.hpp"
 
 namespace {
 
@@ -529,8 +530,7 @@ TEST(BoardGameRecords, AFlagSentAsABooleanReadsAsItsNumberDoes) {
 
 // The notice pages pile up as the player reads back; each row keeps of its name no more than it draws.
 TEST(Chess, ANoticeRowKeepsOfItsNameWhatItDraws) {
-    std::string huge;
-    for (int character = 0; character < 100'000; ++character) huge += "棋";
+    const std::string huge = longText("棋", 100'000);
     const chess::NoticePage page = chess::readNoticePage({{"notices", Json::array({{{"id", 7}, {"name", huge}}})}});
     ASSERT_EQ(page.notices.size(), 1u);
     EXPECT_TRUE(page.notices[0].name == common::clipped(huge, common::longestRowText))

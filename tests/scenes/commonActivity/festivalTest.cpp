@@ -11,6 +11,7 @@
 #include "store/activities.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
+#include "support/longTexts.hpp"
 
 namespace {
 
@@ -524,8 +525,7 @@ TEST(Festival, PicturesThatComeSlowlyOneByOneHoldTheMaskNoLongerThanItsDeadline)
 
 // The notice pages pile up as the player reads back; each row keeps of its texts no more than it draws.
 TEST(Festival, ANoticeRowKeepsOfItsTextsWhatItDraws) {
-    std::string huge;
-    for (int character = 0; character < 100'000; ++character) huge += "灯";
+    const std::string huge = longText("灯", 100'000);
     const commonActivityModel::Notice notice = commonActivityModel::readNotice({{"name", huge}, {"time", huge}});
     const std::string cut = common::clipped(huge, common::longestRowText);
     EXPECT_TRUE(notice.name == cut) << notice.name.size() << " bytes kept";

@@ -9,6 +9,7 @@
 #include "scenes/crossBattle/views/enter/model.hpp"
 #include "support/cityDoors.hpp"
 #include "support/client.hpp"
+#include "support/longTexts.hpp"
 
 namespace {
 
@@ -224,8 +225,7 @@ TEST(ExpeditionHub, TheFightingMinistersFigureStaysOnTheScreen) {
 // The notice pages pile up as the player reads back; each row keeps of its texts no more than it draws.
 TEST(ExpeditionHub, ANoticeRowKeepsOfItsTextsWhatItDraws) {
     Client game = Client::inMainCity();
-    std::string huge;
-    for (int character = 0; character < 100'000; ++character) huge += "征";
+    const std::string huge = longText("征", 100'000);
     game.server().replyNext(
         "Anabasis.GetNotices",
         {{"totalPage", 2},

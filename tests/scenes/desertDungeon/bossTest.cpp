@@ -12,6 +12,7 @@
 #include "server/features/desertBoss.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
+#include "support/longTexts.hpp"
 
 namespace {
 
@@ -566,8 +567,7 @@ TEST(DesertBoss, AWrongIntervalPollsOnceASecond) {
 // The fight queue gathers entries poll after poll while its fights play; each keeps of its owner's name no more than
 // a row draws.
 TEST(DesertBoss, AQueueEntryKeepsOfItsOwnersNameWhatItDraws) {
-    std::string huge;
-    for (int character = 0; character < 100'000; ++character) huge += "沙";
+    const std::string huge = longText("沙", 100'000);
     const desertDungeon::boss::QueueEntry entry =
         desertDungeon::boss::readQueueEntry({{"queueId", 1}, {"userName", huge}, {"areaId", 1}});
     EXPECT_TRUE(entry.userName == common::clipped(huge, common::longestRowText))

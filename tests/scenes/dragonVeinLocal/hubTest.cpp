@@ -7,6 +7,7 @@
 #include "scenes/dragonVeinLocal/main/model.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
+#include "support/longTexts.hpp"
 #include "support/outcomeCounts.hpp"
 
 namespace {
@@ -104,8 +105,7 @@ TEST(DragonVeinHub, NoticesPageDownToTheFirst) {
 // where no row's texts reach.
 TEST(DragonVeinHub, ANoticePageKeepsItsRowsAndOfEachWhatItDraws) {
     Client game = Client::inMainCity();
-    std::string huge;
-    for (int character = 0; character < 1'000'000; ++character) huge += "龙";
+    const std::string huge = longText("龙", 1'000'000);
     Json rows = Json::array();
     rows.push({{"name", huge}, {"type", 1}, {"time", huge}});
     for (int row = 1; row < 40; ++row) rows.push({{"name", "甲"}, {"type", 1}, {"time", "10:24"}});
