@@ -333,6 +333,22 @@ TEST(StartUpCheck, LooksLikeTheLoginAndWithoutAVersionAppliesNothing) {
     EXPECT_THAT(sdkFunc::telemetryLog("HotfixFail"), IsEmpty());
 }
 
+// The start-up check asks nothing of the player: at its deadline it goes on to the login without the update.
+TEST(StartUpCheck, AnArchiveWithoutEndJustAboveTheFloorGivesWayToTheLoginAtTheDeadline) {
+    Client game = Client::atLogin();
+    TestServer& server = game.server();
+    server::publishPatch(server.world(), server::startUpPatchName, 3,
+                         server::packPatch({.modules = {{table, "[7]"}}}, server.world().config.key));
+    server.serveWithoutEnd(text::cat("/files/patches/", server::startUpPatchName, "_3.zip"), 1100);
+    game.relaunch();
+    game.expect("更新进度0%");
+    game.wait(downloadMod::taskDeadline - 5'000);
+    EXPECT_TRUE(game.sees("更新进度0%"));
+    game.expect("皇  朝", 6'000);
+    EXPECT_NE(dataModule(table)[0], 7);
+    EXPECT_EQ(sdkFunc::telemetryLog("HotfixFail").back().extProcedureData["errorInfo"], "[C]网络错误,bug修复模块");
+}
+
 TEST(PatchCiphers, TheSimulatorUsesTheKeysOfTheSettings) {
     const aes::Key shortKey{"0123456789abcdef", "fedcba9876543210"},
         longKey{std::string(32, 'K'), std::string(16, 'V')};
