@@ -11,6 +11,7 @@
 #include "net/netModule.hpp"
 #include "newPatch/assertsManager.hpp"
 #include "newPatch/model/model.hpp"
+#include "newPatch/tools/downloadMod.hpp"
 #include "newPatch/tools/securityMod.hpp"
 #include "newPatch/views/patchUiMod.hpp"
 #include "server/feature.hpp"
@@ -146,6 +147,51 @@ TEST_F(PatchCheck, AnArchiveThatTricklesEndsInTheOfferToTryAgain) {
     game.tap("重试");
     game.expectGone("更新进度");
     EXPECT_THAT(outcomes, ElementsAre("success"));
+}
+
+// Just above the transport's floor, which alone would let either come for as long as it lasts: 45 minutes, or days.
+TEST_F(PatchCheck, AnArchiveThatComesForAnHourOrWithoutEndEndsInTheOfferToTryAgainAtTheDeadline) {
+    constexpr double pace = 1100;
+    const std::string threeMegabytes(3'000'000, 'x');
+    const struct {
+        const char* name;
+        Fn<void()> serveSlowly;
+    } cases[] = {{"without end", [&] { server.serveWithoutEnd(archivePath, pace); }},
+                 {"of 3 MB", [&] {
+                      server.serve(archivePath, {.body = threeMegabytes});
+                      server.setLatency(server.world().url(archivePath), 3'000'000 / pace * 1000);
+                  }}};
+    for (const auto& [name, serveSlowly] : cases) {
+        SCOPED_TRACE(name);
+        saveVerInfo(Json::object());
+        publish({.modules = {{table, "[7]"}}});
+        const std::string archive = server.world().files["patches/mact_p1_2.zip"];
+        serveSlowly();
+        check();
+        game.expect("更新进度0%");
+        game.wait(downloadMod::taskDeadline - 5'000);
+        EXPECT_FALSE(game.sees("网络连接失败！"));
+        game.expect("网络连接失败！", 6'000);
+
+        server.serve(archivePath, {.body = archive});
+        server.setLatency(server.world().url(archivePath), 0);
+        game.tap("重试");
+        game.expectGone("更新进度");
+        EXPECT_THAT(outcomes, ElementsAre("success"));
+        EXPECT_EQ(dataModule(table)[0], 7);
+    }
+}
+
+// At the transport's own bound it would have filled hundreds of megabytes, and come to no end before the deadline.
+TEST_F(PatchCheck, AnArchiveWithoutEndIsGivenUpOnceItPassesTheLongestFile) {
+    constexpr double pace = 16 << 20;
+    publish({.modules = {{table, "[7]"}}});
+    server.serveWithoutEnd(archivePath, pace);
+    check();
+    game.expect("网络连接失败！", static_cast<double>(downloadMod::largestFile) / pace * 1000 + 1000);
+    game.tap("取消");
+    EXPECT_THAT(outcomes, ElementsAre("failure"));
+    EXPECT_EQ(lastError(), "[C]用户取消热更");
 }
 
 TEST_F(PatchCheck, AnErrorPageCompletesTheDownloadAndFailsTheUnpacking) {
@@ -285,6 +331,22 @@ TEST(StartUpCheck, LooksLikeTheLoginAndWithoutAVersionAppliesNothing) {
     EXPECT_NE(dataModule(table)[0], 7);
     EXPECT_TRUE(sdkFunc::telemetryLog("HotfixSuccess").back().extProcedureData.empty());
     EXPECT_THAT(sdkFunc::telemetryLog("HotfixFail"), IsEmpty());
+}
+
+// The start-up check asks nothing of the player: at its deadline it goes on to the login without the update.
+TEST(StartUpCheck, AnArchiveWithoutEndJustAboveTheFloorGivesWayToTheLoginAtTheDeadline) {
+    Client game = Client::atLogin();
+    TestServer& server = game.server();
+    server::publishPatch(server.world(), server::startUpPatchName, 3,
+                         server::packPatch({.modules = {{table, "[7]"}}}, server.world().config.key));
+    server.serveWithoutEnd(text::cat("/files/patches/", server::startUpPatchName, "_3.zip"), 1100);
+    game.relaunch();
+    game.expect("更新进度0%");
+    game.wait(downloadMod::taskDeadline - 5'000);
+    EXPECT_TRUE(game.sees("更新进度0%"));
+    game.expect("皇  朝", 6'000);
+    EXPECT_NE(dataModule(table)[0], 7);
+    EXPECT_EQ(sdkFunc::telemetryLog("HotfixFail").back().extProcedureData["errorInfo"], "[C]网络错误,bug修复模块");
 }
 
 TEST(PatchCiphers, TheSimulatorUsesTheKeysOfTheSettings) {

@@ -10,22 +10,27 @@
 
 namespace {
 
-/// Given up as the real transport gives it up: at the request's own time-out, or else once it falls below the floor.
+/// Given up as the real transport gives it up: at the request's own time-out, or else once it falls below the floor;
+/// a body without end, once it passes the longest that the request takes.
 class MemoryExchange final : public HttpExchange {
 public:
     MemoryExchange(const HttpRequest& request, std::shared_ptr<Delivery> delivery)
         : delivery(std::move(delivery)),
           timeout(request.timeoutMs ? std::optional(static_cast<Millis>(*request.timeoutMs)) : std::nullopt),
-          uploadSize(std::ssize(request.body)) {}
+          uploadSize(std::ssize(request.body)),
+          largestBody(std::min(request.largestResponse.value_or(largestTransportBody), largestTransportBody)) {}
 
     /// The bytes travel evenly over the latency.
     HttpProgress progress() const override {
+        if (delivery->endlessPace)
+            return {.bytesTransferred = std::min(endlessBytes(), static_cast<Count>(largestBody))};
         const Count size = this->size();
         const double share = elapsed() >= delivery->latency ? 1 : elapsed() / delivery->latency;
         return {.bytesTransferred = toCount(share * static_cast<double>(size)), .bytesEstimated = size};
     }
 
     std::optional<HttpResponse> takeResponse() override {
+        if (delivery->endlessPace) return endlessResponse();
         const Millis limit = givenUpAt();
         const bool isInTime = delivery->latency <= limit;
         // Handed over, as a real transport hands over the body that it filled; the delivery stays answered.
@@ -36,6 +41,19 @@ public:
 
 private:
     Millis elapsed() const { return clocks::uptime() - startTime; }
+
+    Count endlessBytes() const { return toCount(*delivery->endlessPace * elapsed() / 1000); }
+
+    std::optional<HttpResponse> endlessResponse() const {
+        const bool keepsUp = *delivery->endlessPace >= static_cast<double>(transferFloor.bytesPerSecond);
+        const Millis limit = timeout   ? *timeout
+                             : keepsUp ? std::numeric_limits<Millis>::infinity()
+                                       : static_cast<Millis>(transferFloor.windowMs);
+        if (elapsed() >= limit) return HttpResponse{.isError = true, .isTimedOut = true, .response = "timed out"};
+        if (endlessBytes() > static_cast<Count>(largestBody))
+            return HttpResponse{.isError = true, .response = "too long a body"};
+        return std::nullopt;
+    }
 
     Count size() const {
         const Count downloadSize = delivery->outcome ? std::ssize(delivery->outcome->response) : 0;
@@ -57,6 +75,7 @@ private:
     Millis startTime = clocks::uptime();
     std::optional<Millis> timeout;
     Count uploadSize;
+    std::size_t largestBody;
 };
 
 class MemorySocket final : public TcpSocket {
@@ -135,6 +154,10 @@ void MemoryNetwork::route(const HttpRequest& request, const std::shared_ptr<Deli
     if (!arrived || isDown(request.url)) return delivery->fail("cannot connect");
     if (const server::Response* response = lookUp(standingResponses, arrived->path))
         return delivery->respond(*response);
+    if (const double* pace = lookUp(endlessBodies, arrived->path)) {
+        delivery->endlessPace = *pace;
+        return;
+    }
     if (delivery->posted && intercept(delivery)) return;
     delivery->respond(server::respond(*world, *arrived));
 }

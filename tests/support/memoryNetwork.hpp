@@ -20,6 +20,8 @@ struct Delivery {
     std::optional<server::Posted> posted;  ///< for a command
     Millis latency = 0;
     std::optional<HttpResponse> outcome;
+    /// Of a body of unknown length that comes without end, in bytes a second: the delivery is never answered.
+    std::optional<double> endlessPace;
 };
 
 /// A test's order for the next sending of one command.
@@ -52,6 +54,7 @@ struct MemoryNetwork final : HttpTransport, TcpTransport, std::enable_shared_fro
     std::vector<std::weak_ptr<Delivery>> deliveries;
     std::map<std::string, Json> standingReplies;
     std::map<std::string, server::Response> standingResponses;
+    std::map<std::string, double> endlessBodies;
     std::set<std::string> downPrefixes;
     std::map<std::string, Millis> latencies;
     ConnectionStatus connection;

@@ -122,6 +122,10 @@ void TestServer::serve(const std::string& path, const server::Response& response
     network->standingResponses[path] = response;
 }
 
+void TestServer::serveWithoutEnd(const std::string& path, double bytesPerSecond) {
+    network->endlessBodies[path] = bytesPerSecond;
+}
+
 void TestServer::setConnectionStatus(ConnectionStatus status) { network->connection = status; }
 
 const std::vector<Json>& TestServer::sent() const { return network->commands; }

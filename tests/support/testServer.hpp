@@ -71,6 +71,8 @@ public:
     void setLatency(const std::string& urlPrefix, Millis latency);
     /// Answers that path ("/route") with this from now on.
     void serve(const std::string& path, const server::Response& response);
+    /// Answers that path from now on with a body of unknown length that comes at this pace and never ends.
+    void serveWithoutEnd(const std::string& path, double bytesPerSecond);
     void setConnectionStatus(ConnectionStatus status);
 
     // ---- What the client has sent, oldest first

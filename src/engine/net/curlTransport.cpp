@@ -10,7 +10,6 @@ namespace {
 
 constexpr const char* allowedProtocols = "http,https";
 constexpr long maxRedirects = 5;
-constexpr std::size_t bodySizeLimit = 512 << 20;
 
 using Multi = std::shared_ptr<CURLM>;
 
@@ -29,7 +28,7 @@ public:
     CurlExchange(Multi owner, const HttpRequest& request)
         : multi(std::move(owner)),
           isPost(request.method == HttpMethod::post),
-          largestBody(std::min(request.largestResponse.value_or(bodySizeLimit), bodySizeLimit)) {
+          largestBody(std::min(request.largestResponse.value_or(largestTransportBody), largestTransportBody)) {
         set(CURLOPT_URL, request.url.c_str());
         set(CURLOPT_PROTOCOLS_STR, allowedProtocols);
         set(CURLOPT_REDIR_PROTOCOLS_STR, allowedProtocols);

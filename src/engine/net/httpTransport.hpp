@@ -16,9 +16,13 @@ struct HttpRequest {
     std::string body = {};
     /// For the whole exchange. Without one, the transfer must keep above `transferFloor`.
     std::optional<std::int64_t> timeoutMs = {};
-    /// A longer body is a transfer cut short. Without one, the transport's own bound holds.
+    /// A longer body is a transfer cut short. Without one, or above it, `largestTransportBody` holds.
     std::optional<std::size_t> largestResponse = {};
 };
+
+/// The longest body that a transport takes whatever the request allows. One that its server announces longer is
+/// refused before it travels, and one of unknown length is cut there: both are errors.
+inline constexpr std::size_t largestTransportBody = std::size_t{512} << 20;
 
 /// What a transfer without a time-out of its own must keep up, or it is given up as timed out: a connection within
 /// `connectMs`, and then on average at least `bytesPerSecond` over any `windowMs`, the wait for the answer included.

@@ -5,55 +5,68 @@
 
 #include "engine/core/loop.hpp"
 #include "engine/core/moduleState.hpp"
+#include "engine/core/timer.hpp"
 #include "engine/net/http.hpp"
 #include "lib/func/calls.hpp"
 
 namespace newPatch::downloadMod {
 namespace {
 
-/// By queue id. The first task of each is being downloaded.
-ModuleState<std::map<std::string, std::deque<Task>>> queues{"newPatch.downloadMod", Until::process};
+struct Queue {
+    std::deque<Task> tasks;  ///< The first is being downloaded.
+    Lifetime attempt;        ///< Of the first task's download and its deadline, which end together.
+};
 
-/// A copy, since a listener may replace itself.
-Listeners listenersOf(const std::string& queueId) { return (*queues)[queueId].front().listeners; }
+/// By queue id.
+ModuleState<std::map<std::string, Queue>> queues{"newPatch.downloadMod", Until::process};
+
+void downTask(const std::string& queueId);
+
+/// Ends the first task of the queue, as its response or its deadline says, and starts the next.
+void endTask(const std::string& queueId, bool isComplete) {
+    (*queues)[queueId].attempt.renew();
+    // A copy, since a listener may replace itself.
+    const Listeners listeners = (*queues)[queueId].tasks.front().listeners;
+    loop::protect([&] {
+        if (!isComplete) return func::tryCall(listeners.onFail);
+        func::tryCall(listeners.onProgress, 1);
+        func::tryCall(listeners.onComplete);
+    });
+    (*queues)[queueId].tasks.pop_front();
+    downTask(queueId);
+}
 
 void downTask(const std::string& queueId) {
-    if ((*queues)[queueId].empty()) {
+    Queue& queue = (*queues)[queueId];
+    if (queue.tasks.empty()) {
         queues->erase(queueId);
         return;
     }
     const auto onProgress = [queueId](const HttpProgress& progress) {
-        func::tryCall(listenersOf(queueId).onProgress, progress.fraction());
+        const auto listener = (*queues)[queueId].tasks.front().listeners.onProgress;
+        func::tryCall(listener, progress.fraction());
     };
-    const auto onEnd = [queueId](const HttpResponse& response) {
-        const Listeners listeners = listenersOf(queueId);
-        loop::protect([&] {
-            if (response.isError) return func::tryCall(listeners.onFail);
-            func::tryCall(listeners.onProgress, 1);
-            func::tryCall(listeners.onComplete);
-        });
-        (*queues)[queueId].pop_front();
-        downTask(queueId);
-    };
-    const Task& task = (*queues)[queueId].front();
-    http::download(queues,
+    const Task& task = queue.tasks.front();
+    http::download(queue.attempt,
                    {.url = task.url,
                     .file = task.savePath,
+                    .largestResponse = largestFile,
                     .onProgress = onProgress,
                     .accepts = [](const auto& response) { return response.status != HttpResponse::statusNotFound; },
-                    .onComplete = onEnd});
+                    .onComplete = [queueId](const HttpResponse& response) { endTask(queueId, !response.isError); }});
+    timer::after(queue.attempt, taskDeadline, [queueId] { endTask(queueId, false); });
 }
 
 }
 
 void addTaskAndDownload(Task task) {
-    std::deque<Task>& queue = (*queues)[task.queueId];
-    if (const auto queued = std::ranges::find(queue, task.savePath, &Task::savePath); queued != queue.end()) {
+    std::deque<Task>& tasks = (*queues)[task.queueId].tasks;
+    if (const auto queued = std::ranges::find(tasks, task.savePath, &Task::savePath); queued != tasks.end()) {
         queued->listeners = std::move(task.listeners);
         return;
     }
-    queue.push_back(task);
-    if (queue.size() == 1) downTask(task.queueId);
+    tasks.push_back(task);
+    if (tasks.size() == 1) downTask(task.queueId);
 }
 
 }

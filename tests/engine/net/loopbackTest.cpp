@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -127,6 +128,45 @@ TEST_F(Loopback, ADownloadThatTricklesIsGivenUpOnceItFallsBelowTheFloor) {
     ASSERT_TRUE(hasEnded) << "a byte every 0.4 s kept the download going";
     EXPECT_TRUE(response->isError && response->isTimedOut) << response->response;
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(transferFloor.windowMs) + 10s);
+}
+
+TEST_F(Loopback, ADownloadLongerThanItsBoundIsRefusedWhenAnnouncedAndCutWhenItComesWithoutEnd) {
+    constexpr std::size_t bound = 1 << 20;
+    const std::string block(64 * 1024, 'x');
+    std::atomic<std::size_t> sent = 0;
+    httplib::Server host;
+    // Announced one byte longer than the bound, and then never sent, so that only the announcement can end it.
+    host.Get("/announced", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content_provider(bound + 1, "application/zip", [](std::size_t, std::size_t, httplib::DataSink&) {
+            std::this_thread::sleep_for(100ms);
+            return true;
+        });
+    });
+    host.Get("/endless", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_chunked_content_provider("application/zip", [&](std::size_t, httplib::DataSink& sink) {
+            sent += block.size();
+            return sink.write(block.data(), block.size());
+        });
+    });
+    const int port = host.bind_to_any_port("127.0.0.1");
+    const std::jthread serving([&] { host.listen_after_bind(); });
+
+    std::vector<std::optional<HttpResponse>> ends;
+    for (const std::string_view path : {"/announced", "/endless"}) {
+        http::download(owner, {.url = text::cat("http://127.0.0.1:", port, path),
+                               .file = "update.zip",
+                               .largestResponse = bound,
+                               .onComplete = keep});
+        runUntil([&] { return response.has_value(); }, false, 10s);
+        ends.push_back(std::exchange(response, {}));
+    }
+    host.stop();
+    for (const std::optional<HttpResponse>& end : ends) {
+        ASSERT_TRUE(end.has_value()) << "a body longer than its bound held the download";
+        EXPECT_TRUE(end->isError && !end->isTimedOut) << end->url << ": " << end->response;
+    }
+    EXPECT_FALSE(files::isFile(document("update.zip")));
+    EXPECT_LT(sent, 64 * bound) << "the endless body went on long after its bound";
 }
 
 TEST_F(Loopback, ASelfSignedCertificateIsRefused) {
