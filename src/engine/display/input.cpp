@@ -47,8 +47,10 @@ struct State {
     int lastTapTouch = 0;
     /// The covers on the screen, each with the latest touch when it came.
     std::vector<std::pair<Object, int>> covers;
-    /// The touch that a cover lay under when it went, while that touch was the latest.
+    /// The touch that a cover lay under when its release took the cover away.
     int coverLiftedUnder = 0;
+    /// The touch whose release is being heard, while it is.
+    int releasing = 0;
     std::vector<KeyListener> keyListeners;
 };
 ModuleState<State> state{"engine.input", Until::process};
@@ -156,8 +158,10 @@ bool isMeantForLiftedCover(Point point, const std::vector<Object>& underFinger) 
     });
 }
 
+/// A touch is its taker's: when the taker goes at the release, the tap goes with it, and what it covered never had it.
 void dispatchTap(const Gesture& gesture, const std::vector<Object>& underFinger) {
     const Tap tap = countTap(gesture.last);
+    if (gesture.taker.isGone()) return;
     for (const Object object : underFinger) {
         if (isAmong(gesture.underStart, object) && notify(object, &Extras::tapListeners, tap)) return;
     }
@@ -226,8 +230,10 @@ void touchEnded(Point point) {
         moveTo(gesture, point);
         const std::vector<Object> underFinger = display::objectsAt(point);
         const TextField edited = display::keyboardFocus();
+        state->releasing = state->touchNumber;
         carryOn(gesture, Touch::Phase::ended, underFinger);
         if (gesture.mayTap) dispatchTap(gesture, underFinger);
+        state->releasing = 0;
         // Last of all, because boxes move when their editing ends, and would slip from under the finger.
         if (edited.isEditing() && !isAmong(gesture.underStart, edited)) display::setKeyboardFocus({});
         return false;
@@ -250,8 +256,10 @@ void addCover(Object cover) {
     if (!cover) return;
     std::erase_if(state->covers, [](const auto& known) { return !known.first; });
     state->covers.emplace_back(cover, state->touchNumber);
+    // Only a tap takes a cover away: one that goes by itself, as a count runs out, leaves the next tap whole.
     cover.onRemove([cover] {
-        if (isAmong(state->touchUnder, cover)) state->coverLiftedUnder = state->touchNumber;
+        if (state->releasing == state->touchNumber && isAmong(state->touchUnder, cover))
+            state->coverLiftedUnder = state->touchNumber;
     });
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/timer.hpp"
 #include "engine/display/display.hpp"
 #include "engine/display/input.hpp"
 #include "support/sandbox.hpp"
@@ -145,6 +146,41 @@ TEST_F(Touching, TheSecondTapOfADoubleTapThatClosedACoverDoesNotReachWhatItHid) 
         heard.clear();
         input::tap({100, 100});
         EXPECT_NE(heard, "") << "a third tap is a tap again";
+        screen.remove();
+        heard.clear();
+    }
+}
+
+TEST_F(Touching, ATouchIsTheCoversThatTookItEvenWhenTheCoverGoesAtItsRelease) {
+    const struct {
+        const char* name;
+        bool goesByItself;
+        const char* heardAfter;
+    } cases[] = {
+        {"at the release of the touch that it took", false, ""},
+        {"by itself, as a count that runs out", true, "beneath:began beneath:ended beneath:tap "},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        input::forgetTaps();
+        const Group screen = newGroup();
+        addSquare(screen, "beneath", true);
+        // A backdrop, which closes its box as the finger lifts.
+        const Shape cover = newRect(screen, 400, 400).at(100, 100);
+        input::addCover(cover);
+        cover
+            .onTouch([cover, goesByItself = each.goesByItself](const Touch& touch) {
+                if (touch.phase == Touch::Phase::ended && !goesByItself) cover.remove();
+                return true;
+            })
+            .onTap([] {});
+        input::tap({100, 100});
+        EXPECT_EQ(heard, "") << "the cover hid what lies beneath";
+        if (each.goesByItself) timer::after(screen, 50, [cover] { cover.remove(); });
+        sandbox.wait(120);
+        ASSERT_FALSE(cover);
+        input::tap({100, 100});
+        EXPECT_EQ(heard, each.heardAfter);
         screen.remove();
         heard.clear();
     }
