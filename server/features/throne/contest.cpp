@@ -4,9 +4,7 @@
 
 namespace server::throne {
 
-Json& contest(Call& call) {
-    return call.state("throne", {{"signedUp", 0}, {"claimed", Json::object()}, {"reissued", false}});
-}
+Json& contest(Call& call) { return call.state("throne", {{"signedUp", 0}}); }
 
 /// Midnight of today, in the servers' zone.
 Count todayStart(const Call& call) { return calendar::dayStart(call.world.now()); }
@@ -82,6 +80,44 @@ std::string nameOf(Call& call, const std::string& userId) {
     for (int i = 0; i < 8; ++i)
         if (userId == rivalIds[i]) return rivalNames[i];
     return {};
+}
+
+Count dayCloses(const Call& call) { return todayStart(call) + calendar::day; }
+
+Period contestWeek(const Call& call) { return calendar::roundOf(calendar::ordinaryWeek, call.world.now()); }
+
+int contestDayOf(const Call& call, Count moment) {
+    return static_cast<int>((calendar::dayStart(moment) - contestWeek(call).begin) / calendar::day) + 1;
+}
+
+Json& thisWeek(Call& call) {
+    Json& held = contest(call);
+    const Count week = contestWeek(call).begin;
+    if (held["week"]["begin"].count() != week)
+        held.set("week", {{"begin", week}, {"goldSpent", 0}, {"damage", Json::object()}, {"achieved", Json::object()}});
+    return held.edit("week");
+}
+
+bool payInContest(Call& call, const Json& price) {
+    if (!pay(call, price)) return false;
+    const Json prices = price.isArray() && !price.empty() && price[0].isArray() ? price : Json::array({price});
+    Count spent = 0;
+    for (const Json& one : prices)
+        if (one[0] == gold(0)[0] && one[1] == gold(0)[1]) spent += one[3].count();
+    Json& week = thisWeek(call);
+    week.set("goldSpent", week["goldSpent"].count() + spent);
+    return true;
+}
+
+void countDamage(Call& call, Count damage) {
+    Json& dealt = thisWeek(call).edit("damage");
+    const std::string day = std::to_string(contestDayOf(call, call.world.now()));
+    dealt.set(day, dealt[day].count() + damage);
+}
+
+Count damageDealtOn(Call& call, int day) {
+    const auto [inFinal, foughtOn] = finalDamageOf(call);
+    return thisWeek(call)["damage"][std::to_string(day)].count() + (foughtOn == day ? inFinal : 0);
 }
 
 }

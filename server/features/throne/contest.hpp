@@ -21,7 +21,8 @@ inline constexpr int notStarted = 1, running = 2, ended = 3;
 inline constexpr int regionFree = 1, regionContested = 2;
 inline constexpr int masteredTripod = 1, contestedTripod = 2, watchedTripod = 6;
 inline constexpr int signUpLevel = 10;
-inline constexpr int exploringStage = 2;
+/// The map's stage: spirit stones are sought while today's tripods lie free, and tripods fought over once one is held.
+inline constexpr int exploringStage = 2, contestingStage = 3;
 inline constexpr Count secondsPerDay = calendar::day;
 inline const std::vector<int> matchedAreas = {1, 2, 3, 4, 5, 6};
 
@@ -82,6 +83,35 @@ bool isRival(const std::string& userId);
 std::optional<Me> emperorOf(Call& call, const std::string& userId);
 /// The name of an emperor or a rival by his id.
 std::string nameOf(Call& call, const std::string& userId);
+
+/// When the tripods of today stop being fought, and with them exploring, occupying and the day's shop: at midnight,
+/// when the next tripod's day begins.
+Count dayCloses(const Call& call);
+/// The contest's week, which holds today; its rewards are claimed while it lasts.
+Period contestWeek(const Call& call);
+/// The day of the contest's week that holds `moment`, from 1 on its Monday.
+int contestDayOf(const Call& call, Count moment);
+
+/// What the contest keeps of the player for its week: the gold that he spent and the damage that he dealt in it, and
+/// the achievements that he claimed.
+Json& thisWeek(Call& call);
+/// Takes a price of the contest, and counts the gold in it as spent in the contest.
+bool payInContest(Call& call, const Json& price);
+/// Counts damage that the player dealt today.
+void countDamage(Call& call, Count damage);
+/// The damage that the player dealt on a day of this week's contest, from 1 on its Monday: in his fights while
+/// exploring, and in the final when it was fought that day.
+Count damageDealtOn(Call& call, int day);
+/// The damage that the player dealt in this week's final, and the day on which it was fought; 0 and 0 where he held
+/// no seat in it.
+std::pair<Count, int> finalDamageOf(Call& call);
+
+/// The flags of the achievements that wait to be claimed, as the hub and the achievements show them.
+Json achievementFlags(Call& call);
+/// Whether a reward of the contest waits for the player to claim it.
+bool hasRewardWaiting(Call& call);
+/// The week's final's winner, once it is fought to its end, as the hub shows him.
+std::optional<Json> contestWinner(Call& call);
 
 /// Whether some tripod has a master this week: the final opens once its first day is over.
 bool hasMaster(const Call& call);

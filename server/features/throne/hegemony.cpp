@@ -573,7 +573,7 @@ Json useCure(Call& call) {
     const std::string round = std::to_string(phase.round);
     if (me["cures"][round].integer() >= curesPerRound) return refuse("本回合已使用过九霄玉露");
     if (me["blood"].count() >= recoverBars * unitBlood) return refuse("已达血量上限");
-    if (!pay(call, item(cureItem, 1))) return refuse("道具不足");
+    if (!payInContest(call, item(cureItem, 1))) return refuse("道具不足");
     me.edit("cures").set(round, me["cures"][round].integer() + 1);
     me.set("blood", me["blood"].count() + unitBlood);
     return ok({{"effectValue", unitBlood}});
@@ -594,7 +594,7 @@ Json buyFinalAura(Call& call) {
     const std::string key = std::to_string(index);
     const Count bought = mine["auraBuys"][key].count();
     if (pack.limit >= 0 && bought >= pack.limit) return refuse("已达购买上限");
-    if (!pay(call, gold(pack.firstCost + pack.costStep * bought))) return refuse("元宝不足");
+    if (!payInContest(call, gold(pack.firstCost + pack.costStep * bought))) return refuse("元宝不足");
     mine.edit("auraBuys").set(key, bought + 1);
     if (pack.continuedRounds > 0) {
         mine.set("giftRemain", mine["giftRemain"].count() + pack.continuedRounds);
@@ -622,4 +622,34 @@ const Feature throneFinal([] {
 });
 
 }
+}
+namespace server::throne {
+
+std::pair<Count, int> finalDamageOf(Call& call) {
+    // Asking does not begin the week's final.
+    const Json& kept = call.world.shared["throneFinal"];
+    if (kept["week"].count() != contestWeek(call).begin || !kept.has("startAt")) return {0, 0};
+    Json& battle = finalBattle(call);
+    advance(call, battle);
+    const int seat = mySeat(call, battle);
+    if (seat == 0) return {0, 0};
+    return {battle["roles"][std::to_string(seat)]["causeDamage"].count(),
+            contestDayOf(call, battle["startAt"].count())};
+}
+
+std::optional<Json> contestWinner(Call& call) {
+    const Json* battle = foughtFinal(call);
+    if (!battle || !battle->has("endRound")) return std::nullopt;
+    const Json won = winner(*battle, 0);
+    if (won["name"].string().empty()) return std::nullopt;
+    const Json& role = (*battle)["roles"][std::to_string(won["tripodId"].integer())];
+    const std::optional<Me> emperor =
+        role.has("userId") ? emperorOf(call, std::to_string(role["userId"].count())) : std::nullopt;
+    return Json{{"areaId", won["areaId"]},
+                {"unionName", emperor ? emperor->unionName : std::string()},
+                {"name", won["name"]},
+                {"ministerId", 1},
+                {"headMark", won["headMark"]}};
+}
+
 }

@@ -30,7 +30,7 @@ Json tripod(Call& call, int tripodId) {
     }
     // The master's tripod rewards those who held it on its day.
     if (tripodId == masteredTripod && state == ended)
-        row.set("awardState", contest(call)["claimed"].has("1") ? 3 : occupiedBy(call, tripodId) > 0 ? 2 : -1);
+        row.set("awardState", thisWeek(call)["claimed"].has("1") ? 3 : occupiedBy(call, tripodId) > 0 ? 2 : -1);
     if (state == running) {
         if (const std::string holder = holderOf(call, tripodId); !holder.empty())
             row.set("occupyInfo", {{"name", holder}});
@@ -46,12 +46,13 @@ const Feature throneMap([] {
     on("Throne.EnterMap", [](Call& call) {
         Json list = Json::array();
         for (int id = 1; id <= tripodCount; ++id) list.push(tripod(call, id));
-        const Count stageEnd = todayStart(call) + 22 * 60 * 60;
+        bool isContested = false;
+        for (const Json& id : fightingToday(call)) isContested = isContested || !holderOf(call, id.integer()).empty();
         return ok({{"tripodList", list},
                    {"finalState", hasMaster(call) ? 1 : 0},
                    {"signUpCondition", signUpLevel},
-                   {"stageState", exploringStage},
-                   {"cdTime", std::max<Count>(0, stageEnd - call.world.now())}});
+                   {"stageState", isContested ? contestingStage : exploringStage},
+                   {"cdTime", std::max<Count>(0, dayCloses(call) - call.world.now())}});
     });
 
     on("Throne.EnterSignup", [](Call& call) {
@@ -77,9 +78,9 @@ const Feature throneMap([] {
     on("Throne.RegionAward", [](Call& call) {
         const std::string id = call["tripodId"].string();
         if (call["tripodId"] != masteredTripod || !earnedTripod(call, masteredTripod) ||
-            contest(call)["claimed"].has(id))
+            thisWeek(call)["claimed"].has(id))
             return refuse("暂无可领取的奖励");
-        contest(call).edit("claimed").set(id, true);
+        thisWeek(call).edit("claimed").set(id, true);
         return ok({{"award", grant(call, regionAward())}});
     });
 });

@@ -61,8 +61,7 @@ Json pveEnter(Call& call) {
     for (std::size_t i = 0; i < treatmentCosts.size(); ++i)
         treatments.push(
             {{"buyNums", static_cast<int>(i) + 1}, {"cost", gold(treatmentCosts[i].count())}, {"percent", 0.5}});
-    const Count dayEnd = todayStart(call) + 22 * 60 * 60;
-    return ok({{"countDown", std::max<Count>(0, dayEnd - call.world.now())},
+    return ok({{"countDown", std::max<Count>(0, dayCloses(call) - call.world.now())},
                {"stonesCur", pve["stonesCur"]},
                {"stonesMax", stonesNeeded},
                {"requestInterval", 2},
@@ -76,14 +75,14 @@ Json pveEnter(Call& call) {
                {"addExplorePoint", pointsRecovered},
                {"areaInfo", areaList(call, true)},
                {"myInfo",
-                {{"headMark", "3025_0_0_0_0"},
+                {{"headMark", me(call).headMark},
                  {"bloodCur", pve["blood"]},
                  {"bloodMax", bloodFull},
                  {"explorePoints", pve["points"]},
                  {"buyExplore", pve["buyExplore"]},
                  {"buyTreatment", pve["buyTreatment"]},
                  {"fightValue", 3000},
-                 {"unionName", "凌烟阁"}}},
+                 {"unionName", me(call).unionName}}},
                {"buyTreatmentCfg", treatments}});
 }
 
@@ -109,7 +108,9 @@ Json explore(Call& call) {
     const bool wins = pve["blood"].count() > bloodLostInFight;
     const Count bloodEnd = std::max(lowestBlood, pve["blood"].count() - bloodLostInFight);
     pve.set("blood", bloodEnd);
-    Json end = {{"bloodMyEnd", bloodEnd}, {"bloodEnemyEnd", wins ? 0 : enemyMax / 2}, {"award", Json::array()}};
+    const Count enemyEnd = wins ? 0 : enemyMax / 2;
+    countDamage(call, enemyMax - enemyEnd);
+    Json end = {{"bloodMyEnd", bloodEnd}, {"bloodEnemyEnd", enemyEnd}, {"award", Json::array()}};
     if (wins) {
         end.set("award", grant(call, Json::array({gold(eventType * 15)})));
         Json& remain = pve.edit("stonesRemain");
@@ -132,6 +133,18 @@ const Feature throneExploration([] {
     on("Throne.PVERefresh", [](Call& call) {
         Json& pve = exploration(call);
         Json body = {{"stonesCur", pve["stonesCur"]}, {"tripodState", 1}, {"areaInfo", areaList(call, false)}};
+        // Its explorers are told when the tripod that they explore is taken, and by whom once its fight is settled.
+        const int tripodId = call["tripodId"].integer();
+        if (tripodState(call, tripodId) != running) return ok(body);
+        const Json& pvp = advance(call, tripodId);
+        body.set("tripodState", pvp["phase"]);
+        if (pvp["phase"] == occupySettled) {
+            const std::string occupier = pvp["occupier"].string();
+            const std::optional<Me> emperor = emperorOf(call, occupier);
+            body.set("roleName", nameOf(call, occupier));
+            body.set("areaId", emperor ? emperor->areaId : 2);
+            body.set("unionName", emperor ? emperor->unionName : std::string());
+        }
         return ok(body);
     });
 
@@ -141,7 +154,7 @@ const Feature throneExploration([] {
         if (count < 1 || count > 20) return refuse("购买数量有误");
         Count cost = 0;
         for (Count i = 1; i <= count; ++i) cost += firstPointCost + (pve["buyExplore"].count() + i - 1) * pointCostStep;
-        if (!pay(call, Json::array({gold(cost)}))) return refuse("元宝不足");
+        if (!payInContest(call, Json::array({gold(cost)}))) return refuse("元宝不足");
         pve.set("buyExplore", pve["buyExplore"].count() + count);
         pve.set("points", pve["points"].count() + count);
         return ok({{"cost", gold(cost)}, {"explorePoints", pve["points"]}, {"nextRecoverCd", recoverCd(call)}});
@@ -152,7 +165,7 @@ const Feature throneExploration([] {
         const Count bought = pve["buyTreatment"].count();
         if (bought >= static_cast<Count>(treatmentCosts.size())) return refuse("治疗次数已用完");
         const Count cost = treatmentCosts[bought].count();
-        if (!pay(call, Json::array({gold(cost)}))) return refuse("元宝不足");
+        if (!payInContest(call, Json::array({gold(cost)}))) return refuse("元宝不足");
         pve.set("buyTreatment", bought + 1);
         pve.set("blood", std::min(bloodFull, pve["blood"].count() + bloodFull / 2));
         return ok({{"cost", gold(cost)}, {"bloodCur", pve["blood"]}});

@@ -338,9 +338,8 @@ Json pvpState(Call& call, int tripodId, bool isEnter) {
                  {"ministerInfo", ministerInfoOf(ministersIn(call, tripodId, pvp), isEnter)},
                  {"fightSequence", fightSequenceOf(call, pvp)}};
     if (!isEnter) return body;
-    const Count dayEnd = todayStart(call) + 22 * 60 * 60;
     body.set("isCanPvp", tripodId != watchedTripod);
-    body.set("countDown", std::max<Count>(0, dayEnd - call.world.now()));
+    body.set("countDown", std::max<Count>(0, dayCloses(call) - call.world.now()));
     body.set("requestInterval", 2);
     body.set("startPvpCd",
              pvp["phase"] == occupyFree ? std::max<Count>(0, pvp["openAt"].count() - call.world.now()) : 0);
@@ -441,7 +440,7 @@ void occupationCommands() {
         Json* minister = ministerEntry(ministersIn(call, tripodId, pvp), call["ministerId"].integer());
         if (!minister || (*minister)["dispatchState"] != ministerRevivable) return refuse("该大臣无法复活");
         const Count revives = (*minister)["revives"].count();
-        if (!pay(call, Json::array({reviveCostOf(revives)}))) return refuse("复活所需不足");
+        if (!payInContest(call, Json::array({reviveCostOf(revives)}))) return refuse("复活所需不足");
         minister->set("revives", revives + 1);
         minister->set("dispatchState", ministerFree);
         return ok({{"revives", revives + 1}, {"reviveCost", reviveCostOf(revives + 1)}});
@@ -454,7 +453,7 @@ void occupationCommands() {
         if (myPvpSide(call, pvp) != defenderSide) return refuse("只有守方可以使用玄天镜");
         const Count now = call.world.now();
         if (pvp["protectUntil"].count() <= now) return refuse("保护期已结束");
-        if (!pay(call, Json::array({item(mirrorItem, 1)}))) return refuse("道具不足！");
+        if (!payInContest(call, Json::array({item(mirrorItem, 1)}))) return refuse("道具不足！");
         pvp.set("protectUntil", pvp["protectUntil"].count() + mirrorExtension);
         pvp.set("mirrorUsed", 1);
         return ok({{"protectCd", pvp["protectUntil"].count() - now}});

@@ -37,7 +37,7 @@ namespace {
 
 int rewardState(Call& call, const std::string& key, bool isEarned) {
     if (!isEarned) return rewardLocked;
-    return contest(call)["rewardsClaimed"].has(key) ? rewardClaimed : rewardOpen;
+    return thisWeek(call)["rewardsClaimed"].has(key) ? rewardClaimed : rewardOpen;
 }
 
 Json enterReward(Call& call) {
@@ -53,8 +53,8 @@ Json enterReward(Call& call) {
     }
     const bool isTotalEarned = heldAny(call, call.player());
     const int totalState = rewardState(call, "total", isTotalEarned);
-    const Count dayEnd = todayStart(call) + 22 * 60 * 60;
-    return ok({{"cdTime", std::max<Count>(0, dayEnd - call.world.now())},
+    // The rewards of the week's tripods are claimed while the week lasts.
+    return ok({{"cdTime", std::max<Count>(0, contestWeek(call).end - call.world.now())},
                {"activityState", 2},
                {"totalRankRedPoint", totalState == rewardOpen ? 1 : 0},
                {"damageRedPoint", redPoints},
@@ -71,7 +71,7 @@ Json regionExchange(Call& call) {
     const std::string key = isTotal ? std::string("total") : call["tripodId"].string();
     const bool isEarned = isTotal ? heldAny(call, call.player()) : earnedTripod(call, call["tripodId"].integer());
     if (rewardState(call, key, isEarned) != rewardOpen) return refuse("奖励不可领取");
-    contest(call).edit("rewardsClaimed").set(key, true);
+    thisWeek(call).edit("rewardsClaimed").set(key, true);
     const Json band =
         bandOf(rankBands(), isTotal ? totalRankOf(call) : regionRankOf(call, call["tripodId"].integer()))["award"];
     return ok({{"award", grant(call, band)}});
@@ -83,4 +83,10 @@ const Feature throneReward([] {
 });
 
 }
+bool hasRewardWaiting(Call& call) {
+    for (int id = 1; id <= tripodCount; ++id)
+        if (rewardState(call, std::to_string(id), earnedTripod(call, id)) == rewardOpen) return true;
+    return rewardState(call, "total", heldAny(call, call.player())) == rewardOpen;
+}
+
 }

@@ -49,8 +49,7 @@ const Feature throneShop([] {
                        {"buysLimit", pack.limit},
                        {"text", "每日限购"},
                        {"award", pack.award}});
-        const Count closing = todayStart(call) + 22 * 60 * 60;
-        return ok({{"giftList", list}, {"cdTime", std::max<Count>(0, closing - call.world.now())}});
+        return ok({{"giftList", list}, {"cdTime", std::max<Count>(0, dayCloses(call) - call.world.now())}});
     });
 
     on("Throne.CheckBuyState", [](Call& call) {
