@@ -185,6 +185,10 @@ TEST(Throne, ItsScreensTellOneDayOneSetOfServersAndOneFinal) {
     EXPECT_EQ(run.endOf(map["cdTime"]), dayEnd);
     const Json pve = run.body("newPlayer", "Throne.EnterPVE", {{"tripodId", 5}});
     EXPECT_EQ(run.endOf(pve["countDown"]), dayEnd) << "exploring tripod 5 goes on as long as the map says";
+    const Me newcomer = meOf(run.world.players["newPlayer"]);
+    EXPECT_EQ(pve["myInfo"]["headMark"], newcomer.headMark) << "his own panel is his";
+    EXPECT_EQ(pve["myInfo"]["fightValue"], newcomer.power);
+    EXPECT_EQ(pve["myInfo"]["unionName"], newcomer.unionName);
     EXPECT_EQ(run.body("newPlayer", "Throne.PVERefresh", {{"tripodId", 5}})["tripodState"], 1);
     EXPECT_EQ(run.endOf(run.body("newPlayer", "Throne.EnterPVP", {{"tripodId", 5}})["countDown"]), dayEnd);
     EXPECT_EQ(run.endOf(run.body("newPlayer", "Throne.EnterShop")["cdTime"]), dayEnd);

@@ -81,7 +81,7 @@ Json pveEnter(Call& call) {
                  {"explorePoints", pve["points"]},
                  {"buyExplore", pve["buyExplore"]},
                  {"buyTreatment", pve["buyTreatment"]},
-                 {"fightValue", 3000},
+                 {"fightValue", me(call).power},
                  {"unionName", me(call).unionName}}},
                {"buyTreatmentCfg", treatments}});
 }

@@ -263,7 +263,7 @@ Json resultInfoOf(Call& call, Json& pvp) {
     return {{"areaId", emperor ? emperor->areaId : 2},
             {"name", nameOf(call, occupier)},
             {"kingName", "天子"},
-            {"headId", 3001},
+            {"headId", emperor && emperor->headId > 0 ? emperor->headId : 3001},
             {"headWearId", 1},
             {"ministerId", 5},
             {"skinMark", "0"},
