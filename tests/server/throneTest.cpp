@@ -181,6 +181,9 @@ TEST(Throne, ItsScreensTellOneDayOneSetOfServersAndOneFinal) {
     EXPECT_EQ(run.endOf(rewards["cdTime"]), weekEnd) << "claims stay open while the contest's week lasts";
 
     const Json map = run.body("newPlayer", "Throne.EnterMap");
+    // Only the master's tripod has a reward, which the new emperor never held.
+    for (const Json& tripod : map["tripodList"])
+        EXPECT_EQ(tripod["awardState"], tripod["tripodId"] == 1 ? Json(-1) : Json()) << tripod.dump();
     EXPECT_EQ(map["stageState"], 3) << "tripods 2 and 6 are fought over today";
     EXPECT_EQ(run.endOf(map["cdTime"]), dayEnd);
     const Json pve = run.body("newPlayer", "Throne.EnterPVE", {{"tripodId", 5}});

@@ -36,7 +36,6 @@ Json tripod(Call& call, int tripodId) {
             row.set("occupyInfo", {{"name", holder}});
     }
     if (tripodId == watchedTripod) row.set("isCanWatch", 1);
-    if (tripodId == 3) row.set("awardState", -1);
     return row;
 }
 
