@@ -230,3 +230,37 @@ TEST(Throne, ItsScreensTellOneDayOneSetOfServersAndOneFinal) {
         EXPECT_EQ(winner["areaId"], ranking[0]["areaId"]) << mark;
     }
 }
+
+// The damage that he deals in the week's final counts for the day on which it was fought, as its war report tells it.
+TEST(Throne, TheFinalsDamageCountsForTheDayOnWhichItWasFought) {
+    Sandbox box;
+    Contest run;
+    run.world.clockOffset += 5 * calendar::day;  // the Tuesday of the next week, its second day
+    ASSERT_EQ(run.body("established", "Throne.EnterFinal")["isAudience"], 0) << "he held the master's tripod";
+    run.world.clockOffset += 22;
+    const Json skill = {{"skillStyle", 1}, {"roundIndex", 1}, {"multiples", 1}};
+    ASSERT_EQ(run.play("established", Json(skill).set("cmd", "Throne.UseSkill"))["Stat"], Stat::success);
+    run.world.clockOffset += 600;
+    ASSERT_EQ(run.body("established", "Throne.Refresh")["readyState"], 4);
+
+    Count dealt = 0;
+    const Count pages = run.body("established", "Throne.Notices")["current"].count();
+    for (Count page = 1; page <= pages; ++page)
+        for (const Json& row : run.body("established", "Throne.Notices", {{"page", page}})["rows"])
+            for (const Json& notice : row["noticeList"])
+                if (notice["isMe"] == 1)
+                    for (const Json& hit : notice["requence"]) dealt += hit["damage"].count();
+    ASSERT_GT(dealt, 0);
+
+    std::map<Count, Count> reached;
+    const Json goals = run.body("established", "Throne.AchieveResponse")["damageAchievement"];
+    EXPECT_EQ(goals["curDay"], 2);
+    for (const Json& day : goals["dayList"])
+        for (const Json& goal : day["list"]) reached[goal["id"].count()] = goal["curValue"].count();
+    EXPECT_EQ(reached.at(201), dealt);
+    EXPECT_EQ(reached.at(101), 0);
+    EXPECT_EQ(reached.at(301), 0);
+    const Json watcher = run.body("newPlayer", "Throne.AchieveResponse")["damageAchievement"];
+    for (const Json& day : watcher["dayList"])
+        for (const Json& goal : day["list"]) EXPECT_EQ(goal["curValue"], 0) << "he only watched";
+}
