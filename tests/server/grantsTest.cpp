@@ -191,6 +191,8 @@ const std::vector<std::vector<Step>> paths = {
     {{"RedEnvelope.Grab", {{"RedBoxId", "welcome-1"}, {"chatId", 1}}},
      {"RedEnvelope.Grab", {{"RedBoxId", "welcome-1"}, {"chatId", 1}}}},
     {{"Iap.Pay", {{"productId", "1"}, {"price", 6}}}, {"Throne.AwardPackage", {{"productId", 1}}}},
+    // The contest's goal of 500 gold spent, once twenty explore points have cost him more.
+    {{"Throne.Relax", {{"tripodId", 5}, {"buyNums", 20}}}, {"Throne.AchieveExchange", {{"id", 901}}}},
     {{"XuanYuanSeason.GetStarRewards", {{"year", 2025}, {"seasonIndex", 1}}}},
     {{"Iap.Pay", {{"productId", "2"}, {"price", 6}}}, {"DoubleAppraisal.OpenBlindBox", {{"id", "2"}}}},
 };
@@ -290,7 +292,6 @@ const std::set<std::string> givers = {
     "Throne.AchieveExchange",
     "Throne.AwardPackage",
     "Throne.BuyPackage",
-    "Throne.Enter",
     "Throne.Explore",
     "Throne.RegionAward",
     "Throne.RegionExchange",
