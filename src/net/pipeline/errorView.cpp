@@ -58,12 +58,9 @@ std::vector<std::string> linesOf(const NetError& error) {
         if (text && !text->empty()) return {*text};
         return {"服务器连接失败!", "请重新连接！"};
     }
-    std::vector<std::string> lines = !text                                  ? std::vector<std::string>{}
-                                     : text->find('&') != std::string::npos ? common::split(*text, "&")
-                                                                            : common::cut(*text, lineWidth);
-    // Only separators, and no word between them, say as little as no text.
-    if (std::ranges::all_of(lines, [](const std::string& line) { return common::trim(line).empty(); }))
-        return {"数据异常! illegality! "};
+    if (!text) return {"数据异常! illegality! "};
+    std::vector<std::string> lines =
+        text->find('&') != std::string::npos ? common::split(*text, "&") : common::cut(*text, lineWidth);
     if (lines.size() > mostLines) {
         lines.resize(mostLines);
         lines.back() += "…";

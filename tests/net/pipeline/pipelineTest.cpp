@@ -561,10 +561,3 @@ TEST_F(Pipeline, TheWordsOfATallRefusalScrollAboveItsButton) {
     EXPECT_LT(end.bottom(), button.top());
     EXPECT_GT(end.top(), 0);
 }
-
-// Only separators, with no word between them, say no more than a missing text.
-TEST_F(Pipeline, ARefusalOfSeparatorsAloneShowsTheDefaultLine) {
-    server.refuseNext("A.B", longText("&", 40));
-    send("A.B");
-    game.expect("数据异常! illegality!");
-}
