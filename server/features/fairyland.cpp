@@ -1,5 +1,6 @@
 // The fairyland's ticket lottery. It runs for a week from the first visit; tickets, draws, claimed stages, packs and
-// exchanges are kept for each player, and the draws of all players feed the notices.
+// exchanges are kept for each player, and the draws of all players feed the notices. A player is told of no draw but
+// those that were made: his history holds his own, the notices those of every player, as they were made.
 #include <fmt/format.h>
 
 #include "engine/core/rng.hpp"
@@ -21,6 +22,16 @@ const Json prizes =
     Json::array({item(2, 1), item(31, 1), gold(100), item(fragmentId, 1), item(1726, 1), item(2211, 1)});
 /// The grand prizes count as five-star. Each draw also earns the exchange currency, which only the shop shows.
 const Json fiveStars = Json::array({item(2211, 1), item(fragmentId, 1)});
+/// The stages of the draws made, each with its reward: the draw's own goods, more of them as the draws grow.
+const Json stages = Json::array({{{"maxProgress", 1}, {"rewards", Json::array({item(ticketId, 1)})}},
+                                 {{"maxProgress", 5}, {"rewards", Json::array({item(2, 2)})}},
+                                 {{"maxProgress", 10}, {"rewards", Json::array({item(1726, 1)})}},
+                                 {{"maxProgress", 20}, {"rewards", Json::array({item(fragmentId, 2)})}},
+                                 {{"maxProgress", 30}, {"rewards", Json::array({item(ticketId, 5)})}},
+                                 {{"maxProgress", 50}, {"rewards", Json::array({item(2211, 1)})}},
+                                 {{"maxProgress", 80}, {"rewards", Json::array({item(fragmentId, 5)})}},
+                                 {{"maxProgress", 120}, {"rewards", Json::array({item(2211, 2)})}},
+                                 {{"maxProgress", 200}, {"rewards", Json::array({item(fragmentId, 10)})}}});
 
 struct PackKind {
     const char* productId;
@@ -41,7 +52,7 @@ constexpr PackKind packKinds[] = {
 Json stored(std::string_view cmd) { return storedReplies::find(cmd)->envelope["Body"]; }
 
 Json& state(Call& call) {
-    return call.state("fairyland", {{"tickets", startingTickets}, {"draws", 0}, {"currency", 100}, {"spent", 0}});
+    return call.state("fairyland", {{"tickets", startingTickets}, {"draws", 0}, {"currency", 0}, {"spent", 0}});
 }
 
 /// The draw runs for its days of the world's calendar, then leaves a day for the award stage before it opens again.
@@ -49,7 +60,7 @@ Count openedAt(Call& call) { return calendar::roundOf(calendar::fairyland, call.
 static_assert(calendar::fairyland.runs == runDays * secondsPerDay);
 
 Json achievement(Call& call) {
-    Json list = stored("Fairyland.Enter")["achievement"]["list"];
+    Json list = stages;
     const Json& claimed = state(call)["claimed"];
     for (Json& stage : list.editItems()) {
         stage.set("state", claimed.has(stage["maxProgress"].string()) ? 2 : 0);
@@ -107,16 +118,17 @@ Json lottery(Call& call) {
         reward.push(prizes[rng::between(0, static_cast<int>(prizes.size()) - 1)]);
     player.set("draws", player["draws"].count() + count);
     player.set("currency", player["currency"].count() + currencyPerDraw * count);
+    const std::string when = inServersZone(call.world.now(), "%Y-%m-%d %H:%M:%S");
     Json& notices = call.shared("fairylandNotices", Json::array());
     const Count noticeId = std::ssize(notices) + 1;
     notices.push({{"noticeId", noticeId},
-                  {"areaId", 1},
+                  {"areaId", me(call).areaId},
                   {"name", me(call).name},
                   {"isTen", call["isTen"].count() == 0 ? 0 : 1},
                   {"award", Json::array({reward[0]})},
-                  {"time", "刚刚"}});
+                  {"time", when}});
     Json& records = player.edit("records");
-    records.push({{"isTen", call["isTen"].count() == 0 ? 0 : 1}, {"awardList", reward}, {"time", "刚刚"}});
+    records.push({{"isTen", call["isTen"].count() == 0 ? 0 : 1}, {"awardList", reward}, {"time", when}});
     grant(call, reward);
     return ok({{"reward", reward},
                {"ticketCount", player["tickets"]},
@@ -126,7 +138,7 @@ Json lottery(Call& call) {
 
 Json claimStage(Call& call) {
     const std::string key = call["lotteryTimes"].string();
-    for (const Json& stage : stored("Fairyland.Enter")["achievement"]["list"]) {
+    for (const Json& stage : stages) {
         if (stage["maxProgress"].string() != key) continue;
         if (state(call)["draws"].count() < stage["maxProgress"].count()) return refuse("抽奖次数不足");
         Json& claimed = state(call).edit("claimed");
@@ -260,17 +272,6 @@ Json awardPools() {
     return pools;
 }
 
-/// The sample's rows, as made in the hour before the first look at them, ten minutes apart and oldest first.
-Json dated(Call& call, Json rows) {
-    const Count firstLook = call.shared("fairylandSamplesSince", call.world.now()).count();
-    Count minutesAgo = 10 * std::ssize(rows);
-    for (Json& row : rows.editItems()) {
-        row.set("time", inServersZone(firstLook - 60 * minutesAgo, "%Y-%m-%d %H:%M:%S"));
-        minutesAgo -= 10;
-    }
-    return rows;
-}
-
 /// The newest first; only those after the one named, or the latest few when none is named.
 Json newNotices(Call& call) {
     const Json& notices = call.shared("fairylandNotices", Json::array());
@@ -280,16 +281,12 @@ Json newNotices(Call& call) {
         if (notices[index]["noticeId"].count() <= after) break;
         rows.push(notices[index]);
     }
-    if (call["lastNoticeId"].string().empty() && notices.items().empty()) {
-        return ok({{"rows", dated(call, stored("Fairyland.NewNotice")["rows"])}});
-    }
     return ok({{"rows", rows}});
 }
 
 /// Pages count down from the newest, which has the highest number.
 Json noticePage(Call& call) {
-    Json all = dated(call, stored("Fairyland.NewNotice")["rows"]);
-    for (const Json& notice : call.shared("fairylandNotices", Json::array())) all.push(notice);
+    const Json& all = call.shared("fairylandNotices", Json::array());
     const Count total = std::ssize(all);
     const Count pages = std::max<Count>(1, (total + noticesPerPage - 1) / noticesPerPage);
     const Count page = call["page"].string().empty() ? pages : std::clamp<Count>(call["page"].count(), 1, pages);
@@ -303,10 +300,6 @@ Json history(Call& call) {
     Json records = Json::array();
     const Json& kept = state(call)["records"];
     for (Count index = std::ssize(kept) - 1; index >= 0; --index) records.push(kept[index]);
-    if (records.items().empty()) {
-        Json sample = stored("Fairyland.AwardRecord");
-        return ok(sample.set("recordList", dated(call, sample["recordList"])));
-    }
     return ok({{"lotteryTimes", state(call)["draws"]}, {"recordList", records}});
 }
 
