@@ -91,7 +91,8 @@ Json& player(Call& call) {
                                   {"announced", Json::array()},
                                   {"pray", Json::object()},
                                   {"prayTotal", 0},
-                                  {"exchangeCoin", design()["exchangeCoin"]},
+                                  // The coins that he earned before, as his record tallies them.
+                                  {"exchangeCoin", call.player()["tallies"]["banquetCoins"].count()},
                                   {"packs", Json::object()},
                                   {"products", Json::object()},
                                   {"gamePassed", false},
@@ -780,9 +781,9 @@ const Feature banquetFeature([] {
     on("Banquet.Enter", [](Call& call) {
         Json body = design();
         for (const char* key :
-             {"guests", "othersBanquets", "updatesPerGuest", "updatesPerInviteeAccept", "heatPerGuest", "exchangeCoin",
-              "packs", "products", "gameFirstPass", "gamePreview", "timeEvent", "joinAward", "disturbSeconds",
-              "activeDownNum", "supportPopularity", "unionAddLimit", "questionSeconds", "activeSeconds"})
+             {"guests", "othersBanquets", "updatesPerGuest", "updatesPerInviteeAccept", "heatPerGuest", "packs",
+              "products", "gameFirstPass", "gamePreview", "timeEvent", "joinAward", "disturbSeconds", "activeDownNum",
+              "supportPopularity", "unionAddLimit", "questionSeconds", "activeSeconds"})
             body.erase(key);
         return ok(body.merge(mainFlags(call))
                       .merge({{"isSprint", sprintLeft(call) > 0},

@@ -115,6 +115,9 @@ TEST_F(OwnPast, TheBanquetRecordsHoldTheVisitsMadeAndReceived) {
         EXPECT_TRUE(record["joinBanquetList"].empty()) << mark << " has exchanged no visit";
     }
 
+    EXPECT_EQ(body("newPlayer", "Banquet.EnterExchangeMall")["exchangeCoin"], 0) << "he has earned no banquet coin";
+    EXPECT_EQ(body("established", "Banquet.EnterExchangeMall")["exchangeCoin"], 630) << "as his record tallies them";
+
     const Json held = body("established", "Banquet.Hold", {{"banquetCfgId", 5}})["banquet"];
     world.players["newPlayer"].edit("role").set("gold", 100);
     body("newPlayer", "Banquet.Join", {{"banquetId", held["id"]}, {"giftId", 1}});
