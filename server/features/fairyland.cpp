@@ -83,6 +83,8 @@ Json contentsOf(const PackKind& pack) { return Json::array({item(ticketId, pack.
 
 void addTickets(Call& call, Count tickets) { state(call).set("tickets", state(call)["tickets"].count() + tickets); }
 
+Json shopRedDot(Call& call);
+
 Json enter(Call& call) {
     Json body = stored("Fairyland.Enter");
     Json& player = state(call);
@@ -93,7 +95,7 @@ Json enter(Call& call) {
         .set("activityEndedOn", openedAt(call) + runDays * secondsPerDay)
         .set("dateTime", inServersZone(openedAt(call), "%Y.%-m.%-d") + "-" +
                              inServersZone(openedAt(call) + runDays * secondsPerDay - 1, "%Y.%-m.%-d"))
-        .set("shopRedDot", {{"lotteryRedDot", 0}, {"exchangeRedDot", 1}})
+        .set("shopRedDot", shopRedDot(call))
         .set("fiveStarPoolList", fiveStars)
         .set("rewardPreview", Json::array({{{"item", item(2211, 1)}, {"name", "仙境宝箱"}},
                                            {{"item", item(fragmentId, 1)}, {"name", "霓裳碎片"}}}));
@@ -216,6 +218,28 @@ Json buyWithDiamonds(Call& call) {
     return buyPack(call, packOf(call["id"]), call["buyCount"].count(), diamondPack, diamonds, "钻石不足", "contents");
 }
 
+/// The cost of the next exchange of a product, after those made: by its tiers, the first again beyond the last.
+Count nextCost(const Json& product, Count made) {
+    const Json& tiers = product["prices"][0]["dangWei"];
+    return (made < std::ssize(tiers) ? tiers[made] : tiers[0]).count();
+}
+
+/// The shop's dots: a pack paid for and not yet claimed, and a product that the currency held can be exchanged for.
+Json shopRedDot(Call& call) {
+    const Json body = mall(call)["Body"];
+    bool isWaiting = false, isExchangeable = false;
+    for (const Json& pack : body["lotteryList"]) isWaiting |= pack["state"] == 2;
+    for (const Json& stage : body["exchange"]["exchangeList"]) {
+        if (stage["progress"].count() > state(call)["spent"].count()) continue;
+        for (const Json& product : stage["products"]) {
+            const Count made = product["hasBuy"].count();
+            isExchangeable |=
+                made < product["limit"].count() && nextCost(product, made) <= state(call)["currency"].count();
+        }
+    }
+    return {{"lotteryRedDot", isWaiting ? 1 : 0}, {"exchangeRedDot", isExchangeable ? 1 : 0}};
+}
+
 Json exchange(Call& call) {
     const std::string id = call["exchangeId"].string();
     const Count num = call["num"].count();
@@ -226,10 +250,8 @@ Json exchange(Call& call) {
             if (state(call)["spent"].count() < stage["progress"].count()) return refuse("未解锁");
             const Count hasBuy = product["hasBuy"].count();
             if (num < 1 || hasBuy + num > product["limit"].count()) return refuse("已达兑换上限");
-            const Json& tiers = product["prices"][0]["dangWei"];
             Count cost = 0;
-            for (Count number = hasBuy; number < hasBuy + num; ++number)
-                cost += (number < std::ssize(tiers) ? tiers[number] : tiers[0]).count();
+            for (Count number = hasBuy; number < hasBuy + num; ++number) cost += nextCost(product, number);
             Json& player = state(call);
             if (player["currency"].count() < cost) return refuse("仙缘玉不足");
             player.set("currency", player["currency"].count() - cost).set("spent", player["spent"].count() + cost);

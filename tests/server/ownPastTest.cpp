@@ -50,6 +50,7 @@ TEST_F(OwnPast, TheFairylandTellsOfTheDrawsThatWereMadeAndOfNoOthers) {
         EXPECT_TRUE(body(mark, "Fairyland.Notice", {{"page", ""}})["rows"].empty()) << mark;
     }
     EXPECT_EQ(body("newPlayer", "Fairyland.GetMall")["exchangeCurrencyCount"], 0) << "he has drawn nothing";
+    EXPECT_EQ(body("newPlayer", "Fairyland.Enter")["shopRedDot"]["exchangeRedDot"], 0) << "nothing to exchange";
 
     const Json single = body("newPlayer", "Fairyland.Lottery", {{"isTen", 0}});
     const Json ten = body("newPlayer", "Fairyland.Lottery", {{"isTen", 1}});
@@ -61,6 +62,7 @@ TEST_F(OwnPast, TheFairylandTellsOfTheDrawsThatWereMadeAndOfNoOthers) {
     EXPECT_EQ(after["recordList"][1]["awardList"], single["reward"]);
     EXPECT_EQ(after["recordList"][1]["time"], "2026-01-01 12:00:00") << "when it was drawn, on the servers' clock";
     EXPECT_EQ(body("newPlayer", "Fairyland.GetMall")["exchangeCurrencyCount"], 110);
+    EXPECT_EQ(body("newPlayer", "Fairyland.Enter")["shopRedDot"]["exchangeRedDot"], 1) << "now he can exchange";
     EXPECT_TRUE(body("established", "Fairyland.AwardRecord")["recordList"].empty()) << "his draws are not the other's";
 
     // Every player sees the draws of all, each by the name and the area of the one who drew.
