@@ -723,13 +723,16 @@ Json supportEvent(Call& call) {
     return ok({{"addPopularity", heat}, {"rewards", grant(call, {gold(10)})}});
 }
 
+/// The prayers of the union's members: what they have added, and who prayed, the newest first.
+Json& unionPrayers(Call& call) { return call.shared("banquetUnionPray", {{"total", 0}, {"logs", Json::array()}}); }
+
 Json prayBody(Call& call) {
     Json remains = Json::array();
     for (const Json& cfg : design()["unionAddCfg"]) {
         const Count used = player(call)["pray"][cfg["id"].string()].count();
         remains.push({{"id", cfg["id"]}, {"remainNum", std::max<Count>(0, cfg["limitNum"].count() - used)}});
     }
-    const Json& union_ = call.shared("banquetUnionPray", {{"total", 8}, {"logs", Json::array()}});
+    const Json& union_ = unionPrayers(call);
     return {{"addPersonalTotal", player(call)["prayTotal"]},
             {"addUnionTotal", union_["total"]},
             {"addUnionLimit", design()["unionAddLimit"]},
@@ -745,7 +748,7 @@ Json unionPray(Call& call) {
     if (!pay(call, eventPrice((*cfg)["costItem"]))) return refuse("圣上元宝不足");
     player(call).edit("pray").set(id, player(call)["pray"][id].count() + 1);
     player(call).set("prayTotal", player(call)["prayTotal"].count() + (*cfg)["addPerson"].count());
-    Json& union_ = call.shared("banquetUnionPray", {{"total", 8}, {"logs", Json::array()}});
+    Json& union_ = unionPrayers(call);
     union_.set("total",
                std::min(design()["unionAddLimit"].count(), union_["total"].count() + (*cfg)["addUnion"].count()));
     // The newest prayer leads the log, as the client puts its own.

@@ -119,6 +119,9 @@ TEST_F(OwnPast, TheBanquetRecordsHoldTheVisitsMadeAndReceived) {
 
     EXPECT_EQ(body("newPlayer", "Banquet.EnterExchangeMall")["exchangeCoin"], 0) << "he has earned no banquet coin";
     EXPECT_EQ(body("established", "Banquet.EnterExchangeMall")["exchangeCoin"], 630) << "as his record tallies them";
+    const Json prayers = body("established", "Banquet.EnterUnionPray");
+    EXPECT_EQ(prayers["addUnionTotal"], 0) << "nobody of his union has prayed";
+    EXPECT_TRUE(prayers["addLogList"].empty());
 
     const Json held = body("established", "Banquet.Hold", {{"banquetCfgId", 5}})["banquet"];
     world.players["newPlayer"].edit("role").set("gold", 100);
