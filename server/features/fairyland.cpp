@@ -15,7 +15,7 @@ namespace {
 
 constexpr Count secondsPerDay = 24 * 60 * 60, runDays = 7;
 constexpr int ticketId = 2212, currencyId = 2213, fragmentId = 2214;
-constexpr Count startingTickets = 30, currencyPerDraw = 10, noticesPerPage = 10;
+constexpr Count currencyPerDraw = 10, noticesPerPage = 10;
 constexpr int moneyPack = 0, goldPack = 1, diamondPack = 2;
 
 const Json prizes =
@@ -51,9 +51,7 @@ constexpr PackKind packKinds[] = {
 
 Json stored(std::string_view cmd) { return storedReplies::find(cmd)->envelope["Body"]; }
 
-Json& state(Call& call) {
-    return call.state("fairyland", {{"tickets", startingTickets}, {"draws", 0}, {"currency", 0}, {"spent", 0}});
-}
+Json& state(Call& call) { return call.state("fairyland", {{"draws", 0}, {"currency", 0}, {"spent", 0}}); }
 
 /// The draw runs for its days of the world's calendar, then leaves a day for the award stage before it opens again.
 Count openedAt(Call& call) { return calendar::roundOf(calendar::fairyland, call.world.now()).begin; }
@@ -81,7 +79,8 @@ Count claimedOf(Call& call, const PackKind& pack) { return state(call)["claimedP
 
 Json contentsOf(const PackKind& pack) { return Json::array({item(ticketId, pack.tickets), item(2, 1)}); }
 
-void addTickets(Call& call, Count tickets) { state(call).set("tickets", state(call)["tickets"].count() + tickets); }
+/// The tickets are those of the player's purse: whatever gives them gives him the item, and a draw spends it.
+Count tickets(Call& call) { return held(call, item(ticketId, 0)); }
 
 Json shopRedDot(Call& call);
 
@@ -89,7 +88,6 @@ Json enter(Call& call) {
     Json body = stored("Fairyland.Enter");
     Json& player = state(call);
     body.set("itemTicket", item(ticketId, 1))
-        .set("ticketCount", player["tickets"])
         .set("lotteryTimes", player["draws"])
         .set("achievement", achievement(call))
         .set("activityEndedOn", openedAt(call) + runDays * secondsPerDay)
@@ -103,18 +101,15 @@ Json enter(Call& call) {
     if (player["enteredOn"].count() != today) {
         player.set("enteredOn", today);
         body.set("enterAward", grant(call, Json::array({item(ticketId, 1)})));
-        addTickets(call, 1);
-        body.set("ticketCount", player["tickets"]);
     }
-    return ok(body);
+    return ok(body.set("ticketCount", tickets(call)));
 }
 
 Json lottery(Call& call) {
     if (call.world.now() >= openedAt(call) + runDays * secondsPerDay) return refuse("活动已结束");
     const Count count = call["isTen"].count() == 0 ? 1 : 10;
     Json& player = state(call);
-    if (player["tickets"].count() < count) return refuse("仙境券不足");
-    addTickets(call, -count);
+    if (!pay(call, item(ticketId, count))) return refuse("仙境券不足");
     Json reward;
     for (Count draw = 0; draw < count; ++draw)
         reward.push(prizes[rng::between(0, static_cast<int>(prizes.size()) - 1)]);
@@ -133,7 +128,7 @@ Json lottery(Call& call) {
     records.push({{"isTen", call["isTen"].count() == 0 ? 0 : 1}, {"awardList", reward}, {"time", when}});
     grant(call, reward);
     return ok({{"reward", reward},
-               {"ticketCount", player["tickets"]},
+               {"ticketCount", tickets(call)},
                {"lotteryTimes", player["draws"]},
                {"achievement", achievement(call)}});
 }
@@ -184,6 +179,7 @@ Json mall(Call& call) {
                {"award", item(fragmentId, 1)}});
     exchange.set("totalCostValue", state(call)["spent"]);
     return ok(body.set("itemExchangeCurrency", item(currencyId, 1))
+                  .set("ticketCount", tickets(call))
                   .set("exchangeCurrencyCount", state(call)["currency"])
                   .set("lotteryList", packs)
                   .set("exchange", exchange));
@@ -196,10 +192,10 @@ Json buyPack(Call& call, const PackKind* pack, Count count, int giftType, Json (
     if (boughtOf(call, *pack) + count > pack->maxLimits) return refuse("已达购买上限");
     if (!pay(call, currency(pack->price * count))) return refuse(tooLittle);
     state(call).edit("bought").set(pack->productId, boughtOf(call, *pack) + count);
-    addTickets(call, pack->tickets * count);
     Json contents = Json::array();
     for (const Json& award : contentsOf(*pack)) contents.push({award[0], award[1], award[2], award[3].count() * count});
-    return ok({{contentsKey, grant(call, contents)}, {"ticketCount", state(call)["tickets"]}});
+    const Json given = grant(call, contents);
+    return ok({{contentsKey, given}, {"ticketCount", tickets(call)}});
 }
 
 Json goldBuy(Call& call) {
@@ -210,8 +206,8 @@ Json claimPack(Call& call) {
     const PackKind* pack = packOf(call["productId"]);
     if (!pack || paidOf(call, *pack) <= claimedOf(call, *pack)) return refuse("礼包尚未购买");
     state(call).edit("claimedPacks").set(pack->productId, claimedOf(call, *pack) + 1);
-    addTickets(call, pack->tickets);
-    return ok({{"reward", grant(call, contentsOf(*pack))}, {"ticketCount", state(call)["tickets"]}});
+    const Json given = grant(call, contentsOf(*pack));
+    return ok({{"reward", given}, {"ticketCount", tickets(call)}});
 }
 
 Json buyWithDiamonds(Call& call) {

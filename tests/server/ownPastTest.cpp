@@ -52,10 +52,18 @@ TEST_F(OwnPast, TheFairylandTellsOfTheDrawsThatWereMadeAndOfNoOthers) {
     EXPECT_EQ(body("newPlayer", "Fairyland.GetMall")["exchangeCurrencyCount"], 0) << "he has drawn nothing";
     EXPECT_EQ(body("newPlayer", "Fairyland.Enter")["shopRedDot"]["exchangeRedDot"], 0) << "nothing to exchange";
 
+    // His tickets are those of his purse: the day's one, and a pack that he paid for.
+    legacy("newPlayer", "Iap.Pay", {{"productId", "fairyland_pack_money"}, {"price", 30}});
+    body("newPlayer", "Fairyland.AwardPackage", {{"productId", "fairyland_pack_money"}});
+    EXPECT_EQ(body("newPlayer", "Fairyland.Enter")["ticketCount"], 11);
+    EXPECT_EQ(world.players["newPlayer"]["items"]["2212"], 11);
     const Json single = body("newPlayer", "Fairyland.Lottery", {{"isTen", 0}});
     const Json ten = body("newPlayer", "Fairyland.Lottery", {{"isTen", 1}});
     const Json after = body("newPlayer", "Fairyland.AwardRecord");
     EXPECT_EQ(after["lotteryTimes"], 11);
+    EXPECT_EQ(ten["ticketCount"], 0);
+    EXPECT_EQ(world.players["newPlayer"]["items"]["2212"], 0) << "each draw spent one";
+    EXPECT_EQ(reply("newPlayer", "Fairyland.Lottery", {{"isTen", 0}})["Message"], "仙境券不足");
     EXPECT_EQ(body("newPlayer", "Fairyland.Enter")["achievement"]["currentProgress"], 11) << "the main view agrees";
     ASSERT_EQ(after["recordList"].size(), 2u);
     EXPECT_EQ(after["recordList"][0]["awardList"], ten["reward"]) << "the newest first";
