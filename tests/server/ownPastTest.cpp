@@ -220,3 +220,16 @@ TEST_F(OwnPast, AYearsEmperorStarAwardIsForThoseOnItsPage) {
     }
     EXPECT_EQ(reply("newPlayer", "Annual.Exchange", {{"year", "2024"}})["Message"], "圣上不在帝星榜上");
 }
+
+TEST_F(OwnPast, ThePrincesDuelBeginsFromWhatHisPrinceDid) {
+    const Json fresh = body("newPlayer", "RoyalWar.Enter")["My"];
+    EXPECT_EQ(fresh[0], 0) << "no streak that he never fought";
+    EXPECT_EQ(fresh[4], 0) << "no defence";
+    EXPECT_EQ(fresh[8], 0) << "no message to read";
+    EXPECT_TRUE(body("newPlayer", "RoyalWar.DefendMessage")["Log"].empty());
+    EXPECT_EQ(reply("newPlayer", "RoyalWar.OneKeyToDraw", {{"Type", 0}})["Message"], "暂无可领取的弓箭");
+
+    const Json kept = body("established", "RoyalWar.Enter")["My"];
+    EXPECT_EQ(kept[0], 4) << "the streak that his record holds";
+    EXPECT_EQ(body("established", "RoyalWar.DefendMessage")["Log"].size(), 3u);
+}
