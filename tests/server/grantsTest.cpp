@@ -162,7 +162,7 @@ const std::vector<std::vector<Step>> paths = {
      {"SyntheticActivity.Use", {{"num", 100}}},
      {"SyntheticActivity.Synthesize", {{"id", "people"}, {"count", 1}}}},
     {{"Banquet.HandleDisturbEvent", {{"banquetId", 102}, {"disturbId", 1}}}},
-    {{"XuanYuanSeason.Buy", {{"year", 2025}, {"seasonIndex", 2}, {"id", "111"}, {"buyCount", 1}}}},
+    {{"XuanYuanSeason.Buy", {{"year", 2025}, {"seasonIndex", 2}, {"id", "1-2"}, {"buyCount", 1}}}},
     {{"DragonGuardian.GetAchieveReward", {{"id", 59}, {"Progress", 10}}}},
     // A point lit ranks the player in the hunt, whose band he may claim.
     {{"DragonGuardian.LightVein", {{"answer", 1}}}, {"DragonGuardian.GetRankReward"}},
