@@ -188,31 +188,45 @@ TEST(Chat, PollsOfNewMessagesKeepNoMoreOfThemThanTheChannelHolds) {
     EXPECT_LT(grown, std::size_t{4} << 20) << "20,000 messages kept would take far more";
 }
 
-// A poll's reply has its budget, but what a channel gathers across polls is bounded by what its bubbles show.
+// A poll's reply has its budget, but what a channel gathers across polls, in its store and in its column, is bounded by
+// what its bubbles show and by what the channel keeps, whatever bytes the server sends and whether or not its bubbles
+// are drawn.
 TEST(Chat, PollsOfHugeMessagesKeepNoMoreOfThemThanTheBubblesShow) {
     constexpr std::size_t megabyte = 1 << 20;
-    const std::string huge = longText("言", 1'000'000);
-    Client game = Client::inMainCity();
-    int polls = 0;
-    game.server().meddle([&](Delivery& delivery) {
-        Json envelope = delivery.execute();
-        if (delivery.posted && delivery.posted->fields["cmd"].string() == "Chat.ReceivePub") {
-            ++polls;
-            const Json message = wireMessage(game, 0, huge, {{"Time", game.server().world().now() - 1000 + polls}});
-            envelope.edit("Body").set("MsgList", Json::array({message}));
-        }
-        delivery.answer(envelope);
-    });
-    openChat(game);
-    ASSERT_TRUE(game.waitUntil([&polls] { return polls >= 3; }, 60'000));
-    const std::size_t before = memory::heapInUse();
-    ASSERT_TRUE(game.waitUntil([&polls] { return polls >= 23; }, 600'000));
-    game.wait(100);
-    const std::size_t grown = memory::heapInUse() - std::min(memory::heapInUse(), before);
-    EXPECT_LT(grown, 4 * megabyte) << grown / megabyte << " MB";
-    const ChatMessages& kept = chatModel::getChannelMsgs(CHANNEL_NORMAL);
-    ASSERT_FALSE(kept.empty());
-    EXPECT_TRUE(kept.back().msg == chatMod::getShownText(huge)) << kept.back().msg.size() << " bytes kept";
+    const struct {
+        const char* what;
+        std::string msg;
+        Json fields;
+    } cases[] = {
+        {"characters", longText("言", 1'000'000), {}},
+        {"a first byte and two million continuation bytes", "a\xC3" + std::string(2'000'000, '\x80'), {}},
+        {"an id nearly as long as the channel keeps", "言", {{"Id", longText("7", 1'500'000)}}},
+    };
+    for (const auto& [what, huge, fields] : cases) {
+        SCOPED_TRACE(what);
+        Client game = Client::inMainCity();
+        int polls = 0;
+        game.server().meddle([&](Delivery& delivery) {
+            Json envelope = delivery.execute();
+            if (delivery.posted && delivery.posted->fields["cmd"].string() == "Chat.ReceivePub") {
+                ++polls;
+                Json message = wireMessage(game, 0, huge, {{"Time", game.server().world().now() - 1000 + polls}});
+                envelope.edit("Body").set("MsgList", Json::array({message.merge(fields)}));
+            }
+            delivery.answer(envelope);
+        });
+        openChat(game);
+        ASSERT_TRUE(game.waitUntil([&polls] { return polls >= 3; }, 60'000));
+        const std::size_t before = memory::heapInUse();
+        ASSERT_TRUE(game.waitUntil([&polls] { return polls >= 23; }, 600'000));
+        game.wait(100);
+        const std::size_t grown = memory::heapInUse() - std::min(memory::heapInUse(), before);
+        EXPECT_LT(grown, 4 * megabyte) << grown / megabyte << " MB";
+        const ChatMessages& kept = chatModel::getChannelMsgs(CHANNEL_NORMAL);
+        ASSERT_FALSE(kept.empty());
+        EXPECT_TRUE(kept.back().msg == chatMod::getShownText(text::madeUtf8(huge)))
+            << kept.back().msg.size() << " bytes kept";
+    }
 }
 
 TEST(Chat, TheInputBarRisesForTheKeyboardAndForTheWholeEmojiPicker) {
