@@ -32,7 +32,8 @@ TEST(Characters, CuttingNeitherLosesNorPadsText) {
 }
 
 // A first byte takes no more continuation bytes than it announces, so every cut by characters holds in bytes, whatever
-// bytes follow: a text from outside is made UTF-8 where it enters, but one made here may still hold such bytes.
+// bytes follow: a text from outside is made UTF-8 where it enters, but one that the client puts together itself may
+// still hold such bytes.
 TEST(Characters, EveryCutHoldsInBytesWhateverBytesFollow) {
     const std::string continued(2'000'000, '\x80');
     const struct {
