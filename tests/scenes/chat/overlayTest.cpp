@@ -229,6 +229,46 @@ TEST(Chat, PollsOfHugeMessagesKeepNoMoreOfThemThanTheBubblesShow) {
     }
 }
 
+// Once the channel is full, each new message pushes out the oldest, drawn or not, and the bubbles that the reader is
+// looking at stay where they were. Ids this long let the channel hold four messages.
+TEST(Chat, TheOldestMessageThatMakesWayLeavesWhatIsBeingReadInPlace) {
+    Client game = Client::inMainCity();
+    const std::string id = longText("7", 450'000);
+    const auto words = [](int order) { return text::cat("第", order, "言", longText("言", 200)); };
+    int sent = 0, wanted = 4;
+    game.server().meddle([&](Delivery& delivery) {
+        Json envelope = delivery.execute();
+        if (delivery.posted && delivery.posted->fields["cmd"].string() == "Chat.ReceivePub") {
+            Json list = Json::array();
+            for (; sent < wanted; ++sent) {
+                list.push(wireMessage(
+                    game, 0, words(sent + 1),
+                    {{"Id", id + std::to_string(sent)}, {"Time", game.server().world().now() - 1000 + sent}}));
+            }
+            envelope.edit("Body").set("MsgList", list);
+        }
+        delivery.answer(envelope);
+    });
+    openChat(game);
+    ASSERT_TRUE(game.waitUntil([&] { return game.sees("第4言"); }));
+    game.drag({700, 500}, {700, 700}, 1000);
+    game.wait(1500);
+    ASSERT_TRUE(game.sees("第3言") && !game.sees("第2言"));
+    const Rect before = game.locate("第3言");
+
+    wanted = 5;
+    ASSERT_TRUE(game.waitUntil([&] { return sent == 5; }, 10'000));
+    game.wait(200);
+    EXPECT_EQ(chatModel::getChannelMsgs(CHANNEL_NORMAL).size(), 4u);
+    ASSERT_TRUE(game.sees("第3言"));
+    EXPECT_NEAR(game.locate("第3言").y, before.y, 0.5);
+
+    for (int drag = 0; drag < 3; ++drag) game.drag({700, 300}, {700, 1300}, 100);
+    game.wait(2000);
+    EXPECT_TRUE(game.sees("第2言"));
+    EXPECT_FALSE(game.sees("第1言")) << "the column keeps what the channel keeps";
+}
+
 TEST(Chat, TheInputBarRisesForTheKeyboardAndForTheWholeEmojiPicker) {
     constexpr double strip = 80, picker = 400, margin = 5;
     Client game = Client::inMainCity();
