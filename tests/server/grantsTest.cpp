@@ -3,15 +3,15 @@
 // those that give only when asked for something, with the fields below, so that a new command is checked as well.
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "server/dispatch.hpp"
+#include "server/gains.hpp"
 #include "server/purse.hpp"
 #include "server/registry.hpp"
 #include "support/sandbox.hpp"
 #include "support/testServer.hpp"
 
 using namespace server;
+using namespace gains;
 
 namespace {
 
@@ -305,64 +305,6 @@ const std::set<std::string> givers = {
     "hanlin.GetAchievement",
 };
 
-/// A field whose name says that it holds what was given: "rewards", "fightAwards", "GetContent" ...
-bool namesGains(const std::string& key) {
-    static const std::regex gains("(.*[Aa]ward.*|.*[Rr]eward.*|GetContent|getItems|egg|prize|contents|refunds?)");
-    return std::regex_match(key, gains);
-}
-
-/// Where a reply shows awards that it does not give: what a pack holds, what a level will pay, and the like.
-const std::set<std::pair<std::string, std::string>> shownOnly = {
-    {"Old.Enter", "/Body/unionFirstGift/awards"},
-    {"Desert.GetArabStage", "/Body/passRewards"},
-    {"DragonGuardian.PreviewMapRewards", "/Body/passRewards"},
-    {"TeamDragonVein.PreviewMapRewards", "/Body/passRewards"},
-    {"SyntheticActivity.Enter", "/Body/egg"},
-    {"Account.RewardInfo", "/Body/BindRewardStr"},
-    {"Account.RewardInfo", "/Body/RewardStr"},
-    {"DragonGuardian.PreviewMapRewards", "/Body/lightingRewards"},
-    {"TeamDragonVein.PreviewMapRewards", "/Body/lightingRewards"},
-    {"Banquet.GameAwardPreview", "/Body/firstPersonAward/awards"},
-    {"Banquet.GameAwardPreview", "/Body/firstHostAward/awards"},
-    {"DoubleAppraisal.EnterLuckPool", "/Body/finalBigReward"},
-    {"Checkerboard.Enter", "/Body/notice/award"},
-    {"Checkerboard.GetAllNotices", "/Body/rare/award"},
-    // What the avatar challenge's offer holds, which buying it pays.
-    {"sprint.EnterRank", "/Body/avatarChallenge/buyCfg/rewards"},
-    // A task's emblem; its claim gives the pass's experience.
-    {"Boisterous.Complete", "/Body/task/award"},
-    // What unlocking the collector's track pays.
-    {"Boisterous.Enter", "/Body/shopInfo/rewards"},
-    // What watching an advertisement would bring.
-    {"Checkerboard.Enter", "/Body/advertisingGift/rewards"},
-    {"DragonGuardian.EnterGame", "/Body/advertisingGift/rewards"},
-    {"TeamDragonVein.EnterVeinMap", "/Body/advertisingGift/rewards"},
-};
-
-bool isAward(const Json& value) {
-    return value.isArray() && value.size() >= 4 && value[0].isNumber() && value[1].isNumber() && value[3].isNumber();
-}
-
-/// The award lists that a reply names as given, by their path. Rows (tiers, records, notices), in a list or in an
-/// object by number, only show.
-void findGains(const Json& value, const std::string& path, std::vector<std::pair<std::string, Json>>& found) {
-    if (!value.isObject()) return;
-    for (const auto& [key, member] : value.members()) {
-        if (std::ranges::all_of(key, [](char c) { return c >= '0' && c <= '9'; })) continue;
-        const std::string at = path + "/" + key;
-        if (namesGains(key) && isAward(member)) {
-            found.emplace_back(at, Json::array({member}));
-        } else if (namesGains(key) && member.isArray() && std::ranges::all_of(member.items(), isAward)) {
-            found.emplace_back(at, member);
-        } else {
-            findGains(member, at, found);
-        }
-    }
-}
-
-using Kind = std::tuple<Count, Count, Count>;
-Kind kindOf(const Json& award) { return {award[0].count(), award[1].count(), award[2].count()}; }
-
 class Emperor {
 public:
     Emperor(World& world, std::string mark) : world(world), mark(std::move(mark)) {}
@@ -439,11 +381,7 @@ bool playAndCheck(Emperor& emperor, const std::string& cmd, const Json& fields, 
     if (played.given.empty()) return false;
 
     // A price in the kind that is given comes off the gain.
-    std::map<Kind, Count> gained;
-    for (const Json& award : played.given) gained[kindOf(award)] += award[3].count();
-    for (const Json& award : played.paid) {
-        if (gained.contains(kindOf(award))) gained[kindOf(award)] -= award[3].count();
-    }
+    const std::map<Kind, Count> gained = balance(played.given, played.paid);
     const Json after = world.players[mark];
     for (const auto& [kind, num] : gained) {
         const auto [bigType, smallType, attribute] = kind;
