@@ -23,6 +23,8 @@ const std::vector<std::pair<std::set<std::string>, std::string>> allowedGivers =
     {{"PushPackage.GetSharePackage"}, "the lucky pack that chat shares is opened once by each player"},
     {{"Checkerboard.ThrowDice"}, "a throw spends one of his dice, and the cell it lands on pays"},
     {{"Boisterous.Wager"}, "a spin spends his roulette tickets"},
+    {{"Incarnate.ReceiveDefendRewards"},
+     "his record places him fifth in the beauty race, whose first five claim the boxes of the avatars held off"},
     {{"Boisterous.Buy", "Boisterous.Complete", "Boisterous.Enter", "Boisterous.EnterRoulette", "Boisterous.Exchange",
       "Boisterous.GetWagerLog", "Boisterous.Overview"},
      "the pass begins every player with the roulette's starting tickets at his first visit, whatever he asks first"},
@@ -171,5 +173,20 @@ TEST(StandInFreshPlayer, TheNewPlayerHasNoRecordsOrdersDrawsVisitsOrReports) {
         std::vector<std::string> past;
         findPast(playFresh(fresh, cmd, Json::object()).reply["Body"], "", namesRecords(cmd), namesRecords(cmd), past);
         for (const std::string& told : past) ADD_FAILURE() << cmd << " tells the new player of " << told;
+    }
+}
+
+// The boxes of the avatars that a server held off are for the first five of its beauty race: one who is not among
+// them sees none and claims none.
+TEST(StandInFreshPlayer, OnlyTheFirstFiveOfTheBeautyRaceClaimTheDefenceBoxes) {
+    Sandbox box;
+    for (const Count score : {2, 0}) {
+        World world = TestServer().world();
+        const Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", "newPlayer"}})["Session"];
+        world.players["newPlayer"].edit("tallies").edit("sprintGains").set("beauty", score);
+        const Json list = execute(world, {{"cmd", "Incarnate.GetIncarnateList"}, {"Session", session}})["Body"];
+        const Json claim = execute(world, {{"cmd", "Incarnate.ReceiveDefendRewards"}, {"id", 1}, {"Session", session}});
+        EXPECT_EQ(list["challengeList"][0]["state"], score > 0 ? 2 : 0) << "beauty score " << score;
+        EXPECT_EQ(claim["Stat"], score > 0 ? Stat::success : Stat::refused) << "beauty score " << score;
     }
 }
