@@ -21,7 +21,14 @@ namespace {
 const std::vector<std::pair<std::set<std::string>, std::string>> allowedGivers = {
     {{"Old.DrawVersionsUpdateReward"}, "every player who has updated to the newest version claims its gift once"},
     {{"PushPackage.GetSharePackage"}, "the lucky pack that chat shares is opened once by each player"},
+    {{"AnnivLike.Award"}, "the likes are counted for the whole server: each player claims every tier they reach"},
+    {{"Checkerboard.OneKeyAchievementReward"}, "a server-wide level that the server has reached pays each player once"},
     {{"Checkerboard.ThrowDice"}, "a throw spends one of his dice, and the cell it lands on pays"},
+    {{"Iap.Pay"}, "he pays money for the diamonds"},
+    {{"hanlin.GetAchievement"}, "the 20,000 silver that he holds reach the first tier of the achievement of silver"},
+    {{"ImperialEdict.JoinFeast"},
+     "a seat at the feast that another emperor holds for all, while seats last, pays its guest"},
+    {{"MinisterHall.Promote"}, "the promotion that the tutorial asks of him raises his own minister's level"},
     {{"Boisterous.Wager"}, "a spin spends his roulette tickets"},
     {{"Incarnate.ReceiveDefendRewards"},
      "his record places him fifth in the beauty race, whose first five claim the boxes of the avatars held off"},
@@ -106,15 +113,21 @@ TEST(StandInFreshPlayer, NoCommandGivesTheNewPlayerMoreThanEveryPlayerIsGivenOrW
         bare[cmd] = playFresh(fresh, cmd, Json::object());
         findChoices(bare[cmd].reply["Body"], choices[featureOf(cmd)]);
     }
-    // What each command gave, the first time that it did: bare, or with the first id that made it give.
+    // Each command bare, with each id that its feature's lists offer, and as the commands that give only when asked
+    // for something are asked.
+    std::vector<std::pair<std::string, Json>> plays(requests.begin(), requests.end());
+    for (const std::string& cmd : commands) {
+        for (const auto& [text, fields] : choices[featureOf(cmd)]) plays.emplace_back(cmd, fields);
+    }
+    // What each command gave, the first time that it did.
     std::map<std::string, std::string> gave;
     for (const std::string& cmd : commands) {
         if (const std::string gain = gainOf(bare[cmd]); !gain.empty()) gave[cmd] = "bare: " + gain;
-        for (const auto& [text, fields] : choices[featureOf(cmd)]) {
-            if (gave.contains(cmd)) break;
-            if (const std::string gain = gainOf(playFresh(fresh, cmd, fields)); !gain.empty())
-                gave[cmd] = text + ": " + gain;
-        }
+    }
+    for (const auto& [cmd, fields] : plays) {
+        if (gave.contains(cmd)) continue;
+        if (const std::string gain = gainOf(playFresh(fresh, cmd, fields)); !gain.empty())
+            gave[cmd] = fields.dump() + ": " + gain;
     }
     for (const auto& [cmd, gain] : gave) {
         EXPECT_TRUE(isAllowed(cmd)) << cmd << " gives the new player " << gain;
