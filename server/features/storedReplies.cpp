@@ -63,7 +63,9 @@ std::optional<Json> storedReply(Call& call, std::string_view cmd) {
     const auto stored = storedReplies::find(cmd);
     if (!stored) return std::nullopt;
     Json reply = storedReplies::dated(stored->envelope, call.world.now());
-    if (reply["Body"].isObject()) emptyPast(reply.edit("Body"), tellsPast(cmd), tellsPast(cmd));
+    // A numeric command's fields stand beside `Stat`.
+    Json& told = reply.has("Body") ? reply.edit("Body") : reply;
+    if (told.isObject()) emptyPast(told, tellsPast(cmd), tellsPast(cmd));
     return reply;
 }
 }

@@ -183,8 +183,10 @@ TEST(StandInFreshPlayer, TheNewPlayerHasNoRecordsOrdersDrawsVisitsOrReports) {
     execute(fresh, {{"cmd", "Old.Login"}, {"Mark", "newPlayer"}});
     for (const std::string& cmd : standInCommands(true)) {
         if (recordsOfAll.contains(cmd)) continue;
+        // A numeric command's fields stand beside `Stat`.
+        const Json reply = playFresh(fresh, cmd, Json::object()).reply;
         std::vector<std::string> past;
-        findPast(playFresh(fresh, cmd, Json::object()).reply["Body"], "", namesRecords(cmd), namesRecords(cmd), past);
+        findPast(reply.has("Body") ? reply["Body"] : reply, "", namesRecords(cmd), namesRecords(cmd), past);
         for (const std::string& told : past) ADD_FAILURE() << cmd << " tells the new player of " << told;
     }
 }
