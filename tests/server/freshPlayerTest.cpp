@@ -32,6 +32,8 @@ const std::vector<std::pair<std::set<std::string>, std::string>> allowedGivers =
     {{"Boisterous.Wager"}, "a spin spends his roulette tickets"},
     {{"Throne.Explore"},
      "an exploration spends the explore points that every player begins the week with, and pays what it finds"},
+    {{"Havoc.Fight"}, "a fight sends one of his ministers against a beast of the pillars, and the kill pays"},
+    {{"Havoc.Repair"}, "a repair spends one of the repair stones that every guard of the pillars begins with"},
     {{"Fairyland.Enter"},
      "the draw gives every player the day's ticket at his first entry of the day, shown as the day's gain"},
     {{"Incarnate.ReceiveDefendRewards"},
