@@ -43,6 +43,17 @@ void raceOnce(Client& game, int extraOfFirstTool = 0) {
     game.expect("划船已结束");
 }
 
+/// Races once with a team, loses the result on its way, confirms the loss and leaves: the result waits to be sent
+/// again.
+void keepAResultAndLeave(Client& game) {
+    enterWithTeam(game);
+    game.server().dropNext("DragonBoat.Calculate");
+    raceOnce(game, 1);
+    game.tap(confirm);
+    game.open(Scene::SCENE_THRONE);
+    ASSERT_TRUE(storageMod::readExtraSidFile()["dragon"].has("data"));
+}
+
 }
 
 TEST(DragonBoatRace, ThePredictionKeepsItsFloatingPointOrder) {
@@ -243,11 +254,7 @@ TEST(DragonBoatRace, AResultSentAgainFromTheEnterThatIsNotTakenFailsAfterItsEndA
     for (const auto& [answer, envelope, shown] : cases) {
         SCOPED_TRACE(answer);
         Client game = Client::inMainCity();
-        enterWithTeam(game);
-        game.server().dropNext("DragonBoat.Calculate");
-        raceOnce(game, 1);
-        game.tap(confirm);
-        game.open(Scene::SCENE_THRONE);
+        keepAResultAndLeave(game);
 
         game.server().replyNextEnvelope("DragonBoat.Calculate", envelope);
         const auto race = std::make_shared<dragonBoatNew1::Model>();
@@ -265,12 +272,7 @@ TEST(DragonBoatRace, AResultSentAgainFromTheEnterThatIsNotTakenFailsAfterItsEndA
 
 TEST(DragonBoatRace, AnotherVersionDropsTheKeptCountsAndSendsNothing) {
     Client game = Client::inMainCity();
-    enterWithTeam(game);
-    game.server().dropNext("DragonBoat.Calculate");
-    raceOnce(game, 1);
-    game.tap(confirm);
-    game.open(Scene::SCENE_THRONE);
-    ASSERT_TRUE(storageMod::readExtraSidFile()["dragon"].has("data"));
+    keepAResultAndLeave(game);
 
     game.server().world().shared.set("dragonVersion", 2);
     game.server().forgetSent();
