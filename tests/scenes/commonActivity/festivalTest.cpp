@@ -547,10 +547,13 @@ TEST(Festival, TheTopBarsBandLeavesTheDaysCountdownWhole) {
             ASSERT_EQ(game.sees("person_score"), isPersonal);
             const Rect countdown = game.locate("今日活动剩余时间");
             const Rect barTitle = game.locate(isPersonal ? "person_score" : "text/leiji");
+            int bars = 0;
             for (const Rect& band : game.placesOf("kit/shade")) {
                 if (band.width < 700 || !band.overlaps(barTitle)) continue;
+                ++bars;
                 EXPECT_FALSE(band.overlaps(countdown)) << "the bar's band cuts the countdown";
             }
+            EXPECT_EQ(bars, 1) << "the top bar's band";
         }
     }
 }
