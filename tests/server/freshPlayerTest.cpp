@@ -36,8 +36,6 @@ const std::vector<std::pair<std::set<std::string>, std::string>> allowedGivers =
     {{"Havoc.Repair"}, "a repair spends one of the repair stones that every guard of the pillars begins with"},
     {{"Fairyland.Enter"},
      "the draw gives every player the day's ticket at his first entry of the day, shown as the day's gain"},
-    {{"Incarnate.ReceiveDefendRewards"},
-     "his record places him fifth in the beauty race, whose first five claim the boxes of the avatars held off"},
     {{"Boisterous.Buy", "Boisterous.Complete", "Boisterous.Enter", "Boisterous.EnterRoulette", "Boisterous.Exchange",
       "Boisterous.GetWagerLog", "Boisterous.Overview"},
      "the pass begins every player with the roulette's starting tickets at his first visit, whatever he asks first"},
