@@ -205,6 +205,7 @@ const std::set<std::string> givers = {
     "Anabasis.GetRankRewards",
     "Anabasis.GetServerRewards",
     "Anabasis.OneKeyAchievementReward",
+    "Anabasis.Worship",
     "AnnivLike.Award",
     "Annual.Exchange",
     "Banquet.BuyPackage",
