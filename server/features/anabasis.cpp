@@ -697,16 +697,24 @@ const Feature anabasis([] {
         }
         state.set("lineUp", slots);
         const bool isSignUp = !state["signedUp"].boolean();
+        if (isSignUp && state["isEnter"].integer() == 0) state.set("signedUpAt", call.world.now());
         state.set("signedUp", true);
         return ok(lineUpReply(call).merge({{"state", isSignUp ? 1 : 0}}));
     });
 
     on("Anabasis.GetDefendList", [](Call& call) {
-        constexpr int pages = 2, perPage = 6;
-        const int page = std::clamp(call["pageIndex"].integer(1), 1, pages);
+        // A line-up is attacked once an hour from when it stands on the battlefield: from the battle's start, or from
+        // a late sign-up. One who never signed up has no records.
+        constexpr Count perPage = 6, mostRecords = 12;
+        Json& state = cycle(call);
+        const Count since = std::max(state["start"].count(), state["signedUpAt"].count());
+        const Count inAll =
+            isSigned(call) ? std::clamp<Count>((call.world.now() - since) / calendar::hour, 0, mostRecords) : 0;
+        const Count pages = (inAll + perPage - 1) / perPage;
+        if (pages == 0) return ok({{"totalPage", 0}, {"currentPage", 0}, {"defendList", Json::array()}});
+        const Count page = std::clamp<Count>(call["pageIndex"].count(1), 1, pages);
         Json records = Json::array();
-        for (int i = 1; i <= perPage; ++i) {
-            const int serial = (page - 1) * perPage + i;
+        for (Count serial = (page - 1) * perPage + 1; serial <= std::min(page * perPage, inAll); ++serial) {
             records.push({{"strArea", areaName(enemyAreaId)},
                           {"name", "来犯之敌" + std::to_string(serial)},
                           {"grade", "甲"},

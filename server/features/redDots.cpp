@@ -1,4 +1,5 @@
 // The poll for red dots, which also brings the court's news. A feature with a dot of its own extends the reply.
+#include "server/features/collectWord.hpp"
 #include "server/features/festival.hpp"
 #include "server/me.hpp"
 #include "server/periods.hpp"
@@ -24,8 +25,8 @@ Json courtNews(Call& call) {
     return news;
 }
 
-/// The board game and the word collecting light their welfare door until the player has been there that day; a visit
-/// is the activity's own entry. The limit award and the official feast lead to rooms not yet
+/// The board game lights its welfare door until the player has been there that day, for the day's die that its entry
+/// gives; a visit is the activity's own entry. The limit award and the official feast lead to rooms not yet
 /// open, so nothing lights them, and the lottery's 2 is no point.
 Json& visits(Call& call) { return call.state("welfareVisits"); }
 
@@ -41,7 +42,7 @@ void lightWelfareDots(Call& call, Json& dots) {
     };
     const auto unseen = [&](const std::string& door) { return isVisitedToday(call, door) ? 0 : 1; };
     light("Chess", unseen("Chess"));
-    light("CollectWord", unseen("CollectWord"));
+    light("CollectWord", collectWord::canSynthesize(call) ? 1 : 0);
     light("LuckyDraw", 2);
     // A festival's poster is lit only while it holds something to claim.
     Json festivals = Json::array();
@@ -50,8 +51,7 @@ void lightWelfareDots(Call& call, Json& dots) {
 }
 
 /// The entries that count as a visit of a welfare door.
-constexpr std::pair<const char*, const char*> entries[] = {{"Checkerboard.Enter", "Chess"},
-                                                           {"SyntheticActivity.Enter", "CollectWord"}};
+constexpr std::pair<const char*, const char*> entries[] = {{"Checkerboard.Enter", "Chess"}};
 
 const Feature redDots([] {
     for (const auto& [command, door] : entries) extend(command, [door](Call& call, Json&) { markVisited(call, door); });

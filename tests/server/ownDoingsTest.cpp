@@ -181,6 +181,19 @@ TEST_F(OwnDoings, AWorshipOfTheAreasStarsPaysOnceADayAndIsKept) {
     EXPECT_FALSE(given.empty());
 }
 
+// Only a line-up on the battlefield has been attacked: one who never took part has no defence records.
+TEST_F(OwnDoings, OnlyALineUpOnTheBattlefieldHasDefenceRecords) {
+    for (const auto& [mark, isOnTheField] : {std::pair{"established", true}, {"newPlayer", false}}) {
+        const Json records = body(mark, "Anabasis.GetDefendList");
+        EXPECT_EQ(records["defendList"].empty(), !isOnTheField) << mark;
+        EXPECT_EQ(records["totalPage"].count() > 0, isOnTheField) << mark;
+    }
+    body("newPlayer", "Anabasis.SetLineUps", {{"postType", 1}});
+    EXPECT_TRUE(body("newPlayer", "Anabasis.GetDefendList")["defendList"].empty()) << "none before he signed up";
+    world.clockOffset += 2 * calendar::hour + 1;
+    EXPECT_EQ(body("newPlayer", "Anabasis.GetDefendList")["defendList"].size(), 2u) << "one an hour since";
+}
+
 // The walking items come on the first visit of each day of the walk, and on the day of claims, when nobody may walk,
 // not at all.
 TEST_F(OwnDoings, TheSilkRoadGivesItsWalkingItemsOnlyOnTheDaysOfTheWalk) {
@@ -227,4 +240,21 @@ TEST_F(OwnDoings, AFestivalsPosterIsLitOnlyWithSomethingToClaim) {
         body(mark, "CommonActivity.GetPersonScoreReward", {{"activityId", 1}, {"score", 100}});
         EXPECT_EQ(dots(mark)[1], 0) << "claimed";
     }
+}
+
+// Word collecting's poster is lit while he holds the words of a prize that he may make, not for a mere visit.
+TEST_F(OwnDoings, WordCollectingsPosterIsLitWhileAPrizeCanBeMade) {
+    const auto dot = [this] {
+        return body("newPlayer", "RedDot.NewRedDotEnter", {{"RedDot", {"CollectWord"}}})["RedDotResult"]["CollectWord"];
+    };
+    EXPECT_EQ(dot(), 0);
+    body("newPlayer", "SyntheticActivity.Enter");
+    EXPECT_EQ(dot(), 0) << "a visit makes nothing";
+    const Json command = Json::object();
+    Call call(world, command, world.players["newPlayer"]);
+    grant(call, Json::array({item(1017, 1), item(1018, 1)}));
+    EXPECT_EQ(dot(), 1);
+    body("newPlayer", "SyntheticActivity.Synthesize", {{"id", "peace"}, {"count", 1}});
+    body("newPlayer", "SyntheticActivity.Synthesize", {{"id", "peace"}, {"count", 1}});
+    EXPECT_EQ(dot(), 0) << "made";
 }
