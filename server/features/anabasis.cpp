@@ -492,6 +492,7 @@ Standing personalStanding(Call& call, std::optional<std::string> area = std::nul
     Json others = Json::array();
     for (Count other = 1; other <= rankedPlayers; ++other)
         others.push({{"name", text::cat("远征名将", other)},
+                     {"headId", 1001 + other % 9},
                      {"areaStr", other % 2 == 0 ? myArea : enemyArea},
                      {"grade", "甲"},
                      {"score", 3'000 - (other - 1) * 250}});
@@ -506,7 +507,11 @@ Standing personalStanding(Call& call, std::optional<std::string> area = std::nul
                             : held["signedUp"].boolean() || held["isEnter"].integer() != 0
                                 ? held["personalScore"].count()
                                 : 0;
-        return Json{{"name", one.me.name}, {"areaStr", areaName(one.me.areaId)}, {"grade", "甲"}, {"score", score}};
+        return Json{{"name", one.me.name},
+                    {"headId", one.me.headId},
+                    {"areaStr", areaName(one.me.areaId)},
+                    {"grade", "甲"},
+                    {"score", score}};
     });
     Standing standing{Json::array(), area ? 0 : ranking.myRank};
     Count place = 0;
@@ -555,9 +560,8 @@ Json worship(Call& call) {
     if (stars.rows.empty()) return refuse("本服暂无明星");
     worshipped(call).set("day", calendar::dayOf(call.world.now()));
     const Json& first = stars.rows[0];
-    Json body = {{"name", first["name"]}, {"award", grant(call, gold(1))}};
-    if (first["headId"].exists()) body.set("headId", first["headId"]).set("headWearId", 0);
-    return ok(body);
+    return ok(
+        {{"name", first["name"]}, {"headId", first["headId"]}, {"headWearId", 0}, {"award", grant(call, gold(1))}});
 }
 
 /// The areas by their battle score: the player's and his enemy's as the hub shows them, among others.
