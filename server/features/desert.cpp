@@ -325,9 +325,13 @@ Json watchedTeam(const World& world, const Watched& game) {
             {"teamList", members}};
 }
 
+/// The start of the round of the others' games that holds now.
+Count gamesRound(const World& world) { return world.now() - world.now() % gameRound; }
+
 Json watch(Call& call) {
     for (const Watched& game : watchedGames) {
         if (call["matchingTeamId"].string() != game.teamId || !othersPlay(call.world)) continue;
+        call.state("desertChest").set("watchedRound", gamesRound(call.world));
         const Json shown = watchedTeam(call.world, game);
         // The watched team opens a cell every few seconds; its members stand on the cells they opened last.
         const Count opened = shown["gameTime"].count() / 5;
@@ -544,7 +548,11 @@ const Feature desertFeature([] {
         return ok(list);
     });
     on("Desert.Scramble", [](Call& call) {
+        // The chest is a watched game's, for one who watches it while it runs.
         Json& chest = call.state("desertChest");
+        if (!othersPlay(call.world) || !chest.has("watchedRound") ||
+            chest["watchedRound"].count() != gamesRound(call.world))
+            return refuse("副本已结束");
         if (chest["taken"].boolean()) return refuse("观战宝箱已领取");
         chest.set("taken", true);
         return ok({{"rewards", grant(call, Json::array({gold(20), item(mapItem, 1)}))}});
