@@ -126,6 +126,8 @@ const std::vector<std::vector<Step>> paths = {
     {{"SyntheticActivity.Enter"},
      {"SyntheticActivity.Buy", {{"buyNum", 2}}, 10},
      {"SyntheticActivity.Use", {{"num", 1}}}},
+    // The chest of a watched game is for its watcher.
+    {{"Desert.Watching", {{"matchingTeamId", "9001"}}}, {"Desert.Scramble"}},
     {{"JiaoChangUnion.getAchievementReward", {{"isOneKey", true}}}},
     {{"Havoc.Exchange", {{"id", 40}}}},
     {{"Desert.ZombieExchange", {{"PropsID", 237}, {"Num", 1}, {"Integral", 100}}}},
@@ -155,6 +157,7 @@ const std::set<std::string> givers = {
     "Anabasis.GetRankRewards",
     "Anabasis.GetServerRewards",
     "Anabasis.OneKeyAchievementReward",
+    "Anabasis.Worship",
     "AnnivLike.Award",
     "Annual.Exchange",
     "Banquet.BuyPackage",
