@@ -74,8 +74,8 @@ Ranking ranked(std::vector<Ranked> entries, std::string_view place = {},
                Count places = std::numeric_limits<Count>::max());
 /// A ranking's rows, at most `places` of them, each numbered from 1 in its field `place`.
 Json numbered(Json rows, std::string_view place, Count places = std::numeric_limits<Count>::max());
-/// One ranking of the world, the same whoever asks: the others' rows, highest first, and every emperor who plays here
-/// by the row that `rowOf` makes of his record, once its `score` is above nothing, each above those whom he passed. A
+/// One ranking of the world, the same whoever asks: the others' rows, and every emperor who plays here by the row that
+/// `rowOf` makes of his record, once its `score` is above nothing, highest first, each above those whom he passed. A
 /// row of the others that names one who plays here gives way to his own. It holds at most `places` rows, and
 /// `myRank` is the sender's place on it.
 Ranking rankWorld(Call& call, const Json& others, const Fn<Json(const Emperor&)>& rowOf,
