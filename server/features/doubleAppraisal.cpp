@@ -149,14 +149,90 @@ Json enterRank(Call& call) {
                {"rankLazy", rankRows(call, true)}});
 }
 
-/// The stored reward bands, with the player's own rank and score and whether his reward waits.
-Json enterReward(Call& call) {
+constexpr int notRanked = 0, rankRewardWaits = 1, rankRewardTaken = 2;
+
+/// The rank reward waits, once the days of play are over, for one whom the ranking places in one of its bands.
+int rankRewardState(Call& call, const Json& bands) {
+    if (game(call)["claimed"].has("rank")) return rankRewardTaken;
+    const Count rank = myRankOf(call);
+    return rank > 0 && inRewardPeriod(call) && bandOf(bands, rank).exists() ? rankRewardWaits : notRanked;
+}
+
+std::string suitKey(const Json& suitId, const Json& needCount) {
+    return "suit" + suitId.string() + ":" + needCount.string();
+}
+
+/// The whole sets of a suit's gems, which are items, that the player holds: what its achievements count.
+Count setsOf(Call& call, const Json& suit) {
+    if (suit["needSuitProp"].empty()) return 0;
+    Count sets = std::numeric_limits<Count>::max();
+    for (const Json& need : suit["needSuitProp"])
+        sets = std::min(sets, call.player()["items"][need[1].string()].count());
+    return sets;
+}
+
+/// The stored reward bands and suits, with the player's own rank and score, whether his rank reward waits and which
+/// of the suits' achievements he has claimed.
+Json rewardBody(Call& call) {
     Json body = storedReplies::find("DoubleAppraisal.EnterReward")->envelope["Body"];
-    const bool isClaimed = game(call)["claimed"].has("rank");
-    const int state = isClaimed ? 2 : myRankOf(call) > 0 && inRewardPeriod(call) ? 1 : 0;
-    body.edit("scoreRewardData")
-        .merge({{"myRank", myRankOf(call)}, {"myScore", game(call)["score"]}, {"state", state}});
-    return ok(body);
+    Json& score = body.edit("scoreRewardData");
+    score.merge({{"myRank", myRankOf(call)},
+                 {"myScore", game(call)["score"]},
+                 {"state", rankRewardState(call, score["list"])}});
+    for (Json& suit : body.edit("suitData").edit("suitAchievementList").editItems()) {
+        for (Json& achievement : suit.edit("list").editItems())
+            achievement.set("isGet", game(call)["claimed"].has(suitKey(suit["suitId"], achievement["needCount"])));
+    }
+    return body;
+}
+
+Json enterReward(Call& call) { return ok(rewardBody(call)); }
+
+const Json* suitOf(const Json& body, const Json& suitId) {
+    for (const Json& suit : body["suitData"]["suitAchievementList"].items())
+        if (suit["suitId"].string() == suitId.string()) return &suit;
+    return nullptr;
+}
+
+Json claimRankReward(Call& call) {
+    const Json body = rewardBody(call);
+    const Json& score = body["scoreRewardData"];
+    const int state = score["state"].integer();
+    if (state == rankRewardTaken) return refuse("奖励已领取");
+    if (state != rankRewardWaits) return refuse(inRewardPeriod(call) ? "未上榜，无排名奖励" : "活动结束后方可领取");
+    game(call).edit("claimed").set("rank", true);
+    return ok({{"rewards", grant(call, bandOf(score["list"], score["myRank"].count())["award"])}});
+}
+
+/// One achievement of a suit, reached by the sets that the player holds and not yet claimed.
+Json claimSuitAchievement(Call& call) {
+    const Json body = rewardBody(call);
+    const Json* suit = suitOf(body, call["suitId"]);
+    if (!suit) return refuse("成就不存在");
+    for (const Json& achievement : (*suit)["list"]) {
+        if (achievement["needCount"].count() != call["curProgress"].count()) continue;
+        if (achievement["isGet"].boolean()) return refuse("奖励已领取");
+        if (setsOf(call, *suit) < achievement["needCount"].count()) return refuse("未达成条件");
+        game(call).edit("claimed").set(suitKey((*suit)["suitId"], achievement["needCount"]), true);
+        return ok({{"rewards", grant(call, achievement["rewards"])}});
+    }
+    return refuse("成就不存在");
+}
+
+/// Every achievement of a suit that the sets he holds reach and that he has not claimed.
+Json claimSuitAchievements(Call& call) {
+    const Json body = rewardBody(call);
+    const Json* suit = suitOf(body, call["suitId"]);
+    if (!suit) return refuse("成就不存在");
+    const Count sets = setsOf(call, *suit);
+    Json rewards = Json::array();
+    for (const Json& achievement : (*suit)["list"]) {
+        if (achievement["isGet"].boolean() || sets < achievement["needCount"].count()) continue;
+        game(call).edit("claimed").set(suitKey((*suit)["suitId"], achievement["needCount"]), true);
+        for (const Json& reward : achievement["rewards"]) rewards.push(reward);
+    }
+    if (rewards.empty()) return refuse("暂无可领取的奖励");
+    return ok({{"rewards", grant(call, rewards)}});
 }
 
 Json enter(Call& call) {
@@ -389,12 +465,7 @@ Json countSuits(Call& call, Json suits) {
                                        [&](const Json& need) { return need[1] == gem[1]; });
         };
         const auto found = std::ranges::find_if(achievements.items(), needs);
-        Count sets = 0;
-        if (found != achievements.items().end()) {
-            sets = std::numeric_limits<Count>::max();
-            for (const Json& need : (*found)["needSuitProp"]) sets = std::min(sets, held(call, need));
-        }
-        suit.set("collectNum", sets);
+        suit.set("collectNum", found != achievements.items().end() ? setsOf(call, *found) : 0);
     }
     return suits;
 }
@@ -586,13 +657,6 @@ Json teammateRewards(Call& call) {
     return refuse("奖励不存在");
 }
 
-Json claimOnce(Call& call, const std::string& key, const Json& rewards) {
-    Json& claimed = game(call).edit("claimed");
-    if (claimed.has(key)) return refuse("奖励已领取");
-    claimed.set(key, true);
-    return ok({{"rewards", grant(call, rewards)}});
-}
-
 // ---- The lucky pool
 
 constexpr Count roundSeconds = 20, decisionSeconds = 15;
@@ -755,13 +819,14 @@ const Feature doubleAppraisal([] {
     on("DoubleAppraisal.Receive", receive);
     on("DoubleAppraisal.EnterRank", enterRank);
     on("DoubleAppraisal.EnterReward", enterReward);
-    on("DoubleAppraisal.Award", [](Call& call) { return claimOnce(call, "rank", design()["rankReward"]); });
-    on("DoubleAppraisal.GetAchievementReward", [](Call& call) {
-        return claimOnce(call, "suit" + call["suitId"].string() + ":" + call["curProgress"].string(),
-                         design()["suitReward"]);
+    on("DoubleAppraisal.Award", claimRankReward);
+    on("DoubleAppraisal.EnterAchievement", [](Call& call) {
+        const Json body = rewardBody(call);
+        return ok({{"suitAchievementList", body["suitData"]["suitAchievementList"]},
+                   {"suitRuleData", body["suitData"]["suitRuleData"]}});
     });
-    on("DoubleAppraisal.OneKeyAwardAchievement",
-       [](Call& call) { return claimOnce(call, "suit" + call["suitId"].string(), design()["suitReward"]); });
+    on("DoubleAppraisal.GetAchievementReward", claimSuitAchievement);
+    on("DoubleAppraisal.OneKeyAwardAchievement", claimSuitAchievements);
     on("DoubleAppraisal.EnterShop", [](Call& call) { return ok(giftsOf(call)); });
     on("DoubleAppraisal.ShopCheckBuy", [](Call& call) {
         const Json* gift = giftById(call["id"]);
