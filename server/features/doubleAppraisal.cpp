@@ -61,10 +61,19 @@ Json standIn(const Json& row, bool isCaptain) {
 Json& team(Call& call) { return game(call).edit("team"); }
 bool hasTeam(Call& call) { return game(call)["team"].exists(); }
 
+/// The team's members, the player's own entry with the boxes that he has revealed on the board.
+Json membersOf(Call& call) {
+    if (!hasTeam(call)) return Json::array();
+    Json members = team(call)["members"];
+    for (Json& member : members.editItems())
+        if (member["isMy"].boolean()) member.set("appraised", game(call)["board"]["reveals"].count());
+    return members;
+}
+
 Json teamFields(Call& call) {
     if (!hasTeam(call)) return {{"teamList", Json::array()}, {"teamName", ""}, {"teamId", 0}};
     const Json& held = team(call);
-    return {{"teamList", held["members"]}, {"teamName", held["teamName"]}, {"teamId", held["teamId"]}};
+    return {{"teamList", membersOf(call)}, {"teamName", held["teamName"]}, {"teamId", held["teamId"]}};
 }
 
 Json merged(Json body, const Json& more) { return body.merge(more); }
@@ -188,6 +197,17 @@ Json rewardBody(Call& call) {
 
 Json enterReward(Call& call) { return ok(rewardBody(call)); }
 
+/// His rank reward waits, or an achievement of a suit that he has reached and not claimed.
+bool hasRewardWaiting(Call& call) {
+    const Json body = rewardBody(call);
+    if (body["scoreRewardData"]["state"].integer() == rankRewardWaits) return true;
+    return std::ranges::any_of(body["suitData"]["suitAchievementList"].items(), [&](const Json& suit) {
+        return std::ranges::any_of(suit["list"].items(), [&](const Json& achievement) {
+            return !achievement["isGet"].boolean() && setsOf(call, suit) >= achievement["needCount"].count();
+        });
+    });
+}
+
 const Json* suitOf(const Json& body, const Json& suitId) {
     for (const Json& suit : body["suitData"]["suitAchievementList"].items())
         if (suit["suitId"].string() == suitId.string()) return &suit;
@@ -257,7 +277,7 @@ Json enter(Call& call) {
                    {"appraisalState", hasTeam(call) ? team(call)["appraisalState"] : Json(0)},
                    {"freeJoinState", hasTeam(call) ? team(call)["freeJoinState"] : Json(0)},
                    {"applyInfoRedPoint", hasTeam(call) && played["applicants"].size() > 0},
-                   {"rewardRedPoint", true},
+                   {"rewardRedPoint", hasRewardWaiting(call)},
                    {"shopRedPoint", false},
                    {"isPool", false}});
 }
@@ -304,7 +324,7 @@ Json dealApply(Call& call) {
     } else {
         applicants.erase(found);
     }
-    return ok({{"teamList", team(call)["members"]}});
+    return ok({{"teamList", membersOf(call)}});
 }
 
 Json teamList(Call& call) {
@@ -409,10 +429,7 @@ Json boardBody(Call& call) {
             boxes.push(box);
         }
     }
-    Json members = hasTeam(call) ? team(call)["members"] : Json::array();
-    for (Json& member : members.editItems()) {
-        if (member["isMy"].boolean()) member.set("appraised", held["reveals"]);
-    }
+    const Json members = membersOf(call);
     Json body = {{"teamId", hasTeam(call) ? team(call)["teamId"] : Json(0)},
                  {"teamName", hasTeam(call) ? team(call)["teamName"] : Json("")},
                  {"difficulty", chapter["difficulty"]},
@@ -732,7 +749,7 @@ Json poolState(Call& call) {
                  {"finalBigRewardTeamIndex", isEnd ? myPoolTeam : 0}};
     if (mine.exists()) data.set("mySelectPos", mine);
     if (isEnd && hasTeam(call)) {
-        data.set("finalBigRewardTeam", {{"teamName", team(call)["teamName"]}, {"teamList", team(call)["members"]}});
+        data.set("finalBigRewardTeam", {{"teamName", team(call)["teamName"]}, {"teamList", membersOf(call)}});
         if (!held["finalGranted"].boolean()) {
             held.set("finalGranted", true);
             grant(call, Json::array({design()["finalBigReward"]}));

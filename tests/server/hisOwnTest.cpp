@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "engine/core/text.hpp"
 #include "server/dispatch.hpp"
 #include "server/periods.hpp"
 #include "support/sandbox.hpp"
@@ -32,10 +33,13 @@ protected:
         EXPECT_EQ(answer["Stat"], 1) << mark << " " << cmd << " " << answer["Message"].string();
         return answer["Body"];
     }
-    /// What his record holds that a claim could add to: his role's resources and his items.
+    /// What his record holds that a claim could add to: his role's resources and the items that he has.
     Json holdings(const char* mark) {
         const Json& record = world.players[mark];
-        return {{"role", record["role"]}, {"items", record["items"]}};
+        Json items = Json::object();
+        for (const auto& [id, count] : record["items"].members())
+            if (count.count() != 0) items.set(id, count);
+        return {{"role", record["role"]}, {"items", items}};
     }
 
     void setClock(Count moment) { world.clockOffset += moment - world.now(); }
@@ -149,8 +153,10 @@ TEST_F(HisOwn, TheAppraisalsRewardsWaitOnlyForHisScoreAndSets) {
         }
         return stats;
     };
+    EXPECT_FALSE(body("newPlayer", "DoubleAppraisal.Enter")["rewardRedPoint"].boolean());
     for (const int stat : claimAll()) EXPECT_EQ(stat, 0);
     setClock(playEnds + calendar::hour);
+    EXPECT_FALSE(body("newPlayer", "DoubleAppraisal.Enter")["rewardRedPoint"].boolean());
     EXPECT_EQ(body("newPlayer", "DoubleAppraisal.EnterReward")["scoreRewardData"]["state"], 0) << "on no ranking";
     for (const int stat : claimAll()) EXPECT_EQ(stat, 0) << "on the day of rewards";
     for (const Json& suit : body("newPlayer", "DoubleAppraisal.EnterAchievement")["suitAchievementList"])
@@ -159,9 +165,11 @@ TEST_F(HisOwn, TheAppraisalsRewardsWaitOnlyForHisScoreAndSets) {
 }
 
 TEST_F(HisOwn, TheAppraisalsScoreAndPartnerAreOneOnEveryScreen) {
+    // Each member by his name, and how many boxes he has revealed.
     const auto teamNames = [](const Json& list) {
         std::vector<std::string> names;
-        for (const Json& member : list) names.push_back(member["name"].string());
+        for (const Json& member : list)
+            names.push_back(text::cat(member["name"].string(), member["appraised"].count()));
         return names;
     };
     body("newPlayer", "DoubleAppraisal.CreateTeam", {{"teamName", "鉴宝"}});

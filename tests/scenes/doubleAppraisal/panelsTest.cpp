@@ -64,6 +64,9 @@ TEST(AppraisalRewards, TheSuitCountIsTheFewestGemAndGatesTheSteps) {
     game.expect("集齐3套(2/3)");
     game.tapNth("领 取", 3);
     EXPECT_TRUE(game.server().sent("DoubleAppraisal.GetAchievementReward").empty());
+    // The server pays the steps of the suit that it showed.
+    game.server().replyNext("DoubleAppraisal.GetAchievementReward", {{"rewards", Json::array({{1, 4, 0, 10}})}});
+    game.server().replyNext("DoubleAppraisal.OneKeyAwardAchievement", {{"rewards", Json::array({{1, 4, 0, 10}})}});
     game.tapNth("领 取", 2);
     EXPECT_EQ(game.server().lastSent("DoubleAppraisal.GetAchievementReward")["curProgress"], 2);
     dismissRewards(game);
@@ -79,6 +82,7 @@ TEST(AppraisalRewards, ClosingClearsTheHubDotOnceNothingIsLeft) {
     Json rewards = oneSuit(0, 0);
     rewards.edit("scoreRewardData").set("state", 1);
     game.server().replyNext("DoubleAppraisal.EnterReward", rewards);
+    game.server().replyNext("DoubleAppraisal.Award", {{"rewards", Json::array({{1, 4, 0, 300}})}});
     game.tap("btn_activity_award_new");
     game.expect("个人排名");
     game.tap("领 取");
