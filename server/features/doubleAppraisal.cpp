@@ -85,12 +85,14 @@ void letTeammateIn(Call& call) {
     queries = queries.count() + 1;
     if (team(call)["freeJoinState"] != 1 && queries.count() <= queriesBeforeTeammate) return;
     team(call).edit("members").push(standIn(design()["teammate"], false));
+    game(call).set("partnerSince", call.world.now());
 }
 
 void makeTeam(Call& call, std::string name, bool isCaptain, const Json& captain, const Json& teamId) {
     if (name.empty()) name = self(call, isCaptain)["name"].string() + "的队伍";
     Json members =
         isCaptain ? Json::array({self(call, true)}) : Json::array({standIn(captain, true), self(call, false)});
+    if (!isCaptain) game(call).set("partnerSince", call.world.now());
     game(call).set("team", {{"teamId", teamId},
                             {"teamName", name},
                             {"members", members},
@@ -320,6 +322,7 @@ Json dealApply(Call& call) {
     if (call["dealResult"] == 1) {
         if (team(call)["members"].size() >= 2) return refuse("队伍已满");
         team(call).edit("members").push(standIn(*found, false));
+        game(call).set("partnerSince", call.world.now());
         applicants.clear();
     } else {
         applicants.erase(found);
@@ -589,6 +592,21 @@ Json shownState(Call& call, const Json& gift) {
     return {{"limit", paid + kept["limit"].count()}, {"getState", paid > kept["opened"].count() ? unopened : onSale}};
 }
 
+/// A partner shares a pack of keys when he joins the player's team: while he has one, its gift waits for the player
+/// from that moment on, or has been taken.
+Json mateGifts(Call& call) {
+    Json gifts = Json::array();
+    if (!hasTeam(call) || team(call)["members"].size() < 2 || !game(call)["partnerSince"].exists()) return gifts;
+    const Count since = game(call)["partnerSince"].count();
+    const bool isToday = calendar::dayOf(since) == calendar::dayOf(call.world.now());
+    const std::string when = inServersZone(since, isToday ? "今日 %H:%M" : "%-m月%-d日 %H:%M");
+    for (Json gift : design()["shop"]["teammateGiveList"].items()) {
+        const bool isTaken = game(call)["gifts"]["mate" + gift["id"].string()].exists();
+        gifts.push(gift.set("buyTime", when).set("getState", isTaken ? 1 : unopened));
+    }
+    return gifts;
+}
+
 Json giftsOf(Call& call) {
     Json shop = design()["shop"];
     for (Json& category : shop.edit("shopData").editItems()) {
@@ -597,10 +615,7 @@ Json giftsOf(Call& call) {
             gift.set("getState", shown["getState"]).set("limit", shown["limit"]);
         }
     }
-    for (Json& gift : shop.edit("teammateGiveList").editItems()) {
-        if (game(call)["gifts"]["mate" + gift["id"].string()].exists()) gift.set("getState", 1);
-    }
-    return shop;
+    return shop.set("teammateGiveList", mateGifts(call));
 }
 
 const Json* giftById(const Json& id) {
@@ -664,10 +679,11 @@ Json buyPackage(Call& call) {
 }
 
 Json teammateRewards(Call& call) {
-    for (const Json& gift : design()["shop"]["teammateGiveList"].items()) {
+    const Json gifts = mateGifts(call);
+    for (const Json& gift : gifts.items()) {
         if (gift["id"] != call["id"]) continue;
         Json& kept = game(call).edit("gifts").edit("mate" + gift["id"].string());
-        if (kept.exists() || gift["getState"] != unopened) return refuse("奖励已领取");
+        if (kept.exists()) return refuse("奖励已领取");
         kept = true;
         return ok({{"rewards", grant(call, gift["keyGift"])}});
     }

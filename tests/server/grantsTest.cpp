@@ -66,7 +66,6 @@ const std::vector<std::pair<std::string, Json>> requests = {
     {"Annual.Exchange", {{"year", "2024"}}},
     {"DoubleAppraisal.BuyPackage", {{"id", "2"}, {"buyCount", 1}}},
     {"DoubleAppraisal.goldBuyGifts", {{"productId", "2"}, {"buyNum", 1}}},
-    {"DoubleAppraisal.GetTeamateRewards", {{"id", "51"}}},
 };
 
 struct Step {
@@ -205,6 +204,8 @@ const std::vector<std::vector<Step>> paths = {
     {{"Iap.Pay", {{"productId", "1"}, {"price", 6}}}, {"Throne.AwardPackage", {{"productId", 1}}}},
     {{"XuanYuanSeason.GetStarRewards", {{"year", 2025}, {"seasonIndex", 1}}}},
     {{"Iap.Pay", {{"productId", "2"}, {"price", 6}}}, {"DoubleAppraisal.OpenBlindBox", {{"id", "2"}}}},
+    // The partner of a team that he joins shares his keys.
+    {{"DoubleAppraisal.RandomJoin"}, {"DoubleAppraisal.GetTeamateRewards", {{"id", "51"}}}},
 };
 
 /// Every command that gives, played to its gain above: one that is not named here fails the test until it is.

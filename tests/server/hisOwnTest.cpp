@@ -154,6 +154,8 @@ TEST_F(HisOwn, TheAppraisalsRewardsWaitOnlyForHisScoreAndSets) {
         return stats;
     };
     EXPECT_FALSE(body("newPlayer", "DoubleAppraisal.Enter")["rewardRedPoint"].boolean());
+    EXPECT_EQ(body("newPlayer", "DoubleAppraisal.EnterShop")["teammateGiveList"], Json::array()) << "no partner";
+    EXPECT_EQ(reply("newPlayer", "DoubleAppraisal.GetTeamateRewards", {{"id", "51"}})["Stat"], 0);
     for (const int stat : claimAll()) EXPECT_EQ(stat, 0);
     setClock(playEnds + calendar::hour);
     EXPECT_FALSE(body("newPlayer", "DoubleAppraisal.Enter")["rewardRedPoint"].boolean());
@@ -189,6 +191,15 @@ TEST_F(HisOwn, TheAppraisalsScoreAndPartnerAreOneOnEveryScreen) {
     EXPECT_EQ(body("newPlayer", "DoubleAppraisal.EnterReward")["scoreRewardData"]["myScore"], score);
     EXPECT_EQ(teamNames(board["teamList"]), teamNames(hub["teamList"]));
     EXPECT_EQ(teamNames(body("newPlayer", "DoubleAppraisal.QueryTeamList")["teamList"]), teamNames(hub["teamList"]));
+    ASSERT_EQ(hub["teamList"].size(), 2u) << "a partner has joined";
+    // The partner's shared keys wait from his joining, once.
+    const Json gifts = body("newPlayer", "DoubleAppraisal.EnterShop")["teammateGiveList"];
+    ASSERT_EQ(gifts.size(), 1u);
+    EXPECT_EQ(gifts[0]["getState"], 2);
+    EXPECT_EQ(gifts[0]["buyTime"].string().rfind("今日 ", 0), 0u) << gifts[0]["buyTime"].string();
+    EXPECT_EQ(body("newPlayer", "DoubleAppraisal.GetTeamateRewards", {{"id", gifts[0]["id"]}})["rewards"],
+              gifts[0]["keyGift"]);
+    EXPECT_EQ(body("newPlayer", "DoubleAppraisal.EnterShop")["teammateGiveList"][0]["getState"], 1);
 
     // On the day of rewards his rank's band is paid him, once.
     setClock(calendar::roundOf(calendar::appraisal, world.now()).end + calendar::hour);
