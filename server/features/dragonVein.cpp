@@ -61,6 +61,8 @@ Json entry(Call& call) {
 
 constexpr Count guardianClicks = 3, wakingPower = 200;
 
+bool hasRewardWaiting(Call& call);
+
 Json hubEnter(Call& call) {
     Json& held = hunt(call);
     const Count now = call.world.now();
@@ -73,7 +75,7 @@ Json hubEnter(Call& call) {
                {"score", held["score"]},
                {"isFreshMan", held["clicks"].count() < guardianClicks},
                {"notice", Json::array({design()["notices"].nth(1)})},
-               {"isRedPoint", true}});
+               {"isRedPoint", hasRewardWaiting(call)}});
 }
 
 Json clickGuardian(Call& call) {
@@ -161,6 +163,18 @@ Json achievements(Call& call) {
         }
     }
     return body;
+}
+
+/// A level reached and not claimed, or the rank reward, waits for him.
+bool hasRewardWaiting(Call& call) {
+    const Json body = achievements(call);
+    if (body["personReward"]["isGet"].integer() == claimable) return true;
+    for (const char* kind : {"persons", "servers"})
+        for (const Json& row : body[kind])
+            for (const Json& level : row["levels"])
+                if (level["isGet"].integer() != 1 && row["currentProgress"].count() >= level["progress"].count())
+                    return true;
+    return false;
 }
 
 /// Lights the next point with the answer; gives the entry of the reply.

@@ -106,6 +106,7 @@ TEST_F(HisOwn, TheDragonVeinsAchievementsCountWhatHeLit) {
     const Json reward = body("newPlayer", "DragonGuardian.FindAchievementReward")["personReward"];
     EXPECT_EQ(reward["myRank"], 0);
     EXPECT_EQ(reward["isGet"], -1);
+    EXPECT_FALSE(body("newPlayer", "DragonGuardian.EnterV86")["isRedPoint"].boolean()) << "nothing waits";
     EXPECT_EQ(reply("newPlayer", "DragonGuardian.GetAchieveReward", {{"id", 60}, {"Progress", 10}})["Stat"], 0);
     EXPECT_EQ(reply("newPlayer", "DragonGuardian.GetRankReward", {{"type", 1}})["Stat"], 0);
     for (const int kind : {1, 2})
@@ -117,6 +118,7 @@ TEST_F(HisOwn, TheDragonVeinsAchievementsCountWhatHeLit) {
     for (int point = 0; point < 10; ++point) body("newPlayer", "DragonGuardian.LightVein", {{"answer", 1}});
     const Count score = body("newPlayer", "DragonGuardian.EnterV86")["score"].count();
     EXPECT_EQ(progress("newPlayer")[55], 10);
+    EXPECT_TRUE(body("newPlayer", "DragonGuardian.EnterV86")["isRedPoint"].boolean()) << "a level is reached";
     EXPECT_EQ(progress("newPlayer")[61], score);
     EXPECT_EQ(body("newPlayer", "DragonGuardian.RankV86")["person"]["myScore"], score);
     EXPECT_EQ(body("newPlayer", "DragonGuardian.FindAchievementReward")["personReward"]["myPoint"], score);
