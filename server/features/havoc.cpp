@@ -74,6 +74,12 @@ Json& shared(Call& call) { return call.shared("havoc", {{"currentProgress", 68}}
 
 int stage(Call& call) { return call.world.shared["havocStage"].integer(fightingStage); }
 
+/// Once the event is over, the band of his place waits for one whom the ranking places in it.
+bool rankRewardWaits(Call& call) {
+    constexpr int publicityStage = 4;
+    return stage(call) == publicityStage && bandOf(rankBands(), havocRanking(call).myRank).exists();
+}
+
 Json goblinRow(Call& call, int id) {
     const Count power = 20000 * id * id;
     return {
@@ -190,7 +196,7 @@ const Feature havocFeature([] {
     });
     on("Havoc.GetRankReward", [](Call& call) {
         const Count score = havoc(call)["score"].count();
-        const int state = havoc(call)["rankClaimed"].boolean() ? 1 : stage(call) == 4 ? 0 : -1;
+        const int state = havoc(call)["rankClaimed"].boolean() ? 1 : rankRewardWaits(call) ? 0 : -1;
         return ok({{"rewardState", state},
                    {"myRank", havocRanking(call).myRank},
                    {"myScore", score},
@@ -199,8 +205,7 @@ const Feature havocFeature([] {
     });
     on("Havoc.RankAward", [](Call& call) {
         Json& mine = havoc(call);
-        if (mine["rankClaimed"].boolean() || stage(call) != 4 || mine["score"].count() <= 0)
-            return refuse("奖励不可领取");
+        if (mine["rankClaimed"].boolean() || !rankRewardWaits(call)) return refuse("奖励不可领取");
         mine.set("rankClaimed", true);
         return ok({{"rewards", grant(call, bandOf(rankBands(), havocRanking(call).myRank)["award"])}});
     });

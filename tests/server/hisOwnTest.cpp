@@ -227,6 +227,17 @@ TEST_F(HisOwn, TheCatastrophesReturnAndVoteReadHisRecordAndTheCalendar) {
     EXPECT_TRUE(body("established", "Havoc.Comeback")["vipAchieve"].boolean()) << "VIP 8";
     EXPECT_EQ(reply("established", "Havoc.Migrate")["Stat"], 1);
 
+    // Once the event is over, its rank reward waits only for one who scored in it.
+    world.shared.set("havocStage", 4);
+    EXPECT_EQ(body("newPlayer", "Havoc.GetRankReward")["rewardState"], -1);
+    EXPECT_EQ(reply("newPlayer", "Havoc.RankAward")["Stat"], 0);
+    world.shared.set("havocStage", 3);
+    body("newPlayer", "Havoc.Fight", {{"id", 1}, {"ministerId", 1}});
+    world.shared.set("havocStage", 4);
+    EXPECT_EQ(body("newPlayer", "Havoc.GetRankReward")["rewardState"], 0);
+    EXPECT_EQ(reply("newPlayer", "Havoc.RankAward")["Stat"], 1);
+    world.shared.erase("havocStage");
+
     const Count first = body("newPlayer", "Havoc.GetCandidates")["voteCountDown"].count();
     EXPECT_GT(first, calendar::hour);
     setClock(world.now() + calendar::hour);
