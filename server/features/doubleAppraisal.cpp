@@ -257,6 +257,8 @@ Json claimSuitAchievements(Call& call) {
     return ok({{"rewards", grant(call, rewards)}});
 }
 
+bool hasGiftWaiting(Call& call);
+
 Json enter(Call& call) {
     const Count now = call.world.now();
     Json& played = game(call);
@@ -280,7 +282,7 @@ Json enter(Call& call) {
                    {"freeJoinState", hasTeam(call) ? team(call)["freeJoinState"] : Json(0)},
                    {"applyInfoRedPoint", hasTeam(call) && played["applicants"].size() > 0},
                    {"rewardRedPoint", hasRewardWaiting(call)},
-                   {"shopRedPoint", false},
+                   {"shopRedPoint", hasGiftWaiting(call)},
                    {"isPool", false}});
 }
 
@@ -616,6 +618,16 @@ Json giftsOf(Call& call) {
         }
     }
     return shop.set("teammateGiveList", mateGifts(call));
+}
+
+/// A box that he bought waits to be opened, or his partner's shared keys to be taken.
+bool hasGiftWaiting(Call& call) {
+    const Json shop = giftsOf(call);
+    const auto waits = [](const Json& gift) { return gift["getState"] == unopened; };
+    if (std::ranges::any_of(shop["teammateGiveList"].items(), waits)) return true;
+    return std::ranges::any_of(shop["shopData"].items(), [&](const Json& category) {
+        return std::ranges::any_of(category["giftData"].items(), waits);
+    });
 }
 
 const Json* giftById(const Json& id) {

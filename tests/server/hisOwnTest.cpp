@@ -197,11 +197,13 @@ TEST_F(HisOwn, TheAppraisalsScoreAndPartnerAreOneOnEveryScreen) {
     // The partner's shared keys wait from his joining, once.
     const Json gifts = body("newPlayer", "DoubleAppraisal.EnterShop")["teammateGiveList"];
     ASSERT_EQ(gifts.size(), 1u);
+    EXPECT_TRUE(body("newPlayer", "DoubleAppraisal.Enter")["shopRedPoint"].boolean()) << "the shop's dot tells of it";
     EXPECT_EQ(gifts[0]["getState"], 2);
     EXPECT_EQ(gifts[0]["buyTime"].string().rfind("今日 ", 0), 0u) << gifts[0]["buyTime"].string();
     EXPECT_EQ(body("newPlayer", "DoubleAppraisal.GetTeamateRewards", {{"id", gifts[0]["id"]}})["rewards"],
               gifts[0]["keyGift"]);
     EXPECT_EQ(body("newPlayer", "DoubleAppraisal.EnterShop")["teammateGiveList"][0]["getState"], 1);
+    EXPECT_FALSE(body("newPlayer", "DoubleAppraisal.Enter")["shopRedPoint"].boolean());
 
     // On the day of rewards his rank's band is paid him, once.
     setClock(calendar::roundOf(calendar::appraisal, world.now()).end + calendar::hour);
