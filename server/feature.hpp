@@ -70,6 +70,11 @@ void extend(std::string_view cmd, Fn<void(Call&, Json& body)> contribution);
 /// Asked for the commands that have no handler; nothing leaves the command refused.
 void onUnknown(Fn<std::optional<Json>(Call&)> fallback);
 
+/// A command's constant reply as it answers the sender: dated by the server's clock, and with what it would tell of
+/// his own past (his records, orders, reports and journal) in its empty form, since nothing that he did here is in
+/// it. Absent for a command that has none.
+std::optional<Json> storedReply(Call& call, std::string_view cmd);
+
 /// A route beside the commands. A path that ends in "/" takes everything below it; the longest match wins.
 void onHttp(std::string_view path, Fn<Response(World&, const Request&)> route);
 /// A route, like the game's own, that takes an enciphered object and answers with one.

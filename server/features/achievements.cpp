@@ -75,10 +75,37 @@ std::optional<Count> fromRecord(Call& call, std::string_view name) {
 /// Of the tab, each with a ladder of tiers.
 constexpr double achievementsInAll = 18;
 
+/// The counter that each achievement judges, by its number from 1.
+constexpr std::array<std::string_view, 18> judgedCounters = {
+    "continueLogin",
+    "totalLogin",
+    "money",
+    "food",
+    "soldier",
+    "rechargeValue",
+    "turnLuckTimes",
+    "paperTimes",
+    "lookForTreasureTimes",
+    "getTreasureValue",
+    "energyDanTimes",
+    "funTimes",
+    "beauties",
+    "ministers",
+    "ministerLvMax",
+    "strength",
+    "princes",
+    "princeAttributes",
+};
+
+/// What the player's record counts of that counter, as "4011" sends it.
+Count counted(Call& call, std::string_view name) {
+    return fromRecord(call, name).value_or(call.player()["tallies"][name].count());
+}
+
 Json counters(Call& call) {
     Json values = Json::array();
     for (const std::string_view name : counterNames) {
-        values.push(fromRecord(call, name).value_or(call.player()["tallies"][name].count()));
+        values.push(counted(call, name));
     }
     return values;
 }
@@ -137,6 +164,10 @@ Json claim(Call& call) {
     if (tier != claimed[number].count() + 1) return refuse("奖励已领取");
     const Json& entry = dataModule("settings/achievement")["achieve1"][number]["text"][tier - 1];
     if (!entry.exists()) return refuse("奖励已领取");
+    // A tier pays once the counter of its achievement has reached its threshold, the first of its factors.
+    const Json& threshold = entry["factor"].isArray() ? entry["factor"][0] : entry["factor"];
+    if (counted(call, judgedCounters[static_cast<std::size_t>(*index) - 1]) < threshold.count())
+        return refuse("成就未达成");
 
     // The claim leaves out the new minister while a switch keeps him from the tiers, and the factors follow suit.
     const std::vector<std::string> sentKinds = text::split(call["awardType"].string(), ";");

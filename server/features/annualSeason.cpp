@@ -193,27 +193,6 @@ int starStateOf(Call& call, const std::string& key, const Json& season) {
     return season["state"].integer() == ended && rank >= 1 && rank <= starPlaces ? 1 : 0;
 }
 
-bool canExchange(Call& call, const Json& year) {
-    if (mine(call)["exchanged"].has(yearKey(year))) return false;
-    for (const char* cmd : {"Annual.Enter", "Annual.EnterNew"})
-        for (const Json& entry : yearsRenamed(call, cmd))
-            if (yearKey(entry["year"]) == yearKey(year) && entry["canAward"].boolean()) return true;
-    return false;
-}
-
-/// What a year's poster shows as its award, which is what claiming the year gives.
-Json posterAwards(Call& call, const Json& year) {
-    constexpr int awardShown = 1;
-    Json awards = Json::array();
-    for (const char* cmd : {"Annual.Enter", "Annual.EnterNew"})
-        for (const Json& entry : yearsRenamed(call, cmd)) {
-            if (yearKey(entry["year"]) != yearKey(year) || !awards.empty()) continue;
-            for (const Json& shown : entry["displayList"])
-                if (shown["displayType"] == awardShown) awards.push(shown["props"]);
-        }
-    return awards;
-}
-
 /// A year's champions are the world's emperors, strongest first, in as many places as the year's list holds: the
 /// player stands where his record puts him, or nowhere.
 Json championsOf(const std::vector<Emperor>& reigning, const Json& places) {
@@ -228,6 +207,33 @@ Json championsOf(const std::vector<Emperor>& reigning, const Json& places) {
                               {"headId", one.headId}}));
     }
     return rows;
+}
+
+/// A year's emperor-star award is for its emperor-stars, the champions that its page lists, until he has claimed it.
+bool canExchange(Call& call, const Json& year) {
+    if (mine(call)["exchanged"].has(yearKey(year))) return false;
+    const std::string self = text::cat(me(call).userId);
+    const std::vector<Emperor> reigning = emperors(call);
+    for (const char* cmd : {"Annual.Enter", "Annual.EnterNew"})
+        for (const Json& entry : yearsRenamed(call, cmd)) {
+            if (yearKey(entry["year"]) != yearKey(year) || !entry["canAward"].boolean()) continue;
+            for (const Json& champion : championsOf(reigning, entry["topList"]))
+                if (champion["userId"].string() == self) return true;
+        }
+    return false;
+}
+
+/// What a year's poster shows as its award, which is what claiming the year gives.
+Json posterAwards(Call& call, const Json& year) {
+    constexpr int awardShown = 1;
+    Json awards = Json::array();
+    for (const char* cmd : {"Annual.Enter", "Annual.EnterNew"})
+        for (const Json& entry : yearsRenamed(call, cmd)) {
+            if (yearKey(entry["year"]) != yearKey(year) || !awards.empty()) continue;
+            for (const Json& shown : entry["displayList"])
+                if (shown["displayType"] == awardShown) awards.push(shown["props"]);
+        }
+    return awards;
 }
 
 /// A champion's yearly score: the first place's as stored, and less by a twelfth for each place below.
@@ -283,20 +289,15 @@ Json yearsOf(Call& call, std::string_view cmd) {
     return body;
 }
 
-const Json* productOf(const Json& shop, const Json& id, int* tab) {
-    int index = 0;
-    for (const Json& entry : shop["rewardList"]) {
-        ++index;
+const Json* productOf(const Json& shop, const Json& id) {
+    for (const Json& entry : shop["rewardList"])
         for (const Json& product : entry["products"])
-            if (product["id"] == id) {
-                *tab = index;
-                return &product;
-            }
-    }
+            if (product["id"].string() == id.string()) return &product;
     return nullptr;
 }
 
-/// The constant shop, with this season's score and what the player has bought.
+/// The constant shop, with this season's score and what the player has bought of it: nothing but what his record
+/// holds. Each product goes by its tab and its place there, so that buying one counts for it alone.
 Json shopOf(Call& call, const std::string& key, const Json& season) {
     Json body = stored("XuanYuanSeason.Shop");
     body.set("currentProgress", scoreOf(call, season));
@@ -304,9 +305,10 @@ Json shopOf(Call& call, const std::string& key, const Json& season) {
     int tab = 0;
     for (Json& entry : body.edit("rewardList").editItems()) {
         ++tab;
+        int place = 0;
         for (Json& product : entry.edit("products").editItems()) {
-            const std::string id = text::cat(tab, "-", product["id"].string());
-            if (bought.has(id)) product.set("hasBuy", bought[id].count());
+            const std::string id = text::cat(tab, "-", ++place);
+            product.set("id", id).set("hasBuy", bought[id].count());
         }
     }
     return body;
@@ -330,7 +332,8 @@ const Feature annualSeason([] {
     on("Annual.EnterNew", [](Call& call) { return ok(yearsOf(call, "Annual.EnterNew")); });
     on("Annual.Visit", visit);
     on("Annual.Exchange", [](Call& call) {
-        if (!canExchange(call, call["year"])) return refuse("奖励已领取");
+        if (!canExchange(call, call["year"]))
+            return refuse(mine(call)["exchanged"].has(yearKey(call["year"])) ? "奖励已领取" : "圣上不在帝星榜上");
         mine(call).edit("exchanged").set(yearKey(call["year"]), true);
         return ok({{"rewards", grant(call, posterAwards(call, call["year"]))}});
     });
@@ -396,8 +399,7 @@ const Feature annualSeason([] {
     on("XuanYuanSeason.Buy", [](Call& call) {
         const std::string key = seasonKey(call);
         const Json shop = shopOf(call, key, askedSeason(call));
-        int tab = 0;
-        const Json* product = productOf(shop, call["id"], &tab);
+        const Json* product = productOf(shop, call["id"]);
         const Count buyCount = call["buyCount"].count();
         if (!product || buyCount <= 0) return refuse("商品不存在");
         if ((*product)["unlockCount"].count() > shop["currentProgress"].count()) return refuse("霸榜值不足");
@@ -410,7 +412,7 @@ const Feature annualSeason([] {
             return refuse(cost[1].integer() == 4 ? "元宝不足" : "钻石不足");
         Json& bought = mine(call).edit("bought");
         if (!bought.has(key)) bought.set(key, Json::object());
-        bought.edit(key).set(text::cat(tab, "-", (*product)["id"].string()), hasBuy + buyCount);
+        bought.edit(key).set((*product)["id"].string(), hasBuy + buyCount);
         Json rewards = Json::array();
         for (const Json& award : (*product)["items"])
             rewards.push(Json::array({award[0], award[1], award[2], award[3].count() * buyCount}));

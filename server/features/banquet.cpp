@@ -12,7 +12,7 @@ namespace server {
 namespace {
 
 constexpr int familyKind = 1, grandKind = 3;
-constexpr Count secondsPerMinute = 60, lastMinutesOfSprint = 300;
+constexpr Count secondsPerMinute = 60, lastMinutesOfSprint = 300, recordDays = 30;
 constexpr std::size_t noticesInPage = 10, firstNotices = 3, firstLogs = 5;
 constexpr int otherBanquetsFrom = 101;
 /// Outcomes of a question or a disturbance.
@@ -53,6 +53,36 @@ Json guestCard(Call& call) {
 
 std::string myId(Call& call) { return guestCard(call)["userId"].string(); }
 
+/// The record of the player of that id who plays here; none for the others, whom no record keeps.
+Json* playingRecord(Call& call, const std::string& userId) {
+    for (auto& [key, record] : call.world.players) {
+        const Json& role = record["role"];
+        if (role.exists() && role["soleRoleId"].string(role["userId"].string()) == userId) return &record;
+    }
+    return nullptr;
+}
+
+/// One visit, kept in the record of a player who plays here: `who` came to one of his banquets, or he went to one
+/// of `who`'s.
+void noteVisit(Call& call, Json* record, const Json& who, bool isCame) {
+    if (!record) return;
+    if (!record->has("banquetVisits")) record->set("banquetVisits", Json::array());
+    record->edit("banquetVisits")
+        .push({{"userId", who["userId"].string()},
+               {"areaId", who["areaId"]},
+               {"name", who["name"]},
+               {"headId", who["headId"]},
+               {"isCame", isCame},
+               {"at", call.world.now()}});
+}
+
+/// A guest has taken his seat at a banquet: the holder was visited, and the guest visited him.
+void noteSeated(Call& call, const Json& banquet, const Json& guest) {
+    const Json& holder = banquet["holder"];
+    noteVisit(call, playingRecord(call, holder["userId"].string()), guest, true);
+    noteVisit(call, playingRecord(call, guest["userId"].string()), holder, false);
+}
+
 Json other(std::size_t index) { return design()["guests"][static_cast<Count>(index % design()["guests"].size())]; }
 
 Json& player(Call& call) {
@@ -61,7 +91,8 @@ Json& player(Call& call) {
                                   {"announced", Json::array()},
                                   {"pray", Json::object()},
                                   {"prayTotal", 0},
-                                  {"exchangeCoin", design()["exchangeCoin"]},
+                                  // The coins that he earned before, as his record tallies them.
+                                  {"exchangeCoin", call.player()["tallies"]["banquetCoins"].count()},
                                   {"packs", Json::object()},
                                   {"products", Json::object()},
                                   {"gamePassed", false},
@@ -173,10 +204,12 @@ void liven(Call& call, Json& banquet) {
         }
         invite.erase("since").erase("state");
         // A guest already at the table moves up to the seat he was invited to.
-        if (Json* guest = guestOf(banquet, invite["userId"].string()))
+        if (Json* guest = guestOf(banquet, invite["userId"].string())) {
             guest->set("seatType", invite["seatType"]);
-        else
+        } else {
             banquet.edit("guestList").push(invite);
+            noteSeated(call, banquet, invite);
+        }
     }
     invites = waiting;
 
@@ -188,6 +221,7 @@ void liven(Call& call, Json& banquet) {
             guestOf(banquet, guest["userId"].string()))
             continue;
         banquet.edit("guestList").push(Json(guest).set("seatType", 0));
+        noteSeated(call, banquet, guest);
         banquet.set("curPopularity", banquet["curPopularity"].count() + design()["heatPerGuest"].count());
         addNotice(banquet,
                   {{"noticeType", 2}, {"subId", 1}, {"name", guest["name"]}, {"popularity", design()["heatPerGuest"]}});
@@ -413,8 +447,10 @@ Json handelAccept(Call& call) {
     if (call["type"] == 1) {
         Json* banquet = banquetOf(call, call["banquetId"]);
         if (!banquet || !isRunning(call, *banquet)) return refuse("宴会已结束");
-        if (!guestOf(*banquet, myId(call)))
+        if (!guestOf(*banquet, myId(call))) {
             banquet->edit("guestList").push(Json(guestCard(call)).set("seatType", (*row)["seatType"]));
+            noteSeated(call, *banquet, guestCard(call));
+        }
         list = Json::array();
     } else {
         std::erase_if(list.editItems(),
@@ -458,6 +494,7 @@ Json join(Call& call) {
     if (!gift) return refuse("贺礼不存在");
     if (!pay(call, (*gift)["cost"])) return refuse("圣上贺礼不足");
     banquet->edit("guestList").push(Json(guestCard(call)).set("seatType", 0));
+    noteSeated(call, *banquet, guestCard(call));
     const Count heat = (*gift)["addPopularity"].count();
     banquet->set("curPopularity", (*banquet)["curPopularity"].count() + heat);
     addNotice(*banquet,
@@ -465,18 +502,39 @@ Json join(Call& call) {
     return ok({{"joinResult", {{"awardList", grant(call, design()["joinAward"])}, {"addPopularity", heat}}}});
 }
 
+/// The player's own banquets of the last days, and those with whom he exchanged visits then: how often each came to
+/// his banquets and how often he went to theirs, the latest first.
 Json record(Call& call) {
+    const Count since = call.world.now() - recordDays * calendar::day;
     Json mine = Json::array();
     for (const Json& entry : player(call)["history"]) {
         const Json* banquet = banquetOf(call, entry["id"]);
-        if (!banquet) continue;
+        if (!banquet || (*banquet)["heldAt"].count() < since) continue;
         mine.push({{"banquetCfgId", (*banquet)["banquetCfgId"]},
                    {"curNum", static_cast<Count>((*banquet)["guestList"].size())},
                    {"limitNum", (*banquet)["limitNum"]},
                    {"curPopularity", (*banquet)["curPopularity"]},
                    {"time", (*banquet)["heldAt"]}});
     }
-    return ok({{"myBanquetList", mine}, {"joinBanquetList", design()["joinRecords"]}});
+    Json visited = Json::array();
+    const Json& visits = call.player()["banquetVisits"];
+    for (Count index = std::ssize(visits) - 1; index >= 0; --index) {
+        const Json& visit = visits[index];
+        if (visit["at"].count() < since) continue;
+        Json* row = editIn(visited, "userId", visit["userId"]);
+        if (!row) {
+            visited.push({{"userId", visit["userId"]},
+                          {"areaId", visit["areaId"]},
+                          {"name", visit["name"]},
+                          {"headId", visit["headId"]},
+                          {"joinBanquet", 0},
+                          {"backBanquet", 0}});
+            row = &visited.editItems().back();
+        }
+        const char* count = visit["isCame"].boolean() ? "joinBanquet" : "backBanquet";
+        row->set(count, (*row)[count].count() + 1);
+    }
+    return ok({{"myBanquetList", mine}, {"joinBanquetList", visited}});
 }
 
 Json newNotice(Call& call) {
@@ -665,13 +723,16 @@ Json supportEvent(Call& call) {
     return ok({{"addPopularity", heat}, {"rewards", grant(call, {gold(10)})}});
 }
 
+/// The prayers of the union's members: what they have added, and who prayed, the newest first.
+Json& unionPrayers(Call& call) { return call.shared("banquetUnionPray", {{"total", 0}, {"logs", Json::array()}}); }
+
 Json prayBody(Call& call) {
     Json remains = Json::array();
     for (const Json& cfg : design()["unionAddCfg"]) {
         const Count used = player(call)["pray"][cfg["id"].string()].count();
         remains.push({{"id", cfg["id"]}, {"remainNum", std::max<Count>(0, cfg["limitNum"].count() - used)}});
     }
-    const Json& union_ = call.shared("banquetUnionPray", {{"total", 8}, {"logs", Json::array()}});
+    const Json& union_ = unionPrayers(call);
     return {{"addPersonalTotal", player(call)["prayTotal"]},
             {"addUnionTotal", union_["total"]},
             {"addUnionLimit", design()["unionAddLimit"]},
@@ -687,7 +748,7 @@ Json unionPray(Call& call) {
     if (!pay(call, eventPrice((*cfg)["costItem"]))) return refuse("圣上元宝不足");
     player(call).edit("pray").set(id, player(call)["pray"][id].count() + 1);
     player(call).set("prayTotal", player(call)["prayTotal"].count() + (*cfg)["addPerson"].count());
-    Json& union_ = call.shared("banquetUnionPray", {{"total", 8}, {"logs", Json::array()}});
+    Json& union_ = unionPrayers(call);
     union_.set("total",
                std::min(design()["unionAddLimit"].count(), union_["total"].count() + (*cfg)["addUnion"].count()));
     // The newest prayer leads the log, as the client puts its own.
@@ -722,10 +783,10 @@ Json gameResult(Call& call) {
 const Feature banquetFeature([] {
     on("Banquet.Enter", [](Call& call) {
         Json body = design();
-        for (const char* key : {"guests", "othersBanquets", "updatesPerGuest", "updatesPerInviteeAccept",
-                                "heatPerGuest", "joinRecords", "exchangeCoin", "packs", "products", "gameFirstPass",
-                                "gamePreview", "timeEvent", "joinAward", "disturbSeconds", "activeDownNum",
-                                "supportPopularity", "unionAddLimit", "questionSeconds", "activeSeconds"})
+        for (const char* key :
+             {"guests", "othersBanquets", "updatesPerGuest", "updatesPerInviteeAccept", "heatPerGuest", "packs",
+              "products", "gameFirstPass", "gamePreview", "timeEvent", "joinAward", "disturbSeconds", "activeDownNum",
+              "supportPopularity", "unionAddLimit", "questionSeconds", "activeSeconds"})
             body.erase(key);
         return ok(body.merge(mainFlags(call))
                       .merge({{"isSprint", sprintLeft(call) > 0},

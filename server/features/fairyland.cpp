@@ -1,5 +1,6 @@
 // The fairyland's ticket lottery. It runs for a week from the first visit; tickets, draws, claimed stages, packs and
-// exchanges are kept for each player, and the draws of all players feed the notices.
+// exchanges are kept for each player, and the draws of all players feed the notices. A player is told of no draw but
+// those that were made: his history holds his own, the notices those of every player, as they were made.
 #include <fmt/format.h>
 
 #include "engine/core/rng.hpp"
@@ -14,13 +15,23 @@ namespace {
 
 constexpr Count secondsPerDay = 24 * 60 * 60, runDays = 7;
 constexpr int ticketId = 2212, currencyId = 2213, fragmentId = 2214;
-constexpr Count startingTickets = 30, currencyPerDraw = 10, noticesPerPage = 10;
+constexpr Count currencyPerDraw = 10, noticesPerPage = 10;
 constexpr int moneyPack = 0, goldPack = 1, diamondPack = 2;
 
 const Json prizes =
     Json::array({item(2, 1), item(31, 1), gold(100), item(fragmentId, 1), item(1726, 1), item(2211, 1)});
 /// The grand prizes count as five-star. Each draw also earns the exchange currency, which only the shop shows.
 const Json fiveStars = Json::array({item(2211, 1), item(fragmentId, 1)});
+/// The stages of the draws made, each with its reward: the draw's own goods, more of them as the draws grow.
+const Json stages = Json::array({{{"maxProgress", 1}, {"rewards", Json::array({item(ticketId, 1)})}},
+                                 {{"maxProgress", 5}, {"rewards", Json::array({item(2, 2)})}},
+                                 {{"maxProgress", 10}, {"rewards", Json::array({item(1726, 1)})}},
+                                 {{"maxProgress", 20}, {"rewards", Json::array({item(fragmentId, 2)})}},
+                                 {{"maxProgress", 30}, {"rewards", Json::array({item(ticketId, 5)})}},
+                                 {{"maxProgress", 50}, {"rewards", Json::array({item(2211, 1)})}},
+                                 {{"maxProgress", 80}, {"rewards", Json::array({item(fragmentId, 5)})}},
+                                 {{"maxProgress", 120}, {"rewards", Json::array({item(2211, 2)})}},
+                                 {{"maxProgress", 200}, {"rewards", Json::array({item(fragmentId, 10)})}}});
 
 struct PackKind {
     const char* productId;
@@ -40,16 +51,14 @@ constexpr PackKind packKinds[] = {
 
 Json stored(std::string_view cmd) { return storedReplies::find(cmd)->envelope["Body"]; }
 
-Json& state(Call& call) {
-    return call.state("fairyland", {{"tickets", startingTickets}, {"draws", 0}, {"currency", 100}, {"spent", 0}});
-}
+Json& state(Call& call) { return call.state("fairyland", {{"draws", 0}, {"currency", 0}, {"spent", 0}}); }
 
 /// The draw runs for its days of the world's calendar, then leaves a day for the award stage before it opens again.
 Count openedAt(Call& call) { return calendar::roundOf(calendar::fairyland, call.world.now()).begin; }
 static_assert(calendar::fairyland.runs == runDays * secondsPerDay);
 
 Json achievement(Call& call) {
-    Json list = stored("Fairyland.Enter")["achievement"]["list"];
+    Json list = stages;
     const Json& claimed = state(call)["claimed"];
     for (Json& stage : list.editItems()) {
         stage.set("state", claimed.has(stage["maxProgress"].string()) ? 2 : 0);
@@ -70,19 +79,21 @@ Count claimedOf(Call& call, const PackKind& pack) { return state(call)["claimedP
 
 Json contentsOf(const PackKind& pack) { return Json::array({item(ticketId, pack.tickets), item(2, 1)}); }
 
-void addTickets(Call& call, Count tickets) { state(call).set("tickets", state(call)["tickets"].count() + tickets); }
+/// The tickets are those of the player's purse: whatever gives them gives him the item, and a draw spends it.
+Count tickets(Call& call) { return held(call, item(ticketId, 0)); }
+
+Json shopRedDot(Call& call);
 
 Json enter(Call& call) {
     Json body = stored("Fairyland.Enter");
     Json& player = state(call);
     body.set("itemTicket", item(ticketId, 1))
-        .set("ticketCount", player["tickets"])
         .set("lotteryTimes", player["draws"])
         .set("achievement", achievement(call))
         .set("activityEndedOn", openedAt(call) + runDays * secondsPerDay)
         .set("dateTime", inServersZone(openedAt(call), "%Y.%-m.%-d") + "-" +
                              inServersZone(openedAt(call) + runDays * secondsPerDay - 1, "%Y.%-m.%-d"))
-        .set("shopRedDot", {{"lotteryRedDot", 0}, {"exchangeRedDot", 1}})
+        .set("shopRedDot", shopRedDot(call))
         .set("fiveStarPoolList", fiveStars)
         .set("rewardPreview", Json::array({{{"item", item(2211, 1)}, {"name", "仙境宝箱"}},
                                            {{"item", item(fragmentId, 1)}, {"name", "霓裳碎片"}}}));
@@ -90,43 +101,41 @@ Json enter(Call& call) {
     if (player["enteredOn"].count() != today) {
         player.set("enteredOn", today);
         body.set("enterAward", grant(call, Json::array({item(ticketId, 1)})));
-        addTickets(call, 1);
-        body.set("ticketCount", player["tickets"]);
     }
-    return ok(body);
+    return ok(body.set("ticketCount", tickets(call)));
 }
 
 Json lottery(Call& call) {
     if (call.world.now() >= openedAt(call) + runDays * secondsPerDay) return refuse("活动已结束");
     const Count count = call["isTen"].count() == 0 ? 1 : 10;
     Json& player = state(call);
-    if (player["tickets"].count() < count) return refuse("仙境券不足");
-    addTickets(call, -count);
+    if (!pay(call, item(ticketId, count))) return refuse("仙境券不足");
     Json reward;
     for (Count draw = 0; draw < count; ++draw)
         reward.push(prizes[rng::between(0, static_cast<int>(prizes.size()) - 1)]);
     player.set("draws", player["draws"].count() + count);
     player.set("currency", player["currency"].count() + currencyPerDraw * count);
+    const std::string when = inServersZone(call.world.now(), "%Y-%m-%d %H:%M:%S");
     Json& notices = call.shared("fairylandNotices", Json::array());
     const Count noticeId = std::ssize(notices) + 1;
     notices.push({{"noticeId", noticeId},
-                  {"areaId", 1},
+                  {"areaId", me(call).areaId},
                   {"name", me(call).name},
                   {"isTen", call["isTen"].count() == 0 ? 0 : 1},
                   {"award", Json::array({reward[0]})},
-                  {"time", "刚刚"}});
+                  {"time", when}});
     Json& records = player.edit("records");
-    records.push({{"isTen", call["isTen"].count() == 0 ? 0 : 1}, {"awardList", reward}, {"time", "刚刚"}});
+    records.push({{"isTen", call["isTen"].count() == 0 ? 0 : 1}, {"awardList", reward}, {"time", when}});
     grant(call, reward);
     return ok({{"reward", reward},
-               {"ticketCount", player["tickets"]},
+               {"ticketCount", tickets(call)},
                {"lotteryTimes", player["draws"]},
                {"achievement", achievement(call)}});
 }
 
 Json claimStage(Call& call) {
     const std::string key = call["lotteryTimes"].string();
-    for (const Json& stage : stored("Fairyland.Enter")["achievement"]["list"]) {
+    for (const Json& stage : stages) {
         if (stage["maxProgress"].string() != key) continue;
         if (state(call)["draws"].count() < stage["maxProgress"].count()) return refuse("抽奖次数不足");
         Json& claimed = state(call).edit("claimed");
@@ -170,6 +179,7 @@ Json mall(Call& call) {
                {"award", item(fragmentId, 1)}});
     exchange.set("totalCostValue", state(call)["spent"]);
     return ok(body.set("itemExchangeCurrency", item(currencyId, 1))
+                  .set("ticketCount", tickets(call))
                   .set("exchangeCurrencyCount", state(call)["currency"])
                   .set("lotteryList", packs)
                   .set("exchange", exchange));
@@ -182,10 +192,10 @@ Json buyPack(Call& call, const PackKind* pack, Count count, int giftType, Json (
     if (boughtOf(call, *pack) + count > pack->maxLimits) return refuse("已达购买上限");
     if (!pay(call, currency(pack->price * count))) return refuse(tooLittle);
     state(call).edit("bought").set(pack->productId, boughtOf(call, *pack) + count);
-    addTickets(call, pack->tickets * count);
     Json contents = Json::array();
     for (const Json& award : contentsOf(*pack)) contents.push({award[0], award[1], award[2], award[3].count() * count});
-    return ok({{contentsKey, grant(call, contents)}, {"ticketCount", state(call)["tickets"]}});
+    const Json given = grant(call, contents);
+    return ok({{contentsKey, given}, {"ticketCount", tickets(call)}});
 }
 
 Json goldBuy(Call& call) {
@@ -196,12 +206,34 @@ Json claimPack(Call& call) {
     const PackKind* pack = packOf(call["productId"]);
     if (!pack || paidOf(call, *pack) <= claimedOf(call, *pack)) return refuse("礼包尚未购买");
     state(call).edit("claimedPacks").set(pack->productId, claimedOf(call, *pack) + 1);
-    addTickets(call, pack->tickets);
-    return ok({{"reward", grant(call, contentsOf(*pack))}, {"ticketCount", state(call)["tickets"]}});
+    const Json given = grant(call, contentsOf(*pack));
+    return ok({{"reward", given}, {"ticketCount", tickets(call)}});
 }
 
 Json buyWithDiamonds(Call& call) {
     return buyPack(call, packOf(call["id"]), call["buyCount"].count(), diamondPack, diamonds, "钻石不足", "contents");
+}
+
+/// The cost of the next exchange of a product, after those made: by its tiers, the first again beyond the last.
+Count nextCost(const Json& product, Count made) {
+    const Json& tiers = product["prices"][0]["dangWei"];
+    return (made < std::ssize(tiers) ? tiers[made] : tiers[0]).count();
+}
+
+/// The shop's dots: a pack paid for and not yet claimed, and a product that the currency held can be exchanged for.
+Json shopRedDot(Call& call) {
+    const Json body = mall(call)["Body"];
+    bool isWaiting = false, isExchangeable = false;
+    for (const Json& pack : body["lotteryList"]) isWaiting |= pack["state"] == 2;
+    for (const Json& stage : body["exchange"]["exchangeList"]) {
+        if (stage["progress"].count() > state(call)["spent"].count()) continue;
+        for (const Json& product : stage["products"]) {
+            const Count made = product["hasBuy"].count();
+            isExchangeable |=
+                made < product["limit"].count() && nextCost(product, made) <= state(call)["currency"].count();
+        }
+    }
+    return {{"lotteryRedDot", isWaiting ? 1 : 0}, {"exchangeRedDot", isExchangeable ? 1 : 0}};
 }
 
 Json exchange(Call& call) {
@@ -214,10 +246,8 @@ Json exchange(Call& call) {
             if (state(call)["spent"].count() < stage["progress"].count()) return refuse("未解锁");
             const Count hasBuy = product["hasBuy"].count();
             if (num < 1 || hasBuy + num > product["limit"].count()) return refuse("已达兑换上限");
-            const Json& tiers = product["prices"][0]["dangWei"];
             Count cost = 0;
-            for (Count number = hasBuy; number < hasBuy + num; ++number)
-                cost += (number < std::ssize(tiers) ? tiers[number] : tiers[0]).count();
+            for (Count number = hasBuy; number < hasBuy + num; ++number) cost += nextCost(product, number);
             Json& player = state(call);
             if (player["currency"].count() < cost) return refuse("仙缘玉不足");
             player.set("currency", player["currency"].count() - cost).set("spent", player["spent"].count() + cost);
@@ -260,17 +290,6 @@ Json awardPools() {
     return pools;
 }
 
-/// The sample's rows, as made in the hour before the first look at them, ten minutes apart and oldest first.
-Json dated(Call& call, Json rows) {
-    const Count firstLook = call.shared("fairylandSamplesSince", call.world.now()).count();
-    Count minutesAgo = 10 * std::ssize(rows);
-    for (Json& row : rows.editItems()) {
-        row.set("time", inServersZone(firstLook - 60 * minutesAgo, "%Y-%m-%d %H:%M:%S"));
-        minutesAgo -= 10;
-    }
-    return rows;
-}
-
 /// The newest first; only those after the one named, or the latest few when none is named.
 Json newNotices(Call& call) {
     const Json& notices = call.shared("fairylandNotices", Json::array());
@@ -280,16 +299,12 @@ Json newNotices(Call& call) {
         if (notices[index]["noticeId"].count() <= after) break;
         rows.push(notices[index]);
     }
-    if (call["lastNoticeId"].string().empty() && notices.items().empty()) {
-        return ok({{"rows", dated(call, stored("Fairyland.NewNotice")["rows"])}});
-    }
     return ok({{"rows", rows}});
 }
 
 /// Pages count down from the newest, which has the highest number.
 Json noticePage(Call& call) {
-    Json all = dated(call, stored("Fairyland.NewNotice")["rows"]);
-    for (const Json& notice : call.shared("fairylandNotices", Json::array())) all.push(notice);
+    const Json& all = call.shared("fairylandNotices", Json::array());
     const Count total = std::ssize(all);
     const Count pages = std::max<Count>(1, (total + noticesPerPage - 1) / noticesPerPage);
     const Count page = call["page"].string().empty() ? pages : std::clamp<Count>(call["page"].count(), 1, pages);
@@ -303,10 +318,6 @@ Json history(Call& call) {
     Json records = Json::array();
     const Json& kept = state(call)["records"];
     for (Count index = std::ssize(kept) - 1; index >= 0; --index) records.push(kept[index]);
-    if (records.items().empty()) {
-        Json sample = stored("Fairyland.AwardRecord");
-        return ok(sample.set("recordList", dated(call, sample["recordList"])));
-    }
     return ok({{"lotteryTimes", state(call)["draws"]}, {"recordList", records}});
 }
 

@@ -1,9 +1,11 @@
 // The avatar challenge of the rank races. The personal race's rank reply carries the challenger's block: the gift,
 // then the avatar bought, sent and its challenge decided by the player's own score in that race against the first
 // two of the server it challenges; the beauty race's carries the defenders' block, with the avatars that came to
-// this server and their defence boxes. Buying for diamonds pays from the purse; buying in the app store is the
-// payments' own, after which the match sends the avatar.
+// this server and their defence boxes, which the first five of that race may claim where the server held. Buying
+// for diamonds pays from the purse; buying in the app store is the payments' own, after which the match sends the
+// avatar.
 #include "engine/core/text.hpp"
+#include "server/features/storedRankings.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
 
@@ -19,6 +21,8 @@ constexpr int targetArea = 10102;
 constexpr const char* rivals[] = {"萧逸尘", "沈月华", "陆长风", "慕容云", "踏浪郎",
                                   "击鼓娘", "顾清辞", "秦无衣", "柳如烟", "白子画"};
 constexpr Count rivalScores[] = {96000, 68000, 52000, 41000, 35000, 27000, 19000, 12000, 8000, 3000};
+/// When the server holds against an avatar, each of the first five of the beauty race may claim its defence box.
+constexpr Count boxHolders = 5;
 /// The challenge succeeds when the race score passes the first two places of the server challenged together.
 constexpr Count aimValue = rivalScores[0] + rivalScores[1];
 
@@ -43,8 +47,14 @@ Json giftRewards() {
 Json challengeRewards() { return Json::array({item(201, 1), diamonds(300), gold(500)}); }
 
 /// The avatars that came: two held, one fell, one undecided; the held ones carry a box.
+bool holdsBoxes(Call& call) {
+    const Count place = storedRankings::placeOf(call, "sprint.EnterBeautyRank");
+    return place >= 1 && place <= boxHolders;
+}
+
 Json challengers(Call& call) {
     const Json& claimed = mine(call)["defended"];
+    const bool holds = holdsBoxes(call);
     const struct {
         const char* name;
         int area;
@@ -59,7 +69,7 @@ Json challengers(Call& call) {
     for (const auto& row : rows) {
         ++id;
         const std::string key = text::cat(id);
-        const int box = row.result != 2 ? 0 : claimed.has(key) ? 3 : 2;
+        const int box = row.result != 2 || !holds ? 0 : claimed.has(key) ? 3 : 2;
         list.push({{"id", id},
                    {"roleId", 5000 + id},
                    {"headId", 1000 + id},

@@ -6,6 +6,7 @@
 //   ministers  the entries of `ministerDetailInfo`
 //   progress   his own fields of "Old.Enter"
 //   switches   optional: position in the switch vector to its value
+//   rechargeOrders  optional: the orders that he paid before, each dated some hours before the first look at it
 #include <algorithm>
 
 #include "engine/core/dataModules.hpp"

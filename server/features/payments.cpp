@@ -15,10 +15,7 @@ Json payOrder(Call& call) {
     return ok({{"awards", grant(call, Json::array({diamonds(toCount(call["price"].number() * diamondsPerYuan))}))}});
 }
 
-const Feature payments([] {
-    on("Iap.Pay", payOrder);
-    on("Order.SyncOrder", [](Call&) { return ok(); });
-});
+const Feature payments([] { on("Iap.Pay", payOrder); });
 
 }
 }

@@ -4,12 +4,15 @@
 #include <algorithm>
 
 #include "server/feature.hpp"
+#include "server/features/throne/contest.hpp"
 
 namespace server {
 namespace {
 
 constexpr int areaCount = 1000, rankedAreas = 12;
 constexpr Count topScore = 9'600, scoreSpread = 600;
+/// The board of the tripod contest, by its activity type and id.
+constexpr std::pair<int, int> throneBoard = {3, 79};
 
 /// What an area has scored in an activity: the older an area, the more it has, give or take what the activity's
 /// ranks brought it.
@@ -27,8 +30,14 @@ const Feature rankScore([] {
         const int ownArea = call["areaId"].integer(1);
         const int activitySeed = call["activityType"].integer() * 31 + call["id"].integer();
         std::vector<std::pair<Count, int>> areas;
-        for (int areaId = 1; areaId <= areaCount; ++areaId) areas.emplace_back(scoreOf(areaId, activitySeed), areaId);
-        if (ownArea < 1 || ownArea > areaCount) areas.emplace_back(scoreOf(ownArea, activitySeed), ownArea);
+        if (call["activityType"] == throneBoard.first && call["id"] == throneBoard.second) {
+            // The tripod contest sets only the servers that it matched against each other.
+            for (const int areaId : throne::matchedAreas) areas.emplace_back(scoreOf(areaId, activitySeed), areaId);
+        } else {
+            for (int areaId = 1; areaId <= areaCount; ++areaId)
+                areas.emplace_back(scoreOf(areaId, activitySeed), areaId);
+            if (ownArea < 1 || ownArea > areaCount) areas.emplace_back(scoreOf(ownArea, activitySeed), ownArea);
+        }
         // The higher score first; of two alike, the older area.
         std::ranges::sort(areas, [](const auto& a, const auto& b) {
             return a.first != b.first ? a.first > b.first : a.second < b.second;

@@ -1,6 +1,9 @@
 // What the recharge screens need to know of the buyer (verified, without a spending limit), the player's orders,
-// and the privileges of the VIP levels with their award boxes. A price of the list pays its gold. The player begins
-// with one order that the store has not confirmed, so that it can be verified again.
+// and the privileges of the VIP levels with their award boxes. A price of the list pays its gold.
+//
+// A player's orders are those that he paid, kept in his record. Each is credited as it is paid; one that the store
+// had not confirmed when it was paid (a past that a record may begin with) is credited when it is verified again,
+// and only then.
 #include "engine/core/dataModules.hpp"
 #include "engine/core/text.hpp"
 #include "server/purse.hpp"
@@ -9,24 +12,42 @@ namespace server {
 namespace {
 
 constexpr int topVip = 21;
+constexpr Count secondsPerHour = 3600;
+/// The state on the wire and in the record of an order that is credited; 0 is one paid and not yet confirmed.
+constexpr int credited = 1;
 
-/// Two orders of the days before the first look at them.
+/// The player's orders, oldest first. One that his record begins with says how many hours before the first look at
+/// it it was paid, and is dated then.
 Json& orders(Call& call) {
-    const Count now = call.world.now();
-    const auto order = [](Count at, int serial, int price, int state, const char* product) {
-        return Json::array({inServersZone(at, "GM%Y%m%d") + text::cat("00", serial),
-                            inServersZone(at, "%Y-%m-%d %H:%M:%S"), price, state, 0, product, 0});
-    };
-    return call.state("rechargeOrders", Json::array({order(now - 15 * 3600, 1, 30, 0, "court.gold.300"),
-                                                     order(now - 40 * 3600, 7, 6, 1, "Vip-Card-2")}));
+    Json& list = call.state("rechargeOrders", Json::array());
+    for (Json& order : list.editItems()) {
+        if (!order.has("hoursAgo")) continue;
+        order.set("at", call.world.now() - order["hoursAgo"].count() * secondsPerHour);
+        order.erase("hoursAgo");
+        if (!order.has("id")) order.set("id", inServersZone(order["at"].count(), "GM%Y%m%d%H%M%S"));
+    }
+    return list;
 }
 
-Json orderList(Call& call) { return okLegacy({{"orderInfo", orders(call)}}); }
+/// The order list as the screen reads it, newest first: id, time, amount, state, card payment, product, test order.
+Json orderList(Call& call) {
+    Json rows = Json::array();
+    const Json& list = orders(call);
+    for (Count index = std::ssize(list) - 1; index >= 0; --index) {
+        const Json& order = list[index];
+        rows.push(Json::array({order["id"], inServersZone(order["at"].count(), "%Y-%m-%d %H:%M:%S"), order["price"],
+                               order["state"].integer(), 0, order["product"], 0}));
+    }
+    return okLegacy({{"orderInfo", rows}});
+}
 
 void recordOrder(Call& call, Json&) {
     Json& list = orders(call);
-    const std::string id = text::cat("GM", call.world.now(), list.size());
-    list.push(Json::array({id, "刚刚", call["price"], 1, 0, call["productId"], 0}));
+    list.push({{"id", text::cat("GM", call.world.now(), list.size())},
+               {"at", call.world.now()},
+               {"price", call["price"]},
+               {"state", credited},
+               {"product", call["productId"]}});
 }
 
 /// The tiers of the recharge list whose first purchase, which brings their gold twice, has been made.
@@ -63,9 +84,9 @@ void tellStanding(Call& call, Json& body) {
 }
 
 /// A price of the recharge list brings its gold and the gold given with it, its gold twice the first time.
-void creditGold(Call& call, Json& body) {
+void creditGold(Call& call, const Json& productCode, Json& body) {
     for (const auto& [id, product] : dataModule("settings/rechargeProducts").members()) {
-        if (product["code"] != call["productId"]) continue;
+        if (product["code"] != productCode) continue;
         const bool isFirst = !firstPurchases(call).has(id);
         firstPurchases(call).set(id, true);
         const Count bought = product["gold"].count();
@@ -76,10 +97,25 @@ void creditGold(Call& call, Json& body) {
     }
 }
 
-void verify(Call& call, Json&) {
+/// Asks the store after the player's orders: one that it had not confirmed is credited now, as its payment would
+/// have been. Without an order named, every order is already as the store has it.
+Json syncOrder(Call& call) {
+    if (call["orderId"].string().empty()) return ok();
     for (Json& order : orders(call).editItems()) {
-        if (order[0] == call["orderId"]) order.editItems()[3] = 1;
+        if (order["id"].string() != call["orderId"].string()) continue;
+        if (order["state"].integer() == credited) return refuse("该订单已验证");
+        order.set("state", credited);
+        Json body = Json::object();
+        const Json product = order["product"];
+        creditGold(call, product, body);
+        if (!body.has("awards")) {
+            // A pack of an activity waits in its shop to be claimed, as a payment leaves it.
+            Json& paid = call.state("paidOrders");
+            paid.set(product.string(), paid[product.string()].count() + 1);
+        }
+        return ok(body);
     }
+    return refuse("订单不存在");
 }
 
 int vipOf(Call& call) { return call.player()["role"]["curVipLv"].integer(); }
@@ -134,9 +170,9 @@ const Feature recharge([] {
     on("6400", privileges);
     on("6401", claimBox);
     extend("Iap.Pay", recordOrder);
-    extend("Iap.Pay", creditGold);
+    extend("Iap.Pay", [](Call& call, Json& body) { creditGold(call, call["productId"], body); });
     extend("Old.Enter", tellFirstPurchases);
-    extend("Order.SyncOrder", verify);
+    on("Order.SyncOrder", syncOrder);
 });
 
 }

@@ -34,16 +34,18 @@ Json rival(int index, int state) {
                         next.prince, 0, 20 + index % 5, next.imageNum, state});
 }
 
+/// The duel as the player begins it: what his record says that his prince has done before (a streak, arrows, the
+/// defences that others' princes fought against him), or nothing yet.
 Json& duel(Call& call) {
     Json& state = call.state("royalWar");
     if (!state.has("my")) {
-        // Four straight wins already: the next one is the fifth, which earns a card draw.
-        state.set("my", Json::array({4, fullBlood, fullBlood, 3, 2, 2, stamp2010(call) - 600, Json::array(), 2}));
+        const Json& past = call.player()["princeDuel"];
+        state.set("my", Json::array({past["streak"].count(), fullBlood, fullBlood, past["arrows"].count(),
+                                     past["defences"].count(), 2, stamp2010(call) - 600, Json::array(),
+                                     past["unread"].count()}));
         state.set("rivalIndex", 0);
         state.set("enemy", rival(0, matched));
-        state.set("messages", Json::array({Json::array({1, "长风", 1, 0, 0, 4, 0, 10102, 2}),
-                                           Json::array({2, "疏影", 0, 0, 1, 3, 1, 10103, 0}),
-                                           Json::array({3, "清辞", 1, 0, 2, 0, 0, 10101, 0})}));
+        state.set("messages", past["messages"].isArray() ? past["messages"] : Json::array());
     }
     return state;
 }

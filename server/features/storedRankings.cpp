@@ -1,9 +1,10 @@
 // The rankings whose screens keep the form of their stored replies: each places every emperor of the world by his own
 // record's score, the same whoever asks, and tells the sender his own place and score. A race ranks by what each
 // gained in it, and its hub and its rewards tell him the place and the gain that its ranking gives him.
+#include "server/features/storedRankings.hpp"
+
 #include <map>
 
-#include "engine/core/storedReplies.hpp"
 #include "server/me.hpp"
 
 namespace server {
@@ -11,9 +12,7 @@ namespace {
 
 using Placement = Fn<void(Call&, Json& body)>;
 
-Json stored(Call& call, std::string_view cmd) {
-    return storedReplies::dated(storedReplies::find(cmd)->envelope, call.world.now());
-}
+Json stored(Call& call, std::string_view cmd) { return *storedReply(call, cmd); }
 
 /// How each ranking command places the world in its stored reply.
 std::map<std::string, Placement, std::less<>>& placements() {
@@ -172,6 +171,12 @@ const Feature storedRankings([] {
                       [](const Emperor&) { return Count(0); });
     });
 });
+
+}
+
+namespace storedRankings {
+
+Count placeOf(Call& call, std::string_view rankingCmd) { return ranking(call, rankingCmd)["myRank"].count(); }
 
 }
 }

@@ -3,70 +3,17 @@
 // those that give only when asked for something, with the fields below, so that a new command is checked as well.
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "server/dispatch.hpp"
+#include "server/gains.hpp"
 #include "server/purse.hpp"
 #include "server/registry.hpp"
 #include "support/sandbox.hpp"
 #include "support/testServer.hpp"
 
 using namespace server;
+using namespace gains;
 
 namespace {
-
-/// The commands that give only when asked for something, in the order in which they are played.
-const std::vector<std::pair<std::string, Json>> requests = {
-    {"Treasure.UseUniversal", {{"ListIndex", 101}, {"Num", 3}}},
-    {"Treasure.UseUniversal", {{"ListIndex", 27}, {"Num", 2}}},
-    {"Treasure.UseUniversal", {{"ListIndex", 326}, {"Num", 1}}},
-    {"Treasure.combineItem", {{"synthesisId", 2}, {"synthesisCount", 1}}},
-    {"AnnivLike.Award", {{"aimLaud", 5000}}},
-    {"AnnivLike.Award", {{"aimLaud", 10000}}},
-    {"4801", {{"RankType", 1}}},
-    {"Rally.ReciveRewards", {{"rankType", 1}}},
-    {"Advertising.Award", {{"activityId", 1}, {"nType", 1}}},
-    {"Iap.Pay", {{"productId", "diamonds"}, {"price", 6}}},
-    {"6401", {{"lv", 1}}},
-    {"Advertising.Award", {{"activityId", 2}, {"nType", 1}}},
-    {"JiaoChangUnion.Fight", {{"fightType", 1}}},
-    {"hanlin.GetAchievement", {{"ListIndex", 3}, {"Value", "2"}, {"awardType", "5"}, {"factor1", "10000"}}},
-    {"MinisterHall.Promote", {{"ministerId", 1}}},
-    {"Banquet.GameResult", {{"banquetId", 101}}},
-    {"Banquet.SupportEvent", {{"banquetId", 101}, {"type", 1}}},
-    {"Banquet.Exchange", {{"id", 1}, {"buyCount", 1}}},
-    {"Banquet.BuyPackage", {{"id", "YHLB-1"}, {"buyCount", 1}}},
-    {"Boisterous.Complete", {{"taskId", 101}}},
-    {"Checkerboard.OneKeyAchievementReward", {{"getType", 2}}},
-    {"DragonGuardian.LightVein", {{"answer", 1}}},
-    {"TeamDragonVein.LightVein", {{"answer", 1}}},
-    {"ImperialEdict.JoinFeast", {{"BanquetID", "1"}}},
-    {"Incarnate.ReceiveDefendRewards", {{"id", 1}}},
-    {"SilkRoad.GetAchieveAward", {{"step", 5}}},
-    {"SilkRoad.Exchange", {{"index", 1}, {"nums", 1}}},
-    {"SilkRoad.Buy", {{"productId", "silk.gold"}, {"buyNum", 1}}},
-    {"SilkRoad.MallBuy", {{"id", "silk.diamond"}, {"buyCount", 1}}},
-    {"Iap.Pay", {{"productId", "silk.money"}, {"price", 2}}},
-    {"SilkRoad.AwardPackage", {{"productId", "silk.money"}}},
-    {"Throne.AchieveExchange", {{"id", 101}}},
-    {"Throne.Explore", {{"areaType", 1}}},
-    {"Throne.RegionAward", {{"tripodId", 1}}},
-    {"Throne.RegionExchange", {{"getType", 2}}},
-    {"Throne.BuyPackage", {{"id", 1}, {"buyCount", 1}}},
-    {"UnionDungeon.Award", {{"progress", 5}}},
-    {"XuanYuanSeason.GetAchievementOneKey", {{"year", 2025}, {"seasonIndex", 1}}},
-    {"DesertBoss.Exchange", {{"id", 1}, {"num", 1}}},
-    {"Fairyland.Exchange", {{"exchangeId", 1}, {"num", 1}}},
-    {"Fairyland.GetAchieveAward", {{"lotteryTimes", 1}}},
-    {"Fairyland.GoldBuy", {{"productId", "fairyland_pack_gold"}, {"buyNum", 1}}},
-    {"Fairyland.BuyPackage", {{"id", "fairyland_pack_diamond"}, {"buyCount", 1}}},
-    {"Iap.Pay", {{"productId", "fairyland_pack_money"}, {"price", 30}}},
-    {"Fairyland.AwardPackage", {{"productId", "fairyland_pack_money"}}},
-    {"Havoc.Fight", {{"id", 1}, {"ministerId", 1}}},
-    {"Annual.Exchange", {{"year", "2024"}}},
-    {"DoubleAppraisal.BuyPackage", {{"id", "2"}, {"buyCount", 1}}},
-    {"DoubleAppraisal.goldBuyGifts", {{"productId", "2"}, {"buyNum", 1}}},
-};
 
 struct Step {
     std::string cmd;
@@ -165,7 +112,7 @@ const std::vector<std::vector<Step>> paths = {
      {"SyntheticActivity.Use", {{"num", 100}}},
      {"SyntheticActivity.Synthesize", {{"id", "people"}, {"count", 1}}}},
     {{"Banquet.HandleDisturbEvent", {{"banquetId", 102}, {"disturbId", 1}}}},
-    {{"XuanYuanSeason.Buy", {{"year", 2025}, {"seasonIndex", 2}, {"id", "111"}, {"buyCount", 1}}}},
+    {{"XuanYuanSeason.Buy", {{"year", 2025}, {"seasonIndex", 2}, {"id", "1-2"}, {"buyCount", 1}}}},
     then(tenPointsLit, {"DragonGuardian.GetAchieveReward", {{"id", 55}, {"Progress", 10}}}),
     then(tenPointsLit, {"DragonGuardian.OneKeyAchievementReward", {{"getType", 1}}}),
     // The appraisal's rank reward, once the days of play that ranked him are over.
@@ -202,6 +149,8 @@ const std::vector<std::vector<Step>> paths = {
     {{"RedEnvelope.Grab", {{"RedBoxId", "welcome-1"}, {"chatId", 1}}},
      {"RedEnvelope.Grab", {{"RedBoxId", "welcome-1"}, {"chatId", 1}}}},
     {{"Iap.Pay", {{"productId", "1"}, {"price", 6}}}, {"Throne.AwardPackage", {{"productId", 1}}}},
+    // The contest's goal of 500 gold spent, once twenty explore points have cost him more.
+    {{"Throne.Relax", {{"tripodId", 5}, {"buyNums", 20}}}, {"Throne.AchieveExchange", {{"id", 901}}}},
     {{"XuanYuanSeason.GetStarRewards", {{"year", 2025}, {"seasonIndex", 1}}}},
     {{"Iap.Pay", {{"productId", "2"}, {"price", 6}}}, {"DoubleAppraisal.OpenBlindBox", {{"id", "2"}}}},
     // The partner of a team that he joins shares his keys.
@@ -303,7 +252,6 @@ const std::set<std::string> givers = {
     "Throne.AchieveExchange",
     "Throne.AwardPackage",
     "Throne.BuyPackage",
-    "Throne.Enter",
     "Throne.Explore",
     "Throne.RegionAward",
     "Throne.RegionExchange",
@@ -317,64 +265,6 @@ const std::set<std::string> givers = {
     "XuanYuanSeason.GetStarRewards",
     "hanlin.GetAchievement",
 };
-
-/// A field whose name says that it holds what was given: "rewards", "fightAwards", "GetContent" ...
-bool namesGains(const std::string& key) {
-    static const std::regex gains("(.*[Aa]ward.*|.*[Rr]eward.*|GetContent|getItems|egg|prize|contents|refunds?)");
-    return std::regex_match(key, gains);
-}
-
-/// Where a reply shows awards that it does not give: what a pack holds, what a level will pay, and the like.
-const std::set<std::pair<std::string, std::string>> shownOnly = {
-    {"Old.Enter", "/Body/unionFirstGift/awards"},
-    {"Desert.GetArabStage", "/Body/passRewards"},
-    {"DragonGuardian.PreviewMapRewards", "/Body/passRewards"},
-    {"TeamDragonVein.PreviewMapRewards", "/Body/passRewards"},
-    {"SyntheticActivity.Enter", "/Body/egg"},
-    {"Account.RewardInfo", "/Body/BindRewardStr"},
-    {"Account.RewardInfo", "/Body/RewardStr"},
-    {"DragonGuardian.PreviewMapRewards", "/Body/lightingRewards"},
-    {"TeamDragonVein.PreviewMapRewards", "/Body/lightingRewards"},
-    {"Banquet.GameAwardPreview", "/Body/firstPersonAward/awards"},
-    {"Banquet.GameAwardPreview", "/Body/firstHostAward/awards"},
-    {"DoubleAppraisal.EnterLuckPool", "/Body/finalBigReward"},
-    {"Checkerboard.Enter", "/Body/notice/award"},
-    {"Checkerboard.GetAllNotices", "/Body/rare/award"},
-    // What the avatar challenge's offer holds, which buying it pays.
-    {"sprint.EnterRank", "/Body/avatarChallenge/buyCfg/rewards"},
-    // A task's emblem; its claim gives the pass's experience.
-    {"Boisterous.Complete", "/Body/task/award"},
-    // What unlocking the collector's track pays.
-    {"Boisterous.Enter", "/Body/shopInfo/rewards"},
-    // What watching an advertisement would bring.
-    {"Checkerboard.Enter", "/Body/advertisingGift/rewards"},
-    {"DragonGuardian.EnterGame", "/Body/advertisingGift/rewards"},
-    {"TeamDragonVein.EnterVeinMap", "/Body/advertisingGift/rewards"},
-};
-
-bool isAward(const Json& value) {
-    return value.isArray() && value.size() >= 4 && value[0].isNumber() && value[1].isNumber() && value[3].isNumber();
-}
-
-/// The award lists that a reply names as given, by their path. Rows (tiers, records, notices), in a list or in an
-/// object by number, only show.
-void findGains(const Json& value, const std::string& path, std::vector<std::pair<std::string, Json>>& found) {
-    if (!value.isObject()) return;
-    for (const auto& [key, member] : value.members()) {
-        if (std::ranges::all_of(key, [](char c) { return c >= '0' && c <= '9'; })) continue;
-        const std::string at = path + "/" + key;
-        if (namesGains(key) && isAward(member)) {
-            found.emplace_back(at, Json::array({member}));
-        } else if (namesGains(key) && member.isArray() && std::ranges::all_of(member.items(), isAward)) {
-            found.emplace_back(at, member);
-        } else {
-            findGains(member, at, found);
-        }
-    }
-}
-
-using Kind = std::tuple<Count, Count, Count>;
-Kind kindOf(const Json& award) { return {award[0].count(), award[1].count(), award[2].count()}; }
 
 class Emperor {
 public:
@@ -452,11 +342,7 @@ bool playAndCheck(Emperor& emperor, const std::string& cmd, const Json& fields, 
     if (played.given.empty()) return false;
 
     // A price in the kind that is given comes off the gain.
-    std::map<Kind, Count> gained;
-    for (const Json& award : played.given) gained[kindOf(award)] += award[3].count();
-    for (const Json& award : played.paid) {
-        if (gained.contains(kindOf(award))) gained[kindOf(award)] -= award[3].count();
-    }
+    const std::map<Kind, Count> gained = balance(played.given, played.paid);
     const Json after = world.players[mark];
     for (const auto& [kind, num] : gained) {
         const auto [bigType, smallType, attribute] = kind;
@@ -559,8 +445,9 @@ TEST(StandInGrants, PromotionsRaiseTheStrengthThatTheNextLoginReports) {
     EXPECT_EQ(power(), before + 7 + 3 + 1 + 5);
 }
 
-// An achievement's tier pays what the stand-in's own copy of the tiers says, whatever amount the claim names; of the
-// claim it takes only the client's two choices, within their bounds: the beauty drawn and the minister who comes.
+// An achievement's tier pays once its counter has reached the tier's threshold, and what the stand-in's own copy of
+// the tiers says, whatever amount the claim names; of the claim it takes only the client's two choices, within their
+// bounds: the beauty drawn and the minister who comes.
 TEST(StandInGrants, AnAchievementPaysItsOwnTierAndTheRecordKeepsIt) {
     Sandbox box;
     World world = TestServer().world();
@@ -571,11 +458,17 @@ TEST(StandInGrants, AnAchievementPaysItsOwnTierAndTheRecordKeepsIt) {
             .reply["Stat"]
             .integer();
     };
+    // He holds 20,000 silver, past the first tier of 10,000 and short of the second's 100,000.
     const Count silverBefore = emperor.holds(silver(0));
     EXPECT_EQ(claim(3, "2", "5", "10000"), 1);
+    EXPECT_EQ(emperor.holds(silver(0)), silverBefore + 10'000);
+    EXPECT_EQ(claim(3, "2,2", "5", "50000"), 0) << "the second tier is not reached";
+    world.players["newPlayer"].edit("role").set("money", 100'000);
     EXPECT_EQ(claim(3, "2,2", "5", "99999999"), 1) << "the second tier's 50,000, not the claim's amount";
-    EXPECT_EQ(emperor.holds(silver(0)), silverBefore + 10'000 + 50'000);
+    EXPECT_EQ(emperor.holds(silver(0)), 100'000 + 50'000);
 
+    EXPECT_EQ(claim(2, "2", "2", "4"), 0) << "he has logged in on one day of the three";
+    world.players["newPlayer"].edit("progress").set("totalLogin", 3);
     EXPECT_EQ(claim(2, "2", "2", "11"), 0) << "there are ten beauties to draw";
     const Json intimacy = {3, 4, 1, 0};
     const Count before = emperor.holds(intimacy);
@@ -586,6 +479,7 @@ TEST(StandInGrants, AnAchievementPaysItsOwnTierAndTheRecordKeepsIt) {
         return execute(world, {{"cmd", "Old.GetUserPower"}, {"Session", emperor.logIn()}})["Body"]["power"].count();
     };
     const Count strengthBefore = power();
+    world.players["newPlayer"].edit("progress").set("rechargeValue", 60);
     EXPECT_EQ(claim(6, "2", "1", "21"), 0) << "the minister comes from the first twenty";
     EXPECT_EQ(claim(6, "2", "1", "5"), 1);
     const Json ministers = world.players["newPlayer"]["ministers"];

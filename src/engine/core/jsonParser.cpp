@@ -39,16 +39,21 @@ public:
     bool on_string_part(Text piece, std::size_t, Error&) { return append(piece); }
     bool on_number_part(Text piece, Error&) { return append(piece); }
 
+    // Every text is made UTF-8 here, where it enters, so that what counts, cuts or lays it out later sees characters:
+    // bytes that spell none become U+FFFD.
     bool on_key(Text piece, std::size_t, Error& error) {
         if (isLeftOut()) return true;
         keys.push_back(finish(piece));
+        if (!text::isUtf8(keys.back())) keys.back() = text::madeUtf8(keys.back());
         return charge(sizeof(std::string) + charactersCost(keys.back()), error);
     }
     bool on_string(Text piece, std::size_t, Error& error) {
         if (isLeftOut()) return true;
         // A text that came in pieces is copied out of the room that they gathered in, which the next one reuses.
         if (!pending.empty()) append(piece);
-        const std::string_view text = pending.empty() ? std::string_view(piece.data(), piece.size()) : pending;
+        std::string_view text = pending.empty() ? std::string_view(piece.data(), piece.size()) : pending;
+        std::string made;
+        if (!text::isUtf8(text)) text = made = text::madeUtf8(text);
         const std::size_t cost = textCost(text.size());
         Json value(text);
         return add(std::move(value), cost, error);
@@ -255,6 +260,7 @@ namespace {
 boost::json::parse_options readingOptions(std::size_t deepest) {
     boost::json::parse_options options;
     options.max_depth = deepest;
+    // Bytes that are no UTF-8 do not make a reply unreadable: the builder replaces them.
     options.allow_invalid_utf8 = true;
     return options;
 }

@@ -53,18 +53,85 @@ std::string_view startOf(std::string_view text, std::size_t bytes) {
     return text.substr(0, end);
 }
 
+namespace {
+
+bool isContinuation(unsigned char byte) { return byte >= 0x80 && byte <= 0xBF; }
+
+/// The well-formed character at `offset` and its length, or the longest start of one there that nothing completes.
+struct Sequence {
+    std::size_t length;
+    bool isCharacter;
+};
+
+Sequence sequenceAt(std::string_view text, std::size_t offset) {
+    const auto first = static_cast<unsigned char>(text[offset]);
+    if (first < 0x80) return {1, true};
+    // The second byte's range is narrower where the first would otherwise spell an overlong form, a surrogate or a
+    // value beyond U+10FFFF.
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (first >= 0xC2 && first <= 0xDF) {
+        length = 2;
+    } else if (first >= 0xE0 && first <= 0xEF) {
+        length = 3;
+        if (first == 0xE0) low = 0xA0;
+        if (first == 0xED) high = 0x9F;
+    } else if (first >= 0xF0 && first <= 0xF4) {
+        length = 4;
+        if (first == 0xF0) low = 0x90;
+        if (first == 0xF4) high = 0x8F;
+    } else {
+        return {1, false};
+    }
+    std::size_t taken = 1;
+    for (; taken < length && offset + taken < text.size(); ++taken) {
+        const auto next = static_cast<unsigned char>(text[offset + taken]);
+        if (next < low || next > high) break;
+        low = 0x80;
+        high = 0xBF;
+    }
+    return {taken, taken == length};
+}
+
+}
+
+bool isUtf8(std::string_view text) {
+    for (std::size_t offset = 0; offset < text.size();) {
+        const Sequence sequence = sequenceAt(text, offset);
+        if (!sequence.isCharacter) return false;
+        offset += sequence.length;
+    }
+    return true;
+}
+
+std::string madeUtf8(std::string_view text) {
+    constexpr std::string_view replacementMark = "\xEF\xBF\xBD";
+    std::string made;
+    made.reserve(text.size());
+    for (std::size_t offset = 0; offset < text.size();) {
+        const Sequence sequence = sequenceAt(text, offset);
+        made += sequence.isCharacter ? text.substr(offset, sequence.length) : replacementMark;
+        offset += sequence.length;
+    }
+    return made;
+}
+
+std::size_t characterLength(std::string_view text, std::size_t offset) {
+    const auto first = static_cast<unsigned char>(text[offset]);
+    if (first < 0x80) return 1;
+    if (first < 0xC2 || first > 0xF4) return 0;
+    const std::size_t announced = first < 0xE0 ? 2 : first < 0xF0 ? 3 : 4;
+    std::size_t length = 1;
+    while (length < announced && offset + length < text.size() && isContinuation(text[offset + length])) ++length;
+    return length;
+}
+
 std::vector<std::string> characters(std::string_view text) {
-    const auto isContinuation = [](unsigned char byte) { return byte >= 0x80 && byte <= 0xBF; };
-    const auto startsCharacter = [](unsigned char byte) { return byte < 0x80 || (byte >= 0xC2 && byte <= 0xF4); };
     std::vector<std::string> found;
-    bool isInCharacter = false;
-    for (const char byte : text) {
-        if (isInCharacter && isContinuation(byte)) {
-            found.back() += byte;
-            continue;
-        }
-        isInCharacter = startsCharacter(byte);
-        if (isInCharacter) found.emplace_back(1, byte);
+    for (std::size_t offset = 0; offset < text.size();) {
+        const std::size_t length = characterLength(text, offset);
+        if (length > 0) found.emplace_back(text.substr(offset, length));
+        offset += std::max<std::size_t>(length, 1);
     }
     return found;
 }

@@ -41,8 +41,19 @@ inline bool isBlank(char letter) { return std::string_view(" \t\n\v\f\r").find(l
 std::string_view trim(std::string_view text);
 /// At most `bytes` of the text's start, ending at the end of a UTF-8 character.
 std::string_view startOf(std::string_view text, std::size_t bytes);
-/// The UTF-8 characters of the text, without the bytes that belong to none: a stray continuation byte, or a byte that
-/// starts no character (C0, C1, F5 to FF) together with the continuation bytes behind it.
+/// Whether the text is well-formed UTF-8.
+bool isUtf8(std::string_view text);
+/// The text with each sequence of bytes that spells no character replaced by U+FFFD, one mark for a first byte and
+/// the bytes after it that could still have continued it. What comes from outside is made so where it enters, so that
+/// whatever counts, cuts or lays it out after sees characters.
+std::string madeUtf8(std::string_view text);
+/// The length in bytes of the character that starts at `offset`, 0 when the byte there starts none. A first byte
+/// takes the continuation bytes behind it, but no more than the length that it announces, so that a character is never
+/// longer than four bytes, however many continuation bytes follow.
+std::size_t characterLength(std::string_view text, std::size_t offset);
+/// The UTF-8 characters of the text, by `characterLength`, without the bytes that belong to none: a stray
+/// continuation byte, one beyond the length that its first byte announces, or a byte that starts no character (C0,
+/// C1, F5 to FF) together with the continuation bytes behind it.
 std::vector<std::string> characters(std::string_view text);
 /// Keeps empty pieces: "a,,b" has three.
 std::vector<std::string> split(std::string_view text, std::string_view separator);

@@ -43,12 +43,15 @@ struct State {
     /// The latest touch to begin, by number, and what lay under it, topmost first.
     int touchNumber = 0;
     std::vector<Object> touchUnder;
-    /// The touch of the last tap.
+    /// The touch of the last tap, and who took the tap.
     int lastTapTouch = 0;
+    Object lastTapTaker;
     /// The covers on the screen, each with the latest touch when it came.
     std::vector<std::pair<Object, int>> covers;
-    /// The touch that a cover lay under when it went, while that touch was the latest.
+    /// The touch that a cover lay under when that touch's tap took the cover away.
     int coverLiftedUnder = 0;
+    /// The touch whose release is being heard, while it is.
+    int releasing = 0;
     std::vector<KeyListener> keyListeners;
 };
 ModuleState<State> state{"engine.input", Until::process};
@@ -156,10 +159,15 @@ bool isMeantForLiftedCover(Point point, const std::vector<Object>& underFinger) 
     });
 }
 
+/// A touch is its taker's: when the taker goes at the release, the tap goes with it, and what it covered never had it.
 void dispatchTap(const Gesture& gesture, const std::vector<Object>& underFinger) {
     const Tap tap = countTap(gesture.last);
+    state->lastTapTaker = {};
+    if (gesture.taker.isGone()) return;
     for (const Object object : underFinger) {
-        if (isAmong(gesture.underStart, object) && notify(object, &Extras::tapListeners, tap)) return;
+        if (!isAmong(gesture.underStart, object) || !notify(object, &Extras::tapListeners, tap)) continue;
+        state->lastTapTaker = object;
+        return;
     }
 }
 
@@ -226,8 +234,10 @@ void touchEnded(Point point) {
         moveTo(gesture, point);
         const std::vector<Object> underFinger = display::objectsAt(point);
         const TextField edited = display::keyboardFocus();
+        state->releasing = state->touchNumber;
         carryOn(gesture, Touch::Phase::ended, underFinger);
         if (gesture.mayTap) dispatchTap(gesture, underFinger);
+        state->releasing = 0;
         // Last of all, because boxes move when their editing ends, and would slip from under the finger.
         if (edited.isEditing() && !isAmong(gesture.underStart, edited)) display::setKeyboardFocus({});
         return false;
@@ -250,8 +260,14 @@ void addCover(Object cover) {
     if (!cover) return;
     std::erase_if(state->covers, [](const auto& known) { return !known.first; });
     state->covers.emplace_back(cover, state->touchNumber);
+    // A tap takes a cover away as it is released, or later through what it pressed on the box, as a purchase whose
+    // answer closes it. A cover that took the tap itself and kept it goes by itself, as a count that runs out does,
+    // and leaves the next tap whole.
     cover.onRemove([cover] {
-        if (isAmong(state->touchUnder, cover)) state->coverLiftedUnder = state->touchNumber;
+        if (!isAmong(state->touchUnder, cover)) return;
+        const bool isReleasing = state->releasing == state->touchNumber;
+        const bool isAnswered = state->lastTapTouch == state->touchNumber && state->lastTapTaker != cover;
+        if (isReleasing || isAnswered) state->coverLiftedUnder = state->touchNumber;
     });
 }
 

@@ -14,10 +14,11 @@ void touchEnded(Point point);
 void touchCancelled();
 /// A touch that begins and ends on one point.
 void tap(Point point);
-/// The object covers what lies beneath it and takes the touches there, as a box's dimmed backdrop does. When a cover
-/// that lay under the first touch of a double tap goes, the second touch is swallowed, so that it does not land on
-/// what the cover hid; unless it lands on a cover that came after the first touch, a new box. An object that
-/// swallows touches is a cover by that alone.
+/// The object covers what lies beneath it and takes the touches there, as a box's dimmed backdrop does. When the first
+/// tap of a double tap takes away a cover that lay under it, at its release or through what it pressed on the box,
+/// the second touch is swallowed, so that it does not land on what the cover hid; unless it lands on a cover that came
+/// after the first touch, a new box. A cover that took the tap itself and then goes by itself swallows nothing. An
+/// object that swallows touches is a cover by that alone.
 void addCover(Object cover);
 /// The next touch is not the second of a double tap, as after a pause.
 void forgetTaps();

@@ -18,6 +18,7 @@
 #include "engine/display/display.hpp"
 #include "engine/platform/environment.hpp"
 #include "engine/platform/window.hpp"
+#include "engine/widgets/scrollView.hpp"
 
 namespace native {
 namespace {
@@ -146,8 +147,21 @@ void showAlert(std::string_view title, std::string_view message, const std::vect
     const Group layer = newModalLayer();
     const Group box = display::newGroup(layer);
     const Text heading = newAlertText(box, title, 32, alertMargin);
-    const Text body = newAlertText(box, message, 26, heading.y() + heading.height() + 20);
-    const double buttonsTop = body.y() + body.height() + alertMargin;
+    const double bodyTop = heading.y() + heading.height() + 20;
+    const Text body = newAlertText(box, message, 26, bodyTop);
+    // However long the message, the buttons stay on the screen: what does not fit above them scrolls.
+    const double room = display::contentSize().height - 2 * alertMargin - bodyTop - alertMargin - buttonHeight;
+    double bodyHeight = body.height();
+    if (bodyHeight > room) {
+        const auto window = makeView<ScrollView>(box, ScrollView::Options{.left = -alertWidth / 2,
+                                                                          .top = bodyTop,
+                                                                          .width = alertWidth,
+                                                                          .height = room,
+                                                                          .horizontalScrollDisabled = true});
+        window->insert(body.at(alertWidth / 2, 0));
+        bodyHeight = room;
+    }
+    const double buttonsTop = bodyTop + bodyHeight + alertMargin;
     const double height = buttonsTop + buttonHeight;
     display::newRoundedRect(box, alertWidth, height, 24).at(0, height / 2).setFillColor(Color::rgb(0xF5F2EC)).toBack();
     display::newRect(box, alertWidth, 2).at(0, buttonsTop).setFillColor(Color::rgb(0xD5D0C6));

@@ -35,16 +35,6 @@ bool isMailbox(std::string_view input) {
 
 InputCheck verdict(bool isValid, const char* complaint) { return {isValid, isValid ? "" : complaint}; }
 
-std::vector<std::string> charactersOf(std::string_view content) {
-    std::vector<std::string> characters;
-    for (const char byte : content) {
-        const bool isContinuation = (byte & 0xC0) == 0x80;
-        if (!isContinuation || characters.empty()) characters.emplace_back();
-        characters.back() += byte;
-    }
-    return characters;
-}
-
 }
 
 Account& account() { return *state; }
@@ -73,7 +63,7 @@ bool checkRealNameIsPass(int checkState) {
 std::string getSecurityFormat(std::string_view content) {
     // A mailbox keeps its domain.
     const std::string_view domain = content.substr(std::min(content.find('@'), content.size()));
-    std::vector<std::string> characters = charactersOf(content.substr(0, content.size() - domain.size()));
+    std::vector<std::string> characters = text::characters(content.substr(0, content.size() - domain.size()));
     const Count length = std::ssize(characters);
     const Count shownHead = std::min<Count>(3, (length + 1) / 3);
     const Count shownTail = std::min<Count>(4, length * 2 / 5);

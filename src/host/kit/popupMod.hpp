@@ -48,7 +48,7 @@ struct PromptBoxOptions {
     int style = 4;  ///< Styles 5 and 6 are a little narrower.
     Label label{};  ///< The title.
     double width = 0;
-    double height = 0;          ///< Without it the box fits its text.
+    double height = 0;          ///< Without it the box fits its text. Never above `tallestBox`.
     std::optional<double> y{};  ///< Of its centre; the middle of the screen otherwise.
     double alpha = 0.7;         ///< Of the mask.
     BoxText container{};
@@ -63,6 +63,10 @@ struct PromptBoxOptions {
     Fn<void()> closeListener{};
 };
 
+/// The ceiling of every box's height, given or fitted, so that its title and its buttons stay on the screen whatever
+/// it has to say. What is taller than the room that is left inside scrolls there (`PromptBox::addContainer`).
+double tallestBox();
+
 /// The height of a box that fits words of that height, as a box without a height of its own is.
 double fittingHeight(const PromptBoxOptions& options, double wordsHeight);
 
@@ -71,7 +75,7 @@ class PromptBox : public View {
 public:
     PromptBox(Group parent, const PromptBoxOptions& options);
 
-    /// Centres an object in the free room.
+    /// Centres an object in the free room; one taller than the room scrolls within it, from its top.
     void addContainer(Object object, double offsetY = 0) const;
     /// Removes the box and calls `closeListener`.
     void close();
@@ -99,6 +103,11 @@ Widget<PromptBox> createPromptBox(const PromptBoxOptions& options);
 /// Whether a prompt box outside `layer` is on the screen, waiting for the player's answer, and drawn beneath the layer,
 /// so that the layer hides it.
 bool isPromptWaitingBeneath(Group layer);
+
+/// An icon beside words, made without a parent, in one group for `PromptBox::addContainer`: the icon at `iconX`, the
+/// words' left edge at `wordsX`. The icon faces the middle of the words, or, when they are taller than half the
+/// screen and scroll, a place near their start, where the box shows it at first.
+Group iconBesideWords(Object icon, Group words, double iconX, double wordsX);
 
 struct CostGoldBoxOptions {
     Group parent{};

@@ -36,21 +36,35 @@ void legacy(const std::string& cmd, Json fields, Fn<void(const Json& reply)> onR
                                .errorCallBack = std::move(onRefused)});
 }
 
+/// What a credited order brought: its gold, and the player's recharge standing.
+void takeCredit(const Json& body) {
+    goodsAwardMod::Award(readAwards(body["awards"]));
+    mappings::mapRechargeStanding(body);
+    func::dispatchEvent(events::goldNumChange);
+    func::dispatchEvent(events::diamondNumChange);
+}
+
+/// A purchase has completed: the screen that shows the player's gold and standing draws them again.
+void tellCompleted() {
+    screen->hasCompleted = true;
+    func::tryCall(screen->callbacks.buyComplete);
+    screen->hasCompleted = false;
+}
+
+/// An order verified again is credited then, as its payment would have been.
 void confirmOrder(const OrderCheck& order) {
-    legacy("Order.SyncOrder", {{"orderId", order.orderId}},
-           [afterFunc = order.afterFunc](const Json&) { func::tryCall(afterFunc); });
+    legacy("Order.SyncOrder", {{"orderId", order.orderId}}, [afterFunc = order.afterFunc](const Json& reply) {
+        takeCredit(reply["Body"]);
+        func::tryCall(afterFunc);
+        if (!reply["Body"]["awards"].empty()) tellCompleted();
+    });
 }
 
 void pay(const std::shared_ptr<Order>& order) {
     const auto onPaid = [order](const Json& reply) {
-        goodsAwardMod::Award(readAwards(reply["Body"]["awards"]));
-        mappings::mapRechargeStanding(reply["Body"]);
-        func::dispatchEvent(events::goldNumChange);
-        func::dispatchEvent(events::diamondNumChange);
+        takeCredit(reply["Body"]);
         func::tryCall(order->buyComplete);
-        screen->hasCompleted = true;
-        func::tryCall(screen->callbacks.buyComplete);
-        screen->hasCompleted = false;
+        tellCompleted();
     };
     dataNetMod::callNewServer({.data = order->command, .isSend = true, .funcCallBack = onPaid});
 }

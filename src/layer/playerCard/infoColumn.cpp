@@ -102,11 +102,10 @@ void showMedal(Group card, const UserInfo::Medal& medal) {
                         {.content = text::cat("国力 +", allAttributes.size() * medal.value), .color = "newColor3"},
                         {.content = "简介：", .color = "newColor4", .yPadding = 6},
                         {.content = medal.caption}};
-    const Group description = uiMod::richText(card, words, {.width = 370, .size = 26});
+    const Group description = uiMod::richText({}, words, {.width = 370, .size = 26});
     const auto box =
         popupMod::createPromptBox({.parent = card, .style = 5, .height = std::max(description.height() + 100, 250.0)});
-    box->content.insert(description.anchor(0, 0.5).at(-115, 0));
-    newMedalIcon(box->content, medal).at(-200, 0);
+    box->addContainer(popupMod::iconBesideWords(newMedalIcon({}, medal), description, -200, -115));
 }
 
 void addMedals(Group column, Group card, const std::vector<UserInfo::Medal>& medals, double top) {

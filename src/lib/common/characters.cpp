@@ -11,8 +11,6 @@ namespace {
 constexpr unsigned char lastContinuationByte = 0xBF;
 
 bool isAscii(unsigned char byte) { return byte < 0x80; }
-bool isContinuation(unsigned char byte) { return !isAscii(byte) && byte <= lastContinuationByte; }
-bool startsCharacter(unsigned char byte) { return isAscii(byte) || (byte >= 0xC2 && byte <= 0xF4); }
 
 /// U+4000 to U+9FFF.
 bool startsIdeograph(unsigned char byte) { return byte >= 0xE4 && byte <= 0xE9; }
@@ -76,16 +74,13 @@ Characters::Characters(std::string_view text) {
     // As `ustring` reads them, without a string for each.
     whole.reserve(text.size());
     offsets.reserve(text.size() + 1);
-    bool isInCharacter = false;
-    for (const char byte : text) {
-        if (isInCharacter && isContinuation(byte)) {
-            whole += byte;
-            continue;
+    for (std::size_t offset = 0; offset < text.size();) {
+        const std::size_t length = text::characterLength(text, offset);
+        if (length > 0) {
+            offsets.push_back(whole.size());
+            whole += text.substr(offset, length);
         }
-        isInCharacter = startsCharacter(byte);
-        if (!isInCharacter) continue;
-        offsets.push_back(whole.size());
-        whole += byte;
+        offset += std::max<std::size_t>(length, 1);
     }
     offsets.push_back(whole.size());
 }
@@ -131,18 +126,15 @@ std::string subStringUTF8(std::string_view text, int startIndex, std::optional<i
 }
 
 std::string clipped(std::string_view words, int mostCharacters) {
-    // The characters of `ustring`, read no further than the first that does not fit.
+    // The characters of `ustring`, read no further than the first that does not fit: at most four bytes each.
     std::string kept;
-    bool isInCharacter = false;
-    for (int count = 0; const char byte : words) {
-        if (isInCharacter && isContinuation(byte)) {
-            kept += byte;
-            continue;
+    for (std::size_t offset = 0, count = 0; offset < words.size();) {
+        const std::size_t length = text::characterLength(words, offset);
+        if (length > 0) {
+            if (++count > static_cast<std::size_t>(std::max(mostCharacters, 0))) return kept + "…";
+            kept += words.substr(offset, length);
         }
-        isInCharacter = startsCharacter(byte);
-        if (!isInCharacter) continue;
-        if (++count > mostCharacters) return kept + "…";
-        kept += byte;
+        offset += std::max<std::size_t>(length, 1);
     }
     return kept;
 }

@@ -61,7 +61,8 @@ int subStringGetTotalIndex(std::string_view text);
 std::string subStringUTF8(std::string_view text, int startIndex, std::optional<int> endIndex = {});
 
 /// The first `mostCharacters` characters, and "…" after them when the text is longer: what a line shows of a text that
-/// a server or another player wrote, however long it is.
+/// a server or another player wrote, however long it is. A character takes at most four bytes, whatever bytes follow
+/// it, so the cut holds in bytes too.
 std::string clipped(std::string_view words, int mostCharacters);
 /// Longer than any name, time or label that a row of a list draws: what a list that gathers page after page keeps of
 /// such a text, however long the server writes it.

@@ -22,6 +22,9 @@ namespace {
 
 constexpr int maxErrorTimes = 10;
 constexpr int lineWidth = 30;
+/// What a box shows of a message at most, however much the server wrote: several screens of words, which scroll.
+constexpr int longestMessage = 1500;
+constexpr std::size_t mostLines = 100;
 constexpr double fontSize = 24, lineHeight = 35, textWidth = 500;
 
 struct BoxStyle {
@@ -47,14 +50,22 @@ bool needsFreshServerData(std::optional<Stat> code) {
     return code == Stat::connectionLost || code == Stat::serverListStale;
 }
 
+/// The words of a message, its lines parted by "&" where it holds one, and no more of them than a box can scroll.
 std::vector<std::string> linesOf(const NetError& error) {
+    const std::optional<std::string> text =
+        error.text ? std::optional{common::clipped(*error.text, longestMessage)} : std::nullopt;
     if (needsFreshServerData(error.code)) {
-        if (error.text && !error.text->empty()) return {*error.text};
+        if (text && !text->empty()) return {*text};
         return {"服务器连接失败!", "请重新连接！"};
     }
-    if (!error.text) return {"数据异常! illegality! "};
-    return error.text->find('&') != std::string::npos ? common::split(*error.text, "&")
-                                                      : common::cut(*error.text, lineWidth);
+    if (!text) return {"数据异常! illegality! "};
+    std::vector<std::string> lines =
+        text->find('&') != std::string::npos ? common::split(*text, "&") : common::cut(*text, lineWidth);
+    if (lines.size() > mostLines) {
+        lines.resize(mostLines);
+        lines.back() += "…";
+    }
+    return lines;
 }
 
 void confirm(const NetError& error) {

@@ -84,6 +84,49 @@ TEST(Json, NestingIsRefusedOnlyBeyondADepthThatNoDataNeeds) {
     EXPECT_FALSE(Json::parse(wellFormed(50'000)));
 }
 
+// Each sequence that spells no character becomes one mark: a first byte with what could still have continued it, or
+// a byte that continues nothing.
+TEST(Text, BytesThatAreNoTextBecomeTheReplacementMark) {
+    const std::string mark = "\xEF\xBF\xBD";
+    const std::pair<std::string, std::string> cases[] = {
+        {"皇帝ab😀", "皇帝ab😀"},
+        {"", ""},
+        {"a\xC3", "a" + mark},
+        {"a\xC3\x80\x80"
+         "b",
+         "aÀ" + mark + "b"},
+        {"\xE7\x9A", mark},
+        {"\xE7\x9A"
+         "b\xE7",
+         mark + "b" + mark},
+        {"\xC0\x80", mark + mark},
+        {"\xE0\x80\x80", mark + mark + mark},
+        {"\xED\xA0\x80", mark + mark + mark},
+        {"\xF4\x90\x80\x80", mark + mark + mark + mark},
+        {"\xF0\x9F\x98", mark},
+        {"\xFF\xFE", mark + mark},
+    };
+    for (const auto& [given, made] : cases) {
+        EXPECT_EQ(text::madeUtf8(given), made) << given;
+        EXPECT_EQ(text::isUtf8(given), given == made) << given;
+        EXPECT_TRUE(text::isUtf8(made)) << given;
+    }
+}
+
+// What is read from the wire or a file is text: its keys and values are made UTF-8 as they are read.
+TEST(Json, ReadingMakesEveryTextUtf8) {
+    const std::string mark = "\xEF\xBF\xBD";
+    const std::string continued(100'000, '\x80');
+    const std::string sent = "{\"n\xC3\":\"a\xC3" + continued + "\",\"list\":[\"\xE7\x9A\"]}";
+    const std::optional<Json> read = Json::parse(sent);
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->has("n" + mark));
+    const std::string text = (*read)["n" + mark].string();
+    EXPECT_TRUE(text.starts_with("aÀ" + mark));
+    EXPECT_TRUE(text::isUtf8(text));
+    EXPECT_EQ((*read)["list"][0].string(), mark);
+}
+
 TEST(Text, NumbersKeepFourteenDigits) {
     EXPECT_EQ(text::cat(0.1 + 0.2, " ", 100.0, " ", 1e15, " ", -0.0, " ", Count{9007199254740993}),
               "0.3 100 1e+15 0 9007199254740993");

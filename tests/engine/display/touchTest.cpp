@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/timer.hpp"
 #include "engine/display/display.hpp"
 #include "engine/display/input.hpp"
 #include "support/sandbox.hpp"
@@ -145,6 +146,48 @@ TEST_F(Touching, TheSecondTapOfADoubleTapThatClosedACoverDoesNotReachWhatItHid) 
         heard.clear();
         input::tap({100, 100});
         EXPECT_NE(heard, "") << "a third tap is a tap again";
+        screen.remove();
+        heard.clear();
+    }
+}
+
+TEST_F(Touching, ATouchIsTheCoversThatTookItEvenWhenTheCoverGoesAtItsRelease) {
+    enum class Goes { atTheRelease, whenWhatItHeldIsAnswered, byItself };
+    const struct {
+        const char* name;
+        Goes goes;
+        const char* heardAfter;
+    } cases[] = {
+        {"at the release of the touch that it took", Goes::atTheRelease, ""},
+        {"when the button that it holds is answered", Goes::whenWhatItHeldIsAnswered, ""},
+        {"by itself, as a count that runs out", Goes::byItself, "beneath:began beneath:ended beneath:tap "},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        input::forgetTaps();
+        const Group screen = newGroup();
+        addSquare(screen, "beneath", true);
+        // A backdrop, which closes its box as the finger lifts.
+        const Group box = newGroup(screen);
+        const Shape cover = newRect(box, 400, 400).at(100, 100);
+        input::addCover(cover);
+        cover
+            .onTouch([box, goes = each.goes](const Touch& touch) {
+                if (touch.phase == Touch::Phase::ended && goes == Goes::atTheRelease) box.remove();
+                return true;
+            })
+            .onTap([] {});
+        // A button on the box, whose answer comes a moment after its tap and closes the box.
+        if (each.goes == Goes::whenWhatItHeldIsAnswered) {
+            newRect(box, 40, 40).at(100, 100).onTap([box] { timer::after(box, 50, [box] { box.remove(); }); });
+        }
+        input::tap({100, 100});
+        EXPECT_EQ(heard, "") << "the box hid what lies beneath";
+        if (each.goes == Goes::byItself) timer::after(box, 50, [box] { box.remove(); });
+        sandbox.wait(120);
+        ASSERT_FALSE(cover);
+        input::tap({100, 100});
+        EXPECT_EQ(heard, each.heardAfter);
         screen.remove();
         heard.clear();
     }

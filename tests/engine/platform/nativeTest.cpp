@@ -11,6 +11,7 @@
 #include "engine/core/files.hpp"
 #include "engine/display/display.hpp"
 #include "engine/display/input.hpp"
+#include "support/longTexts.hpp"
 #include "support/phone.hpp"
 #include "support/sandbox.hpp"
 
@@ -66,6 +67,21 @@ TEST(Native, AnAlertBlocksWhatIsBelowAndClosesWithTheButtonThatWasTapped) {
     EXPECT_FALSE(phone.sees("提示"));
     phone.tap(Point{40, 40});
     EXPECT_EQ(belowTaps, 1);
+}
+
+// A message that a server wrote (an address to open, a hot update's words) may be of any length.
+TEST(Native, AnAlertTallerThanTheScreenKeepsItsButtonsOnItAndScrollsItsWords) {
+    Phone phone;
+    std::vector<int> choices;
+    native::showAlert("提示", longText("页", 3000) + "末尾", {"确定"}, [&](int button) { choices.push_back(button); });
+    const Rect screen{0, 0, display::contentSize().width, display::contentSize().height};
+    const Rect button = phone.locate("确定");
+    EXPECT_EQ(screen.intersected(button), button);
+    for (int drag = 0; drag < 8; ++drag) phone.drag({375, button.top() - 60}, {375, 60});
+    phone.wait(2000);
+    EXPECT_LT(phone.locate("末尾").bottom(), button.top());
+    phone.tap("确定");
+    EXPECT_THAT(choices, ElementsAre(1));
 }
 
 TEST(Native, TheActivityIndicatorTurnsAndTakesEveryTouchUntilItIsHidden) {

@@ -9,6 +9,7 @@
 #include "modules/player/roleRtUtils.hpp"
 #include "net/routeRtUtils.hpp"
 #include "support/client.hpp"
+#include "support/longTexts.hpp"
 #include "support/playerCard.hpp"
 
 namespace {
@@ -182,6 +183,23 @@ TEST(PlayerCard, ARichProfileStaysOnScreenAndClearOfTheButtons) {
     game.wait(1500);
     game.tap(aboveButtons);
     game.expect("勋章8");
+}
+
+// A medal's caption is the server's: however long, its box keeps its close on the screen, and the words scroll.
+TEST(PlayerCard, AMedalWithACaptionTallerThanTheScreenCanBeClosed) {
+    Client game = Client::inMainCity();
+    game.server().editNext("Basic.GetUser", [](Json& reply) {
+        reply.edit("Body").edit("MedalInfos").editItems().front().set("Caption", longText("勋", 2000) + "末尾");
+    });
+    openCard(game, {stranger});
+    game.tapNth("icon/medal", 1);
+    const Rect close = game.locate("kit/close");
+    EXPECT_GT(close.top(), 0);
+    for (int drag = 0; drag < 6; ++drag) game.drag({screenMW(), screenH() - 200}, {screenMW(), 100});
+    game.wait(2000);
+    EXPECT_LT(game.locate("末尾").bottom(), screenH());
+    game.tap(close.center());
+    EXPECT_FALSE(game.sees("末尾"));
 }
 
 TEST(SmallPlayerCard, SumsTheStrengthAndOffersALetterOnTheOwnServerOnly) {

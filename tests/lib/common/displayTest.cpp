@@ -59,6 +59,8 @@ TEST(LineBreaking, BreaksBeforeTheCharacterThatDoesNotFit) {
     Sandbox sandbox;
     EXPECT_THAT(uWidth("奉天承运皇", 60, 24), ElementsAre("奉天", "承运", "皇"));
     EXPECT_THAT(uWidth("奉", 5, 24), ElementsAre("", "奉"));
+    EXPECT_THAT(uWidth("a\xC3" + std::string(2'000'000, '\x80'), 600, 24), ElementsAre("a\xC3\x80"))
+        << "a character is no longer than its first byte announces";
 }
 
 // A cut keeps whole characters, drops the bytes that belong to none, and marks a text that went on.

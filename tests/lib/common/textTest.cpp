@@ -31,6 +31,39 @@ TEST(Characters, CuttingNeitherLosesNorPadsText) {
     EXPECT_THAT(spliteStrByNum("皇帝abc", 2), ElementsAre("皇帝", "ab", "c"));
 }
 
+// A first byte takes no more continuation bytes than it announces, so every cut by characters holds in bytes, whatever
+// bytes follow: a text from outside is made UTF-8 where it enters, but one that the client puts together itself may
+// still hold such bytes.
+TEST(Characters, EveryCutHoldsInBytesWhateverBytesFollow) {
+    const std::string continued(2'000'000, '\x80');
+    const struct {
+        std::string text;
+        std::vector<std::string> characters;
+        std::string clipped;
+    } cases[] = {
+        {"a\xC3" + continued, {"a", "\xC3\x80"}, "a\xC3\x80"},
+        {continued, {}, ""},
+        {"\xF0\x9F\x98\x80" + continued + "皇", {"😀", "皇"}, "😀皇"},
+        {"皇\x80\x80帝abc", {"皇", "帝", "a", "b", "c"}, "皇帝…"},
+        {"\xE7\x9A" + continued, {"皀"}, "皀"},
+        {"\xC0" + continued + "ab\xFF", {"a", "b"}, "ab"},
+    };
+    constexpr int most = 2;
+    for (const auto& [text, characters, kept] : cases) {
+        SCOPED_TRACE(text.substr(0, 8));
+        EXPECT_EQ(ustring(text), characters);
+        EXPECT_EQ(clipped(text, most), kept);
+        const Characters laid(text);
+        std::vector<std::string> laidOut;
+        for (std::size_t index = 0; index < laid.size(); ++index) laidOut.emplace_back(laid[index]);
+        EXPECT_EQ(laidOut, characters);
+        for (const std::string& piece : cut(text, 2)) EXPECT_LE(piece.size(), 8u);
+        EXPECT_LE(subStringUTF8(text, 1, 300).size(), 4u * 300);
+        const std::vector<std::string> pieces = spliteStrByNum(text.substr(0, 4'000), 300);
+        for (const std::string& piece : pieces) EXPECT_LE(piece.size(), 4u * 300);
+    }
+}
+
 TEST(Characters, RangesCountFromEitherEnd) {
     EXPECT_EQ(subStringUTF8("皇帝ab", 2, 3), "帝a");
     EXPECT_EQ(subStringUTF8("皇帝ab", -2, -1), "ab");

@@ -9,12 +9,14 @@
 #include "host/scenes/loginScene.hpp"
 #include "host/sdk/sdkFunc.hpp"
 #include "launch/rt.hpp"
+#include "launch/screen.hpp"
 #include "net/dataNetMod.hpp"
 #include "server/wireFormat.hpp"
 #include "store/guide.hpp"
 #include "store/prince.hpp"
 #include "store/strength.hpp"
 #include "support/client.hpp"
+#include "support/longTexts.hpp"
 
 using testing::AllOf;
 using testing::ElementsAre;
@@ -532,4 +534,30 @@ TEST_F(Pipeline, ALongMessageKeepsItsLineHeightAndClearOfTheButton) {
     EXPECT_NEAR(last.top() - game.locate("第一行").top(), 7 * 35, 1);
     game.expect(confirmButton);
     EXPECT_LT(last.bottom(), game.locate(confirmButton).top());
+}
+
+// However long a refusal, or however many lines it parts into, its button stays on the screen and answers.
+TEST_F(Pipeline, ARefusalTallerThanTheScreenKeepsItsButtonOnIt) {
+    const Rect screen{0, 0, screenW(), screenH()};
+    for (const std::string& message : {longText("征", 600), longText("征", 2000), longText("&", 40)}) {
+        calls.clear();
+        server.refuseNext("A.B", message);
+        send("A.B");
+        const Rect button = game.locate(confirmButton);
+        EXPECT_EQ(screen.intersected(button), button) << message.size();
+        game.tap(confirmButton);
+        EXPECT_FALSE(game.sees(confirmButton)) << message.size();
+        EXPECT_THAT(calls, ElementsAre("refused", "after"));
+    }
+}
+
+TEST_F(Pipeline, TheWordsOfATallRefusalScrollAboveItsButton) {
+    server.refuseNext("A.B", longText("征", 590) + "末尾");
+    send("A.B");
+    const Rect button = game.locate(confirmButton);
+    for (int drag = 0; drag < 3; ++drag) game.drag({screenMW(), screenMH()}, {screenMW(), 100});
+    game.wait(2000);
+    const Rect end = game.locate("末尾");
+    EXPECT_LT(end.bottom(), button.top());
+    EXPECT_GT(end.top(), 0);
 }

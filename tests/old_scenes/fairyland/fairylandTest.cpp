@@ -32,6 +32,14 @@ constexpr auto shopButton = "btn_activity_shop_2";
 constexpr auto closeButton = "kit/close";
 constexpr Millis dance = 1600;
 
+/// A draw of another player, as the notices tell it.
+const Json othersDraw = {{"noticeId", 1},
+                         {"areaId", 1},
+                         {"name", "少年天子"},
+                         {"isTen", 0},
+                         {"award", Json::array({Json::array({2, 2, 0, 1})})},
+                         {"time", "2026-01-01 12:00:00"}};
+
 /// Enters, and closes the daily award.
 void enter(Client& game, const Json& changes = {}) {
     if (!changes.isNull()) {
@@ -68,7 +76,7 @@ TEST(Fairyland, TenDrawsDanceThenShowTwoRowsAndMoveTheStrip) {
     game.expect("活动期间累计抽取 10 次");
     game.expect("21/10");
 
-    game.tapNear("藏宝图", "1次");
+    game.tapNear("仙境券", "1次");
     dismissRewards(game, congratulation);
     EXPECT_EQ(game.server().lastSent("Fairyland.GetAchieveAward")["lotteryTimes"], 1);
 }
@@ -256,12 +264,20 @@ TEST(Fairyland, ThePoolAndTheHistoryOpenOnTheirCommands) {
     game.tap("btn_close8");
     game.expectGone("1星奖池 (50%)");
     game.tap("记录");
-    game.expect("累计抽奖次数：101");
+    game.expect("累计抽奖次数：0");
+    game.expect("暂无相关内容");  // he has drawn nothing
+    game.tap(closeButton);
+    game.tap(tenDrawsButton);
+    game.wait(dance);
+    dismissRewards(game, congratulation);
+    game.tap("记录");
+    game.expect("累计抽奖次数：10");
     game.expect("十连获得");
 }
 
 TEST(Fairyland, NoticesPageDownFromTheNewestAndStopAtTheLast) {
     Client game = Client::inMainCity();
+    game.server().replyNext("Fairyland.NewNotice", {{"rows", Json::array({othersDraw})}});
     enter(game);
     game.server().replyNext("Fairyland.Notice",
                             {{"current", 2},
@@ -308,6 +324,9 @@ TEST(Fairyland, TheNoticeHistoryGoesByATapOnItsSheetOrOnTheDimmedCloseButton) {
         SCOPED_TRACE(onSheet);
         Client game = Client::inMainCity();
         enter(game);
+        game.tap(singleDrawButton);  // the notice of his own draw comes with the next poll
+        game.wait(dance);
+        dismissRewards(game, congratulation);
         game.tap("恭喜 ");
         game.expect("加载更多", 2000);
         if (onSheet) {
@@ -322,6 +341,7 @@ TEST(Fairyland, TheNoticeHistoryGoesByATapOnItsSheetOrOnTheDimmedCloseButton) {
 
 TEST(Fairyland, ThePollRunsTwoSecondsAfterEachAnswerUntilARefusal) {
     Client game = Client::inMainCity();
+    game.server().replyNext("Fairyland.NewNotice", {{"rows", Json::array({othersDraw})}});
     enter(game);
     const auto polls = [&] { return game.server().sent("Fairyland.NewNotice").size(); };
     EXPECT_EQ(polls(), 1u);
@@ -445,8 +465,9 @@ TEST(Fairyland, LongListsOfTheEnterAndTheNoticesCostLittleMoreThanTheirText) {
         });
         game.server().editNext("Fairyland.NewNotice", [notices](Json& envelope) {
             Json& body = envelope.edit("Body");
-            Json list = body["rows"];
+            Json list = Json::array({othersDraw});
             repeatRows(list, rows);
+            body.set("rows", Json::array({othersDraw}));
             body.set(notices, std::move(list));
         });
         // The client's own time: the stand-in server makes the long replies inside the client's frames here.

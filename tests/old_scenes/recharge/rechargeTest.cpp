@@ -139,13 +139,21 @@ TEST(OldRecharge, AnUnverifiedOrderIsVerifiedAgainFromTheList) {
     Client game = Client::inMainCity();
     openPrices(game);
     game.tap(orderQuery);
-    game.expect("订单号 : GM20251231001");
-    game.expect("300元宝（30）");
-    game.expect("特权卡2（6）");  // a card that the product table names by its first card
+    game.expect("300元宝（30）");  // paid, and not yet confirmed by the store
+    game.expect("6480元宝（648）");
+    const Json pending = gConfigure::orderInfo().nth(1);
+    ASSERT_EQ(pending.nth(4), 0);
+    game.expect(text::cat("订单号 : ", pending.nth(1).string()));
+    const Count goldBefore = roleRtUtils::getGoldNum();
     game.tap(checkAgain);
-    EXPECT_EQ(game.server().lastSent("Order.SyncOrder")["orderId"], "GM20251231001");
+    EXPECT_EQ(game.server().lastSent("Order.SyncOrder")["orderId"], pending.nth(1));
     game.expectGone(checkAgain);
     EXPECT_EQ(gConfigure::orderInfo().nth(1).nth(4), 1);
+    // Verified, it is credited: its gold, twice for a first purchase, and the gold given with it.
+    const Count credited = game.server().world().players["established"]["role"]["gold"].count();
+    EXPECT_EQ(credited, goldBefore + 2 * 300 + 30);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), credited);
+    game.expect(text::cat(credited));
 }
 
 TEST(OldRecharge, WithoutOrdersTheListSaysSoInTheKitsNote) {
@@ -166,7 +174,7 @@ TEST(OldRecharge, ClosingTheLevelGiftsChecksTheLocalOrdersAgain) {
     game.tap("返  回");
     game.expectGone("福利整合");
     rechargeModel::request_4012(false);
-    game.expect("订单号 : GM20251231001");
+    game.expect("300元宝（30）");
 }
 
 TEST(OldRecharge, ProductNamesFallBackByTheirParts) {
@@ -218,7 +226,7 @@ TEST(OldRecharge, OpenedOnThePrivilegesTheOrderListStillOpens) {
     game.expect("领取奖励");
     EXPECT_FALSE(game.sees("¥ 30"));
     rechargeModel::request_4012(true);
-    game.expect("订单号 : GM20251231001");
+    game.expect("300元宝（30）");
 }
 
 TEST(OldRecharge, AStuckOrderCanBeClearedOnce) {

@@ -398,7 +398,7 @@ TEST(SeasonHall, ARefusedPurchaseChangesNothing) {
     openHall(game, 1);
     game.tap("第1季");
     game.tap("btn_season_shop");
-    game.expect("购买次数：1/5");
+    game.expect("购买次数：0/5");
     const auto diamonds = roleRtUtils::getDiamondNum();
     game.server().refuseNext("XuanYuanSeason.Buy", "已达购买上限");
     game.tap("2000");
@@ -406,7 +406,7 @@ TEST(SeasonHall, ARefusedPurchaseChangesNothing) {
     game.expect("已达购买上限");
     game.tap("确  定");
     EXPECT_EQ(roleRtUtils::getDiamondNum(), diamonds);
-    EXPECT_TRUE(game.sees("购买次数：1/5"));
+    EXPECT_TRUE(game.sees("购买次数：0/5"));
 }
 
 TEST(SeasonHall, TheFirstLayoutSharesOnePositionBetweenItsPagerAndItsPreview) {
@@ -570,7 +570,7 @@ TEST(SeasonHall, APurchaseWhoseReplyComesAfterThePlayerHasLeftStillCharges) {
     openHall(game, 1);
     game.tap("第1季");
     game.tap("btn_season_shop");
-    game.expect("购买次数：1/5");
+    game.expect("购买次数：0/5");
     const auto diamonds = roleRtUtils::getDiamondNum();
     const auto purchase = game.server().hold("XuanYuanSeason.Buy");
     game.tap("2000");

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/text.hpp"
 #include "engine/display/inspect.hpp"
 #include "engine/display/view.hpp"
 #include "launch/screen.hpp"
@@ -106,26 +107,27 @@ TEST(DrawNotices, TheListClosesByItsBoxWhetherTappedAtItsArrowOrBelowTheRows) {
 }
 
 // The ticker keeps what waits behind its line poll after poll, and the list's pages pile up as the player reads back;
-// each notice keeps of its texts no more than a row draws.
+// each notice keeps of its texts no more than a row draws, even of bytes that are no text.
 TEST(ArtifactNotices, NoticesKeepOfTheirTextsWhatARowDraws) {
-    Client game = Client::inMainCity();
-    const std::string huge = longText("器", 100'000);
-    const std::string cut = common::clipped(huge, common::longestRowText);
-    const auto model = std::make_shared<artifacts::Model>();
-    game.server().replyNext(
-        "Artifact.NewNotice",
-        {{"messageList", Json::array({{{"noticeId", 1}, {"name", huge}, {"artifactName", huge}}})}});
-    artifactsComponent::NoticeReply ticker;
-    model->request_lastNotice({},
-                              {.onSuccess = [&ticker](const artifactsComponent::NoticeReply& got) { ticker = got; }});
-    game.server().replyNext("Artifact.Notice",
-                            {{"rows", Json::array({{{"name", huge}, {"artifactName", huge}, {"time", huge}}})}});
-    artifactsComponent::NoticePage page;
-    model->request_notice(2, {.onSuccess = [&page](const artifactsComponent::NoticePage& got) { page = got; }});
-    game.wait(200);
-    ASSERT_EQ(ticker.newList.size(), 1u);
-    ASSERT_EQ(page.list.size(), 1u);
-    for (const std::string& kept : {ticker.newList[0].name, ticker.newList[0].artifactName, page.list[0].name,
-                                    page.list[0].artifactName, page.list[0].time})
-        EXPECT_TRUE(kept == cut) << kept.size() << " bytes kept";
+    for (const std::string& huge : {longText("器", 100'000), "a\xC3" + std::string(300'000, '\x80')}) {
+        Client game = Client::inMainCity();
+        const std::string cut = common::clipped(text::madeUtf8(huge), common::longestRowText);
+        const auto model = std::make_shared<artifacts::Model>();
+        game.server().replyNext(
+            "Artifact.NewNotice",
+            {{"messageList", Json::array({{{"noticeId", 1}, {"name", huge}, {"artifactName", huge}}})}});
+        artifactsComponent::NoticeReply ticker;
+        model->request_lastNotice(
+            {}, {.onSuccess = [&ticker](const artifactsComponent::NoticeReply& got) { ticker = got; }});
+        game.server().replyNext("Artifact.Notice",
+                                {{"rows", Json::array({{{"name", huge}, {"artifactName", huge}, {"time", huge}}})}});
+        artifactsComponent::NoticePage page;
+        model->request_notice(2, {.onSuccess = [&page](const artifactsComponent::NoticePage& got) { page = got; }});
+        game.wait(200);
+        ASSERT_EQ(ticker.newList.size(), 1u);
+        ASSERT_EQ(page.list.size(), 1u);
+        for (const std::string& kept : {ticker.newList[0].name, ticker.newList[0].artifactName, page.list[0].name,
+                                        page.list[0].artifactName, page.list[0].time})
+            EXPECT_TRUE(kept == cut) << kept.size() << " bytes kept";
+    }
 }

@@ -188,31 +188,85 @@ TEST(Chat, PollsOfNewMessagesKeepNoMoreOfThemThanTheChannelHolds) {
     EXPECT_LT(grown, std::size_t{4} << 20) << "20,000 messages kept would take far more";
 }
 
-// A poll's reply has its budget, but what a channel gathers across polls is bounded by what its bubbles show.
+// A poll's reply has its budget, but what a channel gathers across polls, in its store and in its column, is bounded by
+// what its bubbles show and by what the channel keeps, whatever bytes the server sends and whether or not its bubbles
+// are drawn.
 TEST(Chat, PollsOfHugeMessagesKeepNoMoreOfThemThanTheBubblesShow) {
     constexpr std::size_t megabyte = 1 << 20;
-    const std::string huge = longText("言", 1'000'000);
+    const struct {
+        const char* what;
+        std::string msg;
+        Json fields;
+    } cases[] = {
+        {"characters", longText("言", 1'000'000), {}},
+        {"a first byte and two million continuation bytes", "a\xC3" + std::string(2'000'000, '\x80'), {}},
+        {"an id nearly as long as the channel keeps", "言", {{"Id", longText("7", 1'500'000)}}},
+    };
+    for (const auto& [what, huge, fields] : cases) {
+        SCOPED_TRACE(what);
+        Client game = Client::inMainCity();
+        int polls = 0;
+        game.server().meddle([&](Delivery& delivery) {
+            Json envelope = delivery.execute();
+            if (delivery.posted && delivery.posted->fields["cmd"].string() == "Chat.ReceivePub") {
+                ++polls;
+                Json message = wireMessage(game, 0, huge, {{"Time", game.server().world().now() - 1000 + polls}});
+                envelope.edit("Body").set("MsgList", Json::array({message.merge(fields)}));
+            }
+            delivery.answer(envelope);
+        });
+        openChat(game);
+        ASSERT_TRUE(game.waitUntil([&polls] { return polls >= 3; }, 60'000));
+        const std::size_t before = memory::heapInUse();
+        ASSERT_TRUE(game.waitUntil([&polls] { return polls >= 23; }, 600'000));
+        game.wait(100);
+        const std::size_t grown = memory::heapInUse() - std::min(memory::heapInUse(), before);
+        EXPECT_LT(grown, 4 * megabyte) << grown / megabyte << " MB";
+        const ChatMessages& kept = chatModel::getChannelMsgs(CHANNEL_NORMAL);
+        ASSERT_FALSE(kept.empty());
+        EXPECT_TRUE(kept.back().msg == chatMod::getShownText(text::madeUtf8(huge)))
+            << kept.back().msg.size() << " bytes kept";
+    }
+}
+
+// Once the channel is full, each new message pushes out the oldest, drawn or not, and the bubbles that the reader is
+// looking at stay where they were. Ids this long let the channel hold four messages.
+TEST(Chat, TheOldestMessageThatMakesWayLeavesWhatIsBeingReadInPlace) {
     Client game = Client::inMainCity();
-    int polls = 0;
+    const std::string id = longText("7", 450'000);
+    const auto words = [](int order) { return text::cat("第", order, "言", longText("言", 200)); };
+    int sent = 0, wanted = 4;
     game.server().meddle([&](Delivery& delivery) {
         Json envelope = delivery.execute();
         if (delivery.posted && delivery.posted->fields["cmd"].string() == "Chat.ReceivePub") {
-            ++polls;
-            const Json message = wireMessage(game, 0, huge, {{"Time", game.server().world().now() - 1000 + polls}});
-            envelope.edit("Body").set("MsgList", Json::array({message}));
+            Json list = Json::array();
+            for (; sent < wanted; ++sent) {
+                list.push(wireMessage(
+                    game, 0, words(sent + 1),
+                    {{"Id", id + std::to_string(sent)}, {"Time", game.server().world().now() - 1000 + sent}}));
+            }
+            envelope.edit("Body").set("MsgList", list);
         }
         delivery.answer(envelope);
     });
     openChat(game);
-    ASSERT_TRUE(game.waitUntil([&polls] { return polls >= 3; }, 60'000));
-    const std::size_t before = memory::heapInUse();
-    ASSERT_TRUE(game.waitUntil([&polls] { return polls >= 23; }, 600'000));
-    game.wait(100);
-    const std::size_t grown = memory::heapInUse() - std::min(memory::heapInUse(), before);
-    EXPECT_LT(grown, 4 * megabyte) << grown / megabyte << " MB";
-    const ChatMessages& kept = chatModel::getChannelMsgs(CHANNEL_NORMAL);
-    ASSERT_FALSE(kept.empty());
-    EXPECT_TRUE(kept.back().msg == chatMod::getShownText(huge)) << kept.back().msg.size() << " bytes kept";
+    ASSERT_TRUE(game.waitUntil([&] { return game.sees("第4言"); }));
+    game.drag({700, 500}, {700, 700}, 1000);
+    game.wait(1500);
+    ASSERT_TRUE(game.sees("第3言") && !game.sees("第2言"));
+    const Rect before = game.locate("第3言");
+
+    wanted = 5;
+    ASSERT_TRUE(game.waitUntil([&] { return sent == 5; }, 10'000));
+    game.wait(200);
+    EXPECT_EQ(chatModel::getChannelMsgs(CHANNEL_NORMAL).size(), 4u);
+    ASSERT_TRUE(game.sees("第3言"));
+    EXPECT_NEAR(game.locate("第3言").y, before.y, 0.5);
+
+    for (int drag = 0; drag < 3; ++drag) game.drag({700, 300}, {700, 1300}, 100);
+    game.wait(2000);
+    EXPECT_TRUE(game.sees("第2言"));
+    EXPECT_FALSE(game.sees("第1言")) << "the column keeps what the channel keeps";
 }
 
 TEST(Chat, TheInputBarRisesForTheKeyboardAndForTheWholeEmojiPicker) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/display/textField.hpp"
 #include "launch/screen.hpp"
 #include "net/routeRtUtils.hpp"
 #include "scenes/chat/views/roleTipView.hpp"
@@ -152,4 +153,18 @@ TEST(TipCard, TheHostOfARoomIsToldWhomToSilenceOrBlacklist) {
         EXPECT_FALSE(game.sees(button));
     }
     EXPECT_THAT(orders, testing::ElementsAre("禁言武德大帝", "拉黑武德大帝"));
+}
+
+TEST(TipCard, ClosingByItsBackdropOverTheInputFieldLeavesTheFieldAlone) {
+    Client game = Client::inMainCity();
+    game.open(Scene::OVERLAY_CHAT);
+    game.wait(500);
+    const Point field = game.locate("点击这里输入信息").center();
+    game.tap(Point{66, game.locate("多谢圣上的红包").top() - 30});
+    game.expect("IP属地 : 浙江");
+    game.tap(field);
+    game.expectGone("IP属地 : 浙江");
+    EXPECT_FALSE(display::keyboardFocus().isEditing());
+    game.tap(field);
+    EXPECT_TRUE(display::keyboardFocus().isEditing()) << "a tap after the card has gone is the field's";
 }

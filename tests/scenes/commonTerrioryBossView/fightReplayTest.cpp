@@ -5,8 +5,40 @@
 
 using namespace commonTerrioryBossView;
 
+namespace {
+
+/// Three of the player's ministers against a garrison of two, who fall in three rounds.
+const Json report = *Json::parse(R"({
+  "attackers": [
+    {"ministerId": 1, "skinId": 0, "maxBlood": 9000},
+    {"ministerId": 2, "skinId": 0, "maxBlood": 12000},
+    {"ministerId": 3, "skinId": 0, "maxBlood": 8000}
+  ],
+  "defenders": [{"ministerId": 4, "skinId": 0, "maxBlood": 7000}, {"ministerId": 5, "skinId": 0, "maxBlood": 11000}],
+  "roundList": [
+    {"attacker": {"ministerId": 1, "beforeBlood": 9000, "afterBlood": 3200},
+     "defender": {"ministerId": 4, "beforeBlood": 7000, "afterBlood": 0}},
+    {"attacker": {"ministerId": 1, "beforeBlood": 3200, "afterBlood": 0},
+     "defender": {"ministerId": 5, "beforeBlood": 11000, "afterBlood": 8400}},
+    {"attacker": {"ministerId": 2, "beforeBlood": 12000, "afterBlood": 4100},
+     "defender": {"ministerId": 5, "beforeBlood": 8400, "afterBlood": 0}}
+  ],
+  "isWin": true
+})");
+
+}
+
+TEST(FightReplay, APlayerWhoFoughtForNoStrongholdHasNoReport) {
+    Client game = Client::inMainCity();
+    game.tap("据点战报");
+    game.expect("暂无战报");
+    EXPECT_FALSE(game.sees("回合"));
+}
+
 TEST(FightReplay, AReportPlaysRoundByRoundAndThenShowsItsResult) {
     Client game = Client::inMainCity();
+    // The latest of his reports is replayed.
+    game.server().replyNext("Campaign.Enter", {{"reports", Json::array({Json::object(), report})}});
     game.tap("据点战报");
     game.expect("第1回合");
     const Rect versus = game.locate("boss_vs");

@@ -17,6 +17,8 @@ constexpr double margin = 30;
 constexpr double titleRoom = 58;
 constexpr double buttonRoom = 116;
 constexpr double leastHeight = 330;
+/// Words that would have to shrink below this share of their size to fit the room scroll in it instead.
+constexpr double leastShrink = 0.75;
 
 ModuleState<std::vector<Ref<PromptBox>>> openBoxes{"host.kit.promptBoxes", Until::restart};
 
@@ -41,6 +43,14 @@ void addTitle(Group parent, const Label& label, double y) {
     title.toFront();
 }
 
+/// Words a little too long shrink into the room; far longer ones keep a size that reads, and scroll.
+void fitWords(Group words, Size room) {
+    const auto [width, height] = words.size();
+    if (width <= 0 || height <= 0) return;
+    const double toFit = std::min(room.width / width, room.height / height);
+    words.setScale(std::min({1.0, room.width / width, std::max(toFit, leastShrink)}));
+}
+
 /// A box that fits itself grows at both ends by the buttons' offset downwards: they keep their place above its
 /// bottom edge, and the offset lies between the words and the buttons.
 double loweredBy(const PromptBoxOptions& options) {
@@ -50,28 +60,33 @@ double loweredBy(const PromptBoxOptions& options) {
 
 }
 
+double tallestBox() { return screenH() - 4 * margin; }
+
 double fittingHeight(const PromptBoxOptions& options, double wordsHeight) {
     const double top = options.label.text.empty() ? margin : titleRoom;
     const double bottom = options.buttonType == Buttons::none ? margin : buttonRoom;
-    return std::clamp(wordsHeight + top + bottom + 3 * margin + 2 * loweredBy(options), leastHeight, screenH() - 120);
+    return std::clamp(wordsHeight + top + bottom + 3 * margin + 2 * loweredBy(options), leastHeight, tallestBox());
 }
 
 PromptBox::PromptBox(Group parent, const PromptBoxOptions& options)
     : View(parent), closeListener(options.closeListener) {
     mask = uiMod::createMaskLayer(root, {.alpha = options.alpha});
-    body = display::newGroup(root).at(screenMW(), options.y.value_or(screenMH()));
+    body = display::newGroup(root);
     content = display::newGroup(body);
 
     const double width = widthOf(options);
     const double top = options.label.text.empty() ? margin : titleRoom;
     const double bottom = options.buttonType == Buttons::none ? margin : buttonRoom;
     const Group words = newWords(content, options.container, width);
-    const double height = options.height > 0 ? options.height : fittingHeight(options, words.height());
+    // However much it has to say, the box and its buttons stay on the screen; what does not fit its room scrolls.
+    const double height =
+        std::min(options.height > 0 ? options.height : fittingHeight(options, words.height()), tallestBox());
+    body.at(screenMW(), std::clamp(options.y.value_or(screenMH()), height / 2, screenH() - height / 2));
     frame = Rect::around(body.position(), {width, height});
     room = Rect::fromEdges(margin - width / 2, top - height / 2, width / 2 - margin, height / 2 - bottom);
 
     imgBg = imgMod::newKitImage(body, "panel", frame.size()).toBack();
-    uiMod::shrinkToFit(words, {width, room.height});
+    fitWords(words, {width, room.height});
     addContainer(words, options.container.offsetY);
     if (!options.label.text.empty()) addTitle(body, options.label, 4 - height / 2);
     addButtons(options);
@@ -105,8 +120,19 @@ void PromptBox::addButtons(const PromptBoxOptions& options) {
 
 void PromptBox::addContainer(Object object, double offsetY) const {
     content.insert(object);
-    const Point shift = room.center() - object.boundsInParent().center();
-    object.moveBy(shift.x, shift.y + offsetY);
+    const Rect bounds = object.boundsInParent();
+    if (bounds.height <= room.height) {
+        const Point shift = room.center() - bounds.center();
+        object.moveBy(shift.x, shift.y + offsetY);
+        return;
+    }
+    const auto window = makeView<ScrollView>(content, ScrollView::Options{.left = room.x,
+                                                                          .top = room.y,
+                                                                          .width = room.width,
+                                                                          .height = room.height,
+                                                                          .horizontalScrollDisabled = true});
+    window->insert(object);
+    object.moveBy(room.width / 2 - bounds.center().x, -bounds.top());
 }
 
 void PromptBox::close() {
@@ -134,6 +160,13 @@ bool isPromptWaitingBeneath(Group layer) {
     return std::ranges::any_of(*openBoxes, [layer](const Ref<PromptBox>& box) {
         return box && box->root.isShown() && !box->root.isInside(layer) && !isDrawnAbove(box->root, layer);
     });
+}
+
+Group iconBesideWords(Object icon, Group words, double iconX, double wordsX) {
+    const Group entry = display::newGroup({});
+    entry.insert(words.anchor(0, 0.5).at(wordsX, 0));
+    entry.insert(icon.at(iconX, std::min(0.0, screenH() / 4 - words.height() / 2)));
+    return entry;
 }
 
 Widget<PromptBox> createCostGoldBox(const CostGoldBoxOptions& options) {

@@ -94,20 +94,35 @@ void DialogView::pushBackList(const ChatMessages& messages, Push push) {
         }
         firstMade = stopped;
     }
-    // Of what the polls bring, the dialog keeps as many and as much as its channel does: the oldest that are not made
-    // make way.
+    // Of what the polls bring, the dialog keeps as many and as much as its channel does: the oldest make way, made or
+    // not, and what the reader looks at stays where it was.
+    const double position = scrollView->getContentPosition().y;
+    const double droppedHeight = dropOldest();
+    layout();
+    if (followsDown) {
+        toBottom();
+    } else if (droppedHeight > 0) {
+        scrollAtOnce(position + droppedHeight);
+    }
+}
+
+double DialogView::dropOldest() {
     std::size_t kept = 0;
     for (std::size_t bytes = 0; const Entry& entry : entries | std::views::reverse) {
         bytes += chatModel::footprint(entry.message);
         if (kept == chatModel::LOOK_HISTORY_MAX || bytes > chatModel::LOOK_HISTORY_BYTES) break;
         ++kept;
     }
-    const std::size_t excess = entries.size() - kept;
-    const std::size_t dropped = std::min(excess, firstMade);
+    const std::size_t dropped = entries.size() - kept;
+    double height = 0;
+    for (std::size_t index = firstMade; index < dropped; ++index) {
+        height += heightOf(entries[index]);
+        entries[index].timeTag.remove();
+        entries[index].item.remove();
+    }
     entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(dropped));
-    firstMade -= dropped;
-    layout();
-    if (followsDown) toBottom();
+    firstMade -= std::min(firstMade, dropped);
+    return height;
 }
 
 void DialogView::pushFrontList(const ChatMessages& messages) {
@@ -135,6 +150,10 @@ void DialogView::createListItem(Entry& entry) const {
     entry.item = createDialogItem(entryGroup, entry.message, options.channelId, options.items);
 }
 
+double DialogView::heightOf(const Entry& entry) {
+    return entry.item.height() + entryGap + (entry.timeTag ? entry.timeTag.height() + entryGap : 0);
+}
+
 double DialogView::reach() const { return scrollView->size().height * (1 + ui::reachInLengths); }
 
 std::size_t DialogView::makeBackwards(std::size_t from, std::size_t to) {
@@ -143,7 +162,7 @@ std::size_t DialogView::makeBackwards(std::size_t from, std::size_t to) {
     while (index > from && made < reach()) {
         Entry& entry = entries[--index];
         createListItem(entry);
-        made += entry.item.height() + entryGap + (entry.timeTag ? entry.timeTag.height() + entryGap : 0);
+        made += heightOf(entry);
     }
     return index;
 }

@@ -59,8 +59,12 @@ private:
 
     std::vector<Entry> createEntries(const ChatMessages& messages, std::optional<ChatTime> lastTagged) const;
     void createListItem(Entry& entry) const;
+    /// What a made entry takes in the column, with the gaps after it and after its time tag.
+    static double heightOf(const Entry& entry);
     /// The height of content that is made beyond the window on either side.
     double reach() const;
+    /// Drops the oldest entries, made or not, beyond what the channel keeps, and says how tall those made were.
+    double dropOldest();
     /// Makes the entries from `to` down to `from` while they fill less than the reach, and says where it stopped.
     std::size_t makeBackwards(std::size_t from, std::size_t to);
     /// Makes the older entries above the made ones that come within reach; what is in sight stays where it is.

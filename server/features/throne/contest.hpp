@@ -1,0 +1,149 @@
+// The nine-tripod contest. Each tripod is fought on its own day of the calendar's week, and a player signs up for one
+// running tripod a day; once its day is over tripod 1 has a master, and its reward can be claimed once by those who
+// held it on its day; tripods 2 and 6 are held by a rival when their day begins, and 6 can be watched; any other
+// tripod lies open on its day for exploration and then for occupying. A player is ranked, rewarded and seated in the
+// final only for the tripods that he held.
+//
+// The contest's screens each have a file of their own here; this is what they share.
+#pragma once
+
+#include <algorithm>
+#include <optional>
+
+#include "server/me.hpp"
+#include "server/periods.hpp"
+#include "server/purse.hpp"
+
+namespace server::throne {
+
+inline constexpr int tripodCount = 9;
+inline constexpr int notStarted = 1, running = 2, ended = 3;
+inline constexpr int regionFree = 1, regionContested = 2;
+inline constexpr int masteredTripod = 1, contestedTripod = 2, watchedTripod = 6;
+inline constexpr int signUpLevel = 10;
+/// The map's stage: spirit stones are sought while today's tripods lie free, and tripods fought over once one is held.
+inline constexpr int exploringStage = 2, contestingStage = 3;
+inline constexpr Count secondsPerDay = calendar::day;
+inline const std::vector<int> matchedAreas = {1, 2, 3, 4, 5, 6};
+
+inline constexpr const char* masterName = "慕容景行";
+inline constexpr const char* occupierName = "司马长风";
+
+inline constexpr const char* rivalNames[] = {"慕容景行", "司马长风", "上官云起", "欧阳明月",
+                                             "诸葛青衫", "独孤寒江", "南宫流云", "东方既白"};
+inline constexpr const char* rivalIds[] = {"9001", "9002", "9003", "9004", "9005", "9006", "9007", "9008"};
+
+/// The day of the contest's week, counted from its Monday, on which each tripod is fought: one or three a day, so
+/// that some tripod runs on every day of the week, the last on Sunday.
+inline constexpr int contestDay[tripodCount + 1] = {0, 0, 3, 4, 1, 3, 3, 5, 2, 6};
+/// The rival who holds each tripod once its day is over: the holder that its occupation began with, where it had one.
+inline constexpr int masterOf[tripodCount + 1] = {0, 0, 1, 2, 3, 5, 1, 6, 4, 7};
+
+/// A tripod's occupation: nobody holds it, somebody does, or its fight is settled.
+inline constexpr int occupyFree = 1, occupying = 2, occupySettled = 3;
+
+/// The final's phases, in seconds.
+inline constexpr Count countDownSeconds = 10, preparationSeconds = 10, decisionSeconds = 10, releaseSeconds = 12;
+inline constexpr Count roundSeconds = decisionSeconds + releaseSeconds;
+
+/// What the contest keeps of the player.
+Json& contest(Call& call);
+/// Midnight of today, in the servers' zone.
+Count todayStart(const Call& call);
+/// The tripod that the player signed up for today; 0 for none. A sign-up of another day is over.
+int signedUpToday(Call& call);
+/// Midnight of the tripod's day, in the week of the world's calendar that holds today.
+Count dayOf(const Call& call, int tripodId);
+/// Ended before today, running today, or still to come, by the tripod's day.
+int tripodState(const Call& call, int tripodId);
+/// A tripod fought today that nobody holds yet lies open for exploration, and then for occupying: every one but the
+/// two that a rival holds when their day begins.
+bool liesOpen(const Call& call, int tripodId);
+/// The tripods fought today, in their order.
+Json fightingToday(const Call& call);
+
+/// How long an emperor held a tripod on its day of this week, as his record tells it.
+Count occupiedBy(const Call& call, const Json& record, int tripodId);
+/// How long the sender held it.
+inline Count occupiedBy(Call& call, int tripodId) { return occupiedBy(call, call.player(), tripodId); }
+/// Whether he held any tripod this week.
+bool heldAny(const Call& call, const Json& record);
+
+/// Who holds a tripod that is fought today, as its fight says; nobody while it lies free.
+std::string holderOf(Call& call, int tripodId);
+/// Who held a tripod of this week when its day's fight was settled, its master, by his id; empty where the world
+/// saw no fight of it.
+std::string settledMasterOf(Call& call, int tripodId);
+/// A tripod's fight of today, brought up to the clock.
+Json& advance(Call& call, int tripodId);
+
+std::string myUserId(Call& call);
+bool isRival(const std::string& userId);
+/// The emperor of that id who plays here, as he names himself; none for a rival.
+std::optional<Me> emperorOf(Call& call, const std::string& userId);
+/// The name of an emperor or a rival by his id.
+std::string nameOf(Call& call, const std::string& userId);
+
+/// When the tripods of today stop being fought, and with them exploring, occupying and the day's shop: at midnight,
+/// when the next tripod's day begins.
+Count dayCloses(const Call& call);
+/// The contest's week, which holds today; its rewards are claimed while it lasts.
+Period contestWeek(const Call& call);
+/// The day of the contest's week that holds `moment`, from 1 on its Monday.
+int contestDayOf(const Call& call, Count moment);
+
+/// What the contest keeps of the player for its week: the gold that he spent and the damage that he dealt in it, and
+/// the achievements that he claimed.
+Json& thisWeek(Call& call);
+/// Takes a price of the contest, and counts the gold in it as spent in the contest.
+bool payInContest(Call& call, const Json& price);
+/// Counts damage that the player dealt today.
+void countDamage(Call& call, Count damage);
+/// The damage that the player dealt on a day of this week's contest, from 1 on its Monday: in his fights while
+/// exploring, and in the final when it was fought that day.
+Count damageDealtOn(Call& call, int day);
+/// The damage that the player dealt in this week's final, and the day on which it was fought; 0 and 0 where he held
+/// no seat in it.
+std::pair<Count, int> finalDamageOf(Call& call);
+
+/// The flags of the achievements that wait to be claimed, as the hub and the achievements show them.
+Json achievementFlags(Call& call);
+/// Whether a reward of the contest waits for the player to claim it.
+bool hasRewardWaiting(Call& call);
+/// The week's final's winner, once it is fought to its end, as the hub shows him.
+std::optional<Json> contestWinner(Call& call);
+
+/// Whether some tripod has a master this week: the final opens once its first day is over.
+bool hasMaster(const Call& call);
+/// Whether the sender is the master of a tripod of this week: a master signs up for no other.
+bool isMaster(Call& call);
+
+/// A tripod's occupation reward is his who held it once its day is over.
+bool earnedTripod(Call& call, int tripodId);
+
+/// The occupiers of a tripod, longest first: the rivals, in an order of the tripod's own, and every emperor who plays
+/// here by how long he held it.
+Ranking occupiers(Call& call, int tripodId);
+/// The player's place among a tripod's occupiers; 0 where he held it not.
+Count regionRankOf(Call& call, int tripodId);
+
+/// This week's final, the same for everyone who asks.
+Json& finalBattle(Call& call);
+struct Phase {
+    int readyState = 1;
+    int stageState = 1;
+    int round = 0;
+    Count cdTime = 0;
+};
+/// Settles every round of the final whose decision phase has passed.
+Phase advance(Call& call, Json& battle);
+/// The sender's seat in the final; 0 for one who only watches.
+int mySeat(Call& call, const Json& battle);
+/// When the final's first round begins.
+Count roundsStart(const Json& battle);
+/// The week's final as it stands, its holders ranked; empty before its first round is settled.
+Json finalRank(Call& call);
+/// The sender's place on that ranking and the rounds that he survived; 0 and 0 for one who holds no seat on it.
+std::pair<Count, Count> finalPlaceOf(Call& call);
+
+}

@@ -1,0 +1,29 @@
+// The contest's hub: which tripods are fought today, the contest's winner, the matched servers and the reissued gift.
+#include "engine/core/text.hpp"
+#include "server/features/throne/contest.hpp"
+
+namespace server::throne {
+namespace {
+
+const Feature throneEntrance([] {
+    // The hub tells the player what is his: the red dots of what waits for him, and the contest's winner once the
+    // week's final is fought. It reissues nothing, for the contest owes nobody what its own claims would not pay.
+    on("Throne.Enter", [](Call& call) {
+        const Period week = contestWeek(call);
+        Json body = {{"activityState", 1},
+                     {"strActivityDate", text::cat(inServersZone(week.begin, "%Y.%m.%d"), "-",
+                                                   inServersZone(week.end - 1, "%Y.%m.%d"), "(00:00-24:00)")},
+                     {"groupingArea", Json::array()},
+                     {"isShowPoint", hasRewardWaiting(call) ? 1 : 0},
+                     {"isShowAreaRank", true},
+                     {"achievementPoint", achievementFlags(call)},
+                     {"curFightTripodIdList", fightingToday(call)},
+                     {"chatId", "throne_public"}};
+        for (const int area : matchedAreas) body.edit("groupingArea").push(area);
+        if (const std::optional<Json> winner = contestWinner(call)) body.set("resultInfo", *winner);
+        return ok(body);
+    });
+});
+
+}
+}

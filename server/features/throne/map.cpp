@@ -1,0 +1,87 @@
+// The tripod map: the nine tripods as they stand today, the sign-up of the day, the way into a tripod and the master's
+// tripod reward.
+#include "server/features/throne/contest.hpp"
+#include "server/me.hpp"
+
+namespace server::throne {
+namespace {
+
+Json regionAward() { return {gold(300), item(1, 2)}; }
+
+Json tripod(Call& call, int tripodId) {
+    const int state = tripodState(call, tripodId);
+    Json row = {{"tripodId", tripodId},
+                {"state", state},
+                {"isSignup", signedUpToday(call) == tripodId},
+                {"openDate", dayOf(call, tripodId)}};
+    const std::string master = state == ended ? settledMasterOf(call, tripodId) : std::string();
+    if (const std::optional<Me> emperor = emperorOf(call, master)) {
+        row.set("name", emperor->name);
+        row.set("headId", emperor->headId);
+        row.set("areaId", emperor->areaId);
+    } else if (!master.empty()) {
+        row.set("name", nameOf(call, master));
+        row.set("headId", 3001);
+        row.set("areaId", 1 + tripodId % 3);
+    } else if (state == ended) {
+        row.set("name", tripodId == masteredTripod ? masterName : rivalNames[masterOf[tripodId]]);
+        row.set("headId", 3001);
+        row.set("areaId", tripodId == masteredTripod ? 2 : 1 + tripodId % 3);
+    }
+    // The master's tripod rewards those who held it on its day.
+    if (tripodId == masteredTripod && state == ended)
+        row.set("awardState", thisWeek(call)["claimed"].has("1") ? 3 : occupiedBy(call, tripodId) > 0 ? 2 : -1);
+    if (state == running) {
+        if (const std::string holder = holderOf(call, tripodId); !holder.empty())
+            row.set("occupyInfo", {{"name", holder}});
+    }
+    if (tripodId == watchedTripod) row.set("isCanWatch", 1);
+    return row;
+}
+
+}
+
+const Feature throneMap([] {
+    on("Throne.EnterMap", [](Call& call) {
+        Json list = Json::array();
+        for (int id = 1; id <= tripodCount; ++id) list.push(tripod(call, id));
+        bool isContested = false;
+        for (const Json& id : fightingToday(call)) isContested = isContested || !holderOf(call, id.integer()).empty();
+        return ok({{"tripodList", list},
+                   {"finalState", hasMaster(call) ? 1 : 0},
+                   {"signUpCondition", signUpLevel},
+                   {"stageState", isContested ? contestingStage : exploringStage},
+                   {"cdTime", std::max<Count>(0, dayCloses(call) - call.world.now())}});
+    });
+
+    on("Throne.EnterSignup", [](Call& call) {
+        return ok({{"curSignUpTripodId", signedUpToday(call)}, {"isWinTheThrone", isMaster(call) ? 1 : 0}});
+    });
+
+    on("Throne.Signup", [](Call& call) {
+        const int tripodId = call["tripodId"].integer();
+        if (tripodState(call, tripodId) != running) return refuse("该州鼎不在报名时间");
+        if (signedUpToday(call) != 0) return refuse("今日已报名");
+        if (isMaster(call)) return refuse("已成为鼎主，无法报名");
+        contest(call).set("signedUp", tripodId).set("signedOn", todayStart(call));
+        return ok();
+    });
+
+    on("Throne.GetRegionState", [](Call& call) {
+        // A tripod that lies open is explored until somebody occupies it.
+        const int tripodId = call["tripodId"].integer();
+        const bool isFree = liesOpen(call, tripodId) && advance(call, tripodId)["phase"] == occupyFree;
+        return ok({{"state", isFree ? regionFree : regionContested}});
+    });
+
+    on("Throne.RegionAward", [](Call& call) {
+        const std::string id = call["tripodId"].string();
+        if (call["tripodId"] != masteredTripod || !earnedTripod(call, masteredTripod) ||
+            thisWeek(call)["claimed"].has(id))
+            return refuse("暂无可领取的奖励");
+        thisWeek(call).edit("claimed").set(id, true);
+        return ok({{"award", grant(call, regionAward())}});
+    });
+});
+
+}

@@ -1,0 +1,466 @@
+// The occupation of a tripod. Each tripod's fight is one of the world's, the same for everyone who looks, while each
+// player's ministers in it are his own. It moves on with the clock, one step every few seconds: the front ministers
+// fight, the fallen leave at the next step, rivals and the occupier's monsters join the queues, and when the last
+// defender falls the owner of the front attacker takes the tripod under a new protection. No defender falls while a
+// protection runs. An occupied tripod is settled ten minutes after it was first taken; a free one waits for its first
+// occupier. The next day the fights begin again.
+
+#include <limits>
+
+#include "server/features/throne/contest.hpp"
+#include "server/me.hpp"
+
+namespace server::throne {
+namespace {
+
+constexpr int attackerSide = 1, defenderSide = 2;
+constexpr int ministerFree = 1, ministerBusy = 2, ministerRevivable = 3, ministerSpent = 4;
+constexpr int reviveItem = 247, mirrorItem = 249, monsterId = 20001;
+constexpr Count stepSeconds = 3, chargeMax = 700, openDelay = 20, occupationLength = 600;
+constexpr Count firstProtection = 40, takeoverProtection = 30, mirrorExtension = 180, npcMirrorBelow = 20;
+constexpr int fightMinisters = 8, revivesAllowed = 2;
+
+Json fighter(const std::string& userId, int ministerId, int isMyUnion, Json monster = Json()) {
+    Json entry = {{"ministerId", ministerId}, {"userId", userId}, {"state", 1}, {"isMyUnion", isMyUnion}};
+    if (!monster.isNull()) entry.set("monsterId", monster);
+    return entry;
+}
+
+Json reviveCostOf(Count revives) { return revives == 0 ? gold(100) : item(reviveItem, revives); }
+
+Json fightMinisterList(Call& call) {
+    Json list = Json::array();
+    for (const Json& minister : call.player()["ministers"].items()) {
+        if (static_cast<int>(list.size()) >= fightMinisters) break;
+        const int id = minister["id"].integer();
+        list.push({{"ministerId", id},
+                   {"dispatchState", ministerFree},
+                   {"fightValue", minister["lv"].count() * 1000 + id * 37},
+                   {"revives", 0},
+                   {"revivesMax", revivesAllowed}});
+    }
+    return list;
+}
+
+/// A tripod's fight of today, one for the whole world: whoever occupies it occupies it for everyone who looks.
+Json& occupation(Call& call, int tripodId) {
+    const std::string key = std::to_string(tripodId);
+    const Count now = call.world.now();
+    Json initial = {{"phase", occupySettled},    {"occupier", Json()},        {"openAt", now},
+                    {"settleAt", now},           {"heldSince", now},          {"protectUntil", now},
+                    {"mirrorUsed", 0},           {"npcMirrorDone", false},    {"charges", Json::object()},
+                    {"attacker", Json::array()}, {"defender", Json::array()}, {"attackDead", 0},
+                    {"defenderDead", 0},         {"changeIndex", 1},          {"step", 0},
+                    {"lastStepAt", now},         {"attackerDispatchs", 0},    {"defenderDispatchs", 0},
+                    {"held", Json::object()},    {"fallen", Json::array()},   {"nextFighter", 1}};
+    if (tripodId == contestedTripod || tripodId == watchedTripod) {
+        initial.set("phase", occupying);
+        initial.set("occupier", rivalIds[1]);
+        initial.set("heldSince", now - 200);
+        initial.set("protectUntil", now + firstProtection);
+        initial.set("settleAt", now + occupationLength);
+        initial.set("charges", {{rivalIds[2], 150}, {rivalIds[3], 90}});
+        initial.set("defender", Json::array({fighter(rivalIds[1], 5, 0), fighter(rivalIds[1], 6, 0),
+                                             fighter(rivalIds[1], monsterId, 0, 1)}));
+        initial.set("attacker", Json::array({fighter(rivalIds[2], 7, 0), fighter(rivalIds[3], 8, 0)}));
+        initial.set("attackerDispatchs", 2);
+        initial.set("defenderDispatchs", 3);
+    } else if (liesOpen(call, tripodId)) {
+        initial.set("phase", occupyFree);
+        initial.set("openAt", now + openDelay);
+    } else if (tripodId == masteredTripod || tripodId == 8) {
+        initial.set("occupier", tripodId == masteredTripod ? rivalIds[0] : rivalIds[4]);
+    }
+    // Each tripod is fought on its day of the week, and its fight stays the one of that day until the next week's: a
+    // look at it before its day does not fix it, and a look after it does not wipe what was held there.
+    const Count day = dayOf(call, tripodId);
+    const bool isEarly = tripodState(call, tripodId) == notStarted;
+    initial.set("day", day).set("isEarly", isEarly);
+    Json& all = call.shared("throneOccupations");
+    const Json& kept = all[key];
+    if (!kept.isObject() || kept["day"].count() != day || (kept["isEarly"].boolean() && !isEarly))
+        all.set(key, initial);
+    return all.edit(key);
+}
+
+/// The player's own ministers in a tripod's fight of today. One that he sent has fallen once the fight says so.
+Json& ministersIn(Call& call, int tripodId, const Json& pvp) {
+    Json& held = call.state("pvpMinisters" + std::to_string(tripodId), {{"day", 0}});
+    if (held["day"].count() != todayStart(call)) held = {{"day", todayStart(call)}, {"list", fightMinisterList(call)}};
+    Json& list = held.edit("list");
+    for (Json& minister : list.editItems()) {
+        if (minister["dispatchState"] != ministerBusy || !minister.has("fighterId")) continue;
+        if (std::ranges::find(pvp["fallen"].items(), minister["fighterId"]) == pvp["fallen"].items().end()) continue;
+        minister.erase("fighterId");
+        minister.set("dispatchState",
+                     minister["revives"].count() < minister["revivesMax"].count() ? ministerRevivable : ministerSpent);
+    }
+    return list;
+}
+
+int myPvpSide(Call& call, Json& pvp) {
+    return pvp["occupier"].string() == myUserId(call) ? defenderSide : attackerSide;
+}
+
+Json* ministerEntry(Json& ministers, int ministerId) {
+    for (Json& minister : ministers.editItems())
+        if (minister["ministerId"] == ministerId) return &minister;
+    return nullptr;
+}
+
+Count chargeOf(Call& call, Json& pvp, const std::string& userId) {
+    Count charge = pvp["charges"][userId].count();
+    if (pvp["phase"] == occupying && pvp["occupier"].string() == userId)
+        charge += std::min(call.world.now(), pvp["settleAt"].count()) - pvp["heldSince"].count();
+    return std::min(charge, chargeMax);
+}
+
+/// The owner of the front attacker takes the tripod with his ministers that still stand.
+void takeOver(Call& call, Json& pvp, const std::string& winner) {
+    const Count now = call.world.now();
+    const std::string loser = pvp["occupier"].string();
+    if (!loser.empty()) pvp.edit("charges").set(loser, chargeOf(call, pvp, loser));
+    if (!loser.empty()) pvp.edit("held").set(loser, pvp["held"][loser].count() + now - pvp["heldSince"].count());
+    Json attackers = Json::array(), defenders = Json::array();
+    for (const Json& entry : pvp["attacker"].items()) {
+        if (entry["state"] == 1 && entry["userId"].string() == winner) {
+            defenders.push(entry);
+        } else {
+            attackers.push(entry);
+        }
+    }
+    pvp.set("attacker", attackers);
+    pvp.set("defender", defenders);
+    pvp.set("occupier", winner);
+    pvp.set("heldSince", now);
+    pvp.set("protectUntil", now + takeoverProtection);
+    pvp.set("mirrorUsed", 0);
+    pvp.set("takeovers", pvp["takeovers"].count() + 1);
+}
+
+/// The master's tripod was fought before this world began: an emperor who reigned on its day held it this long.
+constexpr Count veteransHold = 5400;
+
+}
+
+Count occupiedBy(const Call& call, const Json& record, int tripodId) {
+    if (tripodId < 1 || tripodId > tripodCount) return 0;
+    if (tripodId == masteredTripod) {
+        const Count daysSince = (todayStart(call) - dayOf(call, masteredTripod)) / secondsPerDay;
+        return tripodState(call, masteredTripod) == ended && record["daysPlayed"].count() > daysSince ? veteransHold
+                                                                                                      : 0;
+    }
+    // Otherwise the tripod's fight of its day: what he held and lost, and what he holds.
+    const Json& pvp = call.world.shared["throneOccupations"][std::to_string(tripodId)];
+    if (!pvp.isObject() || pvp["day"].count() != dayOf(call, tripodId)) return 0;
+    const std::string userId = std::to_string(meOf(record).userId);
+    Count held = pvp["held"][userId].count();
+    if (pvp["occupier"].string() == userId && pvp["phase"] != occupyFree)
+        held += std::max<Count>(0, std::min(call.world.now(), pvp["settleAt"].count()) - pvp["heldSince"].count());
+    return held;
+}
+
+namespace {
+
+void fightStep(Call& call, Json& pvp) {
+    const Count now = call.world.now();
+    const int step = pvp["step"].integer() + 1;
+    pvp.set("step", step);
+    pvp.set("lastStepAt", pvp["lastStepAt"].count() + stepSeconds);
+    for (const char* side : {"attacker", "defender"}) {
+        Json standing = Json::array();
+        for (const Json& entry : pvp[side].items())
+            if (entry["state"] == 1) standing.push(entry);
+        pvp.set(side, standing);
+    }
+    pvp.set("attackDead", 0);
+    pvp.set("defenderDead", 0);
+    if (step % 2 == 0) {
+        pvp.edit("attacker").push(fighter(rivalIds[2 + step % 4], 1 + step % 20, 0));
+        pvp.set("attackerDispatchs", pvp["attackerDispatchs"].count() + 1);
+    }
+    const std::string occupier = pvp["occupier"].string();
+    if (step % 3 == 0 && !occupier.empty()) {
+        pvp.edit("defender").push(fighter(occupier, monsterId, 0, step));
+        pvp.set("defenderDispatchs", pvp["defenderDispatchs"].count() + 1);
+    }
+    const Count protectLeft = pvp["protectUntil"].count() - now;
+    if (isRival(occupier) && protectLeft > 0 && protectLeft <= npcMirrorBelow && !pvp["npcMirrorDone"].boolean() &&
+        pvp["takeovers"].count() > 0) {
+        pvp.set("npcMirrorDone", true);
+        pvp.set("mirrorUsed", 1);
+        pvp.set("protectUntil", pvp["protectUntil"].count() + mirrorExtension);
+    }
+    pvp.set("changeIndex", pvp["changeIndex"].count() + 1);
+    if (protectLeft > 0 || pvp["attacker"].size() == 0 || pvp["defender"].size() == 0) return;
+    const bool defenderFalls = step % 3 != 0;
+    const char* side = defenderFalls ? "defender" : "attacker";
+    Json& fallen = pvp.edit(side).editItems().front();
+    fallen.set("state", 0);
+    pvp.set(defenderFalls ? "defenderDead" : "attackDead", 1);
+    if (fallen.has("fighterId")) pvp.edit("fallen").push(fallen["fighterId"]);
+    bool isDefended = false;
+    for (const Json& entry : pvp["defender"].items()) isDefended = isDefended || entry["state"] == 1;
+    if (isDefended) return;
+    for (const Json& entry : pvp["attacker"].items()) {
+        if (entry["state"] == 1) {
+            takeOver(call, pvp, entry["userId"].string());
+            return;
+        }
+    }
+}
+
+}
+
+/// Brings the occupation up to the clock.
+Json& advance(Call& call, int tripodId) {
+    Json& pvp = occupation(call, tripodId);
+    const Count now = call.world.now();
+    if (pvp["phase"] == occupying) {
+        while (pvp["phase"] == occupying && now >= pvp["lastStepAt"].count() + stepSeconds &&
+               pvp["lastStepAt"].count() + stepSeconds < pvp["settleAt"].count())
+            fightStep(call, pvp);
+        if (now >= pvp["settleAt"].count()) pvp.set("phase", occupySettled);
+    }
+    return pvp;
+}
+
+std::string holderOf(Call& call, int tripodId) {
+    Json& pvp = advance(call, tripodId);
+    return pvp["phase"] == occupyFree ? std::string() : nameOf(call, pvp["occupier"].string());
+}
+
+std::string settledMasterOf(Call& call, int tripodId) {
+    if (tripodState(call, tripodId) != ended) return {};
+    const Json& kept = call.world.shared["throneOccupations"][std::to_string(tripodId)];
+    if (!kept.isObject() || kept["day"].count() != dayOf(call, tripodId) || kept["isEarly"].boolean()) return {};
+    Json& pvp = advance(call, tripodId);
+    return pvp["phase"] == occupySettled ? pvp["occupier"].string() : std::string();
+}
+
+namespace {
+
+Json occupyInfoOf(Call& call, Json& pvp) {
+    if (pvp["phase"] == occupyFree) return Json::object();
+    const std::string occupier = pvp["occupier"].string();
+    Json info = {{"replenishEnergyTime", occupier.empty() ? 0 : chargeOf(call, pvp, occupier)},
+                 {"myReplenishEnergyTime", chargeOf(call, pvp, myUserId(call))},
+                 {"protectCd", std::max<Count>(0, pvp["protectUntil"].count() - call.world.now())},
+                 {"isUseBaguaMirror", pvp["mirrorUsed"]},
+                 {"attackerDispatchs", pvp["attackerDispatchs"]},
+                 {"defenderDispatchs", pvp["defenderDispatchs"]}};
+    if (!occupier.empty()) {
+        info.set("userId", occupier);
+        info.set("name", nameOf(call, occupier));
+    }
+    return info;
+}
+
+Json resultInfoOf(Call& call, Json& pvp) {
+    const std::string occupier = pvp["occupier"].string();
+    if (pvp["phase"] != occupySettled || occupier.empty()) return Json::object();
+    const std::optional<Me> emperor = emperorOf(call, occupier);
+    return {{"areaId", emperor ? emperor->areaId : 2},
+            {"name", nameOf(call, occupier)},
+            {"kingName", "天子"},
+            {"headId", emperor && emperor->headId > 0 ? emperor->headId : 3001},
+            {"headWearId", 1},
+            {"ministerId", 5},
+            {"skinMark", "0"},
+            {"nobilityLv", 3},
+            {"huaLingLv", 2},
+            {"strongTimes", 1}};
+}
+
+Json roleProgressOf(Call& call, Json& pvp) {
+    std::vector<std::pair<Count, std::string>> contenders;
+    std::vector<std::string> ids = {myUserId(call)};
+    for (const auto& [userId, charge] : pvp["charges"].members()) ids.push_back(userId);
+    if (!pvp["occupier"].string().empty()) ids.push_back(pvp["occupier"].string());
+    for (const std::string& id : ids)
+        if (std::ranges::find(contenders, id, &std::pair<Count, std::string>::second) == contenders.end())
+            contenders.emplace_back(chargeOf(call, pvp, id), id);
+    std::ranges::stable_sort(contenders, std::greater<>(), &std::pair<Count, std::string>::first);
+    Json list = Json::array();
+    for (std::size_t i = 0; i < contenders.size(); ++i)
+        list.push({{"rankIndex", static_cast<int>(i) + 1},
+                   {"name", nameOf(call, contenders[i].second)},
+                   {"userId", contenders[i].second},
+                   {"replenishEnergyTime", contenders[i].first}});
+    return {{"myUserId", myUserId(call)}, {"progressList", list}};
+}
+
+/// The queues, each minister marked as the asker's own side or not.
+Json fightSequenceOf(Call& call, Json& pvp) {
+    const std::string self = myUserId(call);
+    const auto marked = [&self](const Json& queue) {
+        Json shown = Json::array();
+        for (const Json& entry : queue.items()) {
+            Json row = entry;
+            row.set("isMyUnion", entry["userId"].string() == self ? 1 : 0);
+            row.erase("fighterId");
+            shown.push(row);
+        }
+        return shown;
+    };
+    return {{"attacker", marked(pvp["attacker"])},
+            {"defender", marked(pvp["defender"])},
+            {"changeIndex", pvp["changeIndex"]},
+            {"attackDeadNum", pvp["attackDead"]},
+            {"defenderDeadNum", pvp["defenderDead"]}};
+}
+
+Json ministerInfoOf(const Json& ministers, bool isWhole) {
+    Json list = Json::array();
+    int remain = 0, revivable = 0;
+    for (const Json& minister : ministers.items()) {
+        remain += minister["dispatchState"] == ministerBusy ? 1 : 0;
+        revivable += minister["dispatchState"] == ministerRevivable ? 1 : 0;
+        if (!isWhole) {
+            list.push({{"ministerId", minister["ministerId"]}, {"dispatchState", minister["dispatchState"]}});
+            continue;
+        }
+        Json row = minister;
+        row.erase("fighterId");
+        row.set("reviveCost", reviveCostOf(minister["revives"].count()));
+        list.push(row);
+    }
+    return {{"list", list}, {"remainMinisters", remain}, {"canReviveMinisters", revivable}};
+}
+
+Json pvpState(Call& call, int tripodId, bool isEnter) {
+    Json& pvp = advance(call, tripodId);
+    Json body = {{"occupyState", pvp["phase"]},
+                 {"myState", myPvpSide(call, pvp)},
+                 {"occupyInfo", occupyInfoOf(call, pvp)},
+                 {"resultInfo", resultInfoOf(call, pvp)},
+                 {"roleProgress", roleProgressOf(call, pvp)},
+                 {"ministerInfo", ministerInfoOf(ministersIn(call, tripodId, pvp), isEnter)},
+                 {"fightSequence", fightSequenceOf(call, pvp)}};
+    if (!isEnter) return body;
+    body.set("isCanPvp", tripodId != watchedTripod);
+    body.set("countDown", std::max<Count>(0, dayCloses(call) - call.world.now()));
+    body.set("requestInterval", 2);
+    body.set("startPvpCd",
+             pvp["phase"] == occupyFree ? std::max<Count>(0, pvp["openAt"].count() - call.world.now()) : 0);
+    body.set("replenishEnergyTimeMax", chargeMax);
+    Json props = Json::array();
+    for (const int id : {reviveItem, mirrorItem}) {
+        const Count held = owned(call, item(id, 1));
+        props.push(item(id, held == std::numeric_limits<Count>::max() ? 0 : held));
+    }
+    body.set("syncProp", props);
+    return body;
+}
+
+/// The player's commands, once the tripod is fought over and he may take part.
+std::optional<Json> refuseCommand(Json& pvp, int tripodId) {
+    if (tripodId < 1 || tripodId > tripodCount) return refuse("州鼎不存在");
+    if (tripodId == watchedTripod) return refuse("观战中无法操作");
+    if (pvp["phase"] != occupying) return refuse("当前不在夺鼎阶段");
+    return std::nullopt;
+}
+
+void dispatchMinister(Call& call, Json& pvp, Json& minister) {
+    const Count fighterId = pvp["nextFighter"].count(1);
+    pvp.set("nextFighter", fighterId + 1);
+    minister.set("dispatchState", ministerBusy).set("fighterId", fighterId);
+    const bool isDefending = myPvpSide(call, pvp) == defenderSide;
+    pvp.edit(isDefending ? "defender" : "attacker")
+        .push(fighter(myUserId(call), minister["ministerId"].integer(), 1).set("fighterId", fighterId));
+    const char* count = isDefending ? "defenderDispatchs" : "attackerDispatchs";
+    pvp.set(count, pvp[count].count() + 1);
+}
+
+void occupationCommands() {
+    on("Throne.EnterPVP", [](Call& call) {
+        const int tripodId = call["tripodId"].integer();
+        if (tripodId < 1 || tripodId > tripodCount) return refuse("州鼎不存在");
+        return ok(pvpState(call, tripodId, true));
+    });
+
+    on("Throne.PVPRefresh", [](Call& call) {
+        const int tripodId = call["tripodId"].integer();
+        if (tripodId < 1 || tripodId > tripodCount) return refuse("州鼎不存在");
+        return ok(pvpState(call, tripodId, false));
+    });
+
+    on("Throne.Occupy", [](Call& call) {
+        const int tripodId = call["tripodId"].integer();
+        if (tripodId < 1 || tripodId > tripodCount) return refuse("州鼎不存在");
+        Json& pvp = advance(call, tripodId);
+        if (pvp["phase"] != occupyFree) return refuse("该州鼎已被占领");
+        if (call.world.now() < pvp["openAt"].count()) return refuse("夺鼎阶段尚未开启");
+        const Count now = call.world.now();
+        pvp.set("phase", occupying);
+        pvp.set("occupier", myUserId(call));
+        pvp.set("heldSince", now);
+        pvp.set("lastStepAt", now);
+        pvp.set("protectUntil", now + firstProtection);
+        pvp.set("settleAt", now + occupationLength);
+        pvp.set("defender", Json::array({fighter(myUserId(call), monsterId, 1, 1)}));
+        pvp.set("defenderDispatchs", 1);
+        pvp.set("attacker", Json::array({fighter(rivalIds[2], 7, 0), fighter(rivalIds[3], 8, 0)}));
+        pvp.set("attackerDispatchs", 2);
+        pvp.set("charges", {{rivalIds[2], 60}});
+        return ok();
+    });
+
+    on("Throne.Dispatch", [](Call& call) {
+        const int tripodId = call["tripodId"].integer();
+        Json& pvp = advance(call, tripodId);
+        if (auto refused = refuseCommand(pvp, tripodId)) return *refused;
+        Json* minister = ministerEntry(ministersIn(call, tripodId, pvp), call["ministerId"].integer());
+        if (!minister) return refuse("大臣不存在");
+        if ((*minister)["dispatchState"] != ministerFree) return refuse("该大臣无法出战");
+        dispatchMinister(call, pvp, *minister);
+        return ok();
+    });
+
+    on("Throne.OneKeyDispatch", [](Call& call) {
+        const int tripodId = call["tripodId"].integer();
+        Json& pvp = advance(call, tripodId);
+        if (auto refused = refuseCommand(pvp, tripodId)) return *refused;
+        Json& ministers = ministersIn(call, tripodId, pvp);
+        std::vector<std::pair<Count, int>> free;
+        for (const Json& minister : ministers.items())
+            if (minister["dispatchState"] == ministerFree)
+                free.emplace_back(minister["fightValue"].count(), minister["ministerId"].integer());
+        if (free.empty()) return refuse("无可出战大臣");
+        std::ranges::sort(free);
+        if (call["dispatchType"] == 1) std::ranges::reverse(free);
+        for (const auto& [fightValue, id] : free) dispatchMinister(call, pvp, *ministerEntry(ministers, id));
+        return ok();
+    });
+
+    on("Throne.Revive", [](Call& call) {
+        const int tripodId = call["tripodId"].integer();
+        Json& pvp = advance(call, tripodId);
+        if (auto refused = refuseCommand(pvp, tripodId)) return *refused;
+        Json* minister = ministerEntry(ministersIn(call, tripodId, pvp), call["ministerId"].integer());
+        if (!minister || (*minister)["dispatchState"] != ministerRevivable) return refuse("该大臣无法复活");
+        const Count revives = (*minister)["revives"].count();
+        if (!payInContest(call, Json::array({reviveCostOf(revives)}))) return refuse("复活所需不足");
+        minister->set("revives", revives + 1);
+        minister->set("dispatchState", ministerFree);
+        return ok({{"revives", revives + 1}, {"reviveCost", reviveCostOf(revives + 1)}});
+    });
+
+    on("Throne.Shield", [](Call& call) {
+        const int tripodId = call["tripodId"].integer();
+        Json& pvp = advance(call, tripodId);
+        if (auto refused = refuseCommand(pvp, tripodId)) return *refused;
+        if (myPvpSide(call, pvp) != defenderSide) return refuse("只有守方可以使用玄天镜");
+        const Count now = call.world.now();
+        if (pvp["protectUntil"].count() <= now) return refuse("保护期已结束");
+        if (!payInContest(call, Json::array({item(mirrorItem, 1)}))) return refuse("道具不足！");
+        pvp.set("protectUntil", pvp["protectUntil"].count() + mirrorExtension);
+        pvp.set("mirrorUsed", 1);
+        return ok({{"protectCd", pvp["protectUntil"].count() - now}});
+    });
+}
+
+const Feature throneOccupation(occupationCommands);
+
+}
+}

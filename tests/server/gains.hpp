@@ -1,0 +1,134 @@
+// What a reply names as given, and what the world granted: how a test tells that a command gave the player something.
+#pragma once
+
+#include <map>
+#include <regex>
+#include <set>
+#include <tuple>
+
+#include "engine/core/json.hpp"
+
+namespace gains {
+
+/// The commands that give only when asked for something, in the order in which they are played.
+inline const std::vector<std::pair<std::string, Json>> requests = {
+    {"Treasure.UseUniversal", {{"ListIndex", 101}, {"Num", 3}}},
+    {"Treasure.UseUniversal", {{"ListIndex", 27}, {"Num", 2}}},
+    {"Treasure.UseUniversal", {{"ListIndex", 326}, {"Num", 1}}},
+    {"Treasure.combineItem", {{"synthesisId", 2}, {"synthesisCount", 1}}},
+    {"AnnivLike.Award", {{"aimLaud", 5000}}},
+    {"AnnivLike.Award", {{"aimLaud", 10000}}},
+    {"4801", {{"RankType", 1}}},
+    {"Rally.ReciveRewards", {{"rankType", 1}}},
+    {"Advertising.Award", {{"activityId", 1}, {"nType", 1}}},
+    {"Iap.Pay", {{"productId", "diamonds"}, {"price", 6}}},
+    {"6401", {{"lv", 1}}},
+    {"Advertising.Award", {{"activityId", 2}, {"nType", 1}}},
+    {"JiaoChangUnion.Fight", {{"fightType", 1}}},
+    {"hanlin.GetAchievement", {{"ListIndex", 3}, {"Value", "2"}, {"awardType", "5"}, {"factor1", "10000"}}},
+    {"MinisterHall.Promote", {{"ministerId", 1}}},
+    {"Banquet.GameResult", {{"banquetId", 101}}},
+    {"Banquet.SupportEvent", {{"banquetId", 101}, {"type", 1}}},
+    {"Banquet.Exchange", {{"id", 1}, {"buyCount", 1}}},
+    {"Banquet.BuyPackage", {{"id", "YHLB-1"}, {"buyCount", 1}}},
+    {"Boisterous.Complete", {{"taskId", 101}}},
+    {"Checkerboard.OneKeyAchievementReward", {{"getType", 2}}},
+    {"DragonGuardian.LightVein", {{"answer", 1}}},
+    {"TeamDragonVein.LightVein", {{"answer", 1}}},
+    {"ImperialEdict.JoinFeast", {{"BanquetID", "1"}}},
+    {"Incarnate.ReceiveDefendRewards", {{"id", 1}}},
+    {"SilkRoad.GetAchieveAward", {{"step", 5}}},
+    {"SilkRoad.Exchange", {{"index", 1}, {"nums", 1}}},
+    {"SilkRoad.Buy", {{"productId", "silk.gold"}, {"buyNum", 1}}},
+    {"SilkRoad.MallBuy", {{"id", "silk.diamond"}, {"buyCount", 1}}},
+    {"Iap.Pay", {{"productId", "silk.money"}, {"price", 2}}},
+    {"SilkRoad.AwardPackage", {{"productId", "silk.money"}}},
+    {"Throne.AchieveExchange", {{"id", 101}}},
+    {"Throne.Explore", {{"areaType", 1}}},
+    {"Throne.RegionAward", {{"tripodId", 1}}},
+    {"Throne.RegionExchange", {{"getType", 2}}},
+    {"Throne.BuyPackage", {{"id", 1}, {"buyCount", 1}}},
+    {"UnionDungeon.Award", {{"progress", 5}}},
+    {"XuanYuanSeason.GetAchievementOneKey", {{"year", 2025}, {"seasonIndex", 1}}},
+    {"DesertBoss.Exchange", {{"id", 1}, {"num", 1}}},
+    {"Fairyland.Exchange", {{"exchangeId", 1}, {"num", 1}}},
+    {"Fairyland.GetAchieveAward", {{"lotteryTimes", 1}}},
+    {"Fairyland.GoldBuy", {{"productId", "fairyland_pack_gold"}, {"buyNum", 1}}},
+    {"Fairyland.BuyPackage", {{"id", "fairyland_pack_diamond"}, {"buyCount", 1}}},
+    {"Iap.Pay", {{"productId", "fairyland_pack_money"}, {"price", 30}}},
+    {"Fairyland.AwardPackage", {{"productId", "fairyland_pack_money"}}},
+    {"Havoc.Fight", {{"id", 1}, {"ministerId", 1}}},
+    {"Annual.Exchange", {{"year", "2024"}}},
+    {"DoubleAppraisal.BuyPackage", {{"id", "2"}, {"buyCount", 1}}},
+    {"DoubleAppraisal.goldBuyGifts", {{"productId", "2"}, {"buyNum", 1}}},
+};
+
+/// A field whose name says that it holds what was given: "rewards", "fightAwards", "GetContent" ...
+inline bool namesGains(const std::string& key) {
+    static const std::regex gains("(.*[Aa]ward.*|.*[Rr]eward.*|GetContent|getItems|egg|prize|contents|refunds?)");
+    return std::regex_match(key, gains);
+}
+
+/// Where a reply shows awards that it does not give: what a pack holds, what a level will pay, and the like.
+inline const std::set<std::pair<std::string, std::string>> shownOnly = {
+    {"Old.Enter", "/Body/unionFirstGift/awards"},
+    {"Desert.GetArabStage", "/Body/passRewards"},
+    {"DragonGuardian.PreviewMapRewards", "/Body/passRewards"},
+    {"TeamDragonVein.PreviewMapRewards", "/Body/passRewards"},
+    {"SyntheticActivity.Enter", "/Body/egg"},
+    {"Account.RewardInfo", "/Body/BindRewardStr"},
+    {"Account.RewardInfo", "/Body/RewardStr"},
+    {"DragonGuardian.PreviewMapRewards", "/Body/lightingRewards"},
+    {"TeamDragonVein.PreviewMapRewards", "/Body/lightingRewards"},
+    {"Banquet.GameAwardPreview", "/Body/firstPersonAward/awards"},
+    {"Banquet.GameAwardPreview", "/Body/firstHostAward/awards"},
+    {"DoubleAppraisal.EnterLuckPool", "/Body/finalBigReward"},
+    {"Checkerboard.Enter", "/Body/notice/award"},
+    {"Checkerboard.GetAllNotices", "/Body/rare/award"},
+    // What the avatar challenge's offer holds, which buying it pays.
+    {"sprint.EnterRank", "/Body/avatarChallenge/buyCfg/rewards"},
+    // A task's emblem; its claim gives the pass's experience.
+    {"Boisterous.Complete", "/Body/task/award"},
+    // What unlocking the collector's track pays.
+    {"Boisterous.Enter", "/Body/shopInfo/rewards"},
+    // What watching an advertisement would bring.
+    {"Checkerboard.Enter", "/Body/advertisingGift/rewards"},
+    {"DragonGuardian.EnterGame", "/Body/advertisingGift/rewards"},
+    {"TeamDragonVein.EnterVeinMap", "/Body/advertisingGift/rewards"},
+};
+
+inline bool isAward(const Json& value) {
+    return value.isArray() && value.size() >= 4 && value[0].isNumber() && value[1].isNumber() && value[3].isNumber();
+}
+
+/// The award lists that a reply names as given, by their path. Rows (tiers, records, notices), in a list or in an
+/// object by number, only show.
+inline void findGains(const Json& value, const std::string& path, std::vector<std::pair<std::string, Json>>& found) {
+    if (!value.isObject()) return;
+    for (const auto& [key, member] : value.members()) {
+        if (std::ranges::all_of(key, [](char c) { return c >= '0' && c <= '9'; })) continue;
+        const std::string at = path + "/" + key;
+        if (namesGains(key) && isAward(member)) {
+            found.emplace_back(at, Json::array({member}));
+        } else if (namesGains(key) && member.isArray() && std::ranges::all_of(member.items(), isAward)) {
+            found.emplace_back(at, member);
+        } else {
+            findGains(member, at, found);
+        }
+    }
+}
+
+using Kind = std::tuple<Count, Count, Count>;
+inline Kind kindOf(const Json& award) { return {award[0].count(), award[1].count(), award[2].count()}; }
+
+/// By kind, what the command granted, a price of the same kind taken off.
+inline std::map<Kind, Count> balance(const Json& given, const Json& paid) {
+    std::map<Kind, Count> gained;
+    for (const Json& award : given) gained[kindOf(award)] += award[3].count();
+    for (const Json& award : paid) {
+        if (gained.contains(kindOf(award))) gained[kindOf(award)] -= award[3].count();
+    }
+    return gained;
+}
+
+}

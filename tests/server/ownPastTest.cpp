@@ -1,0 +1,235 @@
+// What the stand-in tells a player of his own past (his draws, orders, visits, purchases and fights) is what he did:
+// the new player, who has done nothing, is told of nothing, and once he has done something he is told of exactly
+// that, alike on every screen that tells of it.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "server/dispatch.hpp"
+#include "support/sandbox.hpp"
+#include "support/testServer.hpp"
+
+using namespace server;
+
+namespace {
+
+class OwnPast : public testing::Test {
+protected:
+    Json reply(const char* mark, const char* cmd, Json fields = Json::object()) {
+        const Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
+        return execute(world, fields.set("cmd", cmd).set("Session", session));
+    }
+
+    Json body(const char* mark, const char* cmd, Json fields = Json::object()) {
+        const Json answer = reply(mark, cmd, fields);
+        EXPECT_EQ(answer["Stat"], 1) << mark << " " << cmd << " " << answer["Message"].string();
+        return answer["Body"];
+    }
+
+    /// The legacy commands keep their fields beside `Stat`.
+    Json legacy(const char* mark, const char* cmd, Json fields = Json::object()) {
+        const Json answer = reply(mark, cmd, fields);
+        EXPECT_EQ(answer["Stat"], 1) << mark << " " << cmd << " " << answer["Message"].string();
+        return answer;
+    }
+
+    Count gold(const char* mark) { return world.players[mark]["role"]["gold"].count(); }
+
+    Sandbox box;
+    World world = TestServer().world();
+};
+
+}
+
+TEST_F(OwnPast, TheFairylandTellsOfTheDrawsThatWereMadeAndOfNoOthers) {
+    const Json history = body("newPlayer", "Fairyland.AwardRecord");
+    EXPECT_EQ(history["lotteryTimes"], 0);
+    EXPECT_TRUE(history["recordList"].empty()) << history.dump();
+    for (const char* mark : {"newPlayer", "established"}) {
+        EXPECT_TRUE(body(mark, "Fairyland.NewNotice", {{"lastNoticeId", ""}})["rows"].empty()) << mark;
+        EXPECT_TRUE(body(mark, "Fairyland.Notice", {{"page", ""}})["rows"].empty()) << mark;
+    }
+    EXPECT_EQ(body("newPlayer", "Fairyland.GetMall")["exchangeCurrencyCount"], 0) << "he has drawn nothing";
+    EXPECT_EQ(body("newPlayer", "Fairyland.Enter")["shopRedDot"]["exchangeRedDot"], 0) << "nothing to exchange";
+
+    // His tickets are those of his purse: the day's one, and a pack that he paid for.
+    legacy("newPlayer", "Iap.Pay", {{"productId", "fairyland_pack_money"}, {"price", 30}});
+    body("newPlayer", "Fairyland.AwardPackage", {{"productId", "fairyland_pack_money"}});
+    EXPECT_EQ(body("newPlayer", "Fairyland.Enter")["ticketCount"], 11);
+    EXPECT_EQ(world.players["newPlayer"]["items"]["2212"], 11);
+    const Json single = body("newPlayer", "Fairyland.Lottery", {{"isTen", 0}});
+    const Json ten = body("newPlayer", "Fairyland.Lottery", {{"isTen", 1}});
+    const Json after = body("newPlayer", "Fairyland.AwardRecord");
+    EXPECT_EQ(after["lotteryTimes"], 11);
+    EXPECT_EQ(ten["ticketCount"], 0);
+    EXPECT_EQ(world.players["newPlayer"]["items"]["2212"], 0) << "each draw spent one";
+    EXPECT_EQ(reply("newPlayer", "Fairyland.Lottery", {{"isTen", 0}})["Message"], "仙境券不足");
+    EXPECT_EQ(body("newPlayer", "Fairyland.Enter")["achievement"]["currentProgress"], 11) << "the main view agrees";
+    ASSERT_EQ(after["recordList"].size(), 2u);
+    EXPECT_EQ(after["recordList"][0]["awardList"], ten["reward"]) << "the newest first";
+    EXPECT_EQ(after["recordList"][1]["awardList"], single["reward"]);
+    EXPECT_EQ(after["recordList"][1]["time"], "2026-01-01 12:00:00") << "when it was drawn, on the servers' clock";
+    EXPECT_EQ(body("newPlayer", "Fairyland.GetMall")["exchangeCurrencyCount"], 110);
+    EXPECT_EQ(body("newPlayer", "Fairyland.Enter")["shopRedDot"]["exchangeRedDot"], 1) << "now he can exchange";
+    EXPECT_TRUE(body("established", "Fairyland.AwardRecord")["recordList"].empty()) << "his draws are not the other's";
+
+    // Every player sees the draws of all, each by the name and the area of the one who drew.
+    const Json notices = body("established", "Fairyland.NewNotice", {{"lastNoticeId", ""}})["rows"];
+    ASSERT_EQ(notices.size(), 2u);
+    for (const Json& notice : notices) {
+        EXPECT_EQ(notice["name"], "少年天子");
+        EXPECT_EQ(notice["areaId"], world.players["newPlayer"]["role"]["createAreaType"].integer(1));
+    }
+    EXPECT_EQ(body("established", "Fairyland.Notice", {{"page", ""}})["rows"], notices);
+}
+
+TEST_F(OwnPast, TheOrderListHoldsTheOrdersThatThePlayerPaid) {
+    EXPECT_TRUE(legacy("newPlayer", "4012")["orderInfo"].empty());
+    const Json theirs = legacy("established", "4012")["orderInfo"];
+    ASSERT_EQ(theirs.size(), 2u) << "the established emperor's record holds two orders";
+    const Json pending = theirs[0];
+    EXPECT_EQ(pending[3], 0) << "the store had not confirmed it";
+    EXPECT_EQ(theirs[1][3], 1);
+
+    // An order that is not his is verified for nobody.
+    EXPECT_EQ(reply("newPlayer", "Order.SyncOrder", {{"orderId", pending[0]}})["Stat"], 0);
+    EXPECT_EQ(gold("newPlayer"), 0);
+
+    legacy("newPlayer", "Iap.Pay", {{"productId", "court.gold.60"}, {"price", 6}});
+    const Json mine = legacy("newPlayer", "4012")["orderInfo"];
+    ASSERT_EQ(mine.size(), 1u);
+    EXPECT_EQ(mine[0][2], 6);
+    EXPECT_EQ(mine[0][3], 1) << "credited as it was paid";
+    EXPECT_EQ(mine[0][5], "court.gold.60");
+    EXPECT_EQ(mine[0][1], "2026-01-01 12:00:00");
+    const Count paid = gold("newPlayer");
+    EXPECT_GT(paid, 0);
+    EXPECT_EQ(reply("newPlayer", "Order.SyncOrder", {{"orderId", mine[0][0]}})["Stat"], 0) << "credited once";
+    EXPECT_EQ(gold("newPlayer"), paid);
+
+    // His own order that the store had not confirmed is credited when it is verified again, and then only once.
+    const Count before = gold("established");
+    const Json credit = body("established", "Order.SyncOrder", {{"orderId", pending[0]}});
+    ASSERT_FALSE(credit["awards"].empty());
+    EXPECT_EQ(gold("established"), before + credit["awards"][0][3].count());
+    EXPECT_GT(credit["rechargeValue"].count(), 0);
+    EXPECT_EQ(legacy("established", "4012")["orderInfo"][0][3], 1);
+    EXPECT_EQ(reply("established", "Order.SyncOrder", {{"orderId", pending[0]}})["Stat"], 0);
+    EXPECT_EQ(gold("established"), before + credit["awards"][0][3].count());
+}
+
+TEST_F(OwnPast, TheBanquetRecordsHoldTheVisitsMadeAndReceived) {
+    for (const char* mark : {"newPlayer", "established"}) {
+        const Json record = body(mark, "Banquet.Record");
+        EXPECT_TRUE(record["myBanquetList"].empty()) << mark;
+        EXPECT_TRUE(record["joinBanquetList"].empty()) << mark << " has exchanged no visit";
+    }
+
+    EXPECT_EQ(body("newPlayer", "Banquet.EnterExchangeMall")["exchangeCoin"], 0) << "he has earned no banquet coin";
+    EXPECT_EQ(body("established", "Banquet.EnterExchangeMall")["exchangeCoin"], 630) << "as his record tallies them";
+    const Json prayers = body("established", "Banquet.EnterUnionPray");
+    EXPECT_EQ(prayers["addUnionTotal"], 0) << "nobody of his union has prayed";
+    EXPECT_TRUE(prayers["addLogList"].empty());
+
+    const Json held = body("established", "Banquet.Hold", {{"banquetCfgId", 5}})["banquet"];
+    world.players["newPlayer"].edit("role").set("gold", 100);
+    body("newPlayer", "Banquet.Join", {{"banquetId", held["id"]}, {"giftId", 1}});
+    body("newPlayer", "Banquet.Join", {{"banquetId", 101}, {"giftId", 1}});
+
+    const Json mine = body("newPlayer", "Banquet.Record")["joinBanquetList"];
+    ASSERT_EQ(mine.size(), 2u) << mine.dump();
+    EXPECT_EQ(mine[0]["name"], "武德大帝") << "the latest first";
+    EXPECT_EQ(mine[1]["name"], "承天大帝");
+    for (const Json& row : mine) {
+        EXPECT_EQ(row["backBanquet"], 1) << "he went once";
+        EXPECT_EQ(row["joinBanquet"], 0) << "nobody came to him";
+    }
+    const Json theirs = body("established", "Banquet.Record");
+    ASSERT_EQ(theirs["joinBanquetList"].size(), 1u) << theirs.dump();
+    EXPECT_EQ(theirs["joinBanquetList"][0]["name"], "少年天子");
+    EXPECT_EQ(theirs["joinBanquetList"][0]["joinBanquet"], 1);
+    EXPECT_EQ(theirs["joinBanquetList"][0]["backBanquet"], 0);
+    ASSERT_EQ(theirs["myBanquetList"].size(), 1u);
+
+    // The banquet that he sat at is one for both: the same guests, counted as many as are shown.
+    for (const char* mark : {"newPlayer", "established"}) {
+        const Json feast = body(mark, "Banquet.EnterBanquet", {{"banquetId", held["id"]}})["banquet"];
+        EXPECT_EQ(feast["curNum"].count(), Count(feast["guestList"].size())) << mark;
+        EXPECT_EQ(feast["guestList"].size(), 1u) << mark;
+        EXPECT_EQ(feast["guestList"][0]["name"], "少年天子") << mark;
+        EXPECT_EQ(theirs["myBanquetList"][0]["curNum"], feast["curNum"]) << mark;
+    }
+}
+
+TEST_F(OwnPast, TheSeasonShopMarksSoldOutOnlyWhatThePlayerBoughtToItsLimit) {
+    const Json season = {{"year", 2025}, {"seasonIndex", 1}};
+    for (const Json& tab : body("newPlayer", "XuanYuanSeason.Shop", season)["rewardList"])
+        for (const Json& product : tab["products"]) EXPECT_EQ(product["hasBuy"], 0) << product.dump();
+
+    const Json goldTab = body("established", "XuanYuanSeason.Shop", season)["rewardList"][1]["products"];
+    std::set<std::string> ids;
+    for (const Json& product : goldTab) ids.insert(product["id"].string());
+    EXPECT_EQ(ids.size(), goldTab.size()) << "each product is bought by an id of its own";
+    const Json bought = goldTab[0];
+    body("established", "XuanYuanSeason.Buy",
+         Json(season).merge({{"id", bought["id"]}, {"buyCount", bought["limit"]}, {"consumeProType", 1}}));
+    const Json shop = body("established", "XuanYuanSeason.Shop", season)["rewardList"];
+    for (Count tab = 0; tab < Count(shop.size()); ++tab) {
+        for (const Json& product : shop[tab]["products"]) {
+            const bool isBought = tab == 1 && product["id"] == bought["id"];
+            EXPECT_EQ(product["hasBuy"], isBought ? bought["limit"].count() : 0) << tab << " " << product.dump();
+        }
+    }
+    for (const Json& tab : body("newPlayer", "XuanYuanSeason.Shop", season)["rewardList"])
+        for (const Json& product : tab["products"]) EXPECT_EQ(product["hasBuy"], 0) << "another's purchase";
+}
+
+TEST_F(OwnPast, TheStrongholdReportsAreOfTheFightsThatThePlayerFought) {
+    for (const char* mark : {"newPlayer", "established"})
+        EXPECT_TRUE(body(mark, "Campaign.Enter")["reports"].empty()) << mark << " has fought for no stronghold";
+
+    body("newPlayer", "Campaign.Fight");
+    body("newPlayer", "Campaign.Fight");
+    const Json reports = body("newPlayer", "Campaign.Enter")["reports"];
+    ASSERT_EQ(reports.size(), 2u);
+    std::set<Count> own;
+    for (const Json& minister : world.players["newPlayer"]["ministers"]) own.insert(minister["id"].count());
+    for (const Json& report : reports) {
+        EXPECT_TRUE(report["isWin"].boolean()) << "the stronghold fell, as the campaign has it";
+        ASSERT_FALSE(report["roundList"].empty());
+        for (const Json& attacker : report["attackers"]) EXPECT_TRUE(own.contains(attacker["ministerId"].count()));
+        // Each round takes on from the blood that the round before left.
+        const Json& last = report["roundList"][Count(report["roundList"].size()) - 1];
+        EXPECT_EQ(last["defender"]["afterBlood"], 0);
+    }
+    EXPECT_GT(reports[1]["defenders"][0]["maxBlood"].count(), reports[0]["defenders"][0]["maxBlood"].count())
+        << "the second stronghold holds more";
+    EXPECT_TRUE(body("established", "Campaign.Enter")["reports"].empty()) << "the other's fights are not his";
+}
+
+TEST_F(OwnPast, AYearsEmperorStarAwardIsForThoseOnItsPage) {
+    for (const char* mark : {"newPlayer", "established"}) {
+        for (const Json& year : body(mark, "Annual.Enter")["tabList"]) {
+            bool isListed = false;
+            for (const Json& champion : year["topList"])
+                isListed |= champion["name"] == world.players[mark]["role"]["name"];
+            EXPECT_TRUE(isListed || !year["canAward"].boolean()) << mark << " " << year["year"].dump();
+            const Json claim = reply(mark, "Annual.Exchange", {{"year", year["year"]}});
+            EXPECT_EQ(claim["Stat"], year["canAward"].boolean() ? 1 : 0) << mark << " " << year["year"].dump();
+        }
+    }
+    EXPECT_EQ(reply("newPlayer", "Annual.Exchange", {{"year", "2024"}})["Message"], "圣上不在帝星榜上");
+}
+
+TEST_F(OwnPast, ThePrincesDuelBeginsFromWhatHisPrinceDid) {
+    const Json fresh = body("newPlayer", "RoyalWar.Enter")["My"];
+    EXPECT_EQ(fresh[0], 0) << "no streak that he never fought";
+    EXPECT_EQ(fresh[4], 0) << "no defence";
+    EXPECT_EQ(fresh[8], 0) << "no message to read";
+    EXPECT_TRUE(body("newPlayer", "RoyalWar.DefendMessage")["Log"].empty());
+    EXPECT_EQ(reply("newPlayer", "RoyalWar.OneKeyToDraw", {{"Type", 0}})["Message"], "暂无可领取的弓箭");
+
+    const Json kept = body("established", "RoyalWar.Enter")["My"];
+    EXPECT_EQ(kept[0], 4) << "the streak that his record holds";
+    EXPECT_EQ(body("established", "RoyalWar.DefendMessage")["Log"].size(), 3u);
+}

@@ -1,0 +1,266 @@
+// The nine-tripod contest pays and shows a player only what he did: the new emperor, who has done nothing in it, is
+// given nothing and shown no past, and its screens tell one calendar, one set of servers and one final.
+#include <gtest/gtest.h>
+
+#include "server/dispatch.hpp"
+#include "server/everyCommand.hpp"
+#include "server/me.hpp"
+#include "server/periods.hpp"
+#include "support/sandbox.hpp"
+#include "support/testServer.hpp"
+
+using namespace server;
+
+namespace {
+
+struct Contest {
+    Contest() {
+        for (const char* mark : {"established", "newPlayer"})
+            sessions[mark] = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
+    }
+    Json play(const std::string& mark, Json request, Json* given = nullptr) {
+        return execute(world, request.set("Session", sessions.at(mark)), given);
+    }
+    Json body(const std::string& mark, const char* cmd, Json fields = Json::object()) {
+        const Json reply = play(mark, fields.set("cmd", cmd));
+        EXPECT_EQ(reply["Stat"], Stat::success) << mark << " " << cmd << " " << reply["Message"].string();
+        return reply["Body"];
+    }
+    /// When a count-down of that many seconds, given now, ends.
+    Count endOf(const Json& seconds) { return world.now() + seconds.count(); }
+
+    World world = TestServer().world();
+    std::map<std::string, Json> sessions;
+};
+
+/// The ids that the contest's lists offer, each a set of fields to play every command with.
+std::vector<Json> offeredFields(Contest& run) {
+    std::vector<Json> fields = {Json::object(), {{"getType", 2}}};
+    for (int tripodId = 1; tripodId <= 9; ++tripodId) {
+        fields.push_back({{"tripodId", tripodId}});
+        fields.push_back({{"tripodId", tripodId}, {"getType", 1}});
+        for (int areaType = 1; areaType <= 3; ++areaType)
+            fields.push_back({{"tripodId", tripodId}, {"areaType", areaType}});
+    }
+    const Json goals = run.body("newPlayer", "Throne.AchieveResponse");
+    for (const Json& day : goals["damageAchievement"]["dayList"])
+        for (const Json& goal : day["list"]) fields.push_back({{"id", goal["id"]}});
+    for (const Json& goal : goals["costAchievement"]) fields.push_back({{"id", goal["id"]}});
+    for (const Json& pack : run.body("newPlayer", "Throne.EnterShop")["giftList"]) {
+        fields.push_back({{"id", pack["id"]}, {"buyCount", 1}});
+        fields.push_back({{"productId", pack["id"]}});
+    }
+    for (int index = 1; index <= 3; ++index) fields.push_back({{"index", index}});
+    return fields;
+}
+
+}
+
+// Played bare and with every id that the contest's lists offer, no command of the contest gives the new emperor
+// anything but what exploring gives whoever explores: a chest, or a guard's purse once he is beaten, for the explore
+// points with which every player begins. Its hub reissues him nothing, its achievements count nothing of his, its
+// rewards wait for none of his, and no red dot calls him to either.
+TEST(Throne, TheNewEmperorIsGivenOnlyWhatHisExploringFinds) {
+    Sandbox box;
+    Contest run;
+    const Json hub = run.body("newPlayer", "Throne.Enter");
+    EXPECT_TRUE(hub["reissueGift"].empty()) << hub["reissueGift"].dump();
+    EXPECT_EQ(hub["isShowPoint"], 0);
+    EXPECT_EQ(hub["achievementPoint"], Json({{"damageAchievement", 0}, {"costAchievement", 0}}));
+
+    const Json goals = run.body("newPlayer", "Throne.AchieveResponse");
+    std::vector<Json> entries(goals["costAchievement"].items().begin(), goals["costAchievement"].items().end());
+    for (const Json& day : goals["damageAchievement"]["dayList"])
+        entries.insert(entries.end(), day["list"].items().begin(), day["list"].items().end());
+    ASSERT_FALSE(entries.empty());
+    for (const Json& goal : entries) {
+        EXPECT_EQ(goal["curValue"], 0) << goal.dump();
+        EXPECT_EQ(goal["state"], -1) << goal.dump();
+    }
+    const Json rewards = run.body("newPlayer", "Throne.EnterReward");
+    EXPECT_EQ(rewards["totalReward"]["state"], -1);
+    for (const Json& reward : rewards["damageReward"]) EXPECT_EQ(reward["state"], -1) << reward.dump();
+
+    const std::vector<Json> fields = offeredFields(run);
+    for (const std::string& cmd : standInCommands(false)) {
+        if (cmd.rfind("Throne.", 0) != 0) continue;
+        for (const Json& asked : fields) {
+            Json given = Json::array();
+            run.play("newPlayer", Json(asked).set("cmd", cmd), &given);
+            if (cmd == "Throne.Explore") continue;
+            EXPECT_TRUE(given.empty()) << cmd << " " << asked.dump() << " gave " << given.dump();
+        }
+    }
+}
+
+// What he did is what counts: the gold that he spends in the contest fills its cost goals, and the blood that he takes
+// off the guards he fights the damage goals of the day; a goal that he reached pays once, one that he did not pays
+// nothing.
+TEST(Throne, ItsAchievementsCountTheGoldSpentAndTheDamageDealtInIt) {
+    Sandbox box;
+    Contest run;
+    const auto goalsOf = [&](const char* mark) {
+        std::map<Count, Json> goals;
+        const Json body = run.body(mark, "Throne.AchieveResponse");
+        for (const Json& day : body["damageAchievement"]["dayList"])
+            for (const Json& goal : day["list"]) goals[goal["id"].count()] = goal;
+        for (const Json& goal : body["costAchievement"]) goals[goal["id"].count()] = goal;
+        return std::pair(goals, body);
+    };
+    const auto claim = [&](Count id) {
+        Json given = Json::array();
+        const Json reply = run.play("established", {{"cmd", "Throne.AchieveExchange"}, {"id", id}}, &given);
+        return std::pair(reply["Stat"].integer(), given);
+    };
+    EXPECT_EQ(claim(901).first, Stat::refused) << "he has spent nothing yet";
+
+    const Json bought = run.body("established", "Throne.Relax", {{"tripodId", 5}, {"buyNums", 20}});
+    const Count spent = bought["cost"][3].count();
+    ASSERT_GT(spent, 500);
+    ASSERT_LT(spent, 2000);
+    Count dealt = 0;
+    for (int turn = 0; turn < 6; ++turn) {
+        const Json event = run.body("established", "Throne.Explore", {{"tripodId", 5}, {"areaType", 1}});
+        const Json& start = event["infoEventStart"];
+        if (start.has("bloodEnemyMax"))
+            dealt += start["bloodEnemy"].count() - event["infoEventEnd"]["bloodEnemyEnd"].count();
+    }
+    ASSERT_GT(dealt, 0);
+
+    const auto [goals, body] = goalsOf("established");
+    EXPECT_EQ(goals.at(901)["curValue"], spent);
+    EXPECT_EQ(goals.at(901)["state"], 0);
+    EXPECT_EQ(goals.at(902)["state"], -1) << "2000 are not spent";
+    // The test's day is the Thursday of the contest's week, its fourth day.
+    EXPECT_EQ(body["damageAchievement"]["curDay"], 4);
+    for (const Json& day : body["damageAchievement"]["dayList"])
+        for (const Json& goal : day["list"]) EXPECT_EQ(goal["curValue"], 0) << "dealt on another day: " << goal.dump();
+    EXPECT_EQ(body["achievementPoint"]["costAchievement"], 1);
+    EXPECT_EQ(run.body("established", "Throne.Enter")["achievementPoint"], body["achievementPoint"]) << "one red dot";
+
+    const auto [paid, given] = claim(901);
+    EXPECT_EQ(paid, Stat::success);
+    EXPECT_EQ(given, goals.at(901)["rewards"]);
+    EXPECT_EQ(claim(901).first, Stat::refused) << "claimed once";
+    EXPECT_EQ(claim(902).first, Stat::refused) << "not reached";
+    EXPECT_EQ(goalsOf("established").first.at(901)["state"], 1);
+
+    // On the Monday of the next week he has dealt and spent nothing in its contest yet; what he deals that day counts
+    // for its first day.
+    run.world.clockOffset += 4 * calendar::day;
+    const auto [monday, mondayBody] = goalsOf("established");
+    EXPECT_EQ(mondayBody["damageAchievement"]["curDay"], 1);
+    EXPECT_EQ(monday.at(901)["curValue"], 0);
+    EXPECT_EQ(monday.at(901)["state"], -1);
+    Count mondayDealt = 0;
+    for (int turn = 0; turn < 2; ++turn) {
+        const Json event = run.body("established", "Throne.Explore", {{"tripodId", 4}, {"areaType", 2}});
+        if (event["infoEventStart"].has("bloodEnemyMax"))
+            mondayDealt +=
+                event["infoEventStart"]["bloodEnemy"].count() - event["infoEventEnd"]["bloodEnemyEnd"].count();
+    }
+    EXPECT_EQ(goalsOf("established").first.at(101)["curValue"], mondayDealt);
+}
+
+// Late in the evening the contest's screens tell one day: the hub contends today's tripods, the reward page lets him
+// claim until the week is over, the map counts down to the end of the day in the stage that its tripods are in, and
+// the exploration panel counts to that same end. The server list and the area ranking name one set of servers, and
+// the final's winner, whom the hub names once it is fought, heads its ranking.
+TEST(Throne, ItsScreensTellOneDayOneSetOfServersAndOneFinal) {
+    Sandbox box;
+    Contest run;
+    run.world.clockOffset += 10 * calendar::hour + 30 * 60;  // 22:30 on the Thursday
+    const Count dayEnd = calendar::dayStart(run.world.now()) + calendar::day;
+    const Count weekEnd = run.body("newPlayer", "Old.Enter")["championChina"]["endTime"].count();
+
+    const Json hub = run.body("newPlayer", "Throne.Enter");
+    ASSERT_FALSE(hub["curFightTripodIdList"].empty());
+    EXPECT_EQ(hub["activityState"], 1) << "正在争夺";
+    const Json rewards = run.body("newPlayer", "Throne.EnterReward");
+    EXPECT_EQ(rewards["activityState"], 2);
+    EXPECT_EQ(run.endOf(rewards["cdTime"]), weekEnd) << "claims stay open while the contest's week lasts";
+
+    const Json map = run.body("newPlayer", "Throne.EnterMap");
+    // Only the master's tripod has a reward, which the new emperor never held.
+    for (const Json& tripod : map["tripodList"])
+        EXPECT_EQ(tripod["awardState"], tripod["tripodId"] == 1 ? Json(-1) : Json()) << tripod.dump();
+    EXPECT_EQ(map["stageState"], 3) << "tripods 2 and 6 are fought over today";
+    EXPECT_EQ(run.endOf(map["cdTime"]), dayEnd);
+    const Json pve = run.body("newPlayer", "Throne.EnterPVE", {{"tripodId", 5}});
+    EXPECT_EQ(run.endOf(pve["countDown"]), dayEnd) << "exploring tripod 5 goes on as long as the map says";
+    const Me newcomer = meOf(run.world.players["newPlayer"]);
+    EXPECT_EQ(pve["myInfo"]["headMark"], newcomer.headMark) << "his own panel is his";
+    EXPECT_EQ(pve["myInfo"]["fightValue"], newcomer.power);
+    EXPECT_EQ(pve["myInfo"]["unionName"], newcomer.unionName);
+    EXPECT_EQ(run.body("newPlayer", "Throne.PVERefresh", {{"tripodId", 5}})["tripodState"], 1);
+    EXPECT_EQ(run.endOf(run.body("newPlayer", "Throne.EnterPVP", {{"tripodId", 5}})["countDown"]), dayEnd);
+    EXPECT_EQ(run.endOf(run.body("newPlayer", "Throne.EnterShop")["cdTime"]), dayEnd);
+
+    // Once tripod 5 is taken, its explorers are told so.
+    run.world.clockOffset += 30;
+    ASSERT_EQ(run.play("established", {{"cmd", "Throne.Occupy"}, {"tripodId", 5}})["Stat"], Stat::success);
+    const Json taken = run.body("newPlayer", "Throne.PVERefresh", {{"tripodId", 5}});
+    EXPECT_EQ(taken["tripodState"], 2);
+
+    // The servers of the list are those that its area ranking ranks, the player's own among them.
+    std::set<Count> listed;
+    for (const Json& area : hub["groupingArea"]) listed.insert(area.count());
+    const Json areaRank =
+        run.body("newPlayer", "RankScore.AreaRank",
+                 {{"activityType", 3}, {"id", 79}, {"areaId", meOf(run.world.players["newPlayer"]).areaId}});
+    std::set<Count> ranked;
+    for (const Json& row : areaRank["rankList"]) ranked.insert(row["areaId"].count());
+    EXPECT_EQ(ranked, listed);
+    EXPECT_GE(areaRank["myRank"].count(), 1);
+    EXPECT_LE(areaRank["myRank"].count(), Count(listed.size()));
+
+    // No final has been fought this week: nobody has won, and its ranking is empty.
+    EXPECT_FALSE(hub.has("resultInfo"));
+    EXPECT_TRUE(run.body("newPlayer", "Throne.EnterRank")["rankList"].empty());
+    run.body("established", "Throne.EnterFinal");
+    run.world.clockOffset += 600;
+    const Json end = run.body("newPlayer", "Throne.Refresh");
+    ASSERT_EQ(end["readyState"], 4);
+    const Json ranking = run.body("newPlayer", "Throne.EnterRank")["rankList"];
+    ASSERT_FALSE(ranking.empty());
+    for (const char* mark : {"newPlayer", "established"}) {
+        const Json winner = run.body(mark, "Throne.Enter")["resultInfo"];
+        EXPECT_EQ(winner["name"], ranking[0]["name"]) << mark;
+        EXPECT_EQ(winner["name"], end["winRoleInfo"]["name"]) << mark;
+        EXPECT_EQ(winner["areaId"], ranking[0]["areaId"]) << mark;
+    }
+}
+
+// The damage that he deals in the week's final counts for the day on which it was fought, as its war report tells it.
+TEST(Throne, TheFinalsDamageCountsForTheDayOnWhichItWasFought) {
+    Sandbox box;
+    Contest run;
+    run.world.clockOffset += 5 * calendar::day;  // the Tuesday of the next week, its second day
+    ASSERT_EQ(run.body("established", "Throne.EnterFinal")["isAudience"], 0) << "he held the master's tripod";
+    run.world.clockOffset += 22;
+    const Json skill = {{"skillStyle", 1}, {"roundIndex", 1}, {"multiples", 1}};
+    ASSERT_EQ(run.play("established", Json(skill).set("cmd", "Throne.UseSkill"))["Stat"], Stat::success);
+    run.world.clockOffset += 600;
+    ASSERT_EQ(run.body("established", "Throne.Refresh")["readyState"], 4);
+
+    Count dealt = 0;
+    const Count pages = run.body("established", "Throne.Notices")["current"].count();
+    for (Count page = 1; page <= pages; ++page)
+        for (const Json& row : run.body("established", "Throne.Notices", {{"page", page}})["rows"])
+            for (const Json& notice : row["noticeList"])
+                if (notice["isMe"] == 1)
+                    for (const Json& hit : notice["requence"]) dealt += hit["damage"].count();
+    ASSERT_GT(dealt, 0);
+
+    std::map<Count, Count> reached;
+    const Json goals = run.body("established", "Throne.AchieveResponse")["damageAchievement"];
+    EXPECT_EQ(goals["curDay"], 2);
+    for (const Json& day : goals["dayList"])
+        for (const Json& goal : day["list"]) reached[goal["id"].count()] = goal["curValue"].count();
+    EXPECT_EQ(reached.at(201), dealt);
+    EXPECT_EQ(reached.at(101), 0);
+    EXPECT_EQ(reached.at(301), 0);
+    const Json watcher = run.body("newPlayer", "Throne.AchieveResponse")["damageAchievement"];
+    for (const Json& day : watcher["dayList"])
+        for (const Json& goal : day["list"]) EXPECT_EQ(goal["curValue"], 0) << "he only watched";
+}
