@@ -773,6 +773,9 @@ Json activeBarrage(Call& call) {
 Json gameResult(Call& call) {
     Json* banquet = shownBanquet(call);
     if (!banquet) return refuse("宴会不存在");
+    // The game is played at a feast that he holds or sits at; one who is at none has passed nothing.
+    if ((*banquet)["holder"]["userId"].string() != myId(call) && !guestOf(*banquet, myId(call)))
+        return refuse("圣上尚未赴此宴");
     if (player(call)["gamePassed"].boolean()) return ok({{"addPopularity", 0}, {"rewards", Json::array()}});
     player(call).set("gamePassed", true);
     const Json& first = design()["gameFirstPass"];

@@ -30,6 +30,12 @@ const std::vector<std::pair<std::set<std::string>, std::string>> allowedGivers =
      "a seat at the feast that another emperor holds for all, while seats last, pays its guest"},
     {{"MinisterHall.Promote"}, "the promotion that the tutorial asks of him raises his own minister's level"},
     {{"Boisterous.Wager"}, "a spin spends his roulette tickets"},
+    {{"Throne.Explore"},
+     "an exploration spends the explore points that every player begins the week with, and pays what it finds"},
+    {{"Havoc.Fight"}, "a fight sends one of his ministers against a beast of the pillars, and the kill pays"},
+    {{"Havoc.Repair"}, "a repair spends one of the repair stones that every guard of the pillars begins with"},
+    {{"Fairyland.Enter"},
+     "the draw gives every player the day's ticket at his first entry of the day, shown as the day's gain"},
     {{"Incarnate.ReceiveDefendRewards"},
      "his record places him fifth in the beauty race, whose first five claim the boxes of the avatars held off"},
     {{"Boisterous.Buy", "Boisterous.Complete", "Boisterous.Enter", "Boisterous.EnterRoulette", "Boisterous.Exchange",
@@ -173,6 +179,7 @@ const std::map<std::string, std::string> recordsOfAll = {
     {"Anabasis.RecordLeaderBoard", "the servers' victories"},
     {"Bandit.GetStageReport", "the stage's ranking, on which he stands once he has scored"},
     {"RoyalWar.Leaderboard", "the boards of the past rounds, which name the winners"},
+    {"Campaign.Fight", "the report of the fight that this very command has him fight"},
 };
 
 }

@@ -146,6 +146,8 @@ const std::vector<std::vector<Step>> paths = {
     {{"XuanYuanSeason.GetAchievement", {{"year", 2025}, {"seasonIndex", 2}, {"maxProgress", 1000}}}},
     {{"Checkerboard.GetLevelReward", {{"Id", "12"}, {"Progress", "3"}}}},
     {{"Banquet.TimeEventAnswer", {{"banquetId", 101}, {"answerId", 4}}}},
+    // The feast's game is played at a feast that he sits at.
+    {{"Banquet.Join", {{"banquetId", 101}, {"giftId", 1}}}, {"Banquet.GameResult", {{"banquetId", 101}}}},
     {{"RedEnvelope.Grab", {{"RedBoxId", "welcome-1"}, {"chatId", 1}}},
      {"RedEnvelope.Grab", {{"RedBoxId", "welcome-1"}, {"chatId", 1}}}},
     {{"Iap.Pay", {{"productId", "1"}, {"price", 6}}}, {"Throne.AwardPackage", {{"productId", 1}}}},
@@ -172,6 +174,7 @@ const std::set<std::string> givers = {
     "Banquet.BuyPackage",
     "Banquet.Exchange",
     "Banquet.GameResult",
+    "Banquet.Join",
     "Banquet.HandleDisturbEvent",
     "Banquet.SupportEvent",
     "Banquet.TimeEventAnswer",
