@@ -34,6 +34,8 @@ const std::vector<std::pair<std::set<std::string>, std::string>> allowedGivers =
      "an exploration spends the explore points that every player begins the week with, and pays what it finds"},
     {{"Havoc.Fight"}, "a fight sends one of his ministers against a beast of the pillars, and the kill pays"},
     {{"Havoc.Repair"}, "a repair spends one of the repair stones that every guard of the pillars begins with"},
+    {{"DragonGuardian.LightVein", "TeamDragonVein.LightVein"},
+     "a point of the vein lit spends the dragon power that every hunter begins with, and the point pays its find"},
     {{"Fairyland.Enter"},
      "the draw gives every player the day's ticket at his first entry of the day, shown as the day's gain"},
     {{"Incarnate.ReceiveDefendRewards"},
