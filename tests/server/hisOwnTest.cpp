@@ -93,6 +93,16 @@ TEST_F(HisOwn, ARaceRanksAndPaysOnlyOneWhoGainedInItsRound) {
     EXPECT_EQ(reply("established", "4801", {{"RankType", 3}})["ResultType"], 1);
 }
 
+// The area ranking places the area that his record names, whatever the request says.
+TEST_F(HisOwn, TheAreaRankingPlacesHisOwnArea) {
+    const auto placed = [this](int asked) {
+        const Json ranking =
+            body("newPlayer", "RankScore.AreaRank", {{"activityType", 3}, {"id", 79}, {"areaId", asked}});
+        return std::pair{ranking["myRank"].count(), ranking["myScore"].count()};
+    };
+    EXPECT_EQ(placed(7), placed(1));
+}
+
 TEST_F(HisOwn, TheDragonVeinsAchievementsCountWhatHeLit) {
     const auto progress = [this](const char* mark) {
         std::map<int, Count> byId;
