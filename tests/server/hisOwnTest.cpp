@@ -6,33 +6,17 @@
 #include <map>
 
 #include "engine/core/text.hpp"
-#include "server/dispatch.hpp"
+#include "server/bothReign.hpp"
 #include "server/periods.hpp"
-#include "support/sandbox.hpp"
-#include "support/testServer.hpp"
 
 using namespace server;
 
 namespace {
 
-constexpr const char* marks[] = {"established", "newPlayer"};
 constexpr const char* newName = "少年天子";
 
-class HisOwn : public testing::Test {
+class HisOwn : public BothReign {
 protected:
-    HisOwn() {
-        for (const char* mark : marks)
-            sessions[mark] = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
-    }
-
-    Json reply(const char* mark, const char* cmd, Json fields = Json::object()) {
-        return execute(world, fields.set("cmd", cmd).set("Session", sessions[mark]));
-    }
-    Json body(const char* mark, const char* cmd, Json fields = Json::object()) {
-        const Json answer = reply(mark, cmd, std::move(fields));
-        EXPECT_EQ(answer["Stat"], 1) << mark << " " << cmd << " " << answer["Message"].string();
-        return answer["Body"];
-    }
     /// What his record holds that a claim could add to: his role's resources and the items that he has.
     Json holdings(const char* mark) {
         const Json& record = world.players[mark];
@@ -41,12 +25,6 @@ protected:
             if (count.count() != 0) items.set(id, count);
         return {{"role", record["role"]}, {"items", items}};
     }
-
-    void setClock(Count moment) { world.clockOffset += moment - world.now(); }
-
-    Sandbox box;
-    World world = TestServer().world();
-    std::map<std::string, Json> sessions;
 };
 
 bool lists(const Json& rows, const std::string& name) {
