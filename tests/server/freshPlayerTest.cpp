@@ -39,8 +39,6 @@ const std::vector<std::pair<std::set<std::string>, std::string>> allowedGivers =
     {{"TeamDragonVein.Enter"}, "the team hunt gives every hunter its day's rewards at his first visit of the day"},
     {{"Fairyland.Enter"},
      "the draw gives every player the day's ticket at his first entry of the day, shown as the day's gain"},
-    {{"Incarnate.ReceiveDefendRewards"},
-     "his record places him fifth in the beauty race, whose first five claim the boxes of the avatars held off"},
     {{"Boisterous.Buy", "Boisterous.Complete", "Boisterous.Enter", "Boisterous.EnterRoulette", "Boisterous.Exchange",
       "Boisterous.GetWagerLog", "Boisterous.Overview"},
      "the pass begins every player with the roulette's starting tickets at his first visit, whatever he asks first"},

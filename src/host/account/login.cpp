@@ -91,10 +91,10 @@ void reachServer(const Outcome<>& outcome) {
 
 }  // namespace
 
-void logIn(PlayerKind kind, Fn<void()> onDone, Fn<void()> onFail) {
+void logIn(PlayerKind kind, Outcome<> outcome) {
     // What an account has bound and registered is still there when it logs in again.
     if (accountModel::account().uid != accountOf(kind).uid) accountModel::account() = accountOf(kind);
-    const auto begin = [outcome = Outcome<>{std::move(onDone), onFail}] {
+    const auto begin = [outcome] {
         settingCacheMod::deleteAllCfg();
         gConfigure::init();
         if (accountModel::getCheckState() == accountModel::CheckState::passed) {
@@ -102,7 +102,8 @@ void logIn(PlayerKind kind, Fn<void()> onDone, Fn<void()> onFail) {
         }
         openSession(outcome);
     };
-    reachServer({begin, onFail});
+    // A server reached hands the outcome on to the session, which ends it; one not reached fails and ends it here.
+    reachServer({.onSuccess = begin, .onFail = [outcome] { outcome.failUnsent(); }});
 }
 
 void chooseRole(Fn<void(PlayerKind)> onChosen) {

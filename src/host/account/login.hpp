@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/basics.hpp"
+#include "net/netParams.hpp"
 
 namespace login {
 
@@ -10,9 +11,10 @@ enum class PlayerKind {
     established,  ///< has every feature open, with ministers, items and a union
 };
 
-/// After `onDone` the main city can be entered. `onFail` runs instead once the player has been told what went wrong;
-/// neither runs when the pipeline itself leads back to the login scene.
-void logIn(PlayerKind kind, Fn<void()> onDone, Fn<void()> onFail = {});
+/// After the success the main city can be entered. The failure runs instead once the player has been told what went
+/// wrong; neither runs when the pipeline itself leads back to the login scene, or after a quiet refusal. The end
+/// runs once after any outcome.
+void logIn(PlayerKind kind, Outcome<> outcome);
 
 /// Lets the player pick one of the account's roles on the merged server.
 void chooseRole(Fn<void(PlayerKind)> onChosen);

@@ -161,9 +161,9 @@ std::vector<Door> festivities() {
         {"丝路编绘", "edit", openSilkRoadEditor},
         {"活动预览", "book", openCalendar,
          [](Group card, Fn<void()> open) -> Object {
-             // Its caption, over the picture's foot, is written at 22: the button grows to read at the size of the
-             // other doors' captions, and stands lower, so that its caption falls on their line.
-             constexpr double scale = 26.0 / 22, lowered = 20;
+             // Its caption, under the medal, is written at 22: the button grows to read at the size of the other
+             // doors' captions, and stands lower than their emblems, so that its caption falls on their line.
+             constexpr double scale = 26.0 / 22, lowered = 5;
              const Group holder = display::newGroup(card);
              activityPreviewView::createActivityPreviewBtn(holder, {.onRelease = std::move(open)})
                  .setScale(scale)

@@ -48,6 +48,7 @@ void LoginScene::addRoleLink(double y) {
 
 void LoginScene::logIn(PlayerKind kind) {
     if (std::exchange(isLoggingIn, true)) return;
-    login::logIn(kind, guard([] { convertMod::gotoScene(Scene::SCENE_MAIN_CITY); }),
-                 guard([this] { isLoggingIn = false; }));
+    // The buttons take a tap again at the end of any outcome, a quiet refusal too.
+    login::logIn(kind, {.onSuccess = guard([] { convertMod::gotoScene(Scene::SCENE_MAIN_CITY); }),
+                        .onEnd = guard([this] { isLoggingIn = false; })});
 }

@@ -126,7 +126,12 @@ void mapRoleAfterConfigurations(const NetParams& params, const Json& body) {
         mappingTable_Bless(body["BlessList"]);
         onNetModCmdSuccess(params, body);
     };
-    settingCacheModNew::start(body["newConfigVersion"], mapRole, params.errorAfter);
+    // Configurations that do not come end the request as well as failing it: its end, then its failure.
+    const auto failed = [ending = params.finallyCallBack, errorAfter = params.errorAfter] {
+        if (ending) ending();
+        if (errorAfter) errorAfter();
+    };
+    settingCacheModNew::start(body["newConfigVersion"], mapRole, failed);
 }
 
 }

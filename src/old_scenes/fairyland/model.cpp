@@ -219,27 +219,29 @@ void Model::request_awardRecord(Outcome<History> outcome) {
     });
 }
 
-void Model::request_lastNotice(std::size_t most, Outcome<std::vector<Notice>> outcome) {
-    // A background poll: a lost connection fails it at once, and a refusal, which it keeps quiet, only ends it.
-    dataNetMod::callNewServer({.data = command("Fairyland.NewNotice", {{"lastNoticeId", lastNoticeId}}),
-                               .isSend = true,
-                               .isDebug = isDebug,
-                               .noLoading = true,
-                               .noShowErr = true,
-                               .isNotPrint = true,
-                               .funcCallBack = onBody([this, most, onSuccess = outcome.onSuccess](const Json& body) {
-                                   // The ticker shows the last rows only, however many a server sends.
-                                   const Json::Array& all = body["rows"].items();
-                                   std::vector<Notice> rows;
-                                   rows.reserve(std::min(most, all.size()));
-                                   for (auto row = all.end() - static_cast<std::ptrdiff_t>(std::min(most, all.size()));
-                                        row != all.end(); ++row)
-                                       rows.push_back(readNotice(*row));
-                                   if (!all.empty()) lastNoticeId = all.front()["noticeId"];
-                                   func::tryCall(onSuccess, rows);
-                               }),
-                               .netErrorCallBack = outcome.onFail,
-                               .finallyCallBack = outcome.onEnd});
+void Model::request_lastNotice(std::size_t most, Outcome<std::vector<Notice>> outcome, Fn<void()> onRefused) {
+    // A background poll: a lost connection fails it at once, and a refusal, which it keeps quiet, calls `onRefused`
+    // at once. The record carries both, and the outcome gives only its end.
+    const auto refused = [onRefused](const Json&) { func::tryCall(onRefused); };
+    request({.data = command("Fairyland.NewNotice", {{"lastNoticeId", lastNoticeId}}),
+             .noLoading = true,
+             .noShowErr = true,
+             .isNotPrint = true,
+             .funcCallBack = onBody([this, most, onSuccess = outcome.onSuccess](const Json& body) {
+                 // The ticker shows the last rows only, however many a server sends.
+                 const Json::Array& all = body["rows"].items();
+                 std::vector<Notice> rows;
+                 rows.reserve(std::min(most, all.size()));
+                 for (auto row = all.end() - static_cast<std::ptrdiff_t>(std::min(most, all.size())); row != all.end();
+                      ++row)
+                     rows.push_back(readNotice(*row));
+                 if (!all.empty()) lastNoticeId = all.front()["noticeId"];
+                 func::tryCall(onSuccess, rows);
+             }),
+             .errorCallBack = refused,
+             .netErrorCallBack = outcome.onFail,
+             .uiTypeCallBack = refused},
+            Outcome<std::vector<Notice>>{.onEnd = outcome.onEnd});
 }
 
 void Model::request_notice(bool isMore, Outcome<NoticePage> outcome) {

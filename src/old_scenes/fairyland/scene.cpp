@@ -130,12 +130,15 @@ void FairylandScene::awardRecord() {
 }
 
 void FairylandScene::lastNotice() {
-    model->request_lastNotice(mainView->noticeRoom(), noticePoll.turn<std::vector<Notice>>(
-                                                          [this](const std::vector<Notice>& rows) {
-                                                              mainView->addNoticeData(rows);
-                                                              return Poll::again;
-                                                          },
-                                                          [] { return Poll::again; }));
+    // A lost reply asks again, and so does a reply without `Body`; a refusal ends the poll for the visit.
+    model->request_lastNotice(mainView->noticeRoom(),
+                              noticePoll.turn<std::vector<Notice>>(
+                                  [this](const std::vector<Notice>& rows) {
+                                      mainView->addNoticeData(rows);
+                                      return Poll::again;
+                                  },
+                                  [] { return Poll::again; }),
+                              guard([this] { noticePoll.stop(); }));
 }
 
 void FairylandScene::notice() {

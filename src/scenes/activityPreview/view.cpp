@@ -375,9 +375,10 @@ Group createActivityPreviewPopup(Group parent) {
 Widget<myWidget::Button> createActivityPreviewBtn(Group parent, PreviewBtnOptions options) {
     const auto button = myWidget::newButton(parent, {.defaultFile = "assets/unpack/button/btn_activity_preview.png",
                                                      .onRelease = std::move(options.onRelease)});
-    // Over the picture's foot, below its emblem, outlined, where it can be read over any picture.
-    constexpr double captionY = 44;
-    uiMod::strokeText(button, {.text = "活动预览", .size = 22}).at(0, captionY);
+    // Under the medal's ring, as a medal's caption stands, outlined, where it can be read over any ground.
+    constexpr double captionSize = 22, captionGap = 4;
+    const double captionY = button.height() / 2 + captionGap + captionSize / 2;
+    uiMod::strokeText(button, {.text = "活动预览", .size = captionSize}).at(0, captionY);
     return button;
 }
 

@@ -1,5 +1,8 @@
 #include "scenes/commonStore/model.hpp"
 
+#include <memory>
+#include <utility>
+
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 
@@ -71,16 +74,17 @@ void Model::request_receive(const Json& productId, Outcome<Awards> outcome) {
 }
 
 void Model::send(Json data, BodyHandler onReply, const Outcome<>& ends, bool isFailedAtOnce) {
-    NetParams request{
-        .data = std::move(data),
-        .isSend = true,
-        .funcCallBack = [keptAlive = shared_from_this(), onReply](const Json& reply) { onReply(reply["Body"]); },
+    // A reply without `Body` reads as an empty one.
+    NetParams record{.data = std::move(data), .funcCallBack = [onReply](const Json& reply) { onReply(reply["Body"]); }};
+    if (!isFailedAtOnce || !ends.onFail) return request(std::move(record), ends);
+    // The entry fails at the refusal itself, so that the store closes under its pop-up, and after a lost connection
+    // once its pop-up is read: once either way.
+    const auto hasFailed = std::make_shared<bool>(false);
+    const auto failOnce = [hasFailed, onFail = ends.onFail] {
+        if (!std::exchange(*hasFailed, true)) onFail();
     };
-    // The entry's failure runs at once on a refusal, so that the store closes under its pop-up, and again when the
-    // pop-up is confirmed, as after a lost connection: its failure is a close, which the second time finds done.
-    if (isFailedAtOnce && ends.onFail) request.errorCallBack = [onFail = ends.onFail](const Json&) { onFail(); };
-    endWith(request, ends);
-    dataNetMod::callNewServer(std::move(request));
+    record.errorCallBack = [failOnce](const Json&) { failOnce(); };
+    request(std::move(record), Outcome<>{.onFail = failOnce, .onEnd = ends.onEnd});
 }
 
 Json Model::packCommand(std::string_view cmd, const Json& productId) const {

@@ -110,7 +110,7 @@ void CardDraw::build() {
 void CardDraw::onCardTapped(std::size_t index) {
     if (chosenCard) return;
     const Rect place = cards[index].back.boundsInParent();
-    // The card takes no second tap while its claim is under way; a failed claim frees it again.
+    // The card takes no second tap while its claim is under way; a claim that ends unrevealed frees it again.
     const Shape cover = display::newRect(root, {place.x - hitMargin / 2, place.y - hitMargin / 2,
                                                 place.width + hitMargin, place.height + hitMargin})
                             .setFillColor(Color::clear())
@@ -122,7 +122,7 @@ void CardDraw::onCardTapped(std::size_t index) {
     }
     scene.model().requreComboWinAward(
         won, options.ministerID,
-        {.onSuccess = guard([this, index] { reveal(index); }), .onFail = [cover] { cover.remove(); }});
+        {.onSuccess = guard([this, index] { reveal(index); }), .onEnd = [cover] { cover.remove(); }});
 }
 
 void CardDraw::reveal(std::size_t chosen) {

@@ -117,13 +117,9 @@ Count Model::getCostGold(Kind kind) const {
 }
 
 void Model::send(Json data, BodyHandler onReply, const Outcome<>& ends, Fn<void(const Json&)> onRefusal) {
-    NetParams params{.data = std::move(data),
-                     .isSend = true,
-                     .isDebug = isDebug,
-                     .funcCallBack = onBody(std::move(onReply)),
-                     .errorCallBack = std::move(onRefusal)};
-    endWith(params, ends);
-    dataNetMod::callNewServer(std::move(params));
+    request(
+        {.data = std::move(data), .funcCallBack = onBody(std::move(onReply)), .errorCallBack = std::move(onRefusal)},
+        ends);
     gConfigure::paper().hasDownload = false;
 }
 

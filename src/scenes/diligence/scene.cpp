@@ -1,6 +1,7 @@
 #include "scenes/diligence/scene.hpp"
 
 #include <algorithm>
+#include <memory>
 
 #include "host/kit/gameUi/notes.hpp"
 #include "launch/screen.hpp"
@@ -50,16 +51,19 @@ void LevyScene::create() {
 }
 
 void LevyScene::enter() {
-    const auto show = guard([this] {
+    const auto isShown = std::make_shared<bool>(false);
+    const auto show = guard([this, isShown] {
+        *isShown = true;
         enterView->load(model);
         judgeRefresh();
         if (!guideMod::isTutorialRunning()) view().insert(guideMod::loadGuide("diligence"));
     });
-    // A lost reply is no refusal, but the tutorial's mask would lock the player in all the same.
-    const auto releaseNovice = guard([] {
-        if (guideMod::isTutorialRunning()) guideMod::cleanGuideLayer();
+    // An entry that shows nothing (a lost reply, a quiet refusal, a reply without `Body`) is no refusal, but the
+    // tutorial's mask would lock the player in all the same.
+    const auto releaseNovice = guard([isShown] {
+        if (!*isShown && guideMod::isTutorialRunning()) guideMod::cleanGuideLayer();
     });
-    model->request_Enter({.onSuccess = show, .onFail = releaseNovice});
+    model->request_Enter({.onSuccess = show, .onEnd = releaseNovice});
 }
 
 void LevyScene::willHide() {

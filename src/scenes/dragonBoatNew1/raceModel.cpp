@@ -183,7 +183,7 @@ bool RaceModel::handleKept(const Json& version, const Outcome<>& outcome) {
     if (kept["version"] == version) {
         if (kept["data"].empty()) return func::tryCall(outcome.onSuccess), false;
         ToolCounts counts = countsFromJson(kept["data"]);
-        submit(counts, outcome, true);
+        submit(counts, outcome);
         return true;
     }
     kept.set("version", version);
@@ -197,7 +197,7 @@ void RaceModel::leaveRace() {
     sceneManager::hideOverlay();
 }
 
-void RaceModel::submit(ToolCounts& counts, const Outcome<>& outcome, bool isFromEnter) {
+void RaceModel::submit(ToolCounts& counts, const Outcome<>& outcome) {
     for (const gSetting::DragonTool& tool : gSetting::dragon().tools) {
         const Stock& stock = toolsInfo[tool.listIndex];
         if (stock && *stock < counts[tool.listIndex]) {
@@ -219,26 +219,27 @@ void RaceModel::submit(ToolCounts& counts, const Outcome<>& outcome, bool isFrom
     for (auto& [tool, count] : counts) count = tool == freeTool ? count : 0;
     teamInfo.myScore = 0;
 
-    const auto onFailed = [outcome, isFromEnter] {
-        if (isFromEnter) return func::tryCall(outcome.onSuccess);
+    // A result that is not taken leaves the race, whether it was sent from the race or again from an Enter, whose
+    // continuation then never runs.
+    const auto onFailed = [outcome] {
         leaveRace();
         func::tryCall(outcome.onFail);
     };
     const auto handedOn = std::make_shared<bool>(false);
     const auto onVerdict = [this, outcome, onFailed, handedOn](const Verdict& verdict) {
-        *handedOn = true;
+        // A verdict of 2 ends the request here; its box is the refusal's pop-up, read before the failure.
         if (verdict.state == 2) {
             popupMod::createPromptBox({.label = {"提示"},
                                        .container = {.text = verdict.message},
                                        .buttonType = popupMod::Buttons::confirm,
                                        .hideClose = true,
-                                       .okListener = [onFailed, onEnd = outcome.onEnd] {
+                                       .okListener = [onFailed] {
                                            dropKeptCounts();
                                            onFailed();
-                                           func::tryCall(onEnd);
                                        }});
             return;
         }
+        *handedOn = true;
         preViewData.canFightTimes -= 1;
         dropKeptCounts();
         keptResult().set("version", verdict.version);

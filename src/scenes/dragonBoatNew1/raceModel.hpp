@@ -92,7 +92,7 @@ public:
     /// reset in place.
     /// Its success and end come with those of the Enter that follows; a result that the server turns away fails it,
     /// and then ends it, once the player has confirmed the refusal.
-    void requireSubmitResult(Outcome<> outcome) { submit(toolUse, outcome, false); }
+    void requireSubmitResult(Outcome<> outcome) { submit(toolUse, outcome); }
 
 protected:
     explicit RaceModel(WireVersion version);
@@ -145,9 +145,9 @@ private:
     /// The last steps of applying an Enter reply: sends a kept result again when the version has not changed.
     /// True when it has handed the outcome on to that resubmission.
     bool handleKept(const Json& version, const Outcome<>& outcome);
-    /// A resubmission that an Enter started runs that Enter's continuation whatever becomes of it, so that the hub
-    /// is filled; a race's own submission leaves the race when it fails.
-    void submit(ToolCounts& counts, const Outcome<>& outcome, bool isFromEnter);
+    /// Sends a result: one that is not taken leaves the race and fails, also when an Enter sent it again, whose
+    /// continuation then never runs; one that is taken refreshes with an Enter that answers the outcome.
+    void submit(ToolCounts& counts, const Outcome<>& outcome);
     /// After a reply that was not a success.
     static void leaveRace();
 

@@ -73,8 +73,9 @@ void Poll::ask(Run& run) {
 
 void Poll::answered(const std::shared_ptr<Run>& run, int count, Fn<Next()> next) {
     const Next said = next();
-    if (run->pace != Pace::afterReply || !run->isOn || run->count != count || said == rest) return;
+    if (run->pace != Pace::afterReply || !run->isOn || run->count != count) return;
     run->next.cancel();
+    if (said == rest) return;
     run->next = timer::after(run->owner, run->period, [weak = std::weak_ptr<Run>(run)] {
         if (const auto held = weak.lock()) ask(*held);
     });

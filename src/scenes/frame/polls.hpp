@@ -85,8 +85,10 @@ public:
 
     /// The ends of one request. `onReply` runs while the owner lives and, but for the `overlapping` pace, this run
     /// is on; an `afterReply` poll then asks again if it answers `again`. A refusal (the request's `onFail`) does the
-    /// same through `onFail`; without one the request has none, and asks no more. The request's `onEnd` frees a
-    /// `steady` poll for its next tick.
+    /// same through `onFail`. The request's `onEnd` frees a `steady` poll for its next tick, and moves an
+    /// `afterReply` poll on whenever neither answered before it: a success without `Body`, a quiet refusal, or a
+    /// refusal whose failure waits for its pop-up to be read asks again one period later. A refusal that ends the
+    /// poll therefore fails at the refusal itself, or at least before the next step, which its `rest` cancels.
     template <class... Results>
     Outcome<Results...> turn(std::type_identity_t<Fn<Next(const Results&...)>> onReply, Fn<Next()> onFail = {}) const;
 
@@ -121,18 +123,24 @@ Outcome<Results...> Poll::turn(std::type_identity_t<Fn<Next(const Results&...)>>
         if (!held || !held->owner.isAlive()) return nullptr;
         return held->pace == Pace::overlapping || (held->isOn && held->count == count) ? held : nullptr;
     };
+    // Whether this request's success or failure has answered: an end that comes before either moves the poll on.
+    const auto isAnswered = std::make_shared<bool>(false);
     return {.onSuccess =
-                [live, count, onReply = std::move(onReply)](const Results&... results) {
+                [live, count, isAnswered, onReply = std::move(onReply)](const Results&... results) {
+                    *isAnswered = true;
                     if (const auto held = live())
                         answered(held, count, [&] { return onReply ? onReply(results...) : rest; });
                 },
             // A request without a failure callback is sent as one.
-            .onFail = !onFail ? Fn<void()>{} : Fn<void()>{[live, count, onFail = std::move(onFail)] {
+            .onFail = !onFail ? Fn<void()>{} : Fn<void()>{[live, count, isAnswered, onFail = std::move(onFail)] {
+                *isAnswered = true;
                 if (const auto held = live()) answered(held, count, onFail);
             }},
             .onEnd =
-                [weak, count] {
+                [weak, live, count, isAnswered] {
                     if (const auto held = weak.lock(); held && held->count == count) *held->isBack = true;
+                    if (*isAnswered) return;
+                    if (const auto held = live()) answered(held, count, [] { return again; });
                 }};
 }
 

@@ -52,6 +52,12 @@ TEST(Login, CanBeTriedAgainAfterAnyStepHasFailed) {
         game.tap("确");
         EXPECT_TRUE(game.isAtLogin()) << cmd;
     }
+    // A quiet refusal tells of itself by its toast alone, and leaves the buttons free too.
+    game.server().replyNextEnvelope("Old.Login", {{"Stat", 870702}, {"uiType", 1}, {"Message", "请稍后登录"}});
+    game.tap(LoginScene::establishedLabel);
+    game.expect("请稍后登录");
+    game.wait(3000);
+    EXPECT_TRUE(game.isAtLogin());
     game.logIn();
     EXPECT_TRUE(game.isIn(Scene::SCENE_MAIN_CITY));
 }

@@ -143,7 +143,7 @@ TEST(CityDoors, AnAnswerThatComesAfterTheReturnToLoginOpensNothing) {
     }
 }
 
-// The calendar's door is the calendar's own button, its caption over the picture's foot; it reads as the other doors'
+// The calendar's door is the calendar's own button, its caption under the medal's ring; it reads as the other doors'
 // captions do, at their size and on their line.
 TEST(CityDoors, TheCalendarsOwnButtonCarriesItsCaptionAsTheOtherDoorsDo) {
     Client game = Client::inMainCity();
@@ -154,8 +154,7 @@ TEST(CityDoors, TheCalendarsOwnButtonCarriesItsCaptionAsTheOtherDoorsDo) {
     }
     const Rect caption = game.locate("活动预览"), picture = game.locate("btn_activity_preview");
     const Rect neighbour = game.locate("丝路编绘");
-    EXPECT_TRUE(caption.overlaps(picture) && caption.center().y > picture.center().y)
-        << "the caption stands off the picture's foot";
+    EXPECT_GE(caption.top(), picture.bottom()) << "the caption lies over the medal's ring";
     EXPECT_NEAR(caption.height, neighbour.height, 1) << "a caption of another size";
     EXPECT_NEAR(caption.center().y, neighbour.center().y, 2) << "off the row's caption line";
 }

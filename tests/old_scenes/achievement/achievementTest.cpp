@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "lib/numlib/numlib.hpp"
 #include "modules/player/achieveJudge.hpp"
+#include "modules/player/roleRtUtils.hpp"
 #include "old_scenes/achievement/model.hpp"
 #include "old_scenes/achievement/view.hpp"
 #include "store/items.hpp"
@@ -132,4 +134,21 @@ TEST(Achievements, TheNamedAchievementOpensByItself) {
     Client game = Client::inMainCity();
     game.open(Scene::SCENE_STRENGTH, HostParams{{{"showAchieveIdx", 14}}});
     game.expect("群贤毕至·一");
+}
+
+// Silver claimed on the tab is told at once, counts at once on the city's purse, and is the same after a new login.
+TEST(Achievements, AClaimedSilverShowsAndCountsAtOnceAndAfterANewLogin) {
+    Client game = Client::inMainCity();
+    const Count before = roleRtUtils::getSilverNum();
+    openAchievements(game);
+    tapBagOf(game, "3. 富可敌国");
+    game.expect("银两 +10000");
+    EXPECT_EQ(roleRtUtils::getSilverNum(), before + 10'000);
+    game.open(Scene::SCENE_MAIN_CITY);
+    game.expect(numlib::formatWanNZ(before + 10'000));
+    game.backToLogin();
+    game.logIn();
+    EXPECT_EQ(roleRtUtils::getSilverNum(), before + 10'000) << "the server keeps what the client showed";
+    openAchievements(game);
+    EXPECT_EQ(gConfigure::achieve1()[3].at(1), 2);
 }

@@ -353,6 +353,10 @@ TEST(Fairyland, ThePollRunsTwoSecondsAfterEachAnswerUntilARefusal) {
     game.wait(2100);
     game.wait(2100);
     EXPECT_EQ(game.server().lastSent("Fairyland.NewNotice")["lastNoticeId"], 1) << "an empty answer keeps it";
+    game.server().replyNextEnvelope("Fairyland.NewNotice", {{"Stat", 1}});
+    const auto beforeBodiless = polls();
+    game.wait(4200);
+    EXPECT_EQ(polls(), beforeBodiless + 2) << "a reply without Body asks again";
     game.server().refuseNext("Fairyland.NewNotice", "停");
     game.wait(2100);
     const auto afterRefusal = polls();
@@ -514,7 +518,7 @@ TEST(Fairyland, ANoticeOfCountlessPrizesKeepsTheFirstHundred) {
     });
     const auto model = std::make_shared<Model>();
     std::vector<Notice> notices;
-    model->request_lastNotice(3, {.onSuccess = [&notices](const std::vector<Notice>& got) { notices = got; }});
+    model->request_lastNotice(3, {.onSuccess = [&notices](const std::vector<Notice>& got) { notices = got; }}, {});
     ASSERT_TRUE(game.waitUntil([&notices] { return !notices.empty(); }));
     ASSERT_EQ(notices.front().award.size(), 100U);
     EXPECT_EQ(notices.front().award.back().num, 100);

@@ -316,3 +316,22 @@ TEST(TripodMap, ALongTripodListKeepsTheLastRowOfEachTripodInTheOrderSent) {
     }
     EXPECT_EQ(model->getTripodInfo(5)->openDate, 1'993) << "the last row of tripod 5, the one drawn";
 }
+
+// The final's title keeps off the names of the map's lowest tripods, 扬州 and 荆州, wherever the map opens;
+// with 豫州 at the centre the table's places put 扬州 on the entrance itself, which no title can leave.
+TEST(TripodMap, TheFinalsTitleLeavesTheLowestTripodsNamesInSight) {
+    for (const int target : {1, 2, 3, 4, 5, 6, 8, 9}) {
+        SCOPED_TRACE(target);
+        Client game = Client::inMainCity();
+        std::vector<Json> tripods;
+        for (const int lowest : {5, 6})
+            if (lowest != target) tripods.push_back({{"tripodId", lowest}, {"state", 4}});
+        tripods.push_back(running(target));
+        openMap(game, tripods);
+        const Rect title = game.locate("linklinklook/entergame_bg");
+        for (const char* name : {"zhou_5", "zhou_6"}) {
+            if (!game.sees(name)) continue;  // out of the window
+            EXPECT_FALSE(title.overlaps(game.locate(name))) << name;
+        }
+    }
+}

@@ -151,6 +151,30 @@ TEST(TripodExploration, TheCoolDownGreysTheButtonsOfEveryBoxUntilItEnds) {
     EXPECT_EQ(game.server().sent("Throne.Explore").size(), 2u);
 }
 
+TEST(TripodExploration, AnExplorationThatBringsNothingFreesTheButtonsAgain) {
+    const struct {
+        const char* answer;
+        Json envelope;
+    } cases[] = {
+        {"refused", {{"Stat", 0}, {"Message", "探索失败"}}},
+        {"quietly refused", {{"Stat", 870702}, {"uiType", 2}}},
+        {"granted without Body", {{"Stat", 1}}},
+    };
+    for (const auto& [answer, envelope] : cases) {
+        Client game = Client::inMainCity();
+        openPve(game);
+        openOuterArea(game);
+        game.server().replyNextEnvelope("Throne.Explore", envelope);
+        game.tap(exploreButton);
+        game.wait(magnifierTime + 300);
+        if (game.sees("探索失败")) game.tap("确");
+        game.wait(300);
+        game.tap(exploreButton);
+        game.wait(magnifierTime + 300);
+        EXPECT_EQ(game.server().sent("Throne.Explore").size(), 2u) << answer;
+    }
+}
+
 TEST(TripodExploration, OnlyAHealthOfExactlyOneStopsAnExploration) {
     const struct {
         Count blood;

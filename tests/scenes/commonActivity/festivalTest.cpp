@@ -531,3 +531,29 @@ TEST(Festival, ANoticeRowKeepsOfItsTextsWhatItDraws) {
     EXPECT_TRUE(notice.name == cut) << notice.name.size() << " bytes kept";
     EXPECT_TRUE(notice.time == cut) << notice.time.size() << " bytes kept";
 }
+
+// The day's countdown reads whole above either top bar, on the shortest and the tallest phone.
+TEST(Festival, TheTopBarsBandLeavesTheDaysCountdownWhole) {
+    const Json personalChests = {
+        {"personAwardList",
+         {{"currentPersonScore", 0},
+          {"scoreList", Json::array({{{"score", 100}, {"award", Json::array()}, {"isGet", 0}}})}}}};
+    for (const ClientOptions& options : {ClientOptions{}, onTallPhone}) {
+        for (const bool isPersonal : {false, true}) {
+            SCOPED_TRACE(isPersonal ? "personal chests" : "server-wide points");
+            Client game = Client::inMainCity(options);
+            game.setSwitch("newCommonActivity", isPersonal ? 1 : 0);
+            enter(game, flowers, isPersonal ? personalChests : Json::object());
+            ASSERT_EQ(game.sees("person_score"), isPersonal);
+            const Rect countdown = game.locate("今日活动剩余时间");
+            const Rect barTitle = game.locate(isPersonal ? "person_score" : "text/leiji");
+            int bars = 0;
+            for (const Rect& band : game.placesOf("kit/shade")) {
+                if (band.width < 700 || !band.overlaps(barTitle)) continue;
+                ++bars;
+                EXPECT_FALSE(band.overlaps(countdown)) << "the bar's band cuts the countdown";
+            }
+            EXPECT_EQ(bars, 1) << "the top bar's band";
+        }
+    }
+}

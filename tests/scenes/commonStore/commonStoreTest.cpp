@@ -84,14 +84,26 @@ TEST(GiftStore, APurchaseIsSettledEvenWhenThePlayerHasLeft) {
     EXPECT_EQ(roleRtUtils::getGoldNum(), gold - 100);
 }
 
-TEST(GiftStore, ARefusedEntryClosesItAtOnce) {
-    Client game = Client::inMainCity();
-    int closings = 0;
-    game.server().refuseNext("Mall.Enter", "商店未开启");
-    game.open(store, CommonStoreParams{.closeListener = [&] { ++closings; }});
-    game.expect("商店未开启");
-    EXPECT_EQ(closings, 1);
-    EXPECT_FALSE(game.isIn(store));
+TEST(GiftStore, AFailedEntryClosesItOnce) {
+    // A refusal closes the store under its pop-up, a lost connection once its pop-up is read; the other never
+    // closes it again.
+    for (const bool isRefused : {true, false}) {
+        Client game = Client::inMainCity();
+        int closings = 0;
+        if (isRefused) {
+            game.server().refuseNext("Mall.Enter", "商店未开启");
+        } else {
+            game.server().dropNext("Mall.Enter");
+        }
+        game.open(store, CommonStoreParams{.closeListener = [&] { ++closings; }});
+        game.expect(isRefused ? "商店未开启" : "服务器连接失败");
+        EXPECT_EQ(closings, isRefused ? 1 : 0);
+        EXPECT_EQ(game.isIn(store), !isRefused);
+        game.tap("确  定");
+        game.wait(300);
+        EXPECT_EQ(closings, 1) << isRefused;
+        EXPECT_FALSE(game.isIn(store));
+    }
 }
 
 TEST(GiftStore, APackOfManyContentsMakesTheIconsNearTheWindow) {

@@ -301,23 +301,31 @@ TEST(Duel, AReplyThatComesAfterTheDuelIsLeftIsLetGo) {
 }
 
 TEST(Duel, AFailedClaimFreesItsCardAndAnEmptyPoolTurnsTheChosenOneAlone) {
-    Client game = Client::inMainCity();
-    gConfigure::princeFight().awardT.clear();
-    game.server().refuseNext("RoyalWar.ChangeReward", "暂无连胜奖励");
-    enterDuel(game, my(2, 600, Json::array({2, 20, 0, 1})));
-    game.tapNth(card, 2);
-    game.wait(500);
-    game.tap("确  定");
-    game.server().replyNext("RoyalWar.ChangeReward", Json::object());
-    game.tapNth(card, 2);
-    game.wait(500);
-    EXPECT_EQ(game.server().sent("RoyalWar.ChangeReward").size(), 2u) << "the failed card takes a tap again";
-    game.wait(2500);
-    EXPECT_EQ(game.count(card), 5) << "without decoys the others stay face down";
-    game.tap({375, 200});
-    game.wait(300);
-    EXPECT_EQ(game.count(card), 0) << "and the draw closes as usual";
-    EXPECT_TRUE(game.sees("当前进攻"));
+    // A claim that ends unrevealed, with a pop-up or quietly, frees its card.
+    for (const bool isQuiet : {false, true}) {
+        Client game = Client::inMainCity();
+        gConfigure::princeFight().awardT.clear();
+        if (isQuiet) {
+            game.server().replyNextEnvelope("RoyalWar.ChangeReward", {{"Stat", 870702}, {"uiType", 2}});
+        } else {
+            game.server().refuseNext("RoyalWar.ChangeReward", "暂无连胜奖励");
+        }
+        enterDuel(game, my(2, 600, Json::array({2, 20, 0, 1})));
+        game.tapNth(card, 2);
+        game.wait(500);
+        if (!isQuiet) game.tap("确  定");
+        game.server().replyNext("RoyalWar.ChangeReward", Json::object());
+        game.tapNth(card, 2);
+        game.wait(500);
+        EXPECT_EQ(game.server().sent("RoyalWar.ChangeReward").size(), 2u)
+            << "the failed card takes a tap again " << isQuiet;
+        game.wait(2500);
+        EXPECT_EQ(game.count(card), 5) << "without decoys the others stay face down";
+        game.tap({375, 200});
+        game.wait(300);
+        EXPECT_EQ(game.count(card), 0) << "and the draw closes as usual";
+        EXPECT_TRUE(game.sees("当前进攻"));
+    }
 }
 
 TEST(Duel, ADoublingPoolShowsTheCountAndThenTwiceIt) {

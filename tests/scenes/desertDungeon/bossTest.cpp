@@ -564,6 +564,21 @@ TEST(DesertBoss, AWrongIntervalPollsOnceASecond) {
     }
 }
 
+TEST(DesertBoss, ARefreshWithoutBodyStillLetsTheFightPollGoOn) {
+    Client game = Client::inMainCity();
+    Json reply = enterReply(Json::array());
+    reply.set("requestInterval", 1);
+    game.server().replyNext("DesertBoss.Enter", reply);
+    game.server().replyAlways("DesertBoss.Refresh", {{"ministerQueue", Json::array()}, {"curQueueMinisterNum", 0}});
+    game.server().replyNextEnvelope("DesertBoss.Refresh", {{"Stat", 1}});
+    openBoss(game, openFields());
+    game.expect("沙盗统领");
+    game.wait(1500);
+    ASSERT_EQ(game.server().sent("DesertBoss.Refresh").size(), 1u);
+    game.wait(2000);
+    EXPECT_GE(game.server().sent("DesertBoss.Refresh").size(), 2u);
+}
+
 // The fight queue gathers entries poll after poll while its fights play; each keeps of its owner's name no more than
 // a row draws.
 TEST(DesertBoss, AQueueEntryKeepsOfItsOwnersNameWhatItDraws) {

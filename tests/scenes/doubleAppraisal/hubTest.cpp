@@ -105,15 +105,25 @@ TEST(AppraisalHub, PollsOnlyInTheirPhaseAndThreeSecondsApart) {
     }
 }
 
-TEST(AppraisalHub, AFailedPollReopensTheGate) {
-    Client game = Client::inMainCity();
-    openHub(game);
-    game.server().refuseNext(enterCmd, "稍后再试");
-    game.wait(4000);
-    EXPECT_FALSE(game.sees("稍后再试"));
-    game.server().forgetSent();
-    game.wait(4000);
-    EXPECT_EQ(game.server().sent(enterCmd).size(), 1U);
+TEST(AppraisalHub, EveryEndOfAPollReopensTheGate) {
+    const struct {
+        const char* answer;
+        Json envelope;
+    } cases[] = {
+        {"refused", {{"Stat", 0}, {"Message", "稍后再试"}}},
+        {"quietly refused", {{"Stat", 870702}, {"uiType", 2}}},
+        {"granted without Body", {{"Stat", 1}}},
+    };
+    for (const auto& [answer, envelope] : cases) {
+        Client game = Client::inMainCity();
+        openHub(game);
+        game.server().replyNextEnvelope(enterCmd, envelope);
+        game.wait(4000);
+        EXPECT_FALSE(game.sees("稍后再试"));
+        game.server().forgetSent();
+        game.wait(4000);
+        EXPECT_EQ(game.server().sent(enterCmd).size(), 1U) << answer;
+    }
 }
 
 TEST(AppraisalHub, TheInvitationPromptShowsBeforeTheReply) {

@@ -130,7 +130,7 @@ TEST(LuckyPool, TheWinnersPrizeComesOnceBeforeTheResult) {
     EXPECT_EQ(held(285), before + 1);
 }
 
-TEST(LuckyPool, PollsAboutOnceASecondAndAgainAfterAFailure) {
+TEST(LuckyPool, PollsAboutOnceASecondAndAgainWhateverEndedTheLast) {
     Client game = Client::inMainCity();
     game.server().replyAlways(pollCmd, poolBody());
     openPool(game, poolBody());
@@ -139,10 +139,17 @@ TEST(LuckyPool, PollsAboutOnceASecondAndAgainAfterAFailure) {
     const std::size_t polls = game.server().sent(pollCmd).size();
     EXPECT_GE(polls, 4U);
     EXPECT_LE(polls, 6U);
-    game.server().dropNext(pollCmd);
-    game.server().forgetSent();
-    game.wait(3000);
-    EXPECT_GE(game.server().sent(pollCmd).size(), 2U);
+    // Whatever ends a poll, the next follows about a second later.
+    for (const Json& envelope : {Json(), Json({{"Stat", 1}}), Json({{"Stat", 870702}, {"uiType", 2}})}) {
+        if (envelope.isNull()) {
+            game.server().dropNext(pollCmd);
+        } else {
+            game.server().replyNextEnvelope(pollCmd, envelope);
+        }
+        game.server().forgetSent();
+        game.wait(3000);
+        EXPECT_GE(game.server().sent(pollCmd).size(), 2U) << envelope.dump();
+    }
 }
 
 TEST(LuckyPool, TheRoundCountdownMovesOnlyWithAPoll) {

@@ -43,6 +43,17 @@ void raceOnce(Client& game, int extraOfFirstTool = 0) {
     game.expect("划船已结束");
 }
 
+/// Races once with a team, loses the result on its way, confirms the loss and leaves: the result waits to be sent
+/// again.
+void keepAResultAndLeave(Client& game) {
+    enterWithTeam(game);
+    game.server().dropNext("DragonBoat.Calculate");
+    raceOnce(game, 1);
+    game.tap(confirm);
+    game.open(Scene::SCENE_THRONE);
+    ASSERT_TRUE(storageMod::readExtraSidFile()["dragon"].has("data"));
+}
+
 }
 
 TEST(DragonBoatRace, ThePredictionKeepsItsFloatingPointOrder) {
@@ -228,24 +239,41 @@ TEST(DragonBoatRace, AResultThatDidNotArriveGoesAgainOnTheNextEnterOfTheSameVers
     EXPECT_TRUE(game.sees("(2/3)"));
 }
 
-TEST(DragonBoatRace, ARefusedResubmissionStillFillsTheHub) {
+TEST(DragonBoatRace, AResultSentAgainFromTheEnterThatIsNotTakenFailsAfterItsEndAndRunsNoSuccess) {
+    // A refusal's failure comes with its pop-up; a verdict of 2 ends the request at once and fails on its box.
+    const struct {
+        const char* answer;
+        Json envelope;
+        std::string shown;
+    } cases[] = {
+        {"refused", {{"Stat", 0}, {"Message", "比赛结算失败"}}, "比赛结算失败"},
+        {"verdict 2",
+         {{"Stat", 1}, {"State", 2}, {"Message", "本场比赛无效"}, {"Body", Json::object()}},
+         "本场比赛无效"},
+    };
+    for (const auto& [answer, envelope, shown] : cases) {
+        SCOPED_TRACE(answer);
+        Client game = Client::inMainCity();
+        keepAResultAndLeave(game);
+
+        game.server().replyNextEnvelope("DragonBoat.Calculate", envelope);
+        const auto race = std::make_shared<dragonBoatNew1::Model>();
+        std::vector<std::string> ends;
+        race->requireEnterAty(false, {[&] { ends.emplace_back("success"); }, [&] { ends.emplace_back("failure"); },
+                                      [&] { ends.emplace_back("end"); }});
+        game.expect(shown);
+        EXPECT_EQ(ends, std::vector<std::string>{"end"});
+        game.tap(confirm);
+        game.wait(300);
+        EXPECT_EQ(ends, (std::vector<std::string>{"end", "failure"}));
+        EXPECT_EQ(game.server().sent("DragonBoat.Calculate").size(), 2u);
+    }
+}
+
+TEST(DragonBoatRace, AnotherVersionDropsTheKeptCountsAndSendsNothing) {
     Client game = Client::inMainCity();
-    enterWithTeam(game);
-    game.server().dropNext("DragonBoat.Calculate");
-    raceOnce(game, 1);
-    game.tap(confirm);
-    game.open(Scene::SCENE_THRONE);
+    keepAResultAndLeave(game);
 
-    game.server().refuseNext("DragonBoat.Calculate", "比赛结算失败");
-    game.open(Scene::SCENE_DRANGONBOATNEW);
-    game.expect("比赛结算失败");
-    game.tap(confirm);
-    game.expect("队友名单");
-    EXPECT_TRUE(game.isIn(Scene::SCENE_DRANGONBOATNEW));
-    EXPECT_TRUE(storageMod::readExtraSidFile()["dragon"].has("data"));
-
-    // Another version drops the counts and sends nothing.
-    game.open(Scene::SCENE_THRONE);
     game.server().world().shared.set("dragonVersion", 2);
     game.server().forgetSent();
     game.open(Scene::SCENE_DRANGONBOATNEW);

@@ -74,6 +74,27 @@ TEST(DrillGroundHub, TheStartIsPolledSilentlyUntilTheServerSaysSo) {
     EXPECT_EQ(game.server().sent("JiaoChangUnion.Enter").size(), sent) << "the poll ends once the contest has started";
 }
 
+TEST(DrillGroundHub, TheStartPollGoesOnAfterAReplyWithoutBodyAndEndsAtARefusal) {
+    for (const bool isQuiet : {false, true}) {
+        Client game = Client::inMainCity();
+        game.server().replyNext("JiaoChangUnion.Enter", {{"isStartGame", false}});
+        game.server().replyNextEnvelope("JiaoChangUnion.Enter", {{"Stat", 1}});
+        game.server().replyNext("JiaoChangUnion.Enter", {{"isStartGame", false}});
+        if (isQuiet) {
+            game.server().replyNextEnvelope("JiaoChangUnion.Enter", {{"Stat", 870702}, {"uiType", 2}});
+        } else {
+            game.server().refuseNext("JiaoChangUnion.Enter", "活动未开始");
+        }
+        game.server().replyNext("JiaoChangUnion.Enter", {{"isStartGame", false}});
+        game.open(Scene::SCENE_CROSSSERVICE_UNION_DRILLGROUND);
+        game.wait(5000);
+        EXPECT_EQ(game.server().sent("JiaoChangUnion.Enter").size(), 3u) << "a reply without Body asks again";
+        game.wait(9000);
+        EXPECT_EQ(game.server().sent("JiaoChangUnion.Enter").size(), 4u) << "a refusal ends the poll " << isQuiet;
+        EXPECT_FALSE(game.sees("活动未开始"));
+    }
+}
+
 TEST(DrillGroundHub, DuringSignUpThePosterSignsTheUnionUpAndStaysOpen) {
     Client game = Client::inMainCity();
     const Count now = game.server().world().now();

@@ -162,4 +162,39 @@ TEST(Poll, AnOverlappingPollHandsOnEveryReplyWhileItsOwnerLives) {
     EXPECT_EQ(sentPolls(game), 2u);
 }
 
+/// An `afterReply` poll moves on at an end that neither its success nor its failure answered (a success without
+/// `Body`), and a failure that comes after its end, once the pop-up is read, still ends it when it says so.
+TEST(Poll, AnEndWithoutAnAnswerMovesAnAfterReplyPollOn) {
+    Client game = Client::inMainCity();
+    game.server().replyAlways(pollCommand, {{"n", 1}});
+    const auto model = std::make_shared<Model>();
+    Screen screen;
+    Poll poll{Pace::afterReply, 1000};
+    int replies = 0;
+    poll.start(screen, [&] {
+        model->request_poll(poll.turn<int>(
+            [&](int) {
+                ++replies;
+                return Poll::again;
+            },
+            [] { return Poll::rest; }));
+    });
+    game.wait(100);
+    ASSERT_EQ(sentPolls(game), 1u);
+
+    game.server().replyNextEnvelope(pollCommand, {{"Stat", 1}});
+    game.wait(1'100);
+    EXPECT_EQ(sentPolls(game), 2u) << "a success without Body asks again a period later";
+    game.wait(1'100);
+    EXPECT_EQ(replies, 2);
+    EXPECT_EQ(sentPolls(game), 3u);
+
+    game.server().refuseNext(pollCommand, "稍后再试");
+    game.wait(1'100);
+    game.expect("稍后再试");
+    game.tap("确  定");
+    game.wait(3'000);
+    EXPECT_EQ(sentPolls(game), 4u) << "the failure that said rest cancels the step its end had set";
+}
+
 }

@@ -83,7 +83,8 @@ void FightScene::enterReward() {
     model->request_enterReward({.onSuccess = guard([this](const RewardRecord& reply) {
                                     RewardRecord record = reply;
                                     record.closeListener = [keptAlive = model](Fn<void()> remove) {
-                                        keptAlive->request_enter({.onSuccess = remove, .onFail = remove});
+                                        // The view closes at the entry's end, whatever its outcome.
+                                        keptAlive->request_enter({.onEnd = remove});
                                     };
                                     makeView<RewardView>(view(), Delegate<RewardAction>(this), record);
                                 })});

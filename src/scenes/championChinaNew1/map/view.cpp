@@ -29,6 +29,8 @@ constexpr double countdownHeight = 52, countdownMargin = 190, countdownBelowInse
 constexpr Count pollSpacing = 5;  // seconds past the last poll
 constexpr double cloudAboveCentre = 290;
 constexpr Point finalEntranceFromCorner{-100, -230};
+/// The title lies on the entrance's ring, 150 wide, and no wider than it: the map's lowest plates pass beside it.
+constexpr Point titleOnEntrance{0, 0};
 
 struct Flock {
     double startX, startY, endX, endY;
@@ -164,7 +166,7 @@ void MapView::addFinalEntrance() {
                                                       screenH() - EX_B() + finalEntranceFromCorner.y);
     imgMod::newImage(entrance, "assets/scene/champion_china_new/btn_final_enter.png");
     vortex = spineMod::create(entrance, {.spineName = "champion_china_final", .isLoop = true});
-    const Group title = display::newGroup(entrance).at(-80, 0);
+    const Group title = display::newGroup(entrance).at(titleOnEntrance);
     ui::newSprite9Image(
         {.group = title, .path = "assets/scene/linklinklook/entergame_bg.png", .width = 145, .height = 97})
         .setRotation(90);

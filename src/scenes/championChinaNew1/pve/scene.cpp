@@ -1,5 +1,7 @@
 #include "scenes/championChinaNew1/pve/scene.hpp"
 
+#include <memory>
+
 #include "engine/scene/sceneManager.hpp"
 #include "lib/func/prompt.hpp"
 #include "modules/media/musicMod.hpp"
@@ -81,12 +83,17 @@ void PveScene::goPvp() {
 }
 
 void PveScene::request_explore(int areaType, std::vector<Widget<myWidget::Button>> targetList, Fn<void()> onSuccess) {
-    const auto release = [targetList] {
+    // The buttons are freed at the end of an exploration that brought none: a refusal, a quiet one too, or a reply
+    // without `Body`. One that came frees them by the region's update.
+    const auto isExplored = std::make_shared<bool>(false);
+    const auto release = [targetList, isExplored] {
+        if (*isExplored) return;
         for (const auto& button : targetList)
             if (button) button->setIsGray(false, true);
     };
     model->request_explore(areaType,
-                           {guard([this, onSuccess](const ExploreOutcome& exploreOutcome) {
+                           {guard([this, onSuccess, isExplored](const ExploreOutcome& exploreOutcome) {
+                                *isExplored = true;
                                 mainView->updateMyInfo();
                                 mainView->updateRegionInfo();
                                 if (exploreOutcome.eventType == ORDINARY || exploreOutcome.eventType == ELITE) {
@@ -96,6 +103,7 @@ void PveScene::request_explore(int areaType, std::vector<Widget<myWidget::Button
                                 }
                                 func::tryCall(onSuccess);
                             }),
+                            {},
                             release});
 }
 

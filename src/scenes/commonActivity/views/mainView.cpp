@@ -18,9 +18,11 @@ namespace {
 using model::TimeState;
 
 constexpr int ruleBook = 67;
-constexpr Size titleRoom{380, 100};
-/// The bar keeps above the band that a use's points caption rises through, 367 to 267 on the shortest screen.
-constexpr double titleY = 50, headerY = 128, scoreBarY = 188;
+/// Title, header and top bar stand one under another: the header's band keeps below the title's room, the top bar's
+/// band (112 high, or 116 for the personal chests) below the header's, and the bar's labels above the band that a
+/// use's points caption rises through, 367 to 267 on the shortest screen.
+constexpr Size titleRoom{380, 90};
+constexpr double titleY = 46, headerY = 110, headerHeight = 36, scoreBarY = 190;
 constexpr double buttonsAboveBottom = 142, buttonPitch = 190;
 constexpr Millis maskLingerTime = 500;
 
@@ -70,7 +72,7 @@ void MainView::addFrame() {
 
 void MainView::addHeader() {
     header = display::newGroup(root).at(screenMW(), EX_T() + headerY);
-    uiMod::createFadeBox(header, {.width = 560, .height = 42});
+    uiMod::createFadeBox(header, {.width = 560, .height = headerHeight});
     countdown = uiMod::newText(header, {timelib::formatTime(0), 26, "newColor7"}).setAnchorX(0);
     uiMod::layout({uiMod::newText(header, {"今日活动剩余时间：", 26}), countdown}, {.align = "center"});
 }

@@ -12,6 +12,8 @@ namespace commonActivity {
 namespace {
 
 constexpr double chestScale = 0.38;
+/// The score's medal, 84 high, and its label under it, with a margin.
+constexpr double bandHeight = 116;
 
 /// The position, from 1, of the last chest that the score has reached; 0 for none.
 int reachedCount(const model::PersonAwardList& awards) {
@@ -115,7 +117,7 @@ class PersonalScoreBar : public ScoreBar {
 public:
     PersonalScoreBar(Group parent, Delegate<Action> delegate) : ScoreBar(parent, delegate) {
         constexpr double scoreX = -272, trackX = 70;
-        uiMod::createFadeBox(root, {.width = 740, .height = 132});
+        uiMod::createFadeBox(root, {.width = 740, .height = bandHeight});
         imgMod::newImage(root, "assets/unpack/box_new/person_score.png").at(scoreX, -14);
         score = addScoreLabel(root, {scoreX, 42}, 0);
         const auto addChest = [this, parent](Group row, int position) {

@@ -9,8 +9,9 @@ struct Action {
     virtual void goBack() = 0;
     virtual void enterFight() = 0;
     virtual void enterCrossFight() = 0;
-    /// The next queue record; a failure leaves for the hub.
-    virtual void refreshFight(std::optional<Count> clientFoughtQueueId, Fn<void(const FightRecord&)> funcCallBack) = 0;
+    /// The next queue record, with the poll's whole outcome, so that its end moves the poll on; a failure leaves for
+    /// the hub.
+    virtual void refreshFight(std::optional<Count> clientFoughtQueueId, Outcome<FightRecord> outcome) = 0;
     virtual void dispatchMinister(const DispatchOptions& options, Fn<void()> funcCallBack) = 0;
     virtual void reviveMinister(int ministerId, Fn<void()> funcCallBack) = 0;
     /// Polls the rankings, then shows the boxes or the rankings; `cleanFightView` runs when they arrive.

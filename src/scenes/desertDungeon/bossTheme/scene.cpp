@@ -74,8 +74,9 @@ void BossScene::enterCrossFight() {
     enterFight();
 }
 
-void BossScene::refreshFight(std::optional<Count> clientFoughtQueueId, Fn<void(const FightRecord&)> funcCallBack) {
-    model->request_refresh(clientFoughtQueueId, true, {funcCallBack, guard([this] { goBack(); })});
+void BossScene::refreshFight(std::optional<Count> clientFoughtQueueId, Outcome<FightRecord> outcome) {
+    outcome.onFail = inTurn(std::move(outcome.onFail), guard([this] { goBack(); }));
+    model->request_refresh(clientFoughtQueueId, true, std::move(outcome));
 }
 
 void BossScene::dispatchMinister(const DispatchOptions& options, Fn<void()> funcCallBack) {

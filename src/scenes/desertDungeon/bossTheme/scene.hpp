@@ -21,7 +21,7 @@ public:
     void goBack() override;
     void enterFight() override;
     void enterCrossFight() override;
-    void refreshFight(std::optional<Count> clientFoughtQueueId, Fn<void(const FightRecord&)> funcCallBack) override;
+    void refreshFight(std::optional<Count> clientFoughtQueueId, Outcome<FightRecord> outcome) override;
     void dispatchMinister(const DispatchOptions& options, Fn<void()> funcCallBack) override;
     void reviveMinister(int ministerId, Fn<void()> funcCallBack) override;
     void showRankOrCrossBox(Fn<void()> cleanFightView) override;

@@ -31,16 +31,17 @@ int countReal(const std::vector<BoardMember>& team) {
 
 void BoardModel::send(Json data, Fn<void()> onFail, Fn<void()> onEnd, BodyHandler onReply, bool withNetError,
                       bool isUpdate) {
-    NetParams params{.data = std::move(data), .isSend = true};
+    NetParams params{.data = std::move(data)};
     if (isUpdate) params.noLoading = params.noShowErr = true;
     // A reply without `Body` counts as an empty one.
-    params.funcCallBack = [keptAlive = shared_from_this(), onReply](const Json& reply) { onReply(reply["Body"]); };
+    params.funcCallBack = [onReply](const Json& reply) { onReply(reply["Body"]); };
+    // The board's rules fail a request at the refusal itself: the record carries the failure, and the outcome gives
+    // only its end.
     if (onFail) {
         params.errorCallBack = [onFail](const Json&) { onFail(); };
         if (withNetError) params.netErrorCallBack = onFail;
     }
-    params.finallyCallBack = std::move(onEnd);
-    dataNetMod::callNewServer(std::move(params));
+    request(std::move(params), Outcome<>{.onEnd = std::move(onEnd)});
 }
 
 BoardMember* BoardModel::me() {

@@ -61,7 +61,7 @@ bool PoolModel::getIsMyTeamRound() const {
 }
 
 void PoolModel::request_updateLuckPool(bool isUpdate, Outcome<bool> outcome) {
-    NetParams params{.data = roleCommand("DoubleAppraisal.EnterLuckPool"), .isSend = true, .isNotPrint = isUpdate};
+    NetParams params{.data = roleCommand("DoubleAppraisal.EnterLuckPool"), .isNotPrint = isUpdate};
     if (isUpdate) params.noLoading = params.noShowErr = true;
     params.funcCallBack = onBody([this, outcome](const Json& body) {
         const bool wasEnded = luckPoolData.isEnd;
@@ -89,14 +89,14 @@ void PoolModel::request_updateLuckPool(bool isUpdate, Outcome<bool> outcome) {
         if (isGetFinalBigReward) goodsAwardMod::Award({finalBigReward});
         func::tryCall(outcome.onSuccess, isGetFinalBigReward);
     });
-    // The poll fails at once on every failure, a quiet refusal too, so that it is asked again a second later.
+    // The poll fails at the failure itself, a quiet refusal too, as its rules have it: the record carries the
+    // failure, and the outcome gives only its end.
     if (Fn<void()> failed = outcome.onFail) {
         params.errorCallBack = [failed](const Json&) { failed(); };
         params.uiTypeCallBack = [failed](const Json&) { failed(); };
         params.netErrorCallBack = failed;
     }
-    params.finallyCallBack = outcome.onEnd;
-    dataNetMod::callNewServer(std::move(params));
+    request(std::move(params), Outcome<bool>{.onEnd = outcome.onEnd});
 }
 
 void PoolModel::request_selectLuckBox(int posX, int posY, Outcome<> outcome) {
@@ -104,9 +104,8 @@ void PoolModel::request_selectLuckBox(int posX, int posY, Outcome<> outcome) {
     const PoolBox* chosen = boxAt(luckPoolData.boxList, posX, posY);
     if (chosen && chosen->isSelect) return outcome.failUnsent();
     if (luckPoolData.mySelectPos) return func::prompt("已做出决策"), outcome.failUnsent();
-    NetParams params{.data = roleCommand("DoubleAppraisal.SelectLuckBox", {{"posX", posX}, {"posY", posY}}),
-                     .isSend = true};
-    params.funcCallBack = [keptAlive = shared_from_this(), this, posX, posY, outcome](const Json&) {
+    NetParams params{.data = roleCommand("DoubleAppraisal.SelectLuckBox", {{"posX", posX}, {"posY", posY}})};
+    params.funcCallBack = [this, posX, posY, outcome](const Json&) {
         if (const auto& previous = luckPoolData.mySelectPos) {
             if (PoolBox* box = boxAt(luckPoolData.boxList, previous->posX, previous->posY)) box->isSelect = false;
         }
@@ -116,8 +115,7 @@ void PoolModel::request_selectLuckBox(int posX, int posY, Outcome<> outcome) {
     };
     // A refusal fails the pick at once; a pick lost in transport shows only the pipeline's pop-up.
     if (outcome.onFail) params.errorCallBack = [onFail = outcome.onFail](const Json&) { onFail(); };
-    params.finallyCallBack = outcome.onEnd;
-    dataNetMod::callNewServer(std::move(params));
+    request(std::move(params), Outcome<>{.onEnd = outcome.onEnd});
 }
 
 }

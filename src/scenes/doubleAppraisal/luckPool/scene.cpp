@@ -33,15 +33,14 @@ void PoolScene::tick() {
 
 void PoolScene::update() {
     isUpdateBack = false;
-    model->request_updateLuckPool(true, {guard([this](bool isGetFinalBigReward) {
-                                             updateStamp = timeMod::getTime();
+    // The gate reopens at the poll's end, whatever its outcome, until a reply has ended the pool.
+    model->request_updateLuckPool(true, {.onSuccess = guard([this](bool isGetFinalBigReward) {
                                              if (model->luckPoolData.isEnd) return showResultView(isGetFinalBigReward);
-                                             isUpdateBack = true;
                                              poolView->updateBoxList(model->luckPoolData.boxList);
                                              poolView->updateRoundCdTime(model->luckPoolData);
                                          }),
-                                         guard([this] {
-                                             isUpdateBack = true;
+                                         .onEnd = guard([this] {
+                                             isUpdateBack = !model->luckPoolData.isEnd;
                                              updateStamp = timeMod::getTime();
                                          })});
 }

@@ -36,7 +36,7 @@ void markGifts(std::vector<Gift>& gifts, const Json& id) {
 // ---- The hub's own
 
 void Model::request_enter(bool isUpdate, Outcome<bool> outcome) {
-    NetParams record{.data = roleCommand("DoubleAppraisal.Enter"), .isSend = true, .isNotPrint = isUpdate};
+    NetParams record{.data = roleCommand("DoubleAppraisal.Enter"), .isNotPrint = isUpdate};
     if (isUpdate) record.noLoading = record.noShowErr = true;
     record.funcCallBack = onBody([this, onSuccess = outcome.onSuccess](const Json& body) {
         teamList = readTeam(body["teamList"]);
@@ -67,14 +67,12 @@ void Model::request_enter(bool isUpdate, Outcome<bool> outcome) {
         isPool = body["isPool"].boolean();
         func::tryCall(onSuccess, isChangeState);
     });
-    // A poll's gate reopens on every failure, the quiet `uiType` refusal too.
+    // Every failure fails at once, a lost connection and the quiet `uiType` refusal too.
     if (Fn<void()> failed = outcome.onFail) {
-        record.errorCallBack = [failed](const Json&) { failed(); };
         record.uiTypeCallBack = [failed](const Json&) { failed(); };
         record.netErrorCallBack = failed;
     }
-    record.finallyCallBack = outcome.onEnd;
-    dataNetMod::callNewServer(std::move(record));
+    send(std::move(record), outcome);
 }
 
 bool Model::getIsCaptain() const {

@@ -84,13 +84,14 @@ public:
     void request_enterLuckPool(Outcome<LuckPoolEntry> outcome);
 
 private:
-    /// The model's road: a refusal runs the failure at once (a lost connection shows only the pop-up), and the end
-    /// runs after any outcome. The model's `isDebug` reaches only the commands marked `debug`.
+    /// The model's road: a refusal runs the failure at once, as the hub's rules have it (a lost connection shows
+    /// only the pop-up), and the end runs after any outcome. The model's `isDebug` reaches only the commands marked
+    /// `debug`, so the record goes by `endWith`, with the end alone.
     template <class... Results>
     void send(NetParams params, const Outcome<Results...>& outcome) {
         params.isSend = true;
         if (outcome.onFail) params.errorCallBack = [onFail = outcome.onFail](const Json&) { onFail(); };
-        params.finallyCallBack = outcome.onEnd;
+        ::endWith(params, Outcome<>{.onEnd = outcome.onEnd});
         dataNetMod::callNewServer(std::move(params));
     }
     template <class... Results>

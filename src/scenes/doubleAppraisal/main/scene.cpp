@@ -75,17 +75,16 @@ void HubScene::tick() {
 
 void HubScene::update() {
     isUpdateBack = false;
-    const auto ended = [this] {
-        isUpdateBack = true;
-        updateStamp = timeMod::getTime();
-    };
-    model->request_enter(true, {.onSuccess = guard([this, ended](bool isChangeState) {
-                                    ended();
+    // The gate reopens at the poll's end, whatever its outcome: a success without `Body` and a quiet refusal too.
+    model->request_enter(true, {.onSuccess = guard([this](bool isChangeState) {
                                     if (!isChangeState) return;
                                     hubView->load(*model);
                                     updateRedPoint();
                                 }),
-                                .onFail = guard(ended)});
+                                .onEnd = guard([this] {
+                                    isUpdateBack = true;
+                                    updateStamp = timeMod::getTime();
+                                })});
 }
 
 void HubScene::updateScore() {

@@ -195,14 +195,22 @@ void Model::mapping(const Json& body) {
 }
 
 void Model::request_enter(Outcome<> outcome, bool noShowErr, bool noLoading) {
-    request({.data = roleCommand("JiaoChangUnion.Enter"),
-             .noLoading = noLoading,
-             .noShowErr = noShowErr,
-             .funcCallBack = onBody([this, onSuccess = outcome.onSuccess](const Json& body) {
-                 mapping(body);
-                 func::tryCall(onSuccess);
-             })},
-            outcome);
+    NetParams record{.data = roleCommand("JiaoChangUnion.Enter"),
+                     .noLoading = noLoading,
+                     .noShowErr = noShowErr,
+                     .funcCallBack = onBody([this, onSuccess = outcome.onSuccess](const Json& body) {
+                         mapping(body);
+                         func::tryCall(onSuccess);
+                     })};
+    if (!noShowErr) return request(std::move(record), outcome);
+    // A silent enter has no pop-up to be read: it fails at the refusal itself (or at no reply), and the outcome gives
+    // only its end.
+    if (const Fn<void()> failed = outcome.onFail) {
+        record.errorCallBack = [failed](const Json&) { failed(); };
+        record.uiTypeCallBack = [failed](const Json&) { failed(); };
+        record.netErrorCallBack = failed;
+    }
+    request(std::move(record), Outcome<>{.onEnd = outcome.onEnd});
 }
 
 void Model::request_buyTimes(const Json& nType, Outcome<> outcome) {

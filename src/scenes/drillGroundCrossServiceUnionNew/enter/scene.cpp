@@ -73,12 +73,14 @@ void HubScene::tick() {
 
 void HubScene::startPoll() {
     isStartRefresh.start(view(), [this] {
-        // A refusal asks no more.
-        model->request_enter(isStartRefresh.turn<>([this] {
-            if (!model->baseInfo.isStartGame) return Poll::again;
-            enterView->load(model->baseInfo);
-            return Poll::rest;
-        }),
+        // A refusal asks no more; a reply without `Body` asks again.
+        model->request_enter(isStartRefresh.turn<>(
+                                 [this] {
+                                     if (!model->baseInfo.isStartGame) return Poll::again;
+                                     enterView->load(model->baseInfo);
+                                     return Poll::rest;
+                                 },
+                                 [] { return Poll::rest; }),
                              true, true);
     });
 }

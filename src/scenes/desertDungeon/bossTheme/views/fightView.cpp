@@ -157,7 +157,7 @@ void FightView::schedulePoll() {
                 refresh(record);
                 return state->isRequestServer ? Poll::again : Poll::rest;
             });
-            callAction(&Action::refreshFight, state->clientLastAniQueueId, turn.onSuccess);
+            callAction(&Action::refreshFight, state->clientLastAniQueueId, turn);
         },
         Poll::First::afterPeriod);
 }
