@@ -103,7 +103,7 @@ void showTrophy(Group card, const UserInfo::Trophy& trophy) {
                                         .isNoTouch = true});
     // The name and the condition are the server's: however long, they stay in the box, and scroll there.
     const Group words = uiMod::richText({}, {{"获得" + trophy.name + trophy.condition}}, {.width = 300, .size = 26});
-    box->addContainer(popupMod::iconBesideWords(icon, words, -170, -45));
+    box->addContainer(popupMod::iconBesideWords(icon, words, -170, -45, box->room.height));
 }
 
 void createHonorTrophy(Group page, Group card, const std::vector<UserInfo::Trophy>& trophies) {
