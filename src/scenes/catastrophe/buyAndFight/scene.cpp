@@ -1,16 +1,15 @@
 #include "scenes/catastrophe/buyAndFight/scene.hpp"
 
 #include <algorithm>
-#include <memory>
 
 #include "host/kit/gameUiMod.hpp"
-#include "lib/func/calls.hpp"
 #include "lib/func/events.hpp"
 #include "modules/media/musicMod.hpp"
 #include "modules/navigation/convertMod.hpp"
 #include "scenes/catastrophe/buyAndFight/view.hpp"
 #include "scenes/catastrophe/main/rankView.hpp"
 #include "scenes/catastrophe/main/rewardView.hpp"
+#include "scenes/frame/outcomes.hpp"
 #include "scenes/frame/polls.hpp"
 
 namespace catastrophe {
@@ -122,19 +121,8 @@ void FightScene::reviveMinister(int ministerId, Fn<void()> onSuccess) {
 }
 
 void FightScene::attack(int id, int ministerId, Fn<void(const AttackResult&)> onSuccess, Fn<void()> onFail) {
-    // A fight that brought no result fails at its end, also after a reply without `Body` or a quiet refusal, so
-    // that the fight button takes touches again.
-    const auto isAnswered = std::make_shared<bool>(false);
-    model->request_attack(id, ministerId,
-                          {.onSuccess =
-                               [isAnswered, onSuccess](const AttackResult& result) {
-                                   *isAnswered = true;
-                                   func::tryCall(onSuccess, result);
-                               },
-                           .onEnd =
-                               [isAnswered, onFail] {
-                                   if (!*isAnswered) func::tryCall(onFail);
-                               }});
+    // A fight that brought no result, a reply without `Body` or a quiet refusal too, frees the fight button.
+    model->request_attack(id, ministerId, failingAtEnd<AttackResult>(std::move(onSuccess), std::move(onFail)));
 }
 
 void FightScene::repair(Fn<void(const Awards&)> onSuccess) {
