@@ -475,7 +475,9 @@ Json duel(Call& call, int enemyId) {
 
 // ---- Rankings. Each holds the player, or his area, at the score that the hub and the battle give it.
 
-constexpr Count rankedPlayers = 10, rankedAreas = 10;
+/// The areas of the expedition: the player's, the one set against it and three more pairs, few enough that the area
+/// lists show every one of them, both of his battle among them, on one page.
+constexpr Count rankedPlayers = 10, rankedAreas = 8;
 
 /// The ten highest of the stand-ins and every emperor by his own record's score; the player's rank is his place,
 /// listed or not.
@@ -484,11 +486,13 @@ struct Standing {
     Count myRank = 0;
 };
 
-Standing personalStanding(Call& call) {
+/// The personal ranking; with `areaStr`, only the players of that area, ranked among themselves.
+Standing personalStanding(Call& call, std::optional<std::string> area = std::nullopt) {
     const std::string myArea = areaName(myAreaId(call)), enemyArea = areaName(enemyAreaId);
     Json others = Json::array();
     for (Count other = 1; other <= rankedPlayers; ++other)
         others.push({{"name", text::cat("远征名将", other)},
+                     {"headId", 1001 + other % 9},
                      {"areaStr", other % 2 == 0 ? myArea : enemyArea},
                      {"grade", "甲"},
                      {"score", 3'000 - (other - 1) * 250}});
@@ -503,11 +507,20 @@ Standing personalStanding(Call& call) {
                             : held["signedUp"].boolean() || held["isEnter"].integer() != 0
                                 ? held["personalScore"].count()
                                 : 0;
-        return Json{{"name", one.me.name}, {"areaStr", areaName(one.me.areaId)}, {"grade", "甲"}, {"score", score}};
+        return Json{{"name", one.me.name},
+                    {"headId", one.me.headId},
+                    {"areaStr", areaName(one.me.areaId)},
+                    {"grade", "甲"},
+                    {"score", score}};
     });
-    Standing standing{Json::array(), ranking.myRank};
-    for (const Json& row : ranking.rows)
-        if (standing.rows.size() < rankedPlayers) standing.rows.push(Json(row).set("rank", standing.rows.size() + 1));
+    Standing standing{Json::array(), area ? 0 : ranking.myRank};
+    Count place = 0;
+    for (const Json& row : ranking.rows) {
+        if (area && row["areaStr"].string() != *area) continue;
+        ++place;
+        if (area && ranking.myRank > 0 && row == ranking.rows[ranking.myRank - 1]) standing.myRank = place;
+        if (standing.rows.size() < rankedPlayers) standing.rows.push(Json(row).set("rank", place));
+    }
     return standing;
 }
 
@@ -523,15 +536,32 @@ Json rankBrackets() {
     return brackets;
 }
 
-Json personalRanking(Call& call, bool hasAreas) {
-    Standing standing = personalStanding(call);
-    if (!hasAreas) {
-        for (Json& row : standing.rows.editItems()) row.erase("areaStr");
+/// The worship of the area's first star pays once a day, and the player's record keeps that he has paid it.
+Json& worshipped(Call& call) { return call.state("anabasisWorship", {{"day", 0}}); }
+bool hasWorshippedToday(Call& call) { return worshipped(call)["day"].count() == calendar::dayOf(call.world.now()); }
+/// How the star list shows the worship.
+constexpr int mobDone = 1, mobOpen = 0, mobUnavailable = -1;
+
+/// The players of the whole battle, or the stars of the player's own area alone.
+Json personalRanking(Call& call, bool isWholeBattle) {
+    Standing standing = isWholeBattle ? personalStanding(call) : personalStanding(call, areaName(myAreaId(call)));
+    Json body = {
+        {"myRank", shownRank(standing.myRank)}, {"myScore", cycle(call)["personalScore"]}, {"rankList", standing.rows}};
+    if (!isWholeBattle) {
+        for (Json& row : body.edit("rankList").editItems()) row.erase("areaStr");
+        body.set("mobFlag", hasWorshippedToday(call) ? mobDone : standing.rows.empty() ? mobUnavailable : mobOpen);
     }
-    return {{"myRank", shownRank(standing.myRank)},
-            {"myScore", cycle(call)["personalScore"]},
-            {"mobFlag", 0},
-            {"rankList", standing.rows}};
+    return body;
+}
+
+Json worship(Call& call) {
+    if (hasWorshippedToday(call)) return refuse("今日已膜拜");
+    const Standing stars = personalStanding(call, areaName(myAreaId(call)));
+    if (stars.rows.empty()) return refuse("本服暂无明星");
+    worshipped(call).set("day", calendar::dayOf(call.world.now()));
+    const Json& first = stars.rows[0];
+    return ok(
+        {{"name", first["name"]}, {"headId", first["headId"]}, {"headWearId", 0}, {"award", grant(call, gold(1))}});
 }
 
 /// The areas by their battle score: the player's and his enemy's as the hub shows them, among others.
@@ -671,16 +701,24 @@ const Feature anabasis([] {
         }
         state.set("lineUp", slots);
         const bool isSignUp = !state["signedUp"].boolean();
+        if (isSignUp && state["isEnter"].integer() == 0) state.set("signedUpAt", call.world.now());
         state.set("signedUp", true);
         return ok(lineUpReply(call).merge({{"state", isSignUp ? 1 : 0}}));
     });
 
     on("Anabasis.GetDefendList", [](Call& call) {
-        constexpr int pages = 2, perPage = 6;
-        const int page = std::clamp(call["pageIndex"].integer(1), 1, pages);
+        // A line-up is attacked once an hour from when it stands on the battlefield: from the battle's start, or from
+        // a late sign-up. One who never signed up has no records.
+        constexpr Count perPage = 6, mostRecords = 12;
+        Json& state = cycle(call);
+        const Count since = std::max(state["start"].count(), state["signedUpAt"].count());
+        const Count inAll =
+            isSigned(call) ? std::clamp<Count>((call.world.now() - since) / calendar::hour, 0, mostRecords) : 0;
+        const Count pages = (inAll + perPage - 1) / perPage;
+        if (pages == 0) return ok({{"totalPage", 0}, {"currentPage", 0}, {"defendList", Json::array()}});
+        const Count page = std::clamp<Count>(call["pageIndex"].count(1), 1, pages);
         Json records = Json::array();
-        for (int i = 1; i <= perPage; ++i) {
-            const int serial = (page - 1) * perPage + i;
+        for (Count serial = (page - 1) * perPage + 1; serial <= std::min(page * perPage, inAll); ++serial) {
             records.push({{"strArea", areaName(enemyAreaId)},
                           {"name", "来犯之敌" + std::to_string(serial)},
                           {"grade", "甲"},
@@ -875,19 +913,20 @@ const Feature anabasis([] {
 
     on("Anabasis.AreaLeaderBorad", [](Call& call) { return ok(personalRanking(call, true)); });
     on("Anabasis.AreaStar", [](Call& call) { return ok(personalRanking(call, false)); });
+    on("Anabasis.Worship", worship);
     on("Anabasis.IntergralLeaderBoard", [](Call& call) { return ok(areaRanking(call)); });
     on("Anabasis.LastBattleReport", [](Call& call) { return ok(lastBattleReport(call)); });
     on("Anabasis.RecordLeaderBoard", [](Call& call) {
-        Json body = storedReplies::find("Anabasis.RecordLeaderBoard")->envelope["Body"];
-        // The same areas as the score list, by their own names.
+        // The same areas as the score list, by their own names, each with its wins, the most first.
+        const Json stored = storedReplies::find("Anabasis.RecordLeaderBoard")->envelope["Body"]["rankList"];
+        std::vector<Count> wins;
+        for (const Json& row : stored) wins.push_back(row["winTimes"].count());
+        std::ranges::sort(wins, std::greater<>());
         const Json areas = areaRanking(call)["rankList"];
         Json rows = Json::array();
-        for (std::size_t i = 0; i < body["rankList"].size(); ++i) {
-            Json row = body["rankList"][i];
-            if (i < areas.size()) row.set("areaStr", areas[i]["areaStr"]);
-            rows.push(row);
-        }
-        return ok(body.set("rankList", rows).set("myAreaStr", areaName(myAreaId(call))));
+        for (std::size_t i = 0; i < areas.size() && i < wins.size(); ++i)
+            rows.push({{"areaStr", areas[i]["areaStr"]}, {"winTimes", wins[i]}});
+        return ok({{"rankList", rows}, {"myAreaStr", areaName(myAreaId(call))}});
     });
     on("Anabasis.GetNotices", [](Call& call) {
         const int totalPage = (noticesInAll + noticesPerPage - 1) / noticesPerPage;

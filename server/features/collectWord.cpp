@@ -3,6 +3,7 @@
 
 #include "engine/core/rng.hpp"
 #include "engine/core/search.hpp"
+#include "server/features/collectWord.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
 
@@ -133,6 +134,20 @@ Json synthesize(Call& call) {
     const Json prize = grant(call, Json::array({times(formula->prize, count)}));
     return ok(limitsOf(call, *formula).merge({{"state", made}, {"aimsItem", prize}, {"costItem", costs}}));
 }
+
+}
+
+bool collectWord::canSynthesize(Call& call) {
+    if (currentMoment(call).phase == notStarted) return false;
+    return std::ranges::any_of(formulas(), [&](const Formula& formula) {
+        const Json limits = limitsOf(call, formula);
+        return allows(limits["personalLimit"].count(), 1) && allows(limits["curAreaLimitNum"].count(), 1) &&
+               std::ranges::all_of(formula.needs.items(),
+                                   [&](const Json& need) { return owned(call, need) >= need[3].count(); });
+    });
+}
+
+namespace {
 
 /// The login's block of the activity tells the same period as the activity itself.
 void announce(Call& call, Json& body) {

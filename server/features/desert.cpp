@@ -65,17 +65,16 @@ Json bossData(Call& call) {
     const Count now = call.world.now();
     const Count start = calendar::dayStart(now) + bossBegins * secondsPerMinute;
     const Count end = calendar::dayStart(now) + bossEnds * secondsPerMinute;
-    const bool isRunning = start <= now && now < end;
-    Json boss = {{"localBossData",
-                  {{"isOpenFunction", true},
-                   {"isKilled", desertBoss::isKilled(call, false)},
-                   {"isDisappear", !isRunning && now >= end},
-                   {"bossIconId", desertBoss::localBossIcon(now)}}},
-                 {"crossBossData",
-                  {{"isOpenFunction", true},
-                   {"isKilled", desertBoss::isKilled(call, true)},
-                   {"isDisappear", now >= end},
-                   {"bossIconId", desertBoss::crossBossIcon}}},
+    // A boss leaves the field when it falls, as its own screen says, or at the day's end.
+    const auto side = [&](bool isCross, int icon) {
+        const bool isKilled = desertBoss::isKilled(call, isCross);
+        return Json{{"isOpenFunction", true},
+                    {"isKilled", isKilled},
+                    {"isDisappear", isKilled || now >= end},
+                    {"bossIconId", icon}};
+    };
+    Json boss = {{"localBossData", side(false, desertBoss::localBossIcon(now))},
+                 {"crossBossData", side(true, desertBoss::crossBossIcon)},
                  {"todayBossStartCd", start - now},
                  {"todayBossEndCd", end - now},
                  {"dailyBeginedOn", bossBegins},
@@ -88,10 +87,11 @@ Json bossData(Call& call) {
         // Only an emperor who reigned yesterday fought yesterday's boss: each of his ministers struck it once, with
         // the strength that his header shows.
         if (call.player()["daysPlayed"].count() > 0) {
-            boss.set("myBossRankData", {{"rewards", grant(call, {{1, 66, 0, 120}, gold(50)})},
+            constexpr Count yesterdaysRank = 17;
+            boss.set("myBossRankData", {{"rewards", grant(call, desertBoss::rankReward(false, yesterdaysRank))},
                                         {"bossIconId", desertBoss::localBossIcon(now - secondsPerDay)},
                                         {"isMyBoss", false},
-                                        {"rank", 17},
+                                        {"rank", yesterdaysRank},
                                         {"score", me(call).power}});
         }
     } else if (Json unseen = desertBoss::takeResult(call); unseen.exists()) {
@@ -101,17 +101,6 @@ Json bossData(Call& call) {
 }
 
 Json allDay() { return {{"dailyBeginOn", 0}, {"dailyEndOn", 24 * 60}}; }
-
-Json rankRewards(bool isCross) {
-    const Count scale = isCross ? 2 : 1;
-    const auto row = [](int firstRank, int lastRank, Json award) {
-        return Json{{"firstRank", firstRank}, {"lastRank", lastRank}, {"award", std::move(award)}};
-    };
-    return Json::array({row(1, 1, {{1, 66, 0, 1000 * scale}, gold(500 * scale), item(mapItem, 3)}),
-                        row(2, 3, {{1, 66, 0, 800 * scale}, gold(300 * scale), item(mapItem, 2)}),
-                        row(4, 10, {{1, 66, 0, 500 * scale}, gold(200 * scale)}),
-                        row(11, 50, {{1, 66, 0, 300 * scale}, gold(100 * scale)})});
-}
 
 /// The boss's reward window, with the player's place on each side's damage ranking; the kinds of cross-server box
 /// follow the command's generation.
@@ -130,11 +119,12 @@ Json bossRewards(Call& call, bool isKillerCave) {
                     {"award", {gold(200), item(mapItem, 1)}}},
                    {{"name", "银色秘境宝箱"}, {"boxIconId", 67113753}, {"minScore", 0}, {"award", {gold(80)}}}});
     const desertBoss::Standing local = desertBoss::standingOf(call, false), cross = desertBoss::standingOf(call, true);
-    return {{"localReward", {{"myRank", local.rank}, {"myScore", local.damage}, {"rankReward", rankRewards(false)}}},
+    return {{"localReward",
+             {{"myRank", local.rank}, {"myScore", local.damage}, {"rankReward", desertBoss::rankRewards(false)}}},
             {"crossReward",
              {{"myRank", cross.rank},
               {"myScore", cross.damage},
-              {"rankReward", rankRewards(true)},
+              {"rankReward", desertBoss::rankRewards(true)},
               {"crossBoxReward", boxes}}}};
 }
 
@@ -335,9 +325,13 @@ Json watchedTeam(const World& world, const Watched& game) {
             {"teamList", members}};
 }
 
+/// The start of the round of the others' games that holds now.
+Count gamesRound(const World& world) { return world.now() - world.now() % gameRound; }
+
 Json watch(Call& call) {
     for (const Watched& game : watchedGames) {
         if (call["matchingTeamId"].string() != game.teamId || !othersPlay(call.world)) continue;
+        call.state("desertChest").set("watchedRound", gamesRound(call.world));
         const Json shown = watchedTeam(call.world, game);
         // The watched team opens a cell every few seconds; its members stand on the cells they opened last.
         const Count opened = shown["gameTime"].count() / 5;
@@ -554,7 +548,11 @@ const Feature desertFeature([] {
         return ok(list);
     });
     on("Desert.Scramble", [](Call& call) {
+        // The chest is a watched game's, for one who watches it while it runs.
         Json& chest = call.state("desertChest");
+        if (!othersPlay(call.world) || !chest.has("watchedRound") ||
+            chest["watchedRound"].count() != gamesRound(call.world))
+            return refuse("副本已结束");
         if (chest["taken"].boolean()) return refuse("观战宝箱已领取");
         chest.set("taken", true);
         return ok({{"rewards", grant(call, Json::array({gold(20), item(mapItem, 1)}))}});

@@ -21,8 +21,7 @@ constexpr Count localBlood = 400'000'000, crossBlood = 600'000'000;
 constexpr Count killerCaveSeconds = 120, boxSeconds = 3600;
 constexpr int reviveGold[] = {20, 50, 100};
 constexpr int free_ = 1, dispatched = 2, revivable = 3, spent = 4;
-/// A fallen boss's result: the desert score and gold, twice as much for the cross-server boss.
-constexpr Count resultScore = 150, resultGold = 60;
+constexpr int mapItem = 237;
 constexpr int boxItemSmall = 67113994, boxItemLarge = 67113995, oldBoxItem = 67113757;
 constexpr Count boxesInAll = 20, oldBoxesInAll = 30;
 
@@ -117,10 +116,14 @@ Json* existing(Call& call, bool isCross) {
 
 bool isCrossCall(Call& call) { return call["isCrossBoss"].boolean() || call["isCrossBoss"].count() == 1; }
 
-/// The moment from which the boss is fought: the cross-server boss takes the field when the local one falls.
+void advance(Call& call, Json& side, bool isCross);
+
+/// The moment from which the boss is fought: the cross-server boss takes the field when the local one falls, which
+/// it may have done since anybody last looked at it.
 std::optional<Count> fieldTaken(Call& call, bool isCross) {
     if (!isCross) return 0;
-    const Json* local = existing(call, false);
+    Json* local = existing(call, false);
+    if (local) advance(call, *local, false);
     if (!local || !(*local)["killed"].boolean()) return std::nullopt;
     return (*local)["killedAt"].count();
 }
@@ -242,8 +245,15 @@ Json queueFrom(Call& call, const Json& side, const Json& after) {
     return shown;
 }
 
-/// Where a fight screen that names no attack of its own begins: with the last few, so that it has something to play.
-Count serverFoughtQueueId(const Json& side) { return std::max<Count>(0, side["nextId"].count() - 4); }
+/// Where a fight screen that names no attack of its own begins: with the last few resolved attacks, so that it has
+/// something to play, and then every attack that waits, so that its queue is the one that every screen counts.
+Count serverFoughtQueueId(const Json& side) {
+    constexpr Count replayedAtFirst = 3;
+    Count lastResolved = 0;
+    for (const Json& entry : side["queue"].items())
+        if (entry["isExit"].boolean()) lastResolved = entry["queueId"].count();
+    return std::max<Count>(0, lastResolved - replayedAtFirst);
+}
 
 /// The queue after the attack that the screen names, or after the one where the server tells it to begin.
 Json queueBody(Call& call, bool isCross) {
@@ -337,13 +347,13 @@ Json resultOf(Call& call, const Json& side, bool isCross, Count day) {
     Json& shown = call.state("desertBossShown");
     if (!side["killed"].boolean() || mine <= 0 || shown.has(shownKey(day, isCross))) return {};
     shown.set(shownKey(day, isCross), true);
-    const Count scale = isCross ? 2 : 1;
+    const Count rank = damageRanking(call, &side).myRank;
     return {{"isCrossBoss", isCross},
             {"bossIconId", side["bossIconId"]},
             {"isMyBoss", isKiller(call, side)},
-            {"rank", damageRanking(call, &side).myRank},
+            {"rank", rank},
             {"score", mine},
-            {"rewards", grant(call, {{1, 66, 0, resultScore * scale}, gold(resultGold * scale)})}};
+            {"rewards", grant(call, desertBoss::rankReward(isCross, rank))}};
 }
 
 Json rankBody(Call& call, bool isOld) {
@@ -375,6 +385,23 @@ std::optional<Json> refuseCave(Call& call, const Json& side, std::string_view br
     return std::nullopt;
 }
 
+}
+
+Json desertBoss::rankRewards(bool isCross) {
+    // The cross-server boss pays twice what the local one does.
+    const Count scale = isCross ? 2 : 1;
+    const auto row = [](int firstRank, int lastRank, Json award) {
+        return Json{{"firstRank", firstRank}, {"lastRank", lastRank}, {"award", std::move(award)}};
+    };
+    return Json::array({row(1, 1, {{1, 66, 0, 1000 * scale}, gold(500 * scale), item(mapItem, 3)}),
+                        row(2, 3, {{1, 66, 0, 800 * scale}, gold(300 * scale), item(mapItem, 2)}),
+                        row(4, 10, {{1, 66, 0, 500 * scale}, gold(200 * scale)}),
+                        row(11, 50, {{1, 66, 0, 300 * scale}, gold(100 * scale)})});
+}
+
+Json desertBoss::rankReward(bool isCross, Count rank) {
+    const Json band = bandOf(rankRewards(isCross), rank);
+    return band.exists() ? band["award"] : Json::array();
 }
 
 desertBoss::Standing desertBoss::standingOf(Call& call, bool isCross) {

@@ -14,6 +14,12 @@ inline int localBossIcon(Count unixSeconds) {
     return byDay[calendar::dayOf(unixSeconds) % 3];
 }
 
+/// The reward page of that side's damage ranking: rows {`firstRank`, `lastRank`, `award`}, the desert score first
+/// in each. A fallen boss pays each who struck it what his place's row shows.
+Json rankRewards(bool isCross);
+/// What that place on that side's ranking pays: its row's award, or nothing below the last row.
+Json rankReward(bool isCross, Count rank);
+
 /// The player's result of a boss that they fought and that has fallen, once: its rewards are granted as it is
 /// handed out, to the hub's entry or to the boss's ranking, whichever asks first. Null when there is none.
 Json takeResult(Call& call);

@@ -61,10 +61,19 @@ Json standIn(const Json& row, bool isCaptain) {
 Json& team(Call& call) { return game(call).edit("team"); }
 bool hasTeam(Call& call) { return game(call)["team"].exists(); }
 
+/// The team's members, the player's own entry with the boxes that he has revealed on the board.
+Json membersOf(Call& call) {
+    if (!hasTeam(call)) return Json::array();
+    Json members = team(call)["members"];
+    for (Json& member : members.editItems())
+        if (member["isMy"].boolean()) member.set("appraised", game(call)["board"]["reveals"].count());
+    return members;
+}
+
 Json teamFields(Call& call) {
     if (!hasTeam(call)) return {{"teamList", Json::array()}, {"teamName", ""}, {"teamId", 0}};
     const Json& held = team(call);
-    return {{"teamList", held["members"]}, {"teamName", held["teamName"]}, {"teamId", held["teamId"]}};
+    return {{"teamList", membersOf(call)}, {"teamName", held["teamName"]}, {"teamId", held["teamId"]}};
 }
 
 Json merged(Json body, const Json& more) { return body.merge(more); }
@@ -76,12 +85,14 @@ void letTeammateIn(Call& call) {
     queries = queries.count() + 1;
     if (team(call)["freeJoinState"] != 1 && queries.count() <= queriesBeforeTeammate) return;
     team(call).edit("members").push(standIn(design()["teammate"], false));
+    game(call).set("partnerSince", call.world.now());
 }
 
 void makeTeam(Call& call, std::string name, bool isCaptain, const Json& captain, const Json& teamId) {
     if (name.empty()) name = self(call, isCaptain)["name"].string() + "的队伍";
     Json members =
         isCaptain ? Json::array({self(call, true)}) : Json::array({standIn(captain, true), self(call, false)});
+    if (!isCaptain) game(call).set("partnerSince", call.world.now());
     game(call).set("team", {{"teamId", teamId},
                             {"teamName", name},
                             {"members", members},
@@ -149,15 +160,104 @@ Json enterRank(Call& call) {
                {"rankLazy", rankRows(call, true)}});
 }
 
-/// The stored reward bands, with the player's own rank and score and whether his reward waits.
-Json enterReward(Call& call) {
-    Json body = storedReplies::find("DoubleAppraisal.EnterReward")->envelope["Body"];
-    const bool isClaimed = game(call)["claimed"].has("rank");
-    const int state = isClaimed ? 2 : myRankOf(call) > 0 && inRewardPeriod(call) ? 1 : 0;
-    body.edit("scoreRewardData")
-        .merge({{"myRank", myRankOf(call)}, {"myScore", game(call)["score"]}, {"state", state}});
-    return ok(body);
+constexpr int notRanked = 0, rankRewardWaits = 1, rankRewardTaken = 2;
+
+/// The rank reward waits, once the days of play are over, for one whom the ranking places in one of its bands.
+int rankRewardState(Call& call, const Json& bands) {
+    if (game(call)["claimed"].has("rank")) return rankRewardTaken;
+    const Count rank = myRankOf(call);
+    return rank > 0 && inRewardPeriod(call) && bandOf(bands, rank).exists() ? rankRewardWaits : notRanked;
 }
+
+std::string suitKey(const Json& suitId, const Json& needCount) {
+    return "suit" + suitId.string() + ":" + needCount.string();
+}
+
+/// The whole sets of a suit's gems, which are items, that the player holds: what its achievements count.
+Count setsOf(Call& call, const Json& suit) {
+    if (suit["needSuitProp"].empty()) return 0;
+    Count sets = std::numeric_limits<Count>::max();
+    for (const Json& need : suit["needSuitProp"])
+        sets = std::min(sets, call.player()["items"][need[1].string()].count());
+    return sets;
+}
+
+/// The stored reward bands and suits, with the player's own rank and score, whether his rank reward waits and which
+/// of the suits' achievements he has claimed.
+Json rewardBody(Call& call) {
+    Json body = storedReplies::find("DoubleAppraisal.EnterReward")->envelope["Body"];
+    Json& score = body.edit("scoreRewardData");
+    score.merge({{"myRank", myRankOf(call)},
+                 {"myScore", game(call)["score"]},
+                 {"state", rankRewardState(call, score["list"])}});
+    for (Json& suit : body.edit("suitData").edit("suitAchievementList").editItems()) {
+        for (Json& achievement : suit.edit("list").editItems())
+            achievement.set("isGet", game(call)["claimed"].has(suitKey(suit["suitId"], achievement["needCount"])));
+    }
+    return body;
+}
+
+Json enterReward(Call& call) { return ok(rewardBody(call)); }
+
+/// His rank reward waits, or an achievement of a suit that he has reached and not claimed.
+bool hasRewardWaiting(Call& call) {
+    const Json body = rewardBody(call);
+    if (body["scoreRewardData"]["state"].integer() == rankRewardWaits) return true;
+    return std::ranges::any_of(body["suitData"]["suitAchievementList"].items(), [&](const Json& suit) {
+        return std::ranges::any_of(suit["list"].items(), [&](const Json& achievement) {
+            return !achievement["isGet"].boolean() && setsOf(call, suit) >= achievement["needCount"].count();
+        });
+    });
+}
+
+const Json* suitOf(const Json& body, const Json& suitId) {
+    for (const Json& suit : body["suitData"]["suitAchievementList"].items())
+        if (suit["suitId"].string() == suitId.string()) return &suit;
+    return nullptr;
+}
+
+Json claimRankReward(Call& call) {
+    const Json body = rewardBody(call);
+    const Json& score = body["scoreRewardData"];
+    const int state = score["state"].integer();
+    if (state == rankRewardTaken) return refuse("奖励已领取");
+    if (state != rankRewardWaits) return refuse(inRewardPeriod(call) ? "未上榜，无排名奖励" : "活动结束后方可领取");
+    game(call).edit("claimed").set("rank", true);
+    return ok({{"rewards", grant(call, bandOf(score["list"], score["myRank"].count())["award"])}});
+}
+
+/// One achievement of a suit, reached by the sets that the player holds and not yet claimed.
+Json claimSuitAchievement(Call& call) {
+    const Json body = rewardBody(call);
+    const Json* suit = suitOf(body, call["suitId"]);
+    if (!suit) return refuse("成就不存在");
+    for (const Json& achievement : (*suit)["list"]) {
+        if (achievement["needCount"].count() != call["curProgress"].count()) continue;
+        if (achievement["isGet"].boolean()) return refuse("奖励已领取");
+        if (setsOf(call, *suit) < achievement["needCount"].count()) return refuse("未达成条件");
+        game(call).edit("claimed").set(suitKey((*suit)["suitId"], achievement["needCount"]), true);
+        return ok({{"rewards", grant(call, achievement["rewards"])}});
+    }
+    return refuse("成就不存在");
+}
+
+/// Every achievement of a suit that the sets he holds reach and that he has not claimed.
+Json claimSuitAchievements(Call& call) {
+    const Json body = rewardBody(call);
+    const Json* suit = suitOf(body, call["suitId"]);
+    if (!suit) return refuse("成就不存在");
+    const Count sets = setsOf(call, *suit);
+    Json rewards = Json::array();
+    for (const Json& achievement : (*suit)["list"]) {
+        if (achievement["isGet"].boolean() || sets < achievement["needCount"].count()) continue;
+        game(call).edit("claimed").set(suitKey((*suit)["suitId"], achievement["needCount"]), true);
+        for (const Json& reward : achievement["rewards"]) rewards.push(reward);
+    }
+    if (rewards.empty()) return refuse("暂无可领取的奖励");
+    return ok({{"rewards", grant(call, rewards)}});
+}
+
+bool hasGiftWaiting(Call& call);
 
 Json enter(Call& call) {
     const Count now = call.world.now();
@@ -181,8 +281,8 @@ Json enter(Call& call) {
                    {"appraisalState", hasTeam(call) ? team(call)["appraisalState"] : Json(0)},
                    {"freeJoinState", hasTeam(call) ? team(call)["freeJoinState"] : Json(0)},
                    {"applyInfoRedPoint", hasTeam(call) && played["applicants"].size() > 0},
-                   {"rewardRedPoint", true},
-                   {"shopRedPoint", false},
+                   {"rewardRedPoint", hasRewardWaiting(call)},
+                   {"shopRedPoint", hasGiftWaiting(call)},
                    {"isPool", false}});
 }
 
@@ -224,11 +324,12 @@ Json dealApply(Call& call) {
     if (call["dealResult"] == 1) {
         if (team(call)["members"].size() >= 2) return refuse("队伍已满");
         team(call).edit("members").push(standIn(*found, false));
+        game(call).set("partnerSince", call.world.now());
         applicants.clear();
     } else {
         applicants.erase(found);
     }
-    return ok({{"teamList", team(call)["members"]}});
+    return ok({{"teamList", membersOf(call)}});
 }
 
 Json teamList(Call& call) {
@@ -333,10 +434,7 @@ Json boardBody(Call& call) {
             boxes.push(box);
         }
     }
-    Json members = hasTeam(call) ? team(call)["members"] : Json::array();
-    for (Json& member : members.editItems()) {
-        if (member["isMy"].boolean()) member.set("appraised", held["reveals"]);
-    }
+    const Json members = membersOf(call);
     Json body = {{"teamId", hasTeam(call) ? team(call)["teamId"] : Json(0)},
                  {"teamName", hasTeam(call) ? team(call)["teamName"] : Json("")},
                  {"difficulty", chapter["difficulty"]},
@@ -389,12 +487,7 @@ Json countSuits(Call& call, Json suits) {
                                        [&](const Json& need) { return need[1] == gem[1]; });
         };
         const auto found = std::ranges::find_if(achievements.items(), needs);
-        Count sets = 0;
-        if (found != achievements.items().end()) {
-            sets = std::numeric_limits<Count>::max();
-            for (const Json& need : (*found)["needSuitProp"]) sets = std::min(sets, held(call, need));
-        }
-        suit.set("collectNum", sets);
+        suit.set("collectNum", found != achievements.items().end() ? setsOf(call, *found) : 0);
     }
     return suits;
 }
@@ -501,6 +594,21 @@ Json shownState(Call& call, const Json& gift) {
     return {{"limit", paid + kept["limit"].count()}, {"getState", paid > kept["opened"].count() ? unopened : onSale}};
 }
 
+/// A partner shares a pack of keys when he joins the player's team: while he has one, its gift waits for the player
+/// from that moment on, or has been taken.
+Json mateGifts(Call& call) {
+    Json gifts = Json::array();
+    if (!hasTeam(call) || team(call)["members"].size() < 2 || !game(call)["partnerSince"].exists()) return gifts;
+    const Count since = game(call)["partnerSince"].count();
+    const bool isToday = calendar::dayOf(since) == calendar::dayOf(call.world.now());
+    const std::string when = inServersZone(since, isToday ? "今日 %H:%M" : "%-m月%-d日 %H:%M");
+    for (Json gift : design()["shop"]["teammateGiveList"].items()) {
+        const bool isTaken = game(call)["gifts"]["mate" + gift["id"].string()].exists();
+        gifts.push(gift.set("buyTime", when).set("getState", isTaken ? 1 : unopened));
+    }
+    return gifts;
+}
+
 Json giftsOf(Call& call) {
     Json shop = design()["shop"];
     for (Json& category : shop.edit("shopData").editItems()) {
@@ -509,10 +617,17 @@ Json giftsOf(Call& call) {
             gift.set("getState", shown["getState"]).set("limit", shown["limit"]);
         }
     }
-    for (Json& gift : shop.edit("teammateGiveList").editItems()) {
-        if (game(call)["gifts"]["mate" + gift["id"].string()].exists()) gift.set("getState", 1);
-    }
-    return shop;
+    return shop.set("teammateGiveList", mateGifts(call));
+}
+
+/// A box that he bought waits to be opened, or his partner's shared keys to be taken.
+bool hasGiftWaiting(Call& call) {
+    const Json shop = giftsOf(call);
+    const auto waits = [](const Json& gift) { return gift["getState"] == unopened; };
+    if (std::ranges::any_of(shop["teammateGiveList"].items(), waits)) return true;
+    return std::ranges::any_of(shop["shopData"].items(), [&](const Json& category) {
+        return std::ranges::any_of(category["giftData"].items(), waits);
+    });
 }
 
 const Json* giftById(const Json& id) {
@@ -576,21 +691,15 @@ Json buyPackage(Call& call) {
 }
 
 Json teammateRewards(Call& call) {
-    for (const Json& gift : design()["shop"]["teammateGiveList"].items()) {
+    const Json gifts = mateGifts(call);
+    for (const Json& gift : gifts.items()) {
         if (gift["id"] != call["id"]) continue;
         Json& kept = game(call).edit("gifts").edit("mate" + gift["id"].string());
-        if (kept.exists() || gift["getState"] != unopened) return refuse("奖励已领取");
+        if (kept.exists()) return refuse("奖励已领取");
         kept = true;
         return ok({{"rewards", grant(call, gift["keyGift"])}});
     }
     return refuse("奖励不存在");
-}
-
-Json claimOnce(Call& call, const std::string& key, const Json& rewards) {
-    Json& claimed = game(call).edit("claimed");
-    if (claimed.has(key)) return refuse("奖励已领取");
-    claimed.set(key, true);
-    return ok({{"rewards", grant(call, rewards)}});
 }
 
 // ---- The lucky pool
@@ -668,7 +777,7 @@ Json poolState(Call& call) {
                  {"finalBigRewardTeamIndex", isEnd ? myPoolTeam : 0}};
     if (mine.exists()) data.set("mySelectPos", mine);
     if (isEnd && hasTeam(call)) {
-        data.set("finalBigRewardTeam", {{"teamName", team(call)["teamName"]}, {"teamList", team(call)["members"]}});
+        data.set("finalBigRewardTeam", {{"teamName", team(call)["teamName"]}, {"teamList", membersOf(call)}});
         if (!held["finalGranted"].boolean()) {
             held.set("finalGranted", true);
             grant(call, Json::array({design()["finalBigReward"]}));
@@ -755,13 +864,14 @@ const Feature doubleAppraisal([] {
     on("DoubleAppraisal.Receive", receive);
     on("DoubleAppraisal.EnterRank", enterRank);
     on("DoubleAppraisal.EnterReward", enterReward);
-    on("DoubleAppraisal.Award", [](Call& call) { return claimOnce(call, "rank", design()["rankReward"]); });
-    on("DoubleAppraisal.GetAchievementReward", [](Call& call) {
-        return claimOnce(call, "suit" + call["suitId"].string() + ":" + call["curProgress"].string(),
-                         design()["suitReward"]);
+    on("DoubleAppraisal.Award", claimRankReward);
+    on("DoubleAppraisal.EnterAchievement", [](Call& call) {
+        const Json body = rewardBody(call);
+        return ok({{"suitAchievementList", body["suitData"]["suitAchievementList"]},
+                   {"suitRuleData", body["suitData"]["suitRuleData"]}});
     });
-    on("DoubleAppraisal.OneKeyAwardAchievement",
-       [](Call& call) { return claimOnce(call, "suit" + call["suitId"].string(), design()["suitReward"]); });
+    on("DoubleAppraisal.GetAchievementReward", claimSuitAchievement);
+    on("DoubleAppraisal.OneKeyAwardAchievement", claimSuitAchievements);
     on("DoubleAppraisal.EnterShop", [](Call& call) { return ok(giftsOf(call)); });
     on("DoubleAppraisal.ShopCheckBuy", [](Call& call) {
         const Json* gift = giftById(call["id"]);

@@ -61,6 +61,8 @@ Json entry(Call& call) {
 
 constexpr Count guardianClicks = 3, wakingPower = 200;
 
+bool hasRewardWaiting(Call& call);
+
 Json hubEnter(Call& call) {
     Json& held = hunt(call);
     const Count now = call.world.now();
@@ -73,7 +75,7 @@ Json hubEnter(Call& call) {
                {"score", held["score"]},
                {"isFreshMan", held["clicks"].count() < guardianClicks},
                {"notice", Json::array({design()["notices"].nth(1)})},
-               {"isRedPoint", true}});
+               {"isRedPoint", hasRewardWaiting(call)}});
 }
 
 Json clickGuardian(Call& call) {
@@ -119,8 +121,32 @@ Ranking rankingOf(Call& call) {
 
 constexpr int notEntitled = -1, claimable = 0, taken = 1;
 
-/// The hub's achievements, with the levels that this player has claimed: a claim pays the level's own rewards. The
-/// rank reward is his rank's band, once.
+/// What an achievement counts in one hunt's record: the points lit (55), the totems of each god beast unsealed (56 to
+/// 59, by the beast of the passed map), every totem unsealed (60) and the score (61). A server-wide one (62 to 67)
+/// counts the same as its personal one, over every emperor's record.
+Count achievedIn(const Json& held, int id) {
+    if (id >= 62) id -= 7;
+    switch (id) {
+        case 55: return held["litPoints"].count();
+        case 56:
+        case 57:
+        case 58:
+        case 59: return held["unsealed"][std::to_string(id - 55)].count();
+        case 60: return std::max<Count>(held["map"].count(1) - 1, 0);
+        case 61: return held["score"].count();
+        default: return 0;
+    }
+}
+
+Count achieved(Call& call, int id) {
+    if (id < 62) return achievedIn(hunt(call), id);
+    Count all = 0;
+    for (const Emperor& one : emperors(call)) all += achievedIn(stateOf(one, "dragonVein"), id);
+    return all;
+}
+
+/// The hub's achievements, with what his records count and the levels that this player has claimed: a claim pays the
+/// level's own rewards. The rank reward is his rank's band, once.
 Json achievements(Call& call) {
     Json body = storedReplies::find("DragonGuardian.FindAchievementReward")->envelope["Body"];
     Json& reward = body.edit("personReward");
@@ -130,12 +156,25 @@ Json achievements(Call& call) {
     reward.set("isGet", hunt(call)["rankClaimed"].boolean() ? taken : isEntitled ? claimable : notEntitled);
     for (const char* kind : {"persons", "servers"}) {
         for (Json& row : body.edit(kind).editItems()) {
+            row.set("currentProgress", achieved(call, row["id"].integer()));
             for (Json& level : row.edit("levels").editItems()) {
                 if (hunt(call)["claimed"].has(claimKey(row["id"], level["progress"]))) level.set("isGet", 1);
             }
         }
     }
     return body;
+}
+
+/// A level reached and not claimed, or the rank reward, waits for him.
+bool hasRewardWaiting(Call& call) {
+    const Json body = achievements(call);
+    if (body["personReward"]["isGet"].integer() == claimable) return true;
+    for (const char* kind : {"persons", "servers"})
+        for (const Json& row : body[kind])
+            for (const Json& level : row["levels"])
+                if (level["isGet"].integer() != 1 && row["currentProgress"].count() >= level["progress"].count())
+                    return true;
+    return false;
 }
 
 /// Lights the next point with the answer; gives the entry of the reply.
@@ -149,6 +188,7 @@ Json lightNext(Call& call, int answer) {
         held.edit("lit").set(key, solution);
         held.set("power", held["power"].count() - skillPower + (answer == solution ? returnPower : 0));
         held.set("score", held["score"].count() + map["pointScore"].count());
+        held.set("litPoints", held["litPoints"].count() + 1);
         const Json& prizes = design()["pointRewards"];
         const Json rewards = grant(call, Json::array({prizes[at % prizes.size()]}));
         held.edit("records").push(
@@ -169,6 +209,8 @@ Json lightingReply(Call& call, const Json& lit) {
     Json body = {{"curMap", mapOf(call, number)}, {"lightingResult", lit}};
     if (held["lit"].size() >= mapDesign(number)["points"].size()) {
         held.set("score", held["score"].count() + mapDesign(number)["passScore"].count());
+        const std::string beast = std::to_string(mapDesign(number)["godAnimal"].count());
+        held.edit("unsealed").set(beast, held["unsealed"][beast].count() + 1);
         held.set("map", number + 1).set("lit", Json::object());
         body.set("nextMap", mapOf(call, number + 1));
         body.set("passRewards", grant(call, design()["passRewards"]));

@@ -5,6 +5,7 @@
 #include "engine/core/dataModules.hpp"
 #include "engine/core/search.hpp"
 #include "engine/core/text.hpp"
+#include "server/features/festival.hpp"
 #include "server/festivalArt.hpp"
 #include "server/me.hpp"
 #include "server/periods.hpp"
@@ -102,26 +103,25 @@ public:
         Json scoreList = Json::array();
         for (Json band : festival["scoreList"])
             scoreList.push(band.set("isGet", isClaimed(band["score"].string()) ? 1 : 0));
-        return ok(
-            {{"activityInfo", timesOf(call)},
-             {"cdTime", -secondOfDay(call.world)},
-             {"oneKeyCdTime", -secondOfDay(call.world)},
-             {"oneKeyDailyBeginedOn", 0},
-             {"oneKeyDailyEndedOn", minutesPerDay},
-             {"oneKeyVIPRequired", 2},
-             {"oneKeyPowerRequired", 100'000},
-             {"isFirstEntry", isFirstEntry},
-             {"festivalOffsetY", config()["festivalOffsetY"]},
-             {"textList", festival["textList"]},
-             {"shop", shop()},
-             {"accumulate", everybody["accumulate"]},
-             {"max_accumulate", config()["max_accumulate"]},
-             {"accumulate_state", config()["stages"]},
-             {"accumulate_reward", config()["accumulate_reward"]},
-             {"accumulate_reward_state", isClaimed(today()) ? 1 : 0},
-             {"noticeList", noticePage(pageCount())},
-             {"rewardRedDot", status("person", myRank()) == ready || status("union", myUnionRank()) == ready ? 1 : 0},
-             {"personAwardList", {{"currentPersonScore", score()}, {"scoreList", scoreList}}}});
+        return ok({{"activityInfo", timesOf(call)},
+                   {"cdTime", -secondOfDay(call.world)},
+                   {"oneKeyCdTime", -secondOfDay(call.world)},
+                   {"oneKeyDailyBeginedOn", 0},
+                   {"oneKeyDailyEndedOn", minutesPerDay},
+                   {"oneKeyVIPRequired", 2},
+                   {"oneKeyPowerRequired", 100'000},
+                   {"isFirstEntry", isFirstEntry},
+                   {"festivalOffsetY", config()["festivalOffsetY"]},
+                   {"textList", festival["textList"]},
+                   {"shop", shop()},
+                   {"accumulate", everybody["accumulate"]},
+                   {"max_accumulate", config()["max_accumulate"]},
+                   {"accumulate_state", config()["stages"]},
+                   {"accumulate_reward", config()["accumulate_reward"]},
+                   {"accumulate_reward_state", isClaimed(today()) ? 1 : 0},
+                   {"noticeList", noticePage(pageCount())},
+                   {"rewardRedDot", hasRankClaim() ? 1 : 0},
+                   {"personAwardList", {{"currentPersonScore", score()}, {"scoreList", scoreList}}}});
     }
 
     Json shopEnter() { return ok({{"shop", shop()}}); }
@@ -211,6 +211,15 @@ public:
                      chest ? (*chest)["award"] : Json());
     }
 
+    /// Whether anything waits for the player to claim: a ranking's reward, the day's lights, a chest of his points.
+    bool hasClaim() {
+        const bool isDayReached = everybody["accumulate"].count() >= config()["max_accumulate"].count();
+        return hasRankClaim() || (isDayReached && !isClaimed(today())) ||
+               std::ranges::any_of(festival["scoreList"].items(), [this](const Json& chest) {
+                   return score() >= chest["score"].count() && !isClaimed(chest["score"].string());
+               });
+    }
+
     Json notices() {
         const Count asked = call["Page"].count();
         const Count page = asked < 1 ? pageCount() : std::min(asked, pageCount());
@@ -224,6 +233,8 @@ private:
     std::string today() const { return text::cat("day", calendar::dayOf(call.world.now())); }
     /// One of the player's counts for a row of the shop or the exchange.
     Json& tally(std::string_view kind, const Json& row) { return mine.edit(kind).edit(row["index"].string()); }
+
+    bool hasRankClaim() { return status("person", myRank()) == ready || status("union", myUnionRank()) == ready; }
 
     Json shop() {
         return festival["shop"].list([this](Json goods) {
@@ -329,6 +340,15 @@ Json dropRates(Call& call) {
     };
     return ok({{"randomProduct", (*festival)["shop"].list(rates)}});
 }
+
+}
+
+bool festival::hasClaim(Call& call, const Json& activityId) {
+    const Json* festival = rowWith(config()["festivals"], "id", activityId);
+    return festival && Visit(call, *festival).hasClaim();
+}
+
+namespace {
 
 const Feature festivals([] {
     extend("Old.Enter", [](Call& call, Json& body) {

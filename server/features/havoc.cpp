@@ -5,6 +5,7 @@
 #include <ranges>
 #include <vector>
 
+#include "engine/core/text.hpp"
 #include "server/me.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
@@ -73,6 +74,12 @@ Json& shared(Call& call) { return call.shared("havoc", {{"currentProgress", 68}}
 
 int stage(Call& call) { return call.world.shared["havocStage"].integer(fightingStage); }
 
+/// Once the event is over, the band of his place waits for one whom the ranking places in it.
+bool rankRewardWaits(Call& call) {
+    constexpr int publicityStage = 4;
+    return stage(call) == publicityStage && bandOf(rankBands(), havocRanking(call).myRank).exists();
+}
+
 Json goblinRow(Call& call, int id) {
     const Count power = 20000 * id * id;
     return {
@@ -125,6 +132,29 @@ Json* minister(Call& call, int id) {
     return nullptr;
 }
 
+// ---- The merge vote: each week's event holds one, which ends a day before the week does, the same moment at every
+// opening, and shows its result on the last day. The areas' votes and those who cast them are the world's, each
+// player's votes his own.
+constexpr Count votesEach = 2, othersVotes = 3, othersVoting = 8;
+
+Count voteEnds(Call& call) { return calendar::roundOf(calendar::ordinaryWeek, call.world.now()).end - calendar::day; }
+std::string voteRound(Call& call) { return std::to_string(voteEnds(call)); }
+Json& voteCount(Call& call) {
+    return call.shared(text::cat("havocVote@", voteRound(call)),
+                       {{"byArea", Json::object()}, {"voters", Json::object()}});
+}
+Count myVotesLeft(Call& call) {
+    return std::max<Count>(0, votesEach - call.state("havocVote")[voteRound(call)].count());
+}
+Count joinPerson(Call& call) { return othersVoting + static_cast<Count>(voteCount(call)["voters"].size()); }
+
+// ---- The return to the old servers
+constexpr int comebackVip = 6;
+constexpr std::string_view notBackYet = "未达成重返条件";
+
+/// Of the conditions of the return, only his VIP level can be met in this world.
+bool mayGoBack(Call& call) { return me(call).vip >= comebackVip; }
+
 const Feature havocFeature([] {
     on("Havoc.Enter", [](Call& call) {
         Json& mine = havoc(call);
@@ -166,7 +196,7 @@ const Feature havocFeature([] {
     });
     on("Havoc.GetRankReward", [](Call& call) {
         const Count score = havoc(call)["score"].count();
-        const int state = havoc(call)["rankClaimed"].boolean() ? 1 : stage(call) == 4 ? 0 : -1;
+        const int state = havoc(call)["rankClaimed"].boolean() ? 1 : rankRewardWaits(call) ? 0 : -1;
         return ok({{"rewardState", state},
                    {"myRank", havocRanking(call).myRank},
                    {"myScore", score},
@@ -175,8 +205,7 @@ const Feature havocFeature([] {
     });
     on("Havoc.RankAward", [](Call& call) {
         Json& mine = havoc(call);
-        if (mine["rankClaimed"].boolean() || stage(call) != 4 || mine["score"].count() <= 0)
-            return refuse("奖励不可领取");
+        if (mine["rankClaimed"].boolean() || !rankRewardWaits(call)) return refuse("奖励不可领取");
         mine.set("rankClaimed", true);
         return ok({{"rewards", grant(call, bandOf(rankBands(), havocRanking(call).myRank)["award"])}});
     });
@@ -255,34 +284,47 @@ const Feature havocFeature([] {
 
     // ---- The merge vote
     on("Havoc.GetCandidates", [](Call& call) {
-        Json& vote = call.state("havocVote", {{"remainVotes", 2}, {"joinPerson", 8}, {"voted", Json::object()}});
+        const Json& votes = voteCount(call);
         Json info = Json::array();
         for (int areaId : {1, 2, 3})
             info.push({{"areaId", areaId},
-                       {"voteNums", 3 + vote["voted"][std::to_string(areaId)].count()},
-                       {"votedNums", vote["voted"][std::to_string(areaId)].count()}});
-        return ok({{"voteCountDown", 600},
-                   {"remainVotes", vote["remainVotes"]},
-                   {"isCanVote", 1},
-                   {"joinPerson", vote["joinPerson"]},
+                       {"voteNums", othersVotes + votes["byArea"][std::to_string(areaId)].count()},
+                       {"votedNums", votes["byArea"][std::to_string(areaId)].count()}});
+        const Count left = std::max<Count>(0, voteEnds(call) - call.world.now());
+        return ok({{"voteCountDown", left},
+                   {"remainVotes", myVotesLeft(call)},
+                   {"isCanVote", left > 0 ? 1 : 0},
+                   {"joinPerson", joinPerson(call)},
                    {"voteInfo", info}});
     });
     on("Havoc.Vote", [](Call& call) {
-        Json& vote = call.state("havocVote", {{"remainVotes", 2}, {"joinPerson", 8}, {"voted", Json::object()}});
-        if (vote["remainVotes"].count() <= 0) return refuse("票数不足");
+        if (call.world.now() >= voteEnds(call)) return refuse("投票已结束");
+        if (myVotesLeft(call) <= 0) return refuse("票数不足");
         const std::string area = call["areaId"].string();
-        vote.set("remainVotes", vote["remainVotes"].count() - 1).set("joinPerson", vote["joinPerson"].count() + 1);
-        vote.edit("voted").set(area, vote["voted"][area].count() + 1);
-        return ok({{"joinPerson", vote["joinPerson"]}});
+        if (area != "1" && area != "2" && area != "3") return refuse("区服不存在");
+        Json& mine = call.state("havocVote");
+        mine.set(voteRound(call), mine[voteRound(call)].count() + 1);
+        Json& votes = voteCount(call);
+        votes.edit("byArea").set(area, votes["byArea"][area].count() + 1);
+        const std::string voter = std::to_string(me(call).userId);
+        if (!votes["voters"].has(voter)) votes.edit("voters").set(voter, true);
+        return ok({{"joinPerson", joinPerson(call)}});
     });
 
-    // ---- Back to the old servers
-    on("Havoc.Comeback", [](Call&) {
-        return ok(
-            {{"vipAchieve", true}, {"isGod", false}, {"activeAchieveDay", 0}, {"needActive", 70}, {"minActiveDay", 1}});
+    // ---- Back to the old servers: what he has met of the conditions, from his record. No card of the month or
+    // year is in effect in this world, and no day's activity is counted in it.
+    on("Havoc.Comeback", [](Call& call) {
+        return ok({{"vipAchieve", mayGoBack(call)},
+                   {"isGod", false},
+                   {"activeAchieveDay", 0},
+                   {"needActive", 70},
+                   {"minActiveDay", 1}});
     });
-    on("Havoc.Migrate", [](Call&) { return ok({{"areaId", 2}, {"areaLv", 84}, {"oldAreaId", 1}}); });
-    on("Havoc.Confirm", [](Call&) { return ok(); });
+    on("Havoc.Migrate", [](Call& call) {
+        if (!mayGoBack(call)) return refuse(notBackYet);
+        return ok({{"areaId", 2}, {"areaLv", 84}, {"oldAreaId", 1}});
+    });
+    on("Havoc.Confirm", [](Call& call) { return mayGoBack(call) ? ok() : refuse(notBackYet); });
 });
 
 }

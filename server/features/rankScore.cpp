@@ -1,10 +1,10 @@
 // The ranking score of the season: how the areas stand, for one activity or for the season as a whole. Every area of
-// the stand-in has its score in each activity, the same whoever asks; the player's own area stands where its score
-// puts it, listed or not.
+// the stand-in has its score in each activity, the same whoever asks; the player's own area, as his record names it,
+// stands where its score puts it, listed or not.
 #include <algorithm>
 
-#include "server/feature.hpp"
 #include "server/features/throne/contest.hpp"
+#include "server/me.hpp"
 
 namespace server {
 namespace {
@@ -27,7 +27,7 @@ Count scoreOf(int areaId, int activitySeed) {
 
 const Feature rankScore([] {
     on("RankScore.AreaRank", [](Call& call) {
-        const int ownArea = call["areaId"].integer(1);
+        const int ownArea = me(call).areaId;
         const int activitySeed = call["activityType"].integer() * 31 + call["id"].integer();
         std::vector<std::pair<Count, int>> areas;
         if (call["activityType"] == throneBoard.first && call["id"] == throneBoard.second) {

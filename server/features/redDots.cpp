@@ -1,5 +1,6 @@
 // The poll for red dots, which also brings the court's news. A feature with a dot of its own extends the reply.
-#include "engine/core/text.hpp"
+#include "server/features/collectWord.hpp"
+#include "server/features/festival.hpp"
 #include "server/me.hpp"
 #include "server/periods.hpp"
 
@@ -24,8 +25,8 @@ Json courtNews(Call& call) {
     return news;
 }
 
-/// The welfare doors whose activities have something behind them light their point until the player has been there
-/// that day; a visit is the activity's own entry. The limit award and the official feast lead to rooms not yet
+/// The board game lights its welfare door until the player has been there that day, for the day's die that its entry
+/// gives; a visit is the activity's own entry. The limit award and the official feast lead to rooms not yet
 /// open, so nothing lights them, and the lottery's 2 is no point.
 Json& visits(Call& call) { return call.state("welfareVisits"); }
 
@@ -35,28 +36,25 @@ bool isVisitedToday(Call& call, const std::string& door) {
 
 void markVisited(Call& call, const std::string& door) { visits(call).set(door, calendar::dayOf(call.world.now())); }
 
-std::string festivalDoor(const Json& activityId) { return "CommonActivity." + text::cat(activityId.count()); }
-
 void lightWelfareDots(Call& call, Json& dots) {
     const auto light = [&](const char* key, Json value) {
         if (dots.has(key)) dots.set(key, std::move(value));
     };
     const auto unseen = [&](const std::string& door) { return isVisitedToday(call, door) ? 0 : 1; };
     light("Chess", unseen("Chess"));
-    light("CollectWord", unseen("CollectWord"));
+    light("CollectWord", collectWord::canSynthesize(call) ? 1 : 0);
     light("LuckyDraw", 2);
+    // A festival's poster is lit only while it holds something to claim.
     Json festivals = Json::array();
-    for (const Count id : {1, 2}) festivals.push({{"id", id}, {"redDot", id == 1 ? unseen(festivalDoor(id)) : 0}});
+    for (const Count id : {1, 2}) festivals.push({{"id", id}, {"redDot", festival::hasClaim(call, Json(id)) ? 1 : 0}});
     light("CommonActivity", festivals);
 }
 
 /// The entries that count as a visit of a welfare door.
-constexpr std::pair<const char*, const char*> entries[] = {{"Checkerboard.Enter", "Chess"},
-                                                           {"SyntheticActivity.Enter", "CollectWord"}};
+constexpr std::pair<const char*, const char*> entries[] = {{"Checkerboard.Enter", "Chess"}};
 
 const Feature redDots([] {
     for (const auto& [command, door] : entries) extend(command, [door](Call& call, Json&) { markVisited(call, door); });
-    extend("CommonActivity.Enter", [](Call& call, Json&) { markVisited(call, festivalDoor(call["activityId"])); });
     on("RedDot.NewRedDotEnter", [](Call& call) {
         Json dots = Json::object();
         for (const Json& key : call["RedDot"]) dots.set(key.string(), 0);

@@ -269,7 +269,8 @@ Json roleInfo(Call& call) {
 Json enter(Call& call) {
     Json daily = Json::array();
     const Count today = calendar::dayOf(call.world.now());
-    if (walk(call)["dailyGainDay"].count() != today) {
+    // The day's walking items come only on the days of the walk: on the day of claims nobody walks.
+    if (stateNow(call) == running && walk(call)["dailyGainDay"].count() != today) {
         walk(call).set("dailyGainDay", today);
         daily = grant(call, {item(randomCompass, 1), item(directionalCompass, 1)});
     }

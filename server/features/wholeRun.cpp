@@ -64,10 +64,22 @@ void addRaces(Call& call, Json& body) {
     }
 }
 
+Ranking standings(Call& call, int kind);
+
+/// The band of the race's rewards that holds the sender's place in its standings, or none.
+const std::pair<int, int>* myBracket(Call& call, int kind) {
+    const Count rank = standings(call, kind).myRank;
+    const auto bracket =
+        std::ranges::find_if(brackets, [rank](const auto& one) { return rank >= one.first && rank <= one.second; });
+    return bracket == std::end(brackets) ? nullptr : &*bracket;
+}
+
+/// A round's reward waits once it has ended, and only for one whom it ranked.
 int statusOf(Call& call, int kind) {
     const Race* race = findBy(races, &Race::kind, kind);
     if (!race || call.world.now() < endOf(call, *race)) return notMet;
-    return call.state("claimedRaces").has(claimKey(call, *race)) ? claimed : claimable;
+    if (call.state("claimedRaces").has(claimKey(call, *race))) return claimed;
+    return myBracket(call, kind) ? claimable : notMet;
 }
 
 struct Payment {
@@ -81,6 +93,14 @@ Count beginningPower(const Emperor& one) {
     for (const auto& [mark, beginning] : dataModule("server/players").members())
         if (meOf(beginning).userId == one.me.userId) return meOf(beginning).power;
     return one.me.power;
+}
+
+/// The moment that the record of one who plays here began: when his role was made, or, while he has not logged in,
+/// when his login would make it.
+Count beganAt(Call& call, const Emperor& one) {
+    const Json& role = (*one.record)["role"];
+    if (role.has("roleCreateTime")) return role["roleCreateTime"].count() + calendar::start2010;
+    return call.world.now() - (*one.record)["daysPlayed"].count() * calendar::day;
 }
 
 /// The race's round in which this world began to run it: the one whose gains the records tally.
@@ -105,6 +125,8 @@ Count strengthAtStart(Call& call, const Race& race, const Emperor& one) {
 /// rise of his strength in the round. Another's entry gives a share of his strength for each measure.
 Count gainOf(Call& call, const Emperor& one, int kind) {
     const Race* race = findBy(races, &Race::kind, kind);
+    // One takes part only in a round that was still running when he came.
+    if (one.playsHere && race && beganAt(call, one) >= endOf(call, *race)) return 0;
     if (one.playsHere && race && !isFirstRound(call, *race))
         return kind == strengthRace ? one.me.power - strengthAtStart(call, *race, one) : 0;
     const Json& tallied = (*one.tallies)["raceGains"][std::to_string(kind)];
@@ -157,9 +179,7 @@ Payment claim(Call& call, int kind) {
     if (status != claimable) return {status};
     const Race& race = *findBy(races, &Race::kind, kind);
     const Count rank = standings(call, kind).myRank;
-    const auto bracket =
-        std::ranges::find_if(brackets, [rank](const auto& one) { return rank >= one.first && rank <= one.second; });
-    if (bracket == std::end(brackets)) return {notMet};
+    const auto* bracket = myBracket(call, kind);
     call.state("claimedRaces").set(claimKey(call, race), true);
     Json awards = prizes(bracket->first);
     if (kind == unionRace)

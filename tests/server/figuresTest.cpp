@@ -7,6 +7,7 @@
 #include <map>
 #include <tuple>
 
+#include "server/bothReign.hpp"
 #include "server/dispatch.hpp"
 #include "server/lunarDate.hpp"
 #include "server/periods.hpp"
@@ -17,38 +18,13 @@ using namespace server;
 
 namespace {
 
-constexpr const char* marks[] = {"established", "newPlayer"};
-
 /// Unix seconds of a moment written in the servers' zone.
 Count inZone(int year, int month, int day, int hour = 12) {
     const std::chrono::sys_days date{std::chrono::year(year) / month / day};
     return std::chrono::sys_seconds(date).time_since_epoch().count() + (hour - 8) * calendar::hour;
 }
 
-class Figures : public testing::Test {
-protected:
-    Figures() { logInBoth(); }
-
-    void logInBoth() {
-        for (const char* mark : marks)
-            sessions[mark] = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
-    }
-
-    Json reply(const char* mark, const char* cmd, Json fields = Json::object()) {
-        return execute(world, fields.set("cmd", cmd).set("Session", sessions[mark]));
-    }
-    Json body(const char* mark, const char* cmd, Json fields = Json::object()) {
-        const Json answer = reply(mark, cmd, std::move(fields));
-        EXPECT_EQ(answer["Stat"], 1) << mark << " " << cmd << " " << answer["Message"].string();
-        return answer["Body"];
-    }
-
-    void setClock(Count moment) { world.clockOffset += moment - world.now(); }
-
-    Sandbox box;
-    World world = TestServer().world();
-    std::map<std::string, Json> sessions;
-};
+class Figures : public BothReign {};
 
 }
 
@@ -93,6 +69,9 @@ TEST_F(Figures, AnArtifactDrawIsOneOfThoseThatTheScoreEarned) {
 // The strength race lists a player by what his strength grew, and the newcomer's grew from nothing: the list, his
 // own growth and his city's strength are one figure, before and after his strength rises.
 TEST_F(Figures, TheStrengthRaceGrowsWithTheStrengthThatTheCityShows) {
+    // In a round that runs while both reign.
+    setClock(calendar::roundOf(calendar::strengthRace, world.now()).begin + calendar::strengthRace.every +
+             calendar::hour);
     const auto growthOf = [this](const char* mark) {
         return reply(mark, "4800", {{"RankType", 1}})["MyGrowth"].count();
     };

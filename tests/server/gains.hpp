@@ -61,7 +61,6 @@ inline const std::vector<std::pair<std::string, Json>> requests = {
     {"Annual.Exchange", {{"year", "2024"}}},
     {"DoubleAppraisal.BuyPackage", {{"id", "2"}, {"buyCount", 1}}},
     {"DoubleAppraisal.goldBuyGifts", {{"productId", "2"}, {"buyNum", 1}}},
-    {"DoubleAppraisal.GetTeamateRewards", {{"id", "51"}}},
 };
 
 /// A field whose name says that it holds what was given: "rewards", "fightAwards", "GetContent" ...

@@ -34,6 +34,10 @@ std::vector<Step> then(std::vector<Step> path, const Step& last) {
 
 /// The team hunt's first map lit point by point to its end.
 const std::vector<Step> teamMapPassed(20, {"TeamDragonVein.LightVein", {{"answer", 1}}});
+/// Ten points of the hunt's first map lit: the first level of the achievement of points lit.
+const std::vector<Step> tenPointsLit(10, {"DragonGuardian.LightVein", {{"answer", 1}}});
+/// A whole set of the purple gems held, which the first achievement of their suit counts.
+const Json purpleSet = {{"items", {{"274", 1}, {"275", 1}, {"276", 1}, {"277", 1}}}};
 
 /// The world on the test clock's day once the established emperor has dealt the cross-server desert boss its last
 /// blow: its cave, and the boxes that he brings out of it, are his.
@@ -109,7 +113,15 @@ const std::vector<std::vector<Step>> paths = {
      {"SyntheticActivity.Synthesize", {{"id", "people"}, {"count", 1}}}},
     {{"Banquet.HandleDisturbEvent", {{"banquetId", 102}, {"disturbId", 1}}}},
     {{"XuanYuanSeason.Buy", {{"year", 2025}, {"seasonIndex", 2}, {"id", "1-2"}, {"buyCount", 1}}}},
-    {{"DragonGuardian.GetAchieveReward", {{"id", 59}, {"Progress", 10}}}},
+    then(tenPointsLit, {"DragonGuardian.GetAchieveReward", {{"id", 55}, {"Progress", 10}}}),
+    then(tenPointsLit, {"DragonGuardian.OneKeyAchievementReward", {{"getType", 1}}}),
+    // The appraisal's rank reward, once the days of play that ranked him are over.
+    {{"DoubleAppraisal.CreateTeam", {{"teamName", "鉴宝"}}},
+     {"DoubleAppraisal.Reveal", {{"chapterId", 1}, {"posX", 0}, {"posY", 0}}},
+     {"DoubleAppraisal.Award", {{"type", 1}}, 6 * 24 * 60 * 60}},
+    {{"DoubleAppraisal.EnterReward"},
+     {"DoubleAppraisal.GetAchievementReward", {{"suitId", 92}, {"curProgress", 1}}, 0, {}, purpleSet}},
+    {{"DoubleAppraisal.EnterReward"}, {"DoubleAppraisal.OneKeyAwardAchievement", {{"suitId", 92}}, 0, {}, purpleSet}},
     // A point lit ranks the player in the hunt, whose band he may claim.
     {{"DragonGuardian.LightVein", {{"answer", 1}}}, {"DragonGuardian.GetRankReward"}},
     then(teamMapPassed, {"TeamDragonVein.ReceiveAchievementReward", {{"id", 1}, {"progress", 1}}}),
@@ -126,6 +138,8 @@ const std::vector<std::vector<Step>> paths = {
     {{"SyntheticActivity.Enter"},
      {"SyntheticActivity.Buy", {{"buyNum", 2}}, 10},
      {"SyntheticActivity.Use", {{"num", 1}}}},
+    // The chest of a watched game is for its watcher.
+    {{"Desert.Watching", {{"matchingTeamId", "9001"}}}, {"Desert.Scramble"}},
     {{"JiaoChangUnion.getAchievementReward", {{"isOneKey", true}}}},
     {{"Havoc.Exchange", {{"id", 40}}}},
     {{"Desert.ZombieExchange", {{"PropsID", 237}, {"Num", 1}, {"Integral", 100}}}},
@@ -143,6 +157,8 @@ const std::vector<std::vector<Step>> paths = {
     {{"Throne.Relax", {{"tripodId", 5}, {"buyNums", 20}}}, {"Throne.AchieveExchange", {{"id", 901}}}},
     {{"XuanYuanSeason.GetStarRewards", {{"year", 2025}, {"seasonIndex", 1}}}},
     {{"Iap.Pay", {{"productId", "2"}, {"price", 6}}}, {"DoubleAppraisal.OpenBlindBox", {{"id", "2"}}}},
+    // The partner of a team that he joins shares his keys.
+    {{"DoubleAppraisal.RandomJoin"}, {"DoubleAppraisal.GetTeamateRewards", {{"id", "51"}}}},
 };
 
 /// Every command that gives, played to its gain above: one that is not named here fails the test until it is.
@@ -155,6 +171,7 @@ const std::set<std::string> givers = {
     "Anabasis.GetRankRewards",
     "Anabasis.GetServerRewards",
     "Anabasis.OneKeyAchievementReward",
+    "Anabasis.Worship",
     "AnnivLike.Award",
     "Annual.Exchange",
     "Banquet.BuyPackage",
@@ -574,10 +591,13 @@ TEST(StandInGrants, TheDragonGuardiansOneKeyClaimPaysTheReachedLevelsOnce) {
     const auto claim = [&](int kind) {
         return play(emperor, "DragonGuardian.OneKeyAchievementReward", {{"getType", kind}}).reply["Body"]["rewards"];
     };
-    // Three personal entries have reached their first level, and two server-wide ones.
-    EXPECT_EQ(claim(1).size(), 6u);
+    EXPECT_EQ(claim(1).size(), 0u) << "nothing is reached before he hunts";
+    for (int point = 0; point < 10; ++point) play(emperor, "DragonGuardian.LightVein", {{"answer", 1}});
+    // Ten points lit reach the first level of the points lit, and their hundred points all three of the score's.
+    EXPECT_EQ(claim(1).size(), 8u);
     EXPECT_EQ(claim(1).size(), 0u) << "claimed levels are not paid again";
-    EXPECT_EQ(claim(2).size(), 4u);
+    EXPECT_EQ(claim(2).size(), 0u) << "the server's first levels ask for hundreds";
     const Json hub = play(emperor, "DragonGuardian.FindAchievementReward", {}).reply["Body"];
-    EXPECT_EQ(hub["persons"][4]["levels"][0]["isGet"].integer(), 1) << "the hub marks what was claimed";
+    EXPECT_EQ(hub["persons"][0]["levels"][0]["isGet"].integer(), 1) << "the hub marks what was claimed";
+    EXPECT_EQ(hub["persons"][0]["levels"][1]["isGet"].integer(), 0);
 }

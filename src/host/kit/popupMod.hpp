@@ -105,9 +105,9 @@ Widget<PromptBox> createPromptBox(const PromptBoxOptions& options);
 bool isPromptWaitingBeneath(Group layer);
 
 /// An icon beside words, made without a parent, in one group for `PromptBox::addContainer`: the icon at `iconX`, the
-/// words' left edge at `wordsX`. The icon faces the middle of the words, or, when they are taller than half the
-/// screen and scroll, a place near their start, where the box shows it at first.
-Group iconBesideWords(Object icon, Group words, double iconX, double wordsX);
+/// words' left edge at `wordsX`. The icon faces the middle of the words, or, when they are taller than the box's room
+/// (`roomHeight`) and scroll, the middle of the part that the box shows at first.
+Group iconBesideWords(Object icon, Group words, double iconX, double wordsX, double roomHeight);
 
 struct CostGoldBoxOptions {
     Group parent{};

@@ -92,18 +92,18 @@ void addStrip(Group page, StripOptions options) {
 // ---- Trophies and titles
 
 void showTrophy(Group card, const UserInfo::Trophy& trophy) {
-    constexpr Point framePlace{-170, 14};
     const auto box = popupMod::createPromptBox(
         {.parent = card, .style = 5, .label = {trophy.name + "成就奖杯", 24}, .width = 608, .height = 297});
-    imgMod::newImageRect(box->content, "assets/unpack/box_draw/kuang_box5.png", 170, 170).at(framePlace);
-    gameUiMod::createHonorTrophy(box->content, {.rankType = trophy.id.value_or(1),
-                                                .lv = trophy.level.value_or(1),
-                                                .isNoTreasure = true,
-                                                .isLock = true,
-                                                .isNoTouch = true})
-        .at(framePlace);
-    uiMod::newText(box->content, {.text = "获得" + trophy.name + trophy.condition, .size = 26, .width = 300})
-        .at(105, framePlace.y);
+    const Group icon = display::newGroup({});
+    imgMod::newImageRect(icon, "assets/unpack/box_draw/kuang_box5.png", 170, 170);
+    gameUiMod::createHonorTrophy(icon, {.rankType = trophy.id.value_or(1),
+                                        .lv = trophy.level.value_or(1),
+                                        .isNoTreasure = true,
+                                        .isLock = true,
+                                        .isNoTouch = true});
+    // The name and the condition are the server's: however long, they stay in the box, and scroll there.
+    const Group words = uiMod::richText({}, {{"获得" + trophy.name + trophy.condition}}, {.width = 300, .size = 26});
+    box->addContainer(popupMod::iconBesideWords(icon, words, -170, -45, box->room.height));
 }
 
 void createHonorTrophy(Group page, Group card, const std::vector<UserInfo::Trophy>& trophies) {

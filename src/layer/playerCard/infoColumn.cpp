@@ -105,7 +105,7 @@ void showMedal(Group card, const UserInfo::Medal& medal) {
     const Group description = uiMod::richText({}, words, {.width = 370, .size = 26});
     const auto box =
         popupMod::createPromptBox({.parent = card, .style = 5, .height = std::max(description.height() + 100, 250.0)});
-    box->addContainer(popupMod::iconBesideWords(newMedalIcon({}, medal), description, -200, -115));
+    box->addContainer(popupMod::iconBesideWords(newMedalIcon({}, medal), description, -200, -115, box->room.height));
 }
 
 void addMedals(Group column, Group card, const std::vector<UserInfo::Medal>& medals, double top) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/text.hpp"
+#include "engine/widgets/scrollView.hpp"
 #include "host/kit/headMod.hpp"
 #include "host/kit/imgMod.hpp"
 #include "host/kit/popupMod.hpp"
@@ -22,6 +23,7 @@ namespace {
 constexpr int boxStyle = 5;
 constexpr double leastHeight = 300;
 constexpr double roomAroundText = 100;
+constexpr double margin = 30;
 constexpr double oddsLinkRoom = 30;
 constexpr double pictureSize = 110;
 constexpr double headWearSize = 160;
@@ -53,15 +55,25 @@ Group newTextBlock(Group popup, const ItemInfo& info, const GetTipStr& getTipStr
     return block.setAnchorChildren().anchor(0, 0);
 }
 
-/// Puts a box behind the texts and the picture beside them, and gives the place of the texts.
+/// Puts a box behind the texts and the picture beside them, and gives the place of the texts. Texts taller than the
+/// box that the screen holds, as an activity's settings may write, scroll in it beside the picture.
 Rect arrange(Group popup, Group texts, Object picture, double extraHeight = 0) {
     const double height = std::max(texts.height() + roomAroundText, leastHeight) + extraHeight;
-    const double top = screenMH() - height / 2 + textTop;
-    popupMod::createPromptBox(
-        {.parent = popup, .style = boxStyle, .height = height, .closeListener = [popup] { popup.remove(); }})
-        .toBack();
+    const auto box = popupMod::createPromptBox(
+        {.parent = popup, .style = boxStyle, .height = height, .closeListener = [popup] { popup.remove(); }});
+    box.toBack();
+    const double shown = box->frame.height;
+    const double top = screenMH() - shown / 2 + textTop;
     picture.anchor(0.5, 0).at(pictureX, top);
-    return texts.at(textX, top).boundsInParent();
+    if (shown >= height) return texts.at(textX, top).boundsInParent();
+    const Rect window{textX, top, box->frame.right() - margin - textX, shown - roomAroundText - extraHeight};
+    makeView<ScrollView>(popup, ScrollView::Options{.left = window.x,
+                                                    .top = window.y,
+                                                    .width = window.width,
+                                                    .height = window.height,
+                                                    .horizontalScrollDisabled = true})
+        ->insert(texts.at(0, 0));
+    return window;
 }
 
 AwardTuple itemOf(const TreasureInfoOptions& options) {

@@ -24,6 +24,7 @@
 #include "modules/player/roleRtUtils.hpp"
 #include "support/devices.hpp"
 #include "support/kitPhone.hpp"
+#include "support/longTexts.hpp"
 #include "support/threadClock.hpp"
 
 namespace {
@@ -485,6 +486,24 @@ TEST(CongratulationView, TheHintToTapStandsInItsBandUnderWhatTheBandHoldsAndGoes
     EXPECT_EQ(phone.count("点击屏幕继续游戏"), 1);
     view->setMaskNotTouchable();
     EXPECT_FALSE(phone.sees("点击屏幕继续游戏"));
+}
+
+// Words and a height that a server's tip and its count of awards set: the band still fits the screen with its heading
+// and its hint, and the words that do not fit scroll within it.
+TEST(CongratulationView, ABandOfWordsAndAwardsTallerThanTheScreenKeepsItsHeadingAndHintOnIt) {
+    const Rect screen{0, 0, screenW(), screenH()};
+    for (const double height : {0.0, 4000.0}) {
+        KitPhone phone;
+        const auto view = gameUiMod::createCongratulationView(
+            {.label = {longText("赏", height > 0 ? 10 : 2000) + "终"}, .tAward = {{1, 4, 0, 20}}, .height = height});
+        const Point middle = view->getView().localToContent();
+        const Rect band{middle.x + view->band.x, middle.y + view->band.y, view->band.width, view->band.height};
+        EXPECT_EQ(screen.intersected(band), band) << height;
+        for (const char* part : {"congratulation", "点击屏幕继续游戏", "赏"}) {
+            const Rect place = phone.locate(part);
+            EXPECT_EQ(screen.intersected(place), place) << part << " " << height;
+        }
+    }
 }
 
 TEST(StrengthBanner, RisesClearOfACongratulationOfTwoRowsAndOfTheBandWhereScreensLiftTheirCaptions) {

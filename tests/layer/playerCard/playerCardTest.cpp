@@ -211,6 +211,25 @@ TEST(PlayerCard, AMedalWithACaptionTallerThanTheScreenCanBeClosed) {
     EXPECT_FALSE(game.sees("末尾"));
 }
 
+// A trophy's name and condition are the server's too: however long, their words begin in the box beside the trophy
+// and scroll there.
+TEST(PlayerCard, ATrophyWithAConditionTallerThanTheScreenKeepsItsWordsInItsBox) {
+    Client game = Client::inMainCity();
+    game.server().editNext("Basic.GetUser", [](Json& reply) {
+        reply.edit("Body").edit("honorTrophy").editItems().front().set("condition", longText("杯", 400) + "终");
+    });
+    openCard(game, {stranger});
+    game.tapNth("icon/trophy", 1);
+    const Rect close = game.locate("kit/close");
+    EXPECT_GT(game.locate("获得").top(), close.top());
+    EXPECT_TRUE(game.sees("kuang_box5")) << "the trophy stands beside the words that the box shows at first";
+    for (int drag = 0; drag < 12; ++drag) game.drag({screenMW(), screenMH() + 60}, {screenMW(), screenMH() - 140});
+    game.wait(2000);
+    EXPECT_LT(game.locate("终").bottom(), screenMH() + 150);
+    game.tap(close.center());
+    EXPECT_FALSE(game.sees("终"));
+}
+
 TEST(SmallPlayerCard, SumsTheStrengthAndOffersALetterOnTheOwnServerOnly) {
     Client game = Client::inMainCity();
     int closings = 0;

@@ -173,6 +173,29 @@ TEST_F(AwardViews, TheServerGivesOddsOnlyForAThingThatHoldsOthers) {
     EXPECT_TRUE(game.sees(oddsLink)) << "an item";
 }
 
+// An activity's settings name its items: however long an effect they write, the words begin in the box, scroll there
+// above the odds link, and the box can be closed.
+TEST_F(AwardViews, AnItemWhoseEffectIsTallerThanTheScreenKeepsItsWordsInItsBox) {
+    game.setSwitch("probabilityOfItems", 1);
+    game.server().replyNext("Treasure.Probability", onePool());
+    constexpr int item = 99901;
+    gConfigure::commonActivityItemConfigList()[item] = {
+        .itemId = item, .name = "长卷", .effect = std::string(3000, 'w') + " 终", .from = "活动"};
+    func::createTreasureDetailView(item);
+    game.wait(300);
+    const Rect close = game.locate(closeButton);
+    EXPECT_GT(game.locate("长卷").top(), close.top());
+    const Rect link = game.locate(oddsLink);
+    EXPECT_LT(link.bottom(), screenH());
+    for (int drag = 0; drag < 12; ++drag) game.drag({450, screenMH() + 200}, {450, screenMH() - 200});
+    game.wait(2000);
+    const Rect end = game.locate("终");
+    EXPECT_LT(end.bottom(), link.top());
+    EXPECT_GT(end.top(), close.bottom());
+    game.tap(closeButton);
+    EXPECT_FALSE(game.sees("长卷"));
+}
+
 TEST_F(AwardViews, FloatingAwardsEndHalfASecondAfterTheLastEvenWhenRemoved) {
     ui::oldFloatAward({}, countEnd);
     EXPECT_EQ(ends, 1);

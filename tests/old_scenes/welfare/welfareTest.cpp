@@ -244,6 +244,25 @@ TEST(WelfareHall, AServerFestivalFetchesItsPicturesBeforeItIsEntered) {
     EXPECT_TRUE(game.waitUntil([&] { return game.isIn(Scene::SCENE_COMMON_ACTIVITY); }));
 }
 
+// The lamp festival's poster carries a point only while the festival holds something for him to claim: a visit
+// claims nothing, and the points of its first chest light it.
+TEST(WelfareHall, AFestivalsPosterIsLitOnlyWithSomethingToClaim) {
+    Client game = Client::inMainCity();
+    closeAllBut(game, {"festivals"});
+    game.setSwitch("prizeWheel", 0);
+    game.open(Scene::SCENE_WELFARE);
+    EXPECT_EQ(game.count(enterButton), 2);
+    EXPECT_EQ(game.count(redPoint), 0) << "nothing to claim";
+    game.tapNth(enterButton, 1);
+    EXPECT_TRUE(game.waitUntil([&] { return game.isIn(Scene::SCENE_COMMON_ACTIVITY); }));
+    game.open(Scene::SCENE_WELFARE);
+    EXPECT_EQ(game.count(redPoint), 0) << "a visit claims nothing";
+    game.server().player().edit("festival1").set("score", 100);
+    game.open(Scene::SCENE_MAIN_CITY);
+    game.open(Scene::SCENE_WELFARE);
+    EXPECT_EQ(game.count(redPoint), 1) << "the first chest waits";
+}
+
 TEST(WelfareHall, TwoOfficialFeastsOpenTheirOverlayWithTheirPlaces) {
     Client game = Client::inMainCity();
     closeAllBut(game, {"feast"});

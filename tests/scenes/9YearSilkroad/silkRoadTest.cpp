@@ -4,12 +4,17 @@
 
 #include "engine/core/text.hpp"
 #include "engine/display/inspect.hpp"
+#include "engine/scene/sceneManager.hpp"
+#include "launch/screen.hpp"
 #include "lib/timelib/timelib.hpp"
 #include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "scenes/9YearSilkroad/main/scene.hpp"
 #include "server/periods.hpp"
+#include "store/items.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
+#include "support/longTexts.hpp"
 #include "support/podium.hpp"
 #include "support/threadClock.hpp"
 
@@ -583,4 +588,26 @@ TEST(SilkRoad, TheWalkerRestingInTheRightmostColumnStaysClearOfTheSideButtons) {
     const Rect walker = game.locate("silk_road_role");
     for (const char* button : {"btn_exchange_shop_3", "btn_activity_award2"})
         EXPECT_FALSE(walker.overlaps(game.locate(button))) << button;
+}
+
+// A cell's one award is described by an activity's settings: however long the words, they begin in the box and scroll
+// there, and the box can be closed.
+TEST(SilkRoad, ACellAwardWithAnEffectTallerThanTheBoxKeepsItsWordsInIt) {
+    constexpr int item = 99902;
+    Client game = Client::inMainCity();
+    enter(game);
+    gConfigure::commonActivityItemConfigList()[item] = {
+        .itemId = item, .name = "长卷", .effect = longText("卷", 300) + "终", .from = "活动"};
+    game.server().replyNext("SilkRoad.Preview", {{"list", Json::array({{{"item", {2, item, 0, 1}}, {"weight", 1}}})}});
+    dynamic_cast<silkRoad::SilkRoadScene&>(*sceneManager::currentScene()).checkGridRewards(7, 1);
+    game.expect("格子奖励");
+    const Rect close = game.locate(closeButton);
+    EXPECT_GT(game.locate("简介").top(), close.top());
+    for (int drag = 0; drag < 12; ++drag) game.drag({screenMW(), screenMH() + 100}, {screenMW(), screenMH() - 100});
+    game.wait(2000);
+    const Rect end = game.locate("终");
+    EXPECT_GT(end.top(), close.bottom());
+    EXPECT_LT(end.bottom(), screenMH() + 150);
+    game.tap(closeButton);
+    EXPECT_FALSE(game.sees("格子奖励"));
 }

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/core/text.hpp"
+#include "launch/screen.hpp"
 #include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "support/client.hpp"
@@ -323,6 +324,34 @@ TEST(TripodFinalBattle, AnOfferIsSoldOutByItsLimitUnlessSomeOfferIsUnlimited) {
     game.tap("确  定");
     game.expect("每回合增加300点灵气");
     EXPECT_EQ(game.server().lastSent("Throne.BuyAura")["index"], 3);
+}
+
+// The offers are the server's: however many come, each can be reached on the screen and bought.
+TEST(TripodFinalBattle, MoreAuraOffersThanTheBoxHoldsScrollAboveItsNote) {
+    Json offers = Json::array();
+    for (int index = 1; index <= 12; ++index) {
+        offers.push({{"index", index},
+                     {"title", text::cat("灵气", index)},
+                     {"nextCost", 1000 + index},
+                     {"nextAddValue", 100},
+                     {"limitBuyNums", -1}});
+    }
+    Client game = Client::inMainCity();
+    openBattle(game, battle({{"readyState", 2}, {"auraCfg", offers}}));
+    game.tap("+");
+    game.expect("购  买");
+    const Rect note = game.locate("*灵气在活动结束后");
+    EXPECT_LT(game.locate("1001").bottom(), note.top());
+    for (int drag = 0; drag < 8; ++drag) game.drag({screenMW(), screenMH() + 200}, {screenMW(), screenMH() - 200});
+    game.wait(2000);
+    const Rect last = game.locate("1012");
+    EXPECT_GT(last.top(), 0);
+    EXPECT_LT(last.bottom(), note.top());
+    game.server().replyNext("Throne.BuyAura", {{"curGold", 700}, {"buyNums", 1}});
+    game.tap("1012");
+    game.tap("确  定");
+    game.wait(300);
+    EXPECT_EQ(game.server().lastSent("Throne.BuyAura")["index"], 12);
 }
 
 TEST(TripodFinalBattle, AnAuraAndACureBoughtBeforeThePlayerLeftStillReachTheStore) {

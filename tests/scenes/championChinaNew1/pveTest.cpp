@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/sceneManager.hpp"
+#include "launch/screen.hpp"
 #include "modules/navigation/params/championChinaNew.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "scenes/championChinaNew1/pve/exploreBox.hpp"
 #include "scenes/championChinaNew1/pve/model.hpp"
 #include "support/client.hpp"
+#include "support/longTexts.hpp"
 
 namespace {
 
@@ -118,6 +120,25 @@ TEST(TripodExploration, TheExploreBoxShowsTheAreaAndExploresAfterTheMagnifier) {
     game.tap("点击屏幕继续游戏");
     game.expectGone("你发现了一口宝箱");
     game.expect("本区域灵石已全部获得，圣上可继续进行探索");
+}
+
+// The chest's words are the server's: however many, they stand in a few lines between the chest and the hint.
+TEST(TripodExploration, AChestOfEndlessWordsKeepsThemClearOfTheChestAndTheHint) {
+    Client game = Client::inMainCity();
+    openPve(game);
+    openOuterArea(game);
+    game.server().replyNext("Throne.Explore", {{"eventType", 3},
+                                               {"infoEventStart", {{"detail", "宝箱" + longText("箱", 2000)}}},
+                                               {"infoEventEnd", {{"award", {{1, 4, 0, 5}}}}}});
+    game.tap(exploreButton);
+    game.wait(magnifierTime);
+    game.expect("宝箱");
+    game.wait(700);
+    const Rect words = game.locate("宝箱");
+    EXPECT_GT(words.top(), screenMH() + 180);
+    EXPECT_LT(words.bottom(), game.locate("点击屏幕继续游戏").top());
+    game.tap("点击屏幕继续游戏");
+    game.expectGone("宝箱");
 }
 
 TEST(TripodExploration, AWildStoneCountDrawsAtMostSixSlotsOnTheMapAndInTheBox) {

@@ -42,6 +42,22 @@ TEST(ExpeditionRank, DuringTheBattleThePersonalListComesFirstAndTheAreaListsFoll
     EXPECT_EQ(game.server().sent("Anabasis.IntergralLeaderBoard").size(), 1u) << "a tab is asked for once";
 }
 
+// Both areas of his battle stand on the score and the win lists without a scroll, and the most wins come first.
+TEST(ExpeditionRank, TheAreaListsShowBothAreasOfHisBattle) {
+    Client game = Client::inMainCity();
+    openRank(game);
+    game.tap("区服榜");
+    for (const char* tab : {"积分榜", "战绩榜"}) {
+        SCOPED_TRACE(tab);
+        game.tap(tab);
+        game.wait(300);
+        EXPECT_TRUE(game.sees("【APP1区】"));
+        EXPECT_TRUE(game.sees("【谷歌8区】"));
+    }
+    game.expect("10胜");
+    EXPECT_LT(game.placesOf("10胜").front().top(), game.placesOf("3胜").front().top()) << "the most wins first";
+}
+
 TEST(ExpeditionRank, OutsideTheBattleOnlyTheAreaListsAreOffered) {
     Client game = Client::inMainCity();
     game.server().replyNext("Anabasis.Enter", {{"activityState", -1}});

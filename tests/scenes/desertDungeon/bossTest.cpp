@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/text.hpp"
 #include "engine/display/inspect.hpp"
 #include "engine/scene/sceneManager.hpp"
 #include "lib/common/characters.hpp"
@@ -353,10 +354,17 @@ TEST(DesertBoss, TheStandInLetsAPlayerFightTheLocalBossToItsFall) {
     const int todaysBoss = server::desertBoss::localBossIcon(game.server().world().now());
     EXPECT_TRUE(game.sees("对" + desertDungeon::component::bossName(todaysBoss) + "造成"))
         << "the boss of the day, as the hub names it";
-    EXPECT_TRUE(game.sees("+150"));
-    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 60);
+    // It pays the row of the reward page that his place reaches.
+    Count rank = 0;
+    for (const std::string& shown : game.texts())
+        if (shown.starts_with("排名 : ")) rank = std::stoll(shown.substr(std::string_view("排名 : ").size()));
+    ASSERT_GT(rank, 0);
+    const Json row = server::desertBoss::rankReward(false, rank);
+    ASSERT_FALSE(row.empty()) << rank;
+    EXPECT_TRUE(game.sees(text::cat("+", row[0][3].count()))) << "the desert score of his row";
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + row[1][3].count());
     dismissRewards(game);
-    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 60);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + row[1][3].count());
 }
 
 TEST(DesertBoss, TheRewardWindowShowsScoresApartAndTheBoxKindsInTheFormOfTheSwitch) {

@@ -80,15 +80,16 @@ TEST(DesertHub, TheFestivityDoorLeadsInAndTheLastBossResultPaysOnceWithItsScoreA
     game.expect("对" + desertDungeon::component::bossName(yesterdaysBoss) + "造成551万伤害");
     EXPECT_TRUE(game.isIn(Scene::SCENE_DESERT_DUNGEON));
     EXPECT_TRUE(game.sees("排名 : 17"));
-    EXPECT_TRUE(game.sees("+120"));
+    // The row of the reward page that holds the 17th place: 300 of the desert score and 100 gold.
+    EXPECT_TRUE(game.sees("+300"));
     EXPECT_FALSE(game.sees(scoreIcon)) << "the score is no award icon";
-    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 50);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 100);
     dismissRewards(game);
 
     game.open(hubPath);
     game.wait(1000);
     EXPECT_FALSE(game.sees("恭喜获得"));
-    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 50);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 100);
 }
 
 TEST(DesertHub, ThreeShowsKeepOneCountdownAndOnePoll) {

@@ -2,6 +2,7 @@
 
 #include "engine/display/inspect.hpp"
 #include "engine/scene/sceneManager.hpp"
+#include "launch/screen.hpp"
 #include "modules/navigation/params/doubleAppraisal.hpp"
 #include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
@@ -239,4 +240,24 @@ TEST(DoubleAppraisalBoard, ARequestThatACheckStopsFailsAndEndsUnsent) {
         EXPECT_EQ(counts, (EndCounts{0, 1, 1}));
         EXPECT_TRUE(game.server().sent(cmd).empty());
     }
+}
+
+// The gems of the preview are the server's: however many come, the box keeps its close and its first title on the
+// screen, and the last gem can be reached.
+TEST(AppraisalBoard, APreviewOfMoreGemsThanTheScreenHoldsScrollsInItsBox) {
+    Json types = Json::array();
+    for (int gem = 1; gem <= 40; ++gem) types.push({{"type", 1 + gem % 5}, {"value", 9000 + gem}});
+    Client game = Client::inMainCity();
+    openBoard(game, board(3));
+    game.server().replyNext("DoubleAppraisal.Preview",
+                            {{"vipCardDailyEndOn", 0}, {"suitList", Json::array({{{"typeList", types}}})}});
+    game.tap("btn_preview");
+    game.expect("鉴宝结果预览");
+    const Rect close = game.locate("kit/close");
+    EXPECT_GT(game.locate("贵宾卡 (").top(), close.top());
+    for (int drag = 0; drag < 10; ++drag) game.drag({screenMW(), screenMH() + 200}, {screenMW(), screenMH() - 200});
+    game.wait(2000);
+    const Rect last = game.locate("9040");
+    EXPECT_GT(last.top(), close.bottom());
+    EXPECT_LT(last.bottom(), screenH());
 }

@@ -4,6 +4,7 @@
 #include "modules/navigation/params/doubleAppraisal.hpp"
 #include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "server/dispatch.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
 
@@ -30,6 +31,14 @@ void openHub(Client& game, const Json& body = appraising()) {
     game.server().replyNext(enterCmd, body);
     game.open(Scene::SCENE_DOUBLEAPPRAISAL);
     game.expect("今日关卡");
+}
+
+/// The player joins a team in the stand-in, whose captain shares a pack of keys with him as he joins.
+void joinTeamThatSharesKeys(Client& game) {
+    server::World& world = game.server().world();
+    for (const auto& [session, key] : world.sessions)
+        if (key == world.latestPlayerKey)
+            server::execute(world, {{"cmd", "DoubleAppraisal.RandomJoin"}, {"Session", session}});
 }
 
 /// A suit of two gems, held `first` and `second` times, with steps of one, two and three suits.
@@ -64,6 +73,9 @@ TEST(AppraisalRewards, TheSuitCountIsTheFewestGemAndGatesTheSteps) {
     game.expect("集齐3套(2/3)");
     game.tapNth("领 取", 3);
     EXPECT_TRUE(game.server().sent("DoubleAppraisal.GetAchievementReward").empty());
+    // The server pays the steps of the suit that it showed.
+    game.server().replyNext("DoubleAppraisal.GetAchievementReward", {{"rewards", Json::array({{1, 4, 0, 10}})}});
+    game.server().replyNext("DoubleAppraisal.OneKeyAwardAchievement", {{"rewards", Json::array({{1, 4, 0, 10}})}});
     game.tapNth("领 取", 2);
     EXPECT_EQ(game.server().lastSent("DoubleAppraisal.GetAchievementReward")["curProgress"], 2);
     dismissRewards(game);
@@ -79,6 +91,7 @@ TEST(AppraisalRewards, ClosingClearsTheHubDotOnceNothingIsLeft) {
     Json rewards = oneSuit(0, 0);
     rewards.edit("scoreRewardData").set("state", 1);
     game.server().replyNext("DoubleAppraisal.EnterReward", rewards);
+    game.server().replyNext("DoubleAppraisal.Award", {{"rewards", Json::array({{1, 4, 0, 300}})}});
     game.tap("btn_activity_award_new");
     game.expect("个人排名");
     game.tap("领 取");
@@ -117,11 +130,12 @@ TEST(AppraisalShop, AShortGemListDrawsTheBoxesThatExist) {
 
 TEST(AppraisalShop, ATeammateGiftWhoseReplyComesAfterThePlayerHasLeftStillArrives) {
     Client game = Client::inMainCity();
+    joinTeamThatSharesKeys(game);
     openHub(game);
     const Count keysBefore = propMod::getPropNumber(303).value_or(0);
     game.tap("btn_shop");
     game.tap("队友赠送");
-    game.expect("今日 10:24");
+    game.expect("今日 ");
     const auto claim = game.server().hold("DoubleAppraisal.GetTeamateRewards");
     game.tap("领 取");
     game.open(Scene::SCENE_MAIN_CITY);
@@ -131,16 +145,17 @@ TEST(AppraisalShop, ATeammateGiftWhoseReplyComesAfterThePlayerHasLeftStillArrive
 
 TEST(AppraisalShop, ATeammateGiftIsTakenOnceAndClosingReEnters) {
     Client game = Client::inMainCity();
+    joinTeamThatSharesKeys(game);
     openHub(game);
     const Count keysBefore = propMod::getPropNumber(303).value_or(0);
     game.tap("btn_shop");
     game.tap("队友赠送");
-    game.expect("今日 10:24");
+    game.expect("今日 ");
     game.tap("领 取");
     dismissRewards(game);
     EXPECT_EQ(game.server().lastSent("DoubleAppraisal.GetTeamateRewards")["id"], "51");
     EXPECT_EQ(propMod::getPropNumber(303).value_or(0), keysBefore + 2);
-    EXPECT_EQ(game.count("stamp/geted"), 2);
+    EXPECT_EQ(game.count("stamp/geted"), 1);
     game.server().forgetSent();
     game.tap(closeButton);
     game.expectGone("宝石商店");

@@ -20,6 +20,7 @@ namespace {
 constexpr double gap = 24;
 constexpr double headingRoom = 70;
 constexpr double hintRoom = 40;
+constexpr double wordsWidth = 640;
 
 /// Awards in centred rows, which scroll when they are higher than `mostHeight`. Gives the group and its height.
 /// Awards of one kind, id and attribute stand as one icon with their counts summed. Rows that scroll are made as they
@@ -110,17 +111,32 @@ RewardView::RewardView(Group parent, const RewardViewOptions& options, bool isDe
     const Label label = options.label.orElse(28, "newColor1");
     Rich lines{{label.text, label.size, label.color}, {.yPadding = label.text.empty() ? 0 : 6}};
     lines.insert(lines.end(), options.rich.begin(), options.rich.end());
-    const Group words = uiMod::richText(content, lines, {.width = 640, .align = Align::center, .lineSpacing = 8});
+    const Group words = uiMod::richText({}, lines, {.width = wordsWidth, .align = Align::center, .lineSpacing = 8});
     const auto [awards, awardsHeight] = newAwardBlock(
         content, options.tAward,
         {.width = options.awardWidth, .hideSprite = options.hideSprite, .isShowName = options.isShowAwardName},
         {660, 600});
 
-    const double wordsHeight = words.height() + (words.height() > 0 && awardsHeight > 0 ? gap : 0);
+    // However much a server wrote or gave, the heading and the hint stay on the screen: what is more scrolls.
+    const double tallestBand = screenH() - 2 * headingRoom - hintRoom;
+    const double roomAround = headingRoom + 2 * gap + 10;
+    const double awardsRoom = awardsHeight + (awardsHeight > 0 ? gap : 0);
+    const double wordsRoom = std::max(tallestBand - roomAround - awardsRoom, 0.0);
+    const double shownHeight = std::min(words.height(), wordsRoom);
+    const double wordsHeight = shownHeight + (shownHeight > 0 && awardsHeight > 0 ? gap : 0);
     const double filled = wordsHeight + awardsHeight;
-    band = Rect::around({}, {screenW(), std::max({filled + headingRoom + 2 * gap + 10, options.height, 260.0})});
+    band = Rect::around({}, {screenW(), std::min(std::max({filled + roomAround, options.height, 260.0}), tallestBand)});
     const double top = (headingRoom - gap - filled) / 2;
-    words.anchor(0.5, 0).at(0, top);
+    if (words.height() > wordsRoom) {
+        const auto window = makeView<ScrollView>(content, ScrollView::Options{.left = -wordsWidth / 2,
+                                                                              .top = top,
+                                                                              .width = wordsWidth,
+                                                                              .height = wordsRoom,
+                                                                              .horizontalScrollDisabled = true});
+        window->insert(words.anchor(0.5, 0).at(wordsWidth / 2, 0));
+    } else {
+        content.insert(words.anchor(0.5, 0).at(0, top));
+    }
     awards.at(0, top + wordsHeight + awardsHeight / 2);
     // The hint takes a strip of its own under what the band holds, so that what the caller places stays where it was.
     band.height += hintRoom;

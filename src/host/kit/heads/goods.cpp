@@ -282,7 +282,8 @@ Group createItemDetailBox(const AwardTuple& award, const Rich& extraDetail, Fn<v
     const Group words = uiMod::richText({}, lines, {.width = 370, .size = 24, .color = "newColor4"});
     const auto box = popupMod::createPromptBox(
         {.style = 5, .height = std::max(words.height() + 100, 220.0), .closeListener = onClose});
-    box->addContainer(popupMod::iconBesideWords(goodsAwardMod::loadImg({}, award, {.width = 120}), words, -204, -120));
+    box->addContainer(popupMod::iconBesideWords(goodsAwardMod::loadImg({}, award, {.width = 120}), words, -204, -120,
+                                                box->room.height));
     uiMod::touchDelegate(box->mask, [box] { box->close(); });
     return box;
 }

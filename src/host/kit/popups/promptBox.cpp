@@ -162,10 +162,10 @@ bool isPromptWaitingBeneath(Group layer) {
     });
 }
 
-Group iconBesideWords(Object icon, Group words, double iconX, double wordsX) {
+Group iconBesideWords(Object icon, Group words, double iconX, double wordsX, double roomHeight) {
     const Group entry = display::newGroup({});
     entry.insert(words.anchor(0, 0.5).at(wordsX, 0));
-    entry.insert(icon.at(iconX, std::min(0.0, screenH() / 4 - words.height() / 2)));
+    entry.insert(icon.at(iconX, std::min(0.0, roomHeight / 2 - words.height() / 2)));
     return entry;
 }
 

@@ -388,20 +388,19 @@ void MainView::createGridRewardsBox(int propType, const std::vector<PreviewEntry
     if (list.size() == 1) {
         const AwardTuple& item = list.front().item;
         const auto icon =
-            headMod::newAwardItem(content, {.award = item, .width = 120, .hideSprite = true, .onRelease = [] {}})
-                .at(left + 120, top + 140);
-        const double textLeft = left + 120 + 60 + 20;
-        const Text name = uiMod::newText(content, {goodsAwardMod::GetGoodsName(item), 28, "newColor4"})
-                              .anchor(0, 0)
-                              .at(textLeft, top + 80);
+            headMod::newAwardItem({}, {.award = item, .width = 120, .hideSprite = true, .onRelease = [] {}});
+        // The words come from an activity's settings: however long, they stay in the box, and scroll there.
+        const Group words = display::newGroup({}).setAnchorChildren();
+        const Text name =
+            uiMod::newText(words, {goodsAwardMod::GetGoodsName(item), 28, "newColor4"}).anchor(0, 0).at(0, 0);
         const func::ItemInfo info = func::getTreasureInfo(item);
-        const Text effect = uiMod::newText(content, {"简介：" + info.effect, 24, "newColor13", 400})
+        const Text effect = uiMod::newText(words, {"简介：" + info.effect, 24, "newColor13", 400})
                                 .anchor(0, 0)
-                                .at(textLeft, name.boundsInParent().bottom() + 10);
-        uiMod::newText(content, {"出处：" + info.from, 24, "newColor13", 400})
+                                .at(0, name.boundsInParent().bottom() + 10);
+        uiMod::newText(words, {"出处：" + info.from, 24, "newColor13", 400})
             .anchor(0, 0)
-            .at(textLeft, effect.boundsInParent().bottom() + 5);
-        (void)icon;
+            .at(0, effect.boundsInParent().bottom() + 5);
+        box->addContainer(popupMod::iconBesideWords(icon, words, left + 120, left + 200, box->room.height));
         return;
     }
     if (propType != randomAward) return;

@@ -1,5 +1,6 @@
 // The count-downs, the aura and cure boxes, and the own panel with its skills.
 #include "engine/core/text.hpp"
+#include "engine/widgets/scrollView.hpp"
 #include "host/kit/headMod.hpp"
 #include "host/kit/imgMod.hpp"
 #include "launch/screen.hpp"
@@ -91,12 +92,24 @@ void HegemonyView::createBuyAuraBox() {
     uiMod::newText(gAura->content, {"*灵气在活动结束后将会清空，请谨慎购买", 22, "newColor11"})
         .at(0, room.bottom() - 24);
     auraRows = display::newGroup(gAura->content);
+    auraOffers = auraRows;
+    // The offers are the server's: when more come than the box holds on the screen, they scroll above the note.
+    const double offersTop = room.top() + 80, offersHeight = room.bottom() - 48 - offersTop;
+    if (rows * auraRowHeight > offersHeight) {
+        const auto window = makeView<ScrollView>(gAura->content, ScrollView::Options{.left = room.x,
+                                                                                     .top = offersTop,
+                                                                                     .width = room.width,
+                                                                                     .height = offersHeight,
+                                                                                     .horizontalScrollDisabled = true});
+        auraOffers = display::newGroup(window->getView()).at(-room.x, -offersTop);
+    }
     refreshAuraBox();
 }
 
 void HegemonyView::refreshAuraBox() {
     if (!gAura || !auraRows) return;
     auraRows.removeChildren();
+    if (auraOffers != auraRows) auraOffers.removeChildren();
     const EnterData* data = record();
     if (!data) return;
     const Rect room = gAura->room;
@@ -112,7 +125,7 @@ void HegemonyView::refreshAuraBox() {
         const AuraOffer offer = data->auraCfg[i];
         const bool isContinued = offer.continuedRounds > 0;
         const bool isFull = offer.limitBuyNums > 0 && offer.buyNums == offer.limitBuyNums;
-        const Group row = display::newGroup(auraRows).at(0, room.top() + 80 + auraRowHeight * (i + 0.5));
+        const Group row = display::newGroup(auraOffers).at(0, room.top() + 80 + auraRowHeight * (i + 0.5));
         display::newRoundedRect(row, auraBoxWidth - 60, auraRowHeight - 12, 10).setFillColor(Color::black(0.25));
         imgMod::newImage(row, offerPicture(i)).setSize(100, 100).at(-auraBoxWidth / 2 + 90, 0);
         const double textX = -auraBoxWidth / 2 + 160;

@@ -118,6 +118,8 @@ private:
     Fn<void()> updateSkillBoxCountDown;
     Fn<void()> judgeCanCure;
     Group auraRows;
+    /// Where the offers stand: in `auraRows`, or in a list that scrolls when there are more than the box holds.
+    Group auraOffers;
 
     bool isShowDie = false;
     bool isFlyAddAura = true;

@@ -6,6 +6,7 @@
 #include "host/kit/spineMod.hpp"
 #include "launch/screen.hpp"
 #include "lib/animations/comicMod.hpp"
+#include "lib/common/characters.hpp"
 #include "lib/func/areas.hpp"
 #include "lib/numlib/numlib.hpp"
 #include "lib/timelib/timelib.hpp"
@@ -22,6 +23,8 @@ constexpr Count resultCount = 3, autoCount = 5;
 constexpr double cellWidth = 91;
 // The chest and its text stand inside the half background, off the explore box behind it.
 constexpr double chestBelowMiddle = 120, detailBelowMiddle = 240;
+constexpr double detailWidth = 560, detailHeight = 56;
+constexpr int mostDetail = 42;
 constexpr Millis iconDelay = 600, iconMove = 300, fadeIn = 300, fadeOut = 300;
 
 }
@@ -144,9 +147,12 @@ void PveView::createEventAwardBox(const ExploreOutcome& exploreOutcome) {
     chest.setAlpha(0.01);
     chest.add({.trackIndex = 1, .animationName = "kaishi"});
     chest.add({.trackIndex = 1, .animationName = "anmiation", .isLoop = true});
-    const Text detail = uiMod::newText(box, {outcome.infoEventStart.detail, 24, "newColor1", 560, Align::center})
+    // The server's words: however many it sends, a few lines under the chest, clear of it and of the hint.
+    const Text detail = uiMod::newText(box, {common::clipped(outcome.infoEventStart.detail, mostDetail), 24,
+                                             "newColor1", detailWidth, Align::center})
                             .at(screenMW(), screenMH() + detailBelowMiddle)
                             .setAlpha(0.01);
+    uiMod::shrinkToFit(detail, {detailWidth, detailHeight});
 
     const EventEnd& end = outcome.infoEventEnd;
     const int cells = static_cast<int>(end.award.size()) + (end.getStones > 0 ? 1 : 0);

@@ -79,8 +79,9 @@ void BoardView::createAppraisalPreviewView(const Preview& preview) {
     const double rows = uiMod::gridRows(std::ssize(preview.suitList));
     const double height = 420 + rows * 150;
     auto box = popupMod::createPromptBox({.parent = root, .style = 5, .label = {"鉴宝结果预览"}, .height = height});
-    const Group content = box->content;
-    double y = -height / 2 + 110;
+    // The gems are the server's: when more come than the box holds on the screen, they scroll in it.
+    const Group content = display::newGroup({});
+    double y = 0;
     titleBar(content, "贵宾卡 (每天" + openingClock(preview.vipCardDailyEndOn) + "前几率获得)", y);
     imgMod::newImage(content, "assets/unpack/box_draw/common_box_xi1.png").setSize({120, 90}).at(0, y + 80);
     imgMod::newImage(content, art + "vipcard.png").at(0, y + 80);
@@ -95,6 +96,7 @@ void BoardView::createAppraisalPreviewView(const Preview& preview) {
         imgMod::newImage(content, art + "appraisal_type_new/" + text::cat(gem.type) + ".png").at(x, cellY);
         uiMod::newText(content, {text::cat(gem.value), 22, "newColor7"}).at(x, cellY + 64);
     }
+    box->addContainer(content);
 }
 
 void BoardView::createVipCardInfo() {

@@ -37,7 +37,7 @@ constexpr int headsInRow = 3;
 constexpr double headSpacingX = 170, headSpacingY = 130, queueTop = 660;
 constexpr double bossY = 330, bloodWidth = 540, bloodHeight = 30;
 constexpr double strikeY = 240;
-constexpr double panelHeight = 330;
+constexpr double panelHeight = 330, queueBandHeight = 50;
 constexpr double itemSpacing = 190, itemWidth = 170;
 constexpr const char* headFolder = "assets/scene/loulan_landmark/";
 constexpr const char* revivePromptKey = "DESERTDUNGEON_BOSS_REVEICE_NO_GOLD_TIP";
@@ -75,7 +75,13 @@ void FightView::load(const FightRecord& record) {
     state->requestInterval = record.requestInterval;
     addBoss(record);
     queueGroup = display::newGroup(gContent);
-    queueText = uiMod::newText(gContent, {"", 26, "newColor1"}).anchor(0.5, 0.5).at(screenMW(), panelTop() - 30);
+    // The count stands on a band of its own over the last row of heads that the panel leaves in sight.
+    display::newRect(gContent, screenW(), queueBandHeight)
+        .at(screenMW(), panelTop() - queueBandHeight / 2)
+        .setFillColor({0, 0, 0, 0.6});
+    queueText = uiMod::newText(gContent, {"", 26, "newColor1"})
+                    .anchor(0.5, 0.5)
+                    .at(screenMW(), panelTop() - queueBandHeight / 2);
     ministerList = record.ministerList;
     for (std::size_t at = 0; at < ministerList.size(); ++at) ministerAt.try_emplace(ministerList[at].ministerId, at);
     reviveCosts = record.ministerReviveGoldCfg;

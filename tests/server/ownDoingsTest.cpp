@@ -1,0 +1,260 @@
+// The desert boss, the expedition, the Silk Road and the festivals pay a player, and show him, only what he did: a
+// fallen boss pays the row of its reward page that his place reaches, a worship pays once a day and stays paid, the
+// walking items come only while one may walk, and a poster's dot means something to claim. What two emperors see of
+// one thing at one moment is the same.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "server/dispatch.hpp"
+#include "server/me.hpp"
+#include "server/periods.hpp"
+#include "server/purse.hpp"
+#include "support/sandbox.hpp"
+#include "support/testServer.hpp"
+
+using namespace server;
+
+namespace {
+
+class OwnDoings : public testing::Test {
+protected:
+    OwnDoings() {
+        for (const char* mark : marks) logIn(mark);
+    }
+
+    void logIn(const char* mark) { sessions[mark] = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"]; }
+
+    Json reply(const char* mark, const char* cmd, Json fields = Json::object(), Json* given = nullptr) {
+        return execute(world, fields.set("cmd", cmd).set("Session", sessions[mark]), given);
+    }
+    Json body(const char* mark, const char* cmd, Json fields = Json::object(), Json* given = nullptr) {
+        const Json answer = reply(mark, cmd, std::move(fields), given);
+        EXPECT_EQ(answer["Stat"], 1) << mark << " " << cmd << " " << answer["Message"].string();
+        return answer["Body"];
+    }
+
+    /// How much of an award's kind the player's record holds.
+    Count holds(const char* mark, const Json& award) {
+        const Json command = Json::object();
+        Call call(world, command, world.players[mark]);
+        return owned(call, award);
+    }
+
+    static constexpr const char* marks[] = {"established", "newPlayer"};
+    Sandbox box;
+    World world = TestServer().world();
+    std::map<std::string, Json> sessions;
+};
+
+/// The award of the row of a reward page that holds the rank; empty below its last row.
+Json rowFor(const Json& rankReward, Count rank) {
+    for (const Json& row : rankReward)
+        if (row["firstRank"].count() <= rank && rank <= row["lastRank"].count()) return row["award"];
+    return Json::array();
+}
+
+/// The length of the queue that a fight screen shows once it has played the resolved attacks that its reply gives.
+Count queueAfterReplay(const Json& fight) {
+    Count resolved = 0;
+    for (const Json& entry : fight["ministerQueue"]) resolved += entry["isExit"].boolean() ? 1 : 0;
+    return fight["curQueueMinisterNum"].count() - resolved;
+}
+
+}
+
+// The established emperor fells the local boss alone; the new one strikes the cross-server boss, which the others
+// then fell. Each result pays what the reward page shows for its place, and the hub's result of yesterday's boss too.
+TEST_F(OwnDoings, AFallenDesertBossPaysThePlaceWhatItsRewardPageShows) {
+    world.players["established"].edit("role").edit("strength").set("military", Count(1'000'000'000'000));
+    std::vector<std::pair<std::string, Json>> results;
+    for (const char* mark : marks) {
+        Json given = Json::array();
+        const Json hub = body(mark, "Desert.Enter", {}, &given)["bossData"];
+        if (hub.has("myBossRankData")) results.emplace_back(mark, Json(hub["myBossRankData"]).set("given", given));
+    }
+    ASSERT_EQ(results.size(), 1u) << "only the established emperor reigned yesterday";
+
+    body("established", "DesertBoss.Enter", {{"isCrossBoss", 0}});
+    body("established", "DesertBoss.Send", {{"isCrossBoss", 0}, {"isOneKey", true}});
+    world.clockOffset += 5;
+    body("newPlayer", "DesertBoss.Enter", {{"isCrossBoss", 1}});
+    body("newPlayer", "DesertBoss.Send", {{"isCrossBoss", 1}, {"isOneKey", true}});
+    world.clockOffset += 3600;
+    for (const char* mark : marks) {
+        for (int ask = 0; ask < 6; ++ask) {
+            Json given = Json::array();
+            const Json rank = body(mark, "DesertBoss.EnterRank", {}, &given);
+            if (rank.has("myBossRankData"))
+                results.emplace_back(mark, Json(rank["myBossRankData"]).set("given", given));
+        }
+    }
+    ASSERT_EQ(results.size(), 3u);
+    std::set<Count> places;
+    for (const auto& [mark, result] : results) {
+        SCOPED_TRACE(mark + " " + result.dump());
+        const bool isCross = result["isCrossBoss"].boolean();
+        const Json page = body(mark.c_str(), "DesertBoss.RewardInfo")[isCross ? "crossReward" : "localReward"];
+        ASSERT_GT(result["rank"].count(), 0);
+        places.insert(result["rank"].count());
+        const Json row = rowFor(page["rankReward"], result["rank"].count());
+        EXPECT_FALSE(row.empty());
+        EXPECT_EQ(result["rewards"], row);
+        EXPECT_EQ(result["given"], row);
+    }
+    EXPECT_EQ(places.size(), 3u) << "three places, three rows of the page";
+}
+
+// At one moment both emperors count the same queue: the attacks that wait, once each screen has played the resolved
+// ones that it was given, however far it had played before.
+TEST_F(OwnDoings, BothEmperorsCountOneQueueOfTheDesertBoss) {
+    body("established", "DesertBoss.Enter", {{"isCrossBoss", 0}});
+    body("established", "DesertBoss.Send", {{"isCrossBoss", 0}, {"isOneKey", true}});
+    world.clockOffset += 7;
+    const Json fromStart = body("established", "DesertBoss.Refresh", {{"isCrossBoss", 0}, {"clientFoughtQueueId", 0}});
+    const Json entering = body("newPlayer", "DesertBoss.Enter", {{"isCrossBoss", 0}});
+    Count waiting = 0;
+    for (const Json& entry : fromStart["ministerQueue"]) waiting += entry["isExit"].boolean() ? 0 : 1;
+    ASSERT_GT(waiting, 3);
+    EXPECT_EQ(queueAfterReplay(fromStart), waiting);
+    EXPECT_EQ(queueAfterReplay(entering), waiting);
+    EXPECT_TRUE(entering["ministerQueue"][0]["isExit"].boolean()) << "the screen that enters has attacks to play";
+}
+
+// A boss that has fallen has left the hub, as its own screen says it has, for both emperors.
+TEST_F(OwnDoings, TheDesertHubSaysThatAFallenBossHasLeft) {
+    world.players["established"].edit("role").edit("strength").set("military", Count(1'000'000'000'000));
+    const auto look = [this](bool localFallen, bool crossFallen) {
+        for (const char* mark : marks) {
+            SCOPED_TRACE(mark);
+            const Json hub = body(mark, "Desert.Enter")["bossData"];
+            for (const auto& [side, isCross, fallen] :
+                 {std::tuple{"localBossData", false, localFallen}, {"crossBossData", true, crossFallen}}) {
+                EXPECT_EQ(hub[side]["isKilled"].boolean(), fallen) << side;
+                EXPECT_EQ(hub[side]["isDisappear"].boolean(), fallen) << side;
+                const Json fight = body(mark, "DesertBoss.Enter", {{"isCrossBoss", isCross ? 1 : 0}});
+                EXPECT_EQ(fight["isBossFightEnd"].boolean(), fallen) << side;
+            }
+        }
+    };
+    look(false, false);
+    body("established", "DesertBoss.Send", {{"isCrossBoss", 0}, {"isOneKey", true}});
+    world.clockOffset += 5;
+    look(true, false);
+    world.clockOffset += 3600;
+    look(true, true);
+}
+
+// The stars of his own area, and a worship of them that pays once a day, kept in his record over a new login.
+TEST_F(OwnDoings, AWorshipOfTheAreasStarsPaysOnceADayAndIsKept) {
+    for (const char* mark : marks) {
+        SCOPED_TRACE(mark);
+        const Json hub = body(mark, "Anabasis.Enter");
+        const std::string enemy = areaName(hub["enemyAreaId"].integer());
+        std::set<std::string> ofTheEnemy;
+        for (const Json& row : body(mark, "Anabasis.AreaLeaderBorad")["rankList"])
+            if (row["areaStr"] == enemy) ofTheEnemy.insert(row["name"].string());
+        ASSERT_FALSE(ofTheEnemy.empty());
+        const Json stars = body(mark, "Anabasis.AreaStar");
+        ASSERT_FALSE(stars["rankList"].empty());
+        for (const Json& row : stars["rankList"])
+            EXPECT_FALSE(ofTheEnemy.contains(row["name"].string())) << row["name"].string() << " is the enemy's";
+        EXPECT_EQ(stars["mobFlag"], 0);
+
+        const Count gold = holds(mark, server::gold(0));
+        Json given = Json::array();
+        const Json worship = body(mark, "Anabasis.Worship", {}, &given);
+        EXPECT_EQ(worship["name"], stars["rankList"][0]["name"]);
+        EXPECT_EQ(given, Json::array({worship["award"]}));
+        logIn(mark);
+        EXPECT_EQ(holds(mark, server::gold(0)), gold + worship["award"][3].count());
+        EXPECT_EQ(body(mark, "Anabasis.AreaStar")["mobFlag"], 1);
+        given = Json::array();
+        EXPECT_EQ(reply(mark, "Anabasis.Worship", {}, &given)["Stat"], 0) << "once a day";
+        EXPECT_TRUE(given.empty());
+    }
+    world.clockOffset += calendar::day;
+    EXPECT_EQ(body("newPlayer", "Anabasis.AreaStar")["mobFlag"], 0) << "a new day";
+    Json given = Json::array();
+    body("newPlayer", "Anabasis.Worship", {}, &given);
+    EXPECT_FALSE(given.empty());
+}
+
+// Only a line-up on the battlefield has been attacked: one who never took part has no defence records.
+TEST_F(OwnDoings, OnlyALineUpOnTheBattlefieldHasDefenceRecords) {
+    for (const auto& [mark, isOnTheField] : {std::pair{"established", true}, {"newPlayer", false}}) {
+        const Json records = body(mark, "Anabasis.GetDefendList");
+        EXPECT_EQ(records["defendList"].empty(), !isOnTheField) << mark;
+        EXPECT_EQ(records["totalPage"].count() > 0, isOnTheField) << mark;
+    }
+    body("newPlayer", "Anabasis.SetLineUps", {{"postType", 1}});
+    EXPECT_TRUE(body("newPlayer", "Anabasis.GetDefendList")["defendList"].empty()) << "none before he signed up";
+    world.clockOffset += 2 * calendar::hour + 1;
+    EXPECT_EQ(body("newPlayer", "Anabasis.GetDefendList")["defendList"].size(), 2u) << "one an hour since";
+}
+
+// The walking items come on the first visit of each day of the walk, and on the day of claims, when nobody may walk,
+// not at all.
+TEST_F(OwnDoings, TheSilkRoadGivesItsWalkingItemsOnlyOnTheDaysOfTheWalk) {
+    const Period round = calendar::roundOf(calendar::silkRoad, world.now());
+    for (const char* mark : marks) {
+        SCOPED_TRACE(mark);
+        for (const auto& [moment, isWalking] : {std::pair{round.begin + calendar::day, true},
+                                                {round.end - calendar::hour, true},
+                                                {round.end + calendar::hour, false}}) {
+            world.clockOffset += moment - world.now();
+            Json given = Json::array();
+            const Json walk = body(mark, "SilkRoad.Enter", {}, &given);
+            EXPECT_EQ(walk["state"], isWalking ? 2 : 3);
+            EXPECT_EQ(walk["dailyGain"].empty(), !isWalking) << moment;
+            EXPECT_EQ(given, walk["dailyGain"]);
+            given = Json::array();
+            body(mark, "SilkRoad.Enter", {}, &given);
+            EXPECT_TRUE(given.empty()) << "once a day";
+        }
+        world.clockOffset -= calendar::silkRoad.every;
+    }
+}
+
+// The welfare hall lights a festival's poster only while it holds something for him to claim.
+TEST_F(OwnDoings, AFestivalsPosterIsLitOnlyWithSomethingToClaim) {
+    const auto dots = [this](const char* mark) {
+        std::map<Count, int> lit;
+        const Json result = body(mark, "RedDot.NewRedDotEnter", {{"RedDot", {"CommonActivity"}}})["RedDotResult"];
+        for (const Json& row : result["CommonActivity"]) lit[row["id"].count()] = row["redDot"].integer();
+        return lit;
+    };
+    for (const char* mark : marks) {
+        SCOPED_TRACE(mark);
+        const Json command = Json::object();
+        Call call(world, command, world.players[mark]);
+        grant(call, gold(40));
+        EXPECT_EQ(dots(mark), (std::map<Count, int>{{1, 0}, {2, 0}})) << "nothing to claim";
+        body(mark, "CommonActivity.Enter", {{"activityId", 1}});
+        EXPECT_EQ(dots(mark)[1], 0) << "a visit claims nothing";
+        // Two lamps of the shop give the points of the first chest.
+        body(mark, "CommonActivity.ShopBuy", {{"activityId", 1}, {"index", 2}, {"num", 2}});
+        body(mark, "CommonActivity.UseItem", {{"activityId", 1}, {"ListIndex", 10102}, {"Num", 2}});
+        EXPECT_EQ(dots(mark), (std::map<Count, int>{{1, 1}, {2, 0}}));
+        body(mark, "CommonActivity.GetPersonScoreReward", {{"activityId", 1}, {"score", 100}});
+        EXPECT_EQ(dots(mark)[1], 0) << "claimed";
+    }
+}
+
+// Word collecting's poster is lit while he holds the words of a prize that he may make, not for a mere visit.
+TEST_F(OwnDoings, WordCollectingsPosterIsLitWhileAPrizeCanBeMade) {
+    const auto dot = [this] {
+        return body("newPlayer", "RedDot.NewRedDotEnter", {{"RedDot", {"CollectWord"}}})["RedDotResult"]["CollectWord"];
+    };
+    EXPECT_EQ(dot(), 0);
+    body("newPlayer", "SyntheticActivity.Enter");
+    EXPECT_EQ(dot(), 0) << "a visit makes nothing";
+    const Json command = Json::object();
+    Call call(world, command, world.players["newPlayer"]);
+    grant(call, Json::array({item(1017, 1), item(1018, 1)}));
+    EXPECT_EQ(dot(), 1);
+    body("newPlayer", "SyntheticActivity.Synthesize", {{"id", "peace"}, {"count", 1}});
+    body("newPlayer", "SyntheticActivity.Synthesize", {{"id", "peace"}, {"count", 1}});
+    EXPECT_EQ(dot(), 0) << "made";
+}
