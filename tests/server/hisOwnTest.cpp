@@ -244,11 +244,13 @@ TEST_F(HisOwn, TheCatastrophesReturnAndVoteReadHisRecordAndTheCalendar) {
     EXPECT_EQ(body("newPlayer", "Havoc.GetCandidates")["voteCountDown"], first - calendar::hour);
     EXPECT_EQ(body("established", "Havoc.GetCandidates")["voteCountDown"], first - calendar::hour);
 
-    // One's vote is counted for both; each has his own votes.
+    // One's vote is counted for both in the area's total; each has his own votes, and sees those he gave.
+    const Count totalBefore = body("newPlayer", "Havoc.GetCandidates")["voteInfo"][1]["voteNums"].count();
     body("established", "Havoc.Vote", {{"areaId", 2}});
     for (const char* asker : marks) {
         const Json candidates = body(asker, "Havoc.GetCandidates");
-        EXPECT_EQ(candidates["voteInfo"][1]["votedNums"], 1) << asker;
+        EXPECT_EQ(candidates["voteInfo"][1]["voteNums"], totalBefore + 1) << asker;
+        EXPECT_EQ(candidates["voteInfo"][1]["votedNums"], asker == std::string_view("established") ? 1 : 0) << asker;
         EXPECT_EQ(candidates["joinPerson"], body("established", "Havoc.GetCandidates")["joinPerson"]);
     }
     EXPECT_EQ(body("newPlayer", "Havoc.GetCandidates")["remainVotes"].count(),
