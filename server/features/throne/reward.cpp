@@ -1,4 +1,5 @@
-// The contest's rewards: each tripod's occupation reward and the total reward, by the places that the rankings give.
+// The contest's rewards: each tripod's occupation reward once its day is over, and the total reward once the week's
+// final is over, by the places that the rankings give.
 #include "server/features/throne/contest.hpp"
 
 namespace server::throne {
