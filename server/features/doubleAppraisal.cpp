@@ -140,7 +140,7 @@ Ranking appraisalRanking(Call& call) {
         return row(one.me.name, stateOf(one, "doubleAppraisal")["score"].count(), text::cat("guid-", one.me.userId),
                    one.me.areaId);
     });
-    for (Count place = 1; Json & shown : ranking.rows.editItems()) shown.set("rank", place++);
+    ranking.rows = numbered(std::move(ranking.rows), "rank");
     return ranking;
 }
 

@@ -61,7 +61,7 @@ Ranking havocRanking(Call& call) {
     Ranking ranking = rankWorld(call, others, [](const Emperor& one) {
         return Json{{"name", one.me.name}, {"score", stateOf(one, "havoc")["score"]}};
     });
-    for (Count place = 1; Json & row : ranking.rows.editItems()) row.set("rank", place++);
+    ranking.rows = numbered(std::move(ranking.rows), "rank");
     return ranking;
 }
 
