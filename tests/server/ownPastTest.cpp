@@ -186,6 +186,13 @@ TEST_F(OwnPast, TheBanquetRecordsHoldTheVisitsMadeAndReceived) {
         EXPECT_EQ(feast["guestList"][0]["name"], "少年天子") << mark;
         EXPECT_EQ(theirs["myBanquetList"][0]["curNum"], feast["curNum"]) << mark;
     }
+
+    // A month on, the record keeps no visit older than it shows.
+    world.clockOffset += 31 * 86'400;
+    const Json next = body("established", "Banquet.Hold", {{"banquetCfgId", 5}})["banquet"];
+    body("newPlayer", "Banquet.Join", {{"banquetId", next["id"]}, {"giftId", 1}});
+    EXPECT_EQ(world.players["newPlayer"]["banquetVisits"].size(), 1u);
+    EXPECT_EQ(world.players["established"]["banquetVisits"].size(), 1u);
 }
 
 TEST_F(OwnPast, TheSeasonShopMarksSoldOutOnlyWhatThePlayerBoughtToItsLimit) {
