@@ -36,6 +36,19 @@ inline EndCounts expectedEnds(Answer answer) {
     }
 }
 
+/// An answer after which a request ends with no result, as a gate that waits on one must open again after it.
+struct EmptyEnd {
+    const char* answer;
+    Json envelope;
+};
+
+/// A refusal that says `why`, a quiet refusal, and a grant that brings no `Body`.
+inline std::vector<EmptyEnd> endsWithoutResult(const char* why) {
+    return {{"refused", {{"Stat", 0}, {"Message", why}}},
+            {"quietly refused", {{"Stat", 870702}, {"uiType", 2}}},
+            {"granted without Body", {{"Stat", 1}}}};
+}
+
 inline constexpr Answer everyAnswer[] = {Answer::granted, Answer::refused, Answer::refusedQuietly, Answer::lost};
 
 /// Has the next reply to `cmd` come as asked, runs `send` with a counting outcome, confirms the pop-up that follows

@@ -8,6 +8,7 @@
 #include "scenes/championChinaNew1/pve/model.hpp"
 #include "support/client.hpp"
 #include "support/longTexts.hpp"
+#include "support/outcomeCounts.hpp"
 
 namespace {
 
@@ -173,15 +174,7 @@ TEST(TripodExploration, TheCoolDownGreysTheButtonsOfEveryBoxUntilItEnds) {
 }
 
 TEST(TripodExploration, AnExplorationThatBringsNothingFreesTheButtonsAgain) {
-    const struct {
-        const char* answer;
-        Json envelope;
-    } cases[] = {
-        {"refused", {{"Stat", 0}, {"Message", "探索失败"}}},
-        {"quietly refused", {{"Stat", 870702}, {"uiType", 2}}},
-        {"granted without Body", {{"Stat", 1}}},
-    };
-    for (const auto& [answer, envelope] : cases) {
+    for (const auto& [answer, envelope] : endsWithoutResult("探索失败")) {
         Client game = Client::inMainCity();
         openPve(game);
         openOuterArea(game);

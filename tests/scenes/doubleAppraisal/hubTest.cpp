@@ -109,15 +109,7 @@ TEST(AppraisalHub, PollsOnlyInTheirPhaseAndThreeSecondsApart) {
 }
 
 TEST(AppraisalHub, EveryEndOfAPollReopensTheGate) {
-    const struct {
-        const char* answer;
-        Json envelope;
-    } cases[] = {
-        {"refused", {{"Stat", 0}, {"Message", "稍后再试"}}},
-        {"quietly refused", {{"Stat", 870702}, {"uiType", 2}}},
-        {"granted without Body", {{"Stat", 1}}},
-    };
-    for (const auto& [answer, envelope] : cases) {
+    for (const auto& [answer, envelope] : endsWithoutResult("稍后再试")) {
         Client game = Client::inMainCity();
         openHub(game);
         game.server().replyNextEnvelope(enterCmd, envelope);
