@@ -146,6 +146,26 @@ TEST_F(OwnDoings, TheDesertHubSaysThatAFallenBossHasLeft) {
     look(true, true);
 }
 
+// Every watched game has its own chest: one taken from an earlier game leaves the chest of the game that runs now
+// open to him, and the chest of another game is not his to take.
+TEST_F(OwnDoings, EachWatchedGameOfTheDesertHasItsOwnChest) {
+    const auto watch = [this](const char* team) {
+        return body("newPlayer", "Desert.Watching", {{"matchingTeamId", team}, {"roomId", std::string("r") + team}});
+    };
+    EXPECT_EQ(watch("9001")["treasureChestState"], 1);
+    EXPECT_EQ(reply("newPlayer", "Desert.Scramble", {{"matchingTeamId", "9002"}})["Stat"], 0) << "not watched";
+    EXPECT_FALSE(body("newPlayer", "Desert.Scramble", {{"matchingTeamId", "9001"}})["rewards"].empty());
+    EXPECT_EQ(watch("9001")["treasureChestState"], 2);
+    EXPECT_EQ(reply("newPlayer", "Desert.Scramble", {{"matchingTeamId", "9001"}})["Stat"], 0) << "taken";
+    EXPECT_EQ(watch("9002")["treasureChestState"], 1) << "another game";
+
+    world.clockOffset += 10 * 60;
+    EXPECT_EQ(watch("9001")["treasureChestState"], 1) << "the next game";
+    Json given = Json::array();
+    body("newPlayer", "Desert.Scramble", {{"matchingTeamId", "9001"}}, &given);
+    EXPECT_FALSE(given.empty());
+}
+
 // The stars of his own area, and a worship of them that pays once a day, kept in his record over a new login.
 TEST_F(OwnDoings, AWorshipOfTheAreasStarsPaysOnceADayAndIsKept) {
     for (const char* mark : marks) {
