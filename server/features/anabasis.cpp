@@ -104,6 +104,24 @@ bool isSigned(Call& call) {
     return state["signedUp"].boolean() || state["isEnter"].integer() != 0;
 }
 
+/// A line-up stands on the battlefield from the battle's start, or from a late sign-up.
+Count onTheFieldSince(Call& call) {
+    Json& state = cycle(call);
+    return std::max(state["start"].count(), state["signedUpAt"].count());
+}
+
+/// The attacks on the player's line-up so far: one an hour while it stands on the battlefield until the battle ends,
+/// twelve at most. One who never signed up has none.
+Count defenceRecords(Call& call) {
+    constexpr Count mostRecords = 12;
+    if (!isSigned(call)) return 0;
+    const Count until = std::min(call.world.now(), cycle(call)["end"].count());
+    return std::clamp<Count>((until - onTheFieldSince(call)) / calendar::hour, 0, mostRecords);
+}
+
+/// The battle-info button carries a badge while attacks wait that the player has not seen in his records.
+int defendFlag(Call& call) { return defenceRecords(call) > cycle(call)["defenceSeen"].count() ? 1 : 0; }
+
 /// Whether the player takes part, as the sign-up screen and the hub both say it: 0 signed up and 2 not yet while
 /// sign-up runs, 1 and -1 afterwards.
 int isJoin(Call& call) {
@@ -168,7 +186,7 @@ Json enter(Call& call) {
                 {"challengeState", state["challengeState"]},
                 {"fightNumInfo", fightNumInfo(call)},
                 {"notices", Json::array({notice(call, 1, call.world.now())})},
-                {"defendFlag", 1},
+                {"defendFlag", defendFlag(call)},
                 {"activityAwardFlag", hasClaim(call) ? 1 : 0},
                 {"chatId", "anabasis-1"}});
     if (state.has("fightId")) body.set("fightId", state["fightId"]);
@@ -670,7 +688,7 @@ const Feature anabasis([] {
         return ok(lineUpReply(call).merge({{"isUpdate", canChangeLineUp(call) ? 1 : 0},
                                            {"vicPercent", 0.2},
                                            {"oneHeartPercent", Json::array({0, 0, 0, 0, 0, 0.1, 0.2, 0.3, 0.4, 0.5})},
-                                           {"defendFlag", 1},
+                                           {"defendFlag", defendFlag(call)},
                                            {"forecastRank", 20},
                                            {"ministerList", ministerList(call)}}));
     });
@@ -707,28 +725,28 @@ const Feature anabasis([] {
     });
 
     on("Anabasis.GetDefendList", [](Call& call) {
-        // A line-up is attacked once an hour from when it stands on the battlefield: from the battle's start, or from
-        // a late sign-up. One who never signed up has no records.
-        constexpr Count perPage = 6, mostRecords = 12;
+        constexpr Count perPage = 6;
         Json& state = cycle(call);
-        const Count since = std::max(state["start"].count(), state["signedUpAt"].count());
-        const Count inAll =
-            isSigned(call) ? std::clamp<Count>((call.world.now() - since) / calendar::hour, 0, mostRecords) : 0;
+        const Count inAll = defenceRecords(call);
+        state.set("defenceSeen", inAll);
         const Count pages = (inAll + perPage - 1) / perPage;
         if (pages == 0) return ok({{"totalPage", 0}, {"currentPage", 0}, {"defendList", Json::array()}});
         const Count page = std::clamp<Count>(call["pageIndex"].count(1), 1, pages);
+        const Count since = onTheFieldSince(call);
         Json records = Json::array();
+        // The newest first; each attack keeps its own moment and its own enemy.
         for (Count serial = (page - 1) * perPage + 1; serial <= std::min(page * perPage, inAll); ++serial) {
+            const Count attack = inAll - serial + 1;
             records.push({{"strArea", areaName(enemyAreaId)},
-                          {"name", "来犯之敌" + std::to_string(serial)},
+                          {"name", "来犯之敌" + std::to_string(attack)},
                           {"grade", "甲"},
-                          {"strTime", inServersZone(call.world.now() - serial * 3600, "%Y-%m-%d %H:%M")},
+                          {"strTime", inServersZone(since + attack * calendar::hour, "%Y-%m-%d %H:%M")},
                           {"ministerName", "张廷玉"},
                           {"ministerId", 2},
-                          {"defendTimes", serial % 4},
-                          {"score", serial % 3 == 0 ? 5 : -3 * serial},
-                          {"isAllKill", serial % 5 == 0 ? 1 : 0},
-                          {"defendType", serial % 2 + 1}});
+                          {"defendTimes", attack % 4},
+                          {"score", attack % 3 == 0 ? 5 : -3 * attack},
+                          {"isAllKill", attack % 5 == 0 ? 1 : 0},
+                          {"defendType", attack % 2 + 1}});
         }
         return ok({{"totalPage", pages}, {"currentPage", page}, {"defendList", records}});
     });

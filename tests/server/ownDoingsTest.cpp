@@ -210,8 +210,18 @@ TEST_F(OwnDoings, OnlyALineUpOnTheBattlefieldHasDefenceRecords) {
     }
     body("newPlayer", "Anabasis.SetLineUps", {{"postType", 1}});
     EXPECT_TRUE(body("newPlayer", "Anabasis.GetDefendList")["defendList"].empty()) << "none before he signed up";
+    EXPECT_EQ(body("newPlayer", "Anabasis.Enter")["defendFlag"], 0) << "no attack, no badge";
     world.clockOffset += 2 * calendar::hour + 1;
-    EXPECT_EQ(body("newPlayer", "Anabasis.GetDefendList")["defendList"].size(), 2u) << "one an hour since";
+    EXPECT_EQ(body("newPlayer", "Anabasis.Enter")["defendFlag"], 1) << "attacks that he has not seen";
+    const Json records = body("newPlayer", "Anabasis.GetDefendList")["defendList"];
+    EXPECT_EQ(records.size(), 2u) << "one an hour since";
+    EXPECT_EQ(body("newPlayer", "Anabasis.Enter")["defendFlag"], 0) << "seen";
+    // An hour on, a third attack comes first; the two before keep their moments.
+    world.clockOffset += calendar::hour;
+    const Json later = body("newPlayer", "Anabasis.GetDefendList")["defendList"];
+    ASSERT_EQ(later.size(), 3u);
+    EXPECT_EQ(later[1], records[0]);
+    EXPECT_EQ(later[2], records[1]);
 }
 
 // The walking items come on the first visit of each day of the walk, and on the day of claims, when nobody may walk,
