@@ -86,14 +86,13 @@ Json& areaBattle(Call& call) {
 
 Json notice(Call& call, int index, Count now) {
     const int type = index % 3 + 1;
-    Json row = {{"noteType", type},
-                {"strArea", areaName(index % 2 == 0 ? myAreaId(call) : enemyAreaId)},
-                {"name", "远征将军" + std::to_string(index)},
-                {"areaType", index % 2 == 0 ? myAreaId(call) : enemyAreaId},
-                {"wintimes", 2 + index % 5},
-                {"noteTime", now - index * 600},
-                {"isMyArea", index % 2 == 0 ? 1 : 0}};
-    if (type == 2) row.set("strArea2", areaName(enemyAreaId)).set("name2", "铁骑校尉");
+    const bool isMine = index % 2 == 0;
+    const int actor = isMine ? myAreaId(call) : enemyAreaId;
+    Json row = {{"noteType", type},          {"strArea", areaName(actor)}, {"name", "远征将军" + std::to_string(index)},
+                {"areaType", actor},         {"wintimes", 2 + index % 5},  {"noteTime", now - index * 600},
+                {"isMyArea", isMine ? 1 : 0}};
+    // A streak is ended by a general of the other side.
+    if (type == 2) row.set("strArea2", areaName(isMine ? enemyAreaId : myAreaId(call))).set("name2", "铁骑校尉");
     return row;
 }
 

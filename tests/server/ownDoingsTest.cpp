@@ -201,6 +201,22 @@ TEST_F(OwnDoings, AWorshipOfTheAreasStarsPaysOnceADayAndIsKept) {
     EXPECT_FALSE(given.empty());
 }
 
+// A streak that a notice says was ended was ended by a general of the other side of the battle.
+TEST_F(OwnDoings, AnEndedStreakOfTheExpeditionIsTheOtherSidesOwn) {
+    const Json hub = body("newPlayer", "Anabasis.Enter");
+    const std::set<std::string> battle = {areaName(hub["myAreaId"].integer()), areaName(hub["enemyAreaId"].integer())};
+    Json notices = hub["notices"];
+    for (const Json& row : body("newPlayer", "Anabasis.GetNotices")["notices"]) notices.push(row);
+    Count ended = 0;
+    for (const Json& row : notices) {
+        if (row["noteType"] != 2) continue;
+        ++ended;
+        EXPECT_NE(row["strArea"], row["strArea2"]) << row.dump();
+        EXPECT_TRUE(battle.contains(row["strArea2"].string())) << row.dump();
+    }
+    EXPECT_GT(ended, 1);
+}
+
 // Only a line-up on the battlefield has been attacked: one who never took part has no defence records.
 TEST_F(OwnDoings, OnlyALineUpOnTheBattlefieldHasDefenceRecords) {
     for (const auto& [mark, isOnTheField] : {std::pair{"established", true}, {"newPlayer", false}}) {
