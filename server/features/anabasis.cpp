@@ -564,10 +564,16 @@ Json personalRanking(Call& call, bool isWholeBattle) {
     Standing standing = isWholeBattle ? personalStanding(call) : personalStanding(call, areaName(myAreaId(call)));
     Json body = {
         {"myRank", shownRank(standing.myRank)}, {"myScore", cycle(call)["personalScore"]}, {"rankList", standing.rows}};
-    if (!isWholeBattle) {
-        for (Json& row : body.edit("rankList").editItems()) row.erase("areaStr");
-        body.set("mobFlag", hasWorshippedToday(call) ? mobDone : standing.rows.empty() ? mobUnavailable : mobOpen);
+    const std::string myArea = areaName(myAreaId(call));
+    for (Json& row : body.edit("rankList").editItems()) {
+        // The whole battle's list marks the players of the other side.
+        if (isWholeBattle)
+            row.set("isMyArea", row["areaStr"].string() == myArea ? 1 : 0);
+        else
+            row.erase("areaStr");
     }
+    if (!isWholeBattle)
+        body.set("mobFlag", hasWorshippedToday(call) ? mobDone : standing.rows.empty() ? mobUnavailable : mobOpen);
     return body;
 }
 

@@ -166,15 +166,18 @@ TEST_F(OwnDoings, EachWatchedGameOfTheDesertHasItsOwnChest) {
     EXPECT_FALSE(given.empty());
 }
 
-// The stars of his own area, and a worship of them that pays once a day, kept in his record over a new login.
+// The stars of his own area, where the whole battle's list marks the other side's players, and a worship of them that
+// pays once a day, kept in his record over a new login.
 TEST_F(OwnDoings, AWorshipOfTheAreasStarsPaysOnceADayAndIsKept) {
     for (const char* mark : marks) {
         SCOPED_TRACE(mark);
         const Json hub = body(mark, "Anabasis.Enter");
         const std::string enemy = areaName(hub["enemyAreaId"].integer());
         std::set<std::string> ofTheEnemy;
-        for (const Json& row : body(mark, "Anabasis.AreaLeaderBorad")["rankList"])
+        for (const Json& row : body(mark, "Anabasis.AreaLeaderBorad")["rankList"]) {
             if (row["areaStr"] == enemy) ofTheEnemy.insert(row["name"].string());
+            EXPECT_EQ(row["isMyArea"], row["areaStr"] == enemy ? 0 : 1) << "the other side is marked";
+        }
         ASSERT_FALSE(ofTheEnemy.empty());
         const Json stars = body(mark, "Anabasis.AreaStar");
         ASSERT_FALSE(stars["rankList"].empty());
