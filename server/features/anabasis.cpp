@@ -76,11 +76,21 @@ int myAreaId(Call& call) { return me(call).areaId; }
 /// `myScore` for his area and `enemyScore` for the other, one block for every emperor of that area, which their
 /// sorties and their looks move. Every round is fought from the same scores afresh.
 Json& areaBattle(Call& call) {
+    constexpr Count myScoreAtFirst = 360, enemyScoreAtFirst = 240;
     Json& areas = call.shared("anabasisAreas");
     const std::string key = std::to_string(myAreaId(call));
     const Count round = calendar::roundOf(calendar::expedition, call.world.now()).begin;
-    if (!areas[key].isObject() || areas[key]["round"].count() != round)
-        areas.set(key, {{"round", round}, {"myScore", 360}, {"enemyScore", 240}});
+    if (!areas[key].isObject() || areas[key]["round"].count() != round) {
+        // The battle of the round before stands as it ended; one that nobody here saw ended as it began.
+        const Json& before = areas[key];
+        const bool hasSeenTheLast = before.isObject() && before["round"].count() == round - calendar::expedition.every;
+        const bool hasLostTheLast = hasSeenTheLast ? before["myScore"].count() < before["enemyScore"].count()
+                                                   : myScoreAtFirst < enemyScoreAtFirst;
+        areas.set(key, {{"round", round},
+                        {"myScore", myScoreAtFirst},
+                        {"enemyScore", enemyScoreAtFirst},
+                        {"hasLostTheLast", hasLostTheLast}});
+    }
     return areas.edit(key);
 }
 
@@ -603,7 +613,8 @@ Json areaRanking(Call& call) {
 }
 
 /// The last battles of the ranked areas, two by two as they stand: each names its winner first, with the winner's
-/// best general, and the player's own battle, against the area that the hub sets him against, comes first.
+/// best general, and the player's own battle, against the area that the hub sets him against, comes first. Until the
+/// round's battle is over, the last battle is the round's before, whose result stays as it was.
 Json lastBattleReport(Call& call) {
     const std::string myAreaName = areaName(myAreaId(call)), enemyAreaName = areaName(enemyAreaId);
     const Json ranked = areaRanking(call)["rankList"];
@@ -611,7 +622,9 @@ Json lastBattleReport(Call& call) {
     for (const Json& row : ranked)
         if (row["areaStr"].string() != myAreaName && row["areaStr"].string() != enemyAreaName)
             others.emplace_back(row["areaStr"].string(), row["score"].count());
-    const bool hasWon = areaBattle(call)["myScore"].count() >= areaBattle(call)["enemyScore"].count();
+    const Json& war = areaBattle(call);
+    const bool isOver = call.world.now() >= cycle(call)["end"].count();
+    const bool hasWon = isOver ? war["myScore"].count() >= war["enemyScore"].count() : !war["hasLostTheLast"].boolean();
     Json rows = Json::array();
     const auto add = [&rows](const std::string& winner, const std::string& loser, const std::string& mvp) {
         rows.push({{"firstAreaStr", winner},

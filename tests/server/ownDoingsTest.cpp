@@ -220,6 +220,31 @@ TEST_F(OwnDoings, AnEndedStreakOfTheExpeditionIsTheOtherSidesOwn) {
     EXPECT_GT(ended, 1);
 }
 
+// The last battle's report tells a battle that has ended, and that result stays: looks and sorties of the battle that
+// runs move nothing in it; once this battle is over it is this battle's, as the hub says, and so through the next.
+TEST_F(OwnDoings, TheExpeditionsLastBattleStaysAsItEnded) {
+    const Json hub = body("newPlayer", "Anabasis.Enter");
+    const std::string mine = areaName(hub["myAreaId"].integer()), enemy = areaName(hub["enemyAreaId"].integer());
+    const auto winner = [this] {
+        return body("newPlayer", "Anabasis.LastBattleReport")["rankList"][0]["firstAreaStr"];
+    };
+    ASSERT_GT(hub["endCd"].count(), 0) << "the battle runs";
+    EXPECT_EQ(winner(), mine) << "the battle before ended as it began";
+    for (int look = 0; look < 20; ++look) body("newPlayer", "Anabasis.Enter");
+    const Json later = body("newPlayer", "Anabasis.Enter");
+    ASSERT_GT(later["enemyScore"].count(), later["myScore"].count());
+    EXPECT_EQ(winner(), mine) << "the battle that runs is not the last";
+
+    world.clockOffset += later["endCd"].count() + calendar::hour;
+    const Json over = body("newPlayer", "Anabasis.Enter");
+    EXPECT_EQ(over["isWin"], 4);
+    EXPECT_EQ(over["mvpInfo"]["strArea"], enemy);
+    EXPECT_EQ(winner(), enemy);
+    world.clockOffset += calendar::expedition.every - 2 * calendar::day;
+    ASSERT_GT(body("newPlayer", "Anabasis.Enter")["endCd"].count(), 0) << "the next round's battle runs";
+    EXPECT_EQ(winner(), enemy) << "its report tells the round before";
+}
+
 // Only a line-up on the battlefield has been attacked: one who never took part has no defence records.
 TEST_F(OwnDoings, OnlyALineUpOnTheBattlefieldHasDefenceRecords) {
     for (const auto& [mark, isOnTheField] : {std::pair{"established", true}, {"newPlayer", false}}) {
