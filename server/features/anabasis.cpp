@@ -94,6 +94,12 @@ Json& areaBattle(Call& call) {
     return areas.edit(key);
 }
 
+/// The stand-in players of the personal ranking, the first of them the best: the odd ones of the enemy's area, the
+/// even ones of the player's.
+Json standInGeneral(Count index) { return {{"name", text::cat("远征名将", index)}, {"headId", 1001 + index % 9}}; }
+/// The best general of one side of the player's battle, whom its report and the hub name.
+Json bestGeneral(bool isOfMyArea) { return standInGeneral(isOfMyArea ? 2 : 1); }
+
 Json notice(Call& call, int index, Count now) {
     const int type = index % 3 + 1;
     const bool isMine = index % 2 == 0;
@@ -212,9 +218,7 @@ Json enter(Call& call) {
         const bool hasWon = war["myScore"].count() >= war["enemyScore"].count();
         body.set("isWin", hasWon ? 1 : 4);
         // The best general of the last battle, whose report names him too.
-        body.set(
-            "mvpInfo",
-            {{"strArea", areaName(hasWon ? myAreaId(call) : enemyAreaId)}, {"headId", 1001}, {"name", "远征将军1"}});
+        body.set("mvpInfo", bestGeneral(hasWon).merge({{"strArea", areaName(hasWon ? myAreaId(call) : enemyAreaId)}}));
     }
     // A grade change is announced once.
     if (state.has("gradeInfo")) {
@@ -518,11 +522,8 @@ Standing personalStanding(Call& call, std::optional<std::string> area = std::nul
     const std::string myArea = areaName(myAreaId(call)), enemyArea = areaName(enemyAreaId);
     Json others = Json::array();
     for (Count other = 1; other <= rankedPlayers; ++other)
-        others.push({{"name", text::cat("远征名将", other)},
-                     {"headId", 1001 + other % 9},
-                     {"areaStr", other % 2 == 0 ? myArea : enemyArea},
-                     {"grade", "甲"},
-                     {"score", 3'000 - (other - 1) * 250}});
+        others.push(standInGeneral(other).merge(
+            {{"areaStr", other % 2 == 0 ? myArea : enemyArea}, {"grade", "甲"}, {"score", 3'000 - (other - 1) * 250}}));
     // Only those who take part are ranked, each by what he scored: one who has not yet looked at the battlefield in
     // this round stands at the score that his hub begins with.
     const Count round = calendar::roundOf(calendar::expedition, call.world.now()).begin;
@@ -633,12 +634,12 @@ Json lastBattleReport(Call& call) {
                    {"mvpAreaStr", winner},
                    {"mvpName", mvp}});
     };
-    add(hasWon ? myAreaName : enemyAreaName, hasWon ? enemyAreaName : myAreaName, "远征将军1");
+    add(hasWon ? myAreaName : enemyAreaName, hasWon ? enemyAreaName : myAreaName, bestGeneral(hasWon)["name"].string());
     for (std::size_t first = 0; first + 1 < others.size(); first += 2) {
         const auto& [one, oneScore] = others[first];
         const auto& [other, otherScore] = others[first + 1];
         add(oneScore >= otherScore ? one : other, oneScore >= otherScore ? other : one,
-            text::cat("远征将军", rows.size() + 1));
+            text::cat("远征骁将", rows.size() + 1));
     }
     return {{"rankList", rows}};
 }

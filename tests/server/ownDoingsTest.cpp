@@ -221,28 +221,42 @@ TEST_F(OwnDoings, AnEndedStreakOfTheExpeditionIsTheOtherSidesOwn) {
 }
 
 // The last battle's report tells a battle that has ended, and that result stays: looks and sorties of the battle that
-// runs move nothing in it; once this battle is over it is this battle's, as the hub says, and so through the next.
+// runs move nothing in it; once this battle is over it is this battle's, as the hub says, with the same best general,
+// and so through the next.
 TEST_F(OwnDoings, TheExpeditionsLastBattleStaysAsItEnded) {
     const Json hub = body("newPlayer", "Anabasis.Enter");
     const std::string mine = areaName(hub["myAreaId"].integer()), enemy = areaName(hub["enemyAreaId"].integer());
-    const auto winner = [this] {
-        return body("newPlayer", "Anabasis.LastBattleReport")["rankList"][0]["firstAreaStr"];
+    const auto report = [this] { return body("newPlayer", "Anabasis.LastBattleReport")["rankList"][0]; };
+    // The best general of the battle is a player of the winning area, on the personal ranking and wherever he is named.
+    const auto expectBestOf = [this](const std::string& area, const Json& name) {
+        SCOPED_TRACE(area + " " + name.string());
+        Count ranked = 0;
+        for (const Json& row : body("newPlayer", "Anabasis.AreaLeaderBorad")["rankList"])
+            if (row["name"] == name) ranked += row["areaStr"] == area ? 1 : 100;
+        EXPECT_EQ(ranked, 1);
+        for (const Json& notice : body("newPlayer", "Anabasis.GetNotices")["notices"])
+            if (notice["name"] == name) {
+                EXPECT_EQ(notice["strArea"], area);
+            }
     };
     ASSERT_GT(hub["endCd"].count(), 0) << "the battle runs";
-    EXPECT_EQ(winner(), mine) << "the battle before ended as it began";
+    EXPECT_EQ(report()["firstAreaStr"], mine) << "the battle before ended as it began";
+    expectBestOf(mine, report()["mvpName"]);
     for (int look = 0; look < 20; ++look) body("newPlayer", "Anabasis.Enter");
     const Json later = body("newPlayer", "Anabasis.Enter");
     ASSERT_GT(later["enemyScore"].count(), later["myScore"].count());
-    EXPECT_EQ(winner(), mine) << "the battle that runs is not the last";
+    EXPECT_EQ(report()["firstAreaStr"], mine) << "the battle that runs is not the last";
 
     world.clockOffset += later["endCd"].count() + calendar::hour;
     const Json over = body("newPlayer", "Anabasis.Enter");
     EXPECT_EQ(over["isWin"], 4);
     EXPECT_EQ(over["mvpInfo"]["strArea"], enemy);
-    EXPECT_EQ(winner(), enemy);
+    EXPECT_EQ(report()["firstAreaStr"], enemy);
+    EXPECT_EQ(report()["mvpName"], over["mvpInfo"]["name"]);
+    expectBestOf(enemy, over["mvpInfo"]["name"]);
     world.clockOffset += calendar::expedition.every - 2 * calendar::day;
     ASSERT_GT(body("newPlayer", "Anabasis.Enter")["endCd"].count(), 0) << "the next round's battle runs";
-    EXPECT_EQ(winner(), enemy) << "its report tells the round before";
+    EXPECT_EQ(report()["firstAreaStr"], enemy) << "its report tells the round before";
 }
 
 // Only a line-up on the battlefield has been attacked: one who never took part has no defence records.
