@@ -79,19 +79,27 @@ const Json* recordOf(Call& call, Count userId) {
     return nullptr;
 }
 
-Ranking rankAmong(const Json& others, const Json& mine, Count places) {
+Ranking ranked(std::vector<Ranked> entries, std::string_view place, Count places) {
+    std::ranges::stable_sort(entries, std::greater<>(), &Ranked::score);
     Ranking ranking;
-    const Count score = mine["score"].count();
-    const auto addMine = [&] {
-        ranking.rows.push(mine);
-        ranking.myRank = static_cast<Count>(ranking.rows.size());
-    };
-    for (const Json& row : others) {
-        if (score > 0 && ranking.myRank == 0 && score > row["score"].count()) addMine();
-        ranking.rows.push(row);
+    for (Count rank = 1; Ranked & one : entries) {
+        if (one.isMine && ranking.myRank == 0) ranking.myRank = rank;
+        if (rank <= places) {
+            if (!place.empty()) one.row.set(place, rank);
+            ranking.rows.push(std::move(one.row));
+        }
+        ++rank;
     }
-    if (score > 0 && ranking.myRank == 0 && static_cast<Count>(ranking.rows.size()) < places) addMine();
     return ranking;
+}
+
+Json numbered(Json rows, std::string_view place, Count places) {
+    Json list = Json::array();
+    for (Json& row : rows.editItems()) {
+        if (Count(list.size()) >= places) break;
+        list.push(std::move(row.set(place, Count(list.size()) + 1)));
+    }
+    return list;
 }
 
 const Json& stateOf(const Emperor& one, std::string_view name) {
@@ -101,31 +109,23 @@ const Json& stateOf(const Emperor& one, std::string_view name) {
 
 Ranking rankWorld(Call& call, const Json& others, const Fn<Json(const Emperor&)>& rowOf, Count places) {
     const Count self = me(call).userId;
-    std::vector<std::pair<Json, bool>> rows;
     std::vector<std::string> playing;
-    std::vector<std::pair<Json, bool>> theirs;
+    std::vector<Ranked> theirs;
     for (const Emperor& one : emperors(call)) {
         if (!one.record) continue;
         playing.push_back(one.me.name);
         Json row = rowOf(one);
-        if (row["score"].count() > 0) theirs.emplace_back(std::move(row), one.me.userId == self);
-    }
-    for (const Json& row : others) {
-        const std::string name = row["name"].string();
-        if (std::ranges::find(playing, name) == playing.end()) rows.emplace_back(row, false);
-    }
-    for (auto& [row, isMine] : theirs) {
         const Count score = row["score"].count();
-        const auto place =
-            std::ranges::find_if(rows, [score](const auto& one) { return one.first["score"].count() < score; });
-        rows.insert(place, {std::move(row), isMine});
+        if (score > 0) theirs.push_back({std::move(row), score, one.me.userId == self});
     }
-    Ranking ranking;
-    for (auto& [row, isMine] : rows) {
-        if (static_cast<Count>(ranking.rows.size()) >= places) break;
-        ranking.rows.push(std::move(row));
-        if (isMine) ranking.myRank = static_cast<Count>(ranking.rows.size());
+    std::vector<Ranked> rows;
+    for (const Json& row : others) {
+        if (std::ranges::find(playing, row["name"].string()) == playing.end())
+            rows.push_back({row, row["score"].count()});
     }
+    std::ranges::move(theirs, std::back_inserter(rows));
+    Ranking ranking = ranked(std::move(rows), {}, places);
+    if (ranking.myRank > places) ranking.myRank = 0;
     return ranking;
 }
 
@@ -176,37 +176,25 @@ void placeAmong(Json& block, const StoredRanking& shape, std::string_view nameFi
                 Count myScore) {
     const Json stored = block[shape.list];
     // One stands once on a ranking: a row that names an entrant gives way to his own, and a name is listed once.
-    std::vector<std::pair<Json, bool>> rows;
+    std::vector<Ranked> rows;
     std::set<std::string> listed;
     for (const Json& row : stored) {
         const std::string name = row[nameField].string();
         if (std::ranges::find(entrants, name, &Entrant::name) != entrants.end()) continue;
-        if (name.empty() || listed.insert(name).second) rows.emplace_back(row, false);
+        if (name.empty() || listed.insert(name).second) rows.push_back({row, row[shape.score].count()});
     }
-    const auto scoreOf = [&shape](const auto& one) { return one.first[shape.score].count(); };
-    std::ranges::stable_sort(rows, std::greater<>(), scoreOf);
-    std::ranges::stable_sort(entrants, std::greater<>(), &Entrant::score);
-    for (Entrant& one : entrants) {
-        if (one.score <= 0) continue;
-        const auto place = std::ranges::find_if(rows, [&](const auto& row) { return scoreOf(row) < one.score; });
-        rows.insert(place, {std::move(one.row), one.isMine});
-    }
-    Count myRank = 0;
-    for (std::size_t at = 0; at < rows.size(); ++at)
-        if (rows[at].second) myRank = Count(at) + 1;
+    for (Entrant& one : entrants)
+        if (one.score > 0) rows.push_back({std::move(one.row), one.score, one.isMine});
+    const Ranking ranking = ranked(std::move(rows), shape.place);
     const auto board = [&](const Json& was) {
         Json list = Json::array();
-        for (Count at = 0; at < Count(was.size()) && at < Count(rows.size()); ++at) {
-            Json row = rows[std::size_t(at)].first;
-            if (!shape.place.empty()) row.set(shape.place, at + 1);
-            row.set("isLazy", was[at]["isLazy"]);
-            list.push(std::move(row));
-        }
+        for (Count at = 0; at < Count(was.size()) && at < Count(ranking.rows.size()); ++at)
+            list.push(Json(ranking.rows[at]).set("isLazy", was[at]["isLazy"]));
         return list;
     };
     block.set(shape.list, board(stored));
     if (!shape.lazy.empty() && block[shape.lazy].isArray()) block.set(shape.lazy, board(block[shape.lazy]));
-    block.set(shape.myRank, myRank);
+    block.set(shape.myRank, ranking.myRank);
     if (!shape.myScore.empty()) block.set(shape.myScore, typedLike(block[shape.myScore], myScore));
 }
 

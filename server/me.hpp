@@ -60,11 +60,22 @@ struct Ranking {
     Json rows = Json::array();
     Count myRank = 0;
 };
-/// The others' rows, highest first, with the sender's row where its `score` puts him, once he has scored: above those
-/// whom he passed, and after the last while the ranking holds fewer than `places`.
-Ranking rankAmong(const Json& others, const Json& mine, Count places = std::numeric_limits<Count>::max());
-/// One ranking of the world, the same whoever asks: the others' rows, highest first, and every emperor who plays here
-/// by the row that `rowOf` makes of his record, once its `score` is above nothing, each above those whom he passed. A
+/// One who stands on a ranking: his row, the score that places him, and whether he is the sender (or the sender's
+/// union or team).
+struct Ranked {
+    Json row;
+    Count score = 0;
+    bool isMine = false;
+};
+/// The one order of every ranking: highest score first, those alike in the order given, each row numbered from 1 in
+/// its field `place` where one is named, and at most `places` rows. `myRank` is the sender's place among them all,
+/// listed or not.
+Ranking ranked(std::vector<Ranked> entries, std::string_view place = {},
+               Count places = std::numeric_limits<Count>::max());
+/// A ranking's rows, at most `places` of them, each numbered from 1 in its field `place`.
+Json numbered(Json rows, std::string_view place, Count places = std::numeric_limits<Count>::max());
+/// One ranking of the world, the same whoever asks: the others' rows, and every emperor who plays here by the row that
+/// `rowOf` makes of his record, once its `score` is above nothing, highest first, each above those whom he passed. A
 /// row of the others that names one who plays here gives way to his own. It holds at most `places` rows, and
 /// `myRank` is the sender's place on it.
 Ranking rankWorld(Call& call, const Json& others, const Fn<Json(const Emperor&)>& rowOf,

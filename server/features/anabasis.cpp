@@ -510,15 +510,10 @@ Json duel(Call& call, int enemyId) {
 /// lists show every one of them, both of his battle among them, on one page.
 constexpr Count rankedPlayers = 10, rankedAreas = 8;
 
-/// The ten highest of the stand-ins and every emperor by his own record's score; the player's rank is his place,
-/// listed or not.
-struct Standing {
-    Json rows = Json::array();
-    Count myRank = 0;
-};
-
-/// The personal ranking; with `areaStr`, only the players of that area, ranked among themselves.
-Standing personalStanding(Call& call, std::optional<std::string> area = std::nullopt) {
+/// The personal ranking: the ten highest of the stand-ins and every emperor by his own record's score, of whom the
+/// first ten are listed; the player's rank is his place, listed or not. With `areaStr`, only the players of that area,
+/// ranked among themselves.
+Ranking personalStanding(Call& call, std::optional<std::string> area = std::nullopt) {
     const std::string myArea = areaName(myAreaId(call)), enemyArea = areaName(enemyAreaId);
     Json others = Json::array();
     for (Count other = 1; other <= rankedPlayers; ++other)
@@ -541,15 +536,15 @@ Standing personalStanding(Call& call, std::optional<std::string> area = std::nul
                     {"grade", "甲"},
                     {"score", score}};
     });
-    Standing standing{Json::array(), area ? 0 : ranking.myRank};
-    Count place = 0;
-    for (const Json& row : ranking.rows) {
-        if (area && row["areaStr"].string() != *area) continue;
-        ++place;
-        if (area && ranking.myRank > 0 && row == ranking.rows[ranking.myRank - 1]) standing.myRank = place;
-        if (standing.rows.size() < rankedPlayers) standing.rows.push(Json(row).set("rank", place));
+    if (!area) return {numbered(ranking.rows, "rank", rankedPlayers), ranking.myRank};
+    Ranking within;
+    for (Count at = 0; at < Count(ranking.rows.size()); ++at) {
+        if (ranking.rows[at]["areaStr"].string() != *area) continue;
+        within.rows.push(ranking.rows[at]);
+        if (at + 1 == ranking.myRank) within.myRank = Count(within.rows.size());
     }
-    return standing;
+    within.rows = numbered(std::move(within.rows), "rank", rankedPlayers);
+    return within;
 }
 
 /// A place as the rankings tell it: -1 for one who is not ranked.
@@ -572,7 +567,7 @@ constexpr int mobDone = 1, mobOpen = 0, mobUnavailable = -1;
 
 /// The players of the whole battle, or the stars of the player's own area alone.
 Json personalRanking(Call& call, bool isWholeBattle) {
-    Standing standing = isWholeBattle ? personalStanding(call) : personalStanding(call, areaName(myAreaId(call)));
+    Ranking standing = isWholeBattle ? personalStanding(call) : personalStanding(call, areaName(myAreaId(call)));
     Json body = {
         {"myRank", shownRank(standing.myRank)}, {"myScore", cycle(call)["personalScore"]}, {"rankList", standing.rows}};
     const std::string myArea = areaName(myAreaId(call));
@@ -590,7 +585,7 @@ Json personalRanking(Call& call, bool isWholeBattle) {
 
 Json worship(Call& call) {
     if (hasWorshippedToday(call)) return refuse("今日已膜拜");
-    const Standing stars = personalStanding(call, areaName(myAreaId(call)));
+    const Ranking stars = personalStanding(call, areaName(myAreaId(call)));
     if (stars.rows.empty()) return refuse("本服暂无明星");
     worshipped(call).set("day", calendar::dayOf(call.world.now()));
     const Json& first = stars.rows[0];
@@ -606,11 +601,11 @@ Json areaRanking(Call& call) {
     for (int other = 1; std::ssize(areas) < rankedAreas; ++other) {
         if (other != myAreaId(call) && other != enemyAreaId) areas.emplace_back(areaName(other), 150 * other);
     }
-    std::ranges::stable_sort(areas, [](const auto& a, const auto& b) { return a.second > b.second; });
-    Json rows = Json::array();
+    std::vector<Ranked> rows;
     for (const auto& [name, score] : areas)
-        rows.push({{"areaStr", name}, {"score", score}, {"isMyArea", name == areaName(myAreaId(call)) ? 1 : 0}});
-    return {{"myAreaStr", areaName(myAreaId(call))}, {"rankList", rows}};
+        rows.push_back(
+            {{{"areaStr", name}, {"score", score}, {"isMyArea", name == areaName(myAreaId(call)) ? 1 : 0}}, score});
+    return {{"myAreaStr", areaName(myAreaId(call))}, {"rankList", ranked(std::move(rows)).rows}};
 }
 
 /// The last battles of the ranked areas, two by two as they stand: each names its winner first, with the winner's

@@ -63,10 +63,13 @@ Json* playingRecord(Call& call, const std::string& userId) {
 }
 
 /// One visit, kept in the record of a player who plays here: `who` came to one of his banquets, or he went to one
-/// of `who`'s.
+/// of `who`'s. Visits older than the record's days go, so that a long reign keeps no more than the record shows.
 void noteVisit(Call& call, Json* record, const Json& who, bool isCame) {
     if (!record) return;
     if (!record->has("banquetVisits")) record->set("banquetVisits", Json::array());
+    const Count since = call.world.now() - recordDays * calendar::day;
+    std::erase_if(record->edit("banquetVisits").editItems(),
+                  [since](const Json& visit) { return visit["at"].count() < since; });
     record->edit("banquetVisits")
         .push({{"userId", who["userId"].string()},
                {"areaId", who["areaId"]},

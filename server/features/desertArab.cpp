@@ -479,8 +479,8 @@ const Feature desertArabFeature([] {
             return Json{{"name", one.me.name}, {"score", stateOf(one, "desertArab")["chapter"].count()}};
         });
         Json rows = Json::array();
-        for (int place = 0; const Json& row : ranking.rows)
-            rows.push({{"rank", ++place}, {"name", row["name"]}, {"chapterId", row["score"]}});
+        for (const Json& row : numbered(ranking.rows, "rank"))
+            rows.push({{"rank", row["rank"]}, {"name", row["name"]}, {"chapterId", row["score"]}});
         return ok({{"myRank", ranking.myRank}, {"curChapterId", chapterOf(call)}, {"rankList", rows}});
     });
     on("Desert.FindAchievementReward", [](Call& call) {

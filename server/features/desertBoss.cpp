@@ -271,17 +271,14 @@ Count damageBy(const Json* side, Count userId) { return side ? (*side)["damage"]
 /// the boss.
 Ranking damageRanking(Call& call, const Json* side) {
     Json others = Json::array();
-    std::vector<const Rival*> struck;
-    for (const Rival& rival : rivals)
-        if (side && (*side)["damage"][rival.name].count() > 0) struck.push_back(&rival);
-    std::ranges::stable_sort(struck, std::greater<>(),
-                             [&](const Rival* rival) { return (*side)["damage"][rival->name].count(); });
-    for (const Rival* rival : struck)
-        others.push({{"areaId", rival->areaId}, {"name", rival->name}, {"score", (*side)["damage"][rival->name]}});
+    for (const Rival& rival : rivals) {
+        if (side && (*side)["damage"][rival.name].count() > 0)
+            others.push({{"areaId", rival.areaId}, {"name", rival.name}, {"score", (*side)["damage"][rival.name]}});
+    }
     Ranking ranking = rankWorld(call, others, [side](const Emperor& one) {
         return Json{{"areaId", one.me.areaId}, {"name", one.me.name}, {"score", damageBy(side, one.me.userId)}};
     });
-    for (Count place = 1; Json & row : ranking.rows.editItems()) row.set("rank", place++);
+    ranking.rows = numbered(std::move(ranking.rows), "rank");
     return ranking;
 }
 

@@ -140,7 +140,7 @@ Ranking appraisalRanking(Call& call) {
         return row(one.me.name, stateOf(one, "doubleAppraisal")["score"].count(), text::cat("guid-", one.me.userId),
                    one.me.areaId);
     });
-    for (Count place = 1; Json & shown : ranking.rows.editItems()) shown.set("rank", place++);
+    ranking.rows = numbered(std::move(ranking.rows), "rank");
     return ranking;
 }
 
@@ -517,7 +517,6 @@ Json openBox(Call& call, int useType, bool mayUseFreeKey) {
     held.edit("opened").set(key, itemData);
     held.set("progress", held["progress"].count() + itemData["value"].count());
     held.set("reveals", held["reveals"].count() + 1);
-    game(call).set("score", game(call)["score"].count() + itemData["value"].count() * 10);
     Json reply = {{"itemData", itemData}, {"curProgress", held["progress"]}};
     const Count vipAfter = chapter["vipAfter"].count();
     if (!game(call)["vipCard"].boolean() && vipAfter > 0 && held["reveals"].count() >= vipAfter) {
@@ -531,6 +530,9 @@ Json openBox(Call& call, int useType, bool mayUseFreeKey) {
         for (const Json& gem : suitGems(rewards["suitList"])) given.push(gem);
         rewards.set("rewards", grant(call, given));
         if (rewards["suitList"].isArray()) rewards.set("suitList", countSuits(call, rewards["suitList"]));
+        // His score grows only when a chapter is passed, by its base score and ten for each appraisal point that
+        // its gems gave, so that the board, which learns his score only from a board reply, agrees with the hub.
+        rewards.set("score", rewards["score"].count() + held["progress"].count() * 10);
         game(call).set("score", game(call)["score"].count() + rewards["score"].count());
         reply.set("chapterRewards", rewards);
     }

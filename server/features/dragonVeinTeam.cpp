@@ -341,7 +341,7 @@ Ranking personalRanking(Call& call) {
         const Count passed = std::max<Count>(0, stateOf(one, "dragonVeinTeam")["map"].count(1) - 1);
         return Json{{"name", one.me.name}, {"areaId", one.me.areaId}, {"score", passed}};
     });
-    for (int place = 0; Json & row : ranking.rows.editItems()) row.set("rank", ++place);
+    ranking.rows = numbered(std::move(ranking.rows), "rank");
     return ranking;
 }
 
@@ -351,33 +351,21 @@ Count personalRank(Call& call) { return personalRanking(call).myRank; }
 /// the scores that its shared record holds, and the others' teams; a stand-in team that players joined stands by its
 /// record instead of its own row.
 Ranking teamRanking(Call& call) {
-    struct Row {
-        Count id;
-        std::string name;
-        Json areaId;
-        Count score;
+    const Count mine = hasTeam(call) ? team(call)["id"].count() : -1;
+    std::vector<Ranked> rows;
+    const auto add = [&rows](const Json& name, const Json& areaId, Count score, bool isMine) {
+        rows.push_back({{{"name", name}, {"areaId", areaId}, {"score", score}}, score, isMine});
     };
-    std::vector<Row> rows;
     for (const auto& [id, held] : teams(call).members()) {
         if (std::ranges::none_of(held["members"], [](const Json& mate) { return mate["userId"].count() != 0; }))
             continue;
-        rows.push_back({held["id"].count(), held["teamName"].string(), held["areaId"], scoreOf(held)});
+        add(held["teamName"].string(), held["areaId"], scoreOf(held), held["id"].count() == mine);
     }
     for (const Json& row : design()["teamRanks"]) {
-        if (std::ranges::find(rows, row["name"].string(), &Row::name) == rows.end())
-            rows.push_back({0, row["name"].string(), row["areaId"], row["score"].count()});
+        if (std::ranges::none_of(rows, [&](const Ranked& one) { return one.row["name"] == row["name"].string(); }))
+            add(row["name"].string(), row["areaId"], row["score"].count(), false);
     }
-    std::ranges::stable_sort(rows, std::greater<>(), &Row::score);
-    const Count mine = hasTeam(call) ? team(call)["id"].count() : -1;
-    Ranking ranking;
-    for (const Row& row : rows) {
-        ranking.rows.push({{"rank", static_cast<Count>(ranking.rows.size()) + 1},
-                           {"name", row.name},
-                           {"areaId", row.areaId},
-                           {"score", row.score}});
-        if (row.id == mine) ranking.myRank = static_cast<Count>(ranking.rows.size());
-    }
-    return ranking;
+    return ranked(std::move(rows), "rank");
 }
 
 Json rank(Call& call) {

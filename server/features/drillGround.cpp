@@ -546,37 +546,30 @@ const Feature drillGround([] {
     });
     on("JiaoChangUnion.rank", [](Call& call) {
         const Ranking ranking = personalRanking(call);
-        Json people = Json::array();
-        for (const Json& row : ranking.rows) {
-            if (people.size() >= 10) break;
-            people.push(Json(row).set("rank", static_cast<Count>(people.size()) + 1));
-        }
         // The unions of the world by their scores: the others, and every union of the emperors who play here, whose
         // score its members share. One in no union has neither a union nor a score here.
         const Me self = me(call);
         const bool inUnion = !self.unionName.empty();
         constexpr Count ownUnionsScore = 7600;
-        struct Standing {
-            std::string name;
-            Count score;
-            int areaId;  ///< 0 for another server's.
-        };
-        std::vector<Standing> ranked = {
-            {"天下第一盟", 9800, 0}, {"逍遥阁", 8700, 0}, {"龙腾四海", 6500, 0}, {"问鼎天下", 5400, 0}};
+        std::vector<Ranked> standings;
+        for (const auto& [name, score] :
+             {std::pair("天下第一盟", 9800), {"逍遥阁", 8700}, {"龙腾四海", 6500}, {"问鼎天下", 5400}})
+            standings.push_back({{{"unionName", name}, {"score", score}}, score});
         for (const Emperor& one : emperors(call)) {
             if (!one.record || one.me.unionName.empty()) continue;
-            if (std::ranges::find(ranked, one.me.unionName, &Standing::name) == ranked.end())
-                ranked.push_back({one.me.unionName, ownUnionsScore, one.me.areaId});
+            if (std::ranges::none_of(
+                    standings, [&](const Ranked& row) { return row.row["unionName"].string() == one.me.unionName; }))
+                standings.push_back({{{"unionName", one.me.unionName},
+                                      {"unionId", 1},
+                                      {"areaId", one.me.areaId},
+                                      {"score", ownUnionsScore}},
+                                     ownUnionsScore});
         }
-        std::ranges::stable_sort(ranked, std::greater<>(), &Standing::score);
-        Json unions = Json::array();
-        for (int place = 1; const Standing& one : ranked) {
-            unions.push({{"rank", place},
-                         {"unionName", one.name},
-                         {"unionId", one.areaId > 0 ? 1 : 6 + place},
-                         {"areaId", one.areaId > 0 ? one.areaId : 199 + place},
-                         {"score", one.score}});
-            ++place;
+        // Another server's union is known by its place.
+        Json unions = ranked(std::move(standings), "rank").rows;
+        for (Json& row : unions.editItems()) {
+            if (!row.has("areaId"))
+                row.set("unionId", 6 + row["rank"].count()).set("areaId", 199 + row["rank"].count());
         }
         return ok({{"isSignUp", inUnion},
                    {"seasonChoice", 0},
@@ -584,7 +577,7 @@ const Feature drillGround([] {
                     {{"myRank", ranking.myRank},
                      {"myScore", inUnion ? hub(call)["score"] : Json(0)},
                      {"onRankValue", onRankValue},
-                     {"rankList", people}}},
+                     {"rankList", numbered(ranking.rows, "rank", 10)}}},
                    {"union",
                     {{"myUnion", self.unionName},
                      {"areaId", self.areaId},

@@ -174,9 +174,7 @@ public:
     }
 
     Json rank() {
-        Json rows = ranking().rows;
-        for (int rank = 0; Json & row : rows.editItems()) row.set("rank", ++rank);
-        return ok(standing().merge({{"personRank", rows},
+        return ok(standing().merge({{"personRank", numbered(ranking().rows, "rank")},
                                     {"unionRank", config()["unions"]},
                                     {"myUnionScore", config()["unions"].nth(myUnionRank())["Score"]},
                                     {"unionSettled", 1}}));

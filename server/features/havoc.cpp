@@ -61,7 +61,7 @@ Ranking havocRanking(Call& call) {
     Ranking ranking = rankWorld(call, others, [](const Emperor& one) {
         return Json{{"name", one.me.name}, {"score", stateOf(one, "havoc")["score"]}};
     });
-    for (Count place = 1; Json & row : ranking.rows.editItems()) row.set("rank", place++);
+    ranking.rows = numbered(std::move(ranking.rows), "rank");
     return ranking;
 }
 
@@ -146,6 +146,8 @@ Json& voteCount(Call& call) {
 Count myVotesLeft(Call& call) {
     return std::max<Count>(0, votesEach - call.state("havocVote")[voteRound(call)].count());
 }
+/// Where his record keeps the votes that he has given an area in this round.
+std::string myVotesFor(Call& call, const std::string& area) { return text::cat(voteRound(call), "@", area); }
 Count joinPerson(Call& call) { return othersVoting + static_cast<Count>(voteCount(call)["voters"].size()); }
 
 // ---- The return to the old servers
@@ -289,7 +291,7 @@ const Feature havocFeature([] {
         for (int areaId : {1, 2, 3})
             info.push({{"areaId", areaId},
                        {"voteNums", othersVotes + votes["byArea"][std::to_string(areaId)].count()},
-                       {"votedNums", votes["byArea"][std::to_string(areaId)].count()}});
+                       {"votedNums", call.state("havocVote")[myVotesFor(call, std::to_string(areaId))].count()}});
         const Count left = std::max<Count>(0, voteEnds(call) - call.world.now());
         return ok({{"voteCountDown", left},
                    {"remainVotes", myVotesLeft(call)},
@@ -304,6 +306,7 @@ const Feature havocFeature([] {
         if (area != "1" && area != "2" && area != "3") return refuse("区服不存在");
         Json& mine = call.state("havocVote");
         mine.set(voteRound(call), mine[voteRound(call)].count() + 1);
+        mine.set(myVotesFor(call, area), mine[myVotesFor(call, area)].count() + 1);
         Json& votes = voteCount(call);
         votes.edit("byArea").set(area, votes["byArea"][area].count() + 1);
         const std::string voter = std::to_string(me(call).userId);

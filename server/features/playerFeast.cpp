@@ -121,13 +121,12 @@ Json joinFeast(Call& call) {
 
 /// The emperors who have hosted feasts, each as his record counts them.
 Json rank(Call& call) {
-    std::vector<Emperor> hosts = emperors(call);
-    std::erase_if(hosts, [](const Emperor& one) { return feastsHosted(one) <= 0; });
-    std::ranges::stable_sort(hosts, std::greater<>(), feastsHosted);
-    Json rankList = Json::array();
-    for (int place = 1; const Emperor& host : hosts)
-        rankList.push({{"rank", place++}, {"name", host.me.name}, {"score", feastsHosted(host)}});
-    return ok({{"rankList", rankList}});
+    std::vector<Ranked> hosts;
+    for (const Emperor& one : emperors(call)) {
+        const Count hosted = feastsHosted(one);
+        if (hosted > 0) hosts.push_back({{{"name", one.me.name}, {"score", hosted}}, hosted});
+    }
+    return ok({{"rankList", ranked(std::move(hosts), "rank").rows}});
 }
 
 const Feature playerFeast([] {

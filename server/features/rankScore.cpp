@@ -29,27 +29,25 @@ const Feature rankScore([] {
     on("RankScore.AreaRank", [](Call& call) {
         const int ownArea = me(call).areaId;
         const int activitySeed = call["activityType"].integer() * 31 + call["id"].integer();
-        std::vector<std::pair<Count, int>> areas;
+        std::vector<int> areaIds;
         if (call["activityType"] == throneBoard.first && call["id"] == throneBoard.second) {
             // The tripod contest sets only the servers that it matched against each other.
-            for (const int areaId : throne::matchedAreas) areas.emplace_back(scoreOf(areaId, activitySeed), areaId);
+            areaIds = throne::matchedAreas;
         } else {
-            for (int areaId = 1; areaId <= areaCount; ++areaId)
-                areas.emplace_back(scoreOf(areaId, activitySeed), areaId);
-            if (ownArea < 1 || ownArea > areaCount) areas.emplace_back(scoreOf(ownArea, activitySeed), ownArea);
+            for (int areaId = 1; areaId <= areaCount; ++areaId) areaIds.push_back(areaId);
+            if (ownArea < 1 || ownArea > areaCount) areaIds.push_back(ownArea);
         }
         // The higher score first; of two alike, the older area.
-        std::ranges::sort(areas, [](const auto& a, const auto& b) {
-            return a.first != b.first ? a.first > b.first : a.second < b.second;
-        });
-        Json rankList = Json::array();
-        Count myRank = 0, myScore = 0;
-        for (int place = 1; const auto& [score, areaId] : areas) {
-            if (place <= rankedAreas) rankList.push({{"rank", place}, {"areaId", areaId}, {"score", score}});
-            if (areaId == ownArea) myRank = place, myScore = score;
-            ++place;
+        std::ranges::sort(areaIds);
+        std::vector<Ranked> areas;
+        for (const int areaId : areaIds) {
+            const Count score = scoreOf(areaId, activitySeed);
+            areas.push_back({{{"areaId", areaId}, {"score", score}}, score, areaId == ownArea});
         }
-        return ok({{"myRank", myRank}, {"myScore", myScore}, {"rankList", rankList}});
+        const Ranking ranking = ranked(std::move(areas), "rank", rankedAreas);
+        return ok({{"myRank", ranking.myRank},
+                   {"myScore", ranking.myRank > 0 ? scoreOf(ownArea, activitySeed) : 0},
+                   {"rankList", ranking.rows}});
     });
 });
 

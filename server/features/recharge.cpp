@@ -50,8 +50,17 @@ void recordOrder(Call& call, Json&) {
                {"product", call["productId"]}});
 }
 
-/// The tiers of the recharge list whose first purchase, which brings their gold twice, has been made.
-Json& firstPurchases(Call& call) { return call.state("firstPurchases"); }
+/// The tiers of the recharge list whose first purchase, which brings their gold twice, has been made: among them
+/// every tier of which an order of his was credited.
+Json& firstPurchases(Call& call) {
+    Json& made = call.state("firstPurchases");
+    for (const Json& order : orders(call)) {
+        if (order["state"].integer() != credited) continue;
+        for (const auto& [id, product] : dataModule("settings/rechargeProducts").members())
+            if (product["code"] == order["product"]) made.set(id, true);
+    }
+    return made;
+}
 
 /// What has been recharged raises the VIP level through the thresholds of the settings.
 void countRecharge(Call& call, Count bought) {
@@ -104,10 +113,11 @@ Json syncOrder(Call& call) {
     for (Json& order : orders(call).editItems()) {
         if (order["id"].string() != call["orderId"].string()) continue;
         if (order["state"].integer() == credited) return refuse("该订单已验证");
-        order.set("state", credited);
         Json body = Json::object();
         const Json product = order["product"];
+        // Credited as its payment would have been: its tier's first purchase, where the tier had none before.
         creditGold(call, product, body);
+        order.set("state", credited);
         if (!body.has("awards")) {
             // A pack of an activity waits in its shop to be claimed, as a payment leaves it.
             Json& paid = call.state("paidOrders");
@@ -169,8 +179,9 @@ const Feature recharge([] {
     on("4012", orderList);
     on("6400", privileges);
     on("6401", claimBox);
-    extend("Iap.Pay", recordOrder);
+    // Credited before the order is kept, so that a tier's first order is its first purchase.
     extend("Iap.Pay", [](Call& call, Json& body) { creditGold(call, call["productId"], body); });
+    extend("Iap.Pay", recordOrder);
     extend("Old.Enter", tellFirstPurchases);
     on("Order.SyncOrder", syncOrder);
 });

@@ -142,7 +142,6 @@ Count gainOf(Call& call, const Emperor& one, int kind) {
 /// gained, with the sender's place (0 when he, or his union, is not on it).
 Ranking standings(Call& call, int kind) {
     const Me self = me(call);
-    Ranking ranking;
     std::vector<std::pair<std::string, Count>> rows;
     for (const Emperor& one : emperors(call)) {
         const Count gain = gainOf(call, one, kind);
@@ -154,13 +153,10 @@ Ranking standings(Call& call, int kind) {
         else
             known->second += gain;
     }
-    std::ranges::stable_sort(rows, std::greater<>(), &std::pair<std::string, Count>::second);
     const std::string mine = kind == unionRace ? self.unionName : self.name;
-    for (const auto& [name, gain] : rows) {
-        ranking.rows.push(Json::array({name, gain}));
-        if (name == mine) ranking.myRank = static_cast<Count>(ranking.rows.size());
-    }
-    return ranking;
+    std::vector<Ranked> ranking;
+    for (const auto& [name, gain] : rows) ranking.push_back({Json::array({name, gain}), gain, name == mine});
+    return ranked(std::move(ranking));
 }
 
 Count myGrowth(Call& call, int kind) {

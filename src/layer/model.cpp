@@ -39,8 +39,9 @@ const std::map<int, std::string> applyToasts = {{0, "发送申请成功!"},
 
 using Handler = Fn<void(const Json&)>;
 
-void send(Json data, Handler onReply, Fn<void()> onFail = {}) {
-    dataNetMod::callNewServer({.data = data, .isSend = true, .funcCallBack = onReply, .errorAfter = onFail});
+void send(Json data, Handler onReply, Fn<void()> onFail = {}, Fn<void()> onEnd = {}) {
+    dataNetMod::callNewServer(
+        {.data = data, .isSend = true, .funcCallBack = onReply, .errorAfter = onFail, .finallyCallBack = onEnd});
 }
 
 /// Skips a reply without `Body`.
@@ -64,7 +65,11 @@ void askLegacyServer(Json data, UserInfo (*read)(const Json&), const UserInfoOpt
     const auto onReply = [options, read](const Json& reply) {
         func::tryCall(options.onSuccess, read(reply["Content"]));
     };
-    dataNetMod::callFunc({.data = data, .isSend = true, .funcCallBack = onReply, .errorAfter = options.onFail});
+    dataNetMod::callFunc({.data = data,
+                          .isSend = true,
+                          .funcCallBack = onReply,
+                          .errorAfter = options.onFail,
+                          .finallyCallBack = options.onEnd});
 }
 
 FlowerResult readFlowerResult(const Json& body) {
@@ -149,7 +154,7 @@ void actionGetUserInfo(const UserInfoOptions& options) {
                          {"AreaId", options.areaId.value_or(routeRtUtils::getCurAreaId())},
                          {"id", isTextId ? options.roleId : options.userNewId}};
     const auto onReply = [options](const Json& body) { func::tryCall(options.onSuccess, readUserInfo(body)); };
-    send(roleCommand("Basic.GetUser", fields), onBody(onReply), options.onFail);
+    send(roleCommand("Basic.GetUser", fields), onBody(onReply), options.onFail, options.onEnd);
 }
 
 void actionUserInfo(const UserInfoOptions& options) {

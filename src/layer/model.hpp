@@ -17,6 +17,8 @@ struct UserInfoOptions {
     Json userNewId{};
     Fn<void(const UserInfo&)> onSuccess{};
     Fn<void()> onFail{};
+    /// Once after any outcome, also after a reply that brought no player or a quiet refusal.
+    Fn<void()> onEnd{};
 };
 void actionGetUserInfo(const UserInfoOptions& options);
 /// For a player of this area and of another. Both use an older command while "userInfoDetailes" is off.

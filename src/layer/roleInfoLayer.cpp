@@ -14,7 +14,8 @@ Group createRoleInfoLayerNew(const RoleInfoOptions& options) {
     const std::optional<int> areaId = isCross ? options.areaId : ownArea;
 
     const Group placeholder = display::newGroup(mainPopupGroup());
-    // Once the request is over, a placeholder that no caller took would only pile up in the root group.
+    // Once the request is over, whatever its outcome (a reply without a player too), a placeholder that no caller
+    // took would only pile up in the root group.
     const auto dropPlaceholder = [placeholder] {
         if (placeholder.parent() == mainPopupGroup()) placeholder.remove();
     };
@@ -31,7 +32,7 @@ Group createRoleInfoLayerNew(const RoleInfoOptions& options) {
         drawCard(info);
     };
     const auto fetch = isCross ? layerModel::actionCrossUserInfo : layerModel::actionUserInfo;
-    fetch({.roleId = options.roleId, .areaId = areaId, .onSuccess = showCard, .onFail = dropPlaceholder});
+    fetch({.roleId = options.roleId, .areaId = areaId, .onSuccess = showCard, .onEnd = dropPlaceholder});
     return placeholder;
 }
 

@@ -32,5 +32,7 @@ void createLoadingView(int nLoadingType = 0, bool isHideCircle = false);
 void createLoadingTipView(const NetParams::TipCfg& tip);
 void closeLoadingView();
 bool isLoadingViewShown();
+/// Whether an error pop-up waits for the player to read it.
+bool isErrorViewShown();
 
 }

@@ -46,7 +46,7 @@ inline const std::vector<std::pair<std::string, Json>> requests = {
     {"Throne.AchieveExchange", {{"id", 101}}},
     {"Throne.Explore", {{"areaType", 1}}},
     {"Throne.RegionAward", {{"tripodId", 1}}},
-    {"Throne.RegionExchange", {{"getType", 2}}},
+    {"Throne.RegionExchange", {{"getType", 1}, {"tripodId", 1}}},
     {"Throne.BuyPackage", {{"id", 1}, {"buyCount", 1}}},
     {"UnionDungeon.Award", {{"progress", 5}}},
     {"XuanYuanSeason.GetAchievementOneKey", {{"year", 2025}, {"seasonIndex", 1}}},

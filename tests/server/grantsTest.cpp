@@ -115,9 +115,12 @@ const std::vector<std::vector<Step>> paths = {
     {{"XuanYuanSeason.Buy", {{"year", 2025}, {"seasonIndex", 2}, {"id", "1-2"}, {"buyCount", 1}}}},
     then(tenPointsLit, {"DragonGuardian.GetAchieveReward", {{"id", 55}, {"Progress", 10}}}),
     then(tenPointsLit, {"DragonGuardian.OneKeyAchievementReward", {{"getType", 1}}}),
-    // The appraisal's rank reward, once the days of play that ranked him are over.
+    // The appraisal's rank reward, once the days of play that ranked him by his passed chapter are over.
     {{"DoubleAppraisal.CreateTeam", {{"teamName", "鉴宝"}}},
      {"DoubleAppraisal.Reveal", {{"chapterId", 1}, {"posX", 0}, {"posY", 0}}},
+     {"DoubleAppraisal.Reveal", {{"chapterId", 1}, {"posX", 0}, {"posY", 1}}},
+     {"DoubleAppraisal.Reveal", {{"chapterId", 1}, {"posX", 0}, {"posY", 2}}},
+     {"DoubleAppraisal.Reveal", {{"chapterId", 1}, {"posX", 0}, {"posY", 3}}},
      {"DoubleAppraisal.Award", {{"type", 1}}, 6 * 24 * 60 * 60}},
     {{"DoubleAppraisal.EnterReward"},
      {"DoubleAppraisal.GetAchievementReward", {{"suitId", 92}, {"curProgress", 1}}, 0, {}, purpleSet}},

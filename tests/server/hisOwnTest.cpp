@@ -166,14 +166,24 @@ TEST_F(HisOwn, TheAppraisalsScoreAndPartnerAreOneOnEveryScreen) {
     };
     body("newPlayer", "DoubleAppraisal.CreateTeam", {{"teamName", "鉴宝"}});
     body("newPlayer", "DoubleAppraisal.EnterAttic");
-    for (int y = 0; y < 2; ++y)
-        body("newPlayer", "DoubleAppraisal.Reveal", {{"chapterId", 1}, {"posX", 0}, {"posY", y}, {"useType", 0}});
+    const auto reveal = [&](int x, int y) {
+        return body("newPlayer", "DoubleAppraisal.Reveal",
+                    {{"chapterId", 1}, {"posX", x}, {"posY", y}, {"useType", 0}});
+    };
+    // Reveals alone score nothing: the chapter's pass gives its score, the one that its pass view shows.
+    reveal(2, 0);
+    reveal(0, 0);
+    EXPECT_EQ(body("newPlayer", "DoubleAppraisal.Enter")["myScore"], 0);
+    const Json passed = reveal(1, 1);
+    ASSERT_TRUE(passed.has("chapterRewards"));
+    body("newPlayer", "DoubleAppraisal.EnterAttic");
     for (int query = 0; query < 3; ++query) body("newPlayer", "DoubleAppraisal.QueryTeamList");
 
     const Json hub = body("newPlayer", "DoubleAppraisal.Enter");
     const Json board = body("newPlayer", "DoubleAppraisal.EnterAttic");
     const Json ranking = body("newPlayer", "DoubleAppraisal.EnterRank");
     const Count score = hub["myScore"].count();
+    EXPECT_EQ(score, passed["chapterRewards"]["score"].count());
     EXPECT_GT(score, 0);
     EXPECT_EQ(board["myScore"], score);
     EXPECT_EQ(ranking["myScore"], score);
@@ -234,11 +244,13 @@ TEST_F(HisOwn, TheCatastrophesReturnAndVoteReadHisRecordAndTheCalendar) {
     EXPECT_EQ(body("newPlayer", "Havoc.GetCandidates")["voteCountDown"], first - calendar::hour);
     EXPECT_EQ(body("established", "Havoc.GetCandidates")["voteCountDown"], first - calendar::hour);
 
-    // One's vote is counted for both; each has his own votes.
+    // One's vote is counted for both in the area's total; each has his own votes, and sees those he gave.
+    const Count totalBefore = body("newPlayer", "Havoc.GetCandidates")["voteInfo"][1]["voteNums"].count();
     body("established", "Havoc.Vote", {{"areaId", 2}});
     for (const char* asker : marks) {
         const Json candidates = body(asker, "Havoc.GetCandidates");
-        EXPECT_EQ(candidates["voteInfo"][1]["votedNums"], 1) << asker;
+        EXPECT_EQ(candidates["voteInfo"][1]["voteNums"], totalBefore + 1) << asker;
+        EXPECT_EQ(candidates["voteInfo"][1]["votedNums"], asker == std::string_view("established") ? 1 : 0) << asker;
         EXPECT_EQ(candidates["joinPerson"], body("established", "Havoc.GetCandidates")["joinPerson"]);
     }
     EXPECT_EQ(body("newPlayer", "Havoc.GetCandidates")["remainVotes"].count(),

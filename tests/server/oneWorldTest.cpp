@@ -950,7 +950,8 @@ TEST(OneWorld, BothEmperorsSeeOneFinalAndItsRankingHoldsWhoFoughtIt) {
     const auto play = [&](const char* mark, const char* cmd) { return run.body(mark, cmd); };
     const std::string fighter = meOf(world.players["established"]).name;
     const std::string newcomer = meOf(world.players["newPlayer"]).name;
-    ASSERT_NE(play("established", "Throne.EnterReward")["totalReward"]["state"], -1) << "he held a tripod";
+    EXPECT_EQ(play("established", "Throne.EnterReward")["totalReward"]["state"], -1)
+        << "he held a tripod, and the final that places him is still to be fought";
     EXPECT_EQ(play("newPlayer", "Throne.EnterMap")["finalState"], 1) << "the first tripods have their masters";
 
     const Json watched = play("newPlayer", "Throne.EnterFinal");
@@ -996,6 +997,7 @@ TEST(OneWorld, BothEmperorsSeeOneFinalAndItsRankingHoldsWhoFoughtIt) {
     }
     ASSERT_TRUE(fighterRow.exists()) << "the emperor who fought it stands on it";
     const Json total = play("established", "Throne.EnterReward")["totalReward"];
+    EXPECT_EQ(total["state"], 0) << "the final that placed him is over";
     EXPECT_EQ(total["myRank"], fighterRow["rankIndex"]);
     EXPECT_EQ(total["fightRounds"], fighterRow["fightRounds"]);
     const Json untouched = play("newPlayer", "Throne.EnterReward")["totalReward"];

@@ -118,6 +118,33 @@ TEST_F(OwnPast, TheOrderListHoldsTheOrdersThatThePlayerPaid) {
     EXPECT_EQ(gold("established"), before + credit["awards"][0][3].count());
 }
 
+// A price whose order his list shows credited has had its first purchase: the login and the price list no longer
+// offer it twice, and paying it again brings its gold once. Verifying the order that the store had not confirmed is
+// its first purchase.
+TEST_F(OwnPast, ATierThatHisOrdersShowPaidHasHadItsFirstPurchase) {
+    std::map<std::string, int> paidTiers;  // product code to the state of its order
+    for (const Json& order : legacy("established", "4012")["orderInfo"])
+        paidTiers[order[5].string()] = order[3].integer();
+    ASSERT_EQ(paidTiers.at("court.gold.6480"), 1);
+    ASSERT_EQ(paidTiers.at("court.gold.300"), 0);
+    const auto isBought = [this](int tier) {
+        for (const Json& row : body("established", "Old.Enter")["debut"])
+            if (row["reuseId"] == tier) return row["isBuy"].integer();
+        return -1;
+    };
+    EXPECT_EQ(isBought(6), 1) << "his order of the tier was credited";
+    EXPECT_EQ(isBought(2), 0) << "the store had not confirmed it";
+    EXPECT_EQ(isBought(5), 0) << "never paid";
+    EXPECT_EQ(body("established", "Iap.Pay", {{"productId", "court.gold.6480"}, {"price", 648}})["awards"][0][3],
+              6480 + 648);
+    std::string pending;
+    for (const Json& order : legacy("established", "4012")["orderInfo"])
+        if (order[3] == 0) pending = order[0].string();
+    EXPECT_EQ(body("established", "Order.SyncOrder", {{"orderId", pending}})["awards"][0][3], 2 * 300 + 30);
+    EXPECT_EQ(isBought(2), 1);
+    EXPECT_EQ(isBought(6), 1);
+}
+
 TEST_F(OwnPast, TheBanquetRecordsHoldTheVisitsMadeAndReceived) {
     for (const char* mark : {"newPlayer", "established"}) {
         const Json record = body(mark, "Banquet.Record");
@@ -159,6 +186,13 @@ TEST_F(OwnPast, TheBanquetRecordsHoldTheVisitsMadeAndReceived) {
         EXPECT_EQ(feast["guestList"][0]["name"], "少年天子") << mark;
         EXPECT_EQ(theirs["myBanquetList"][0]["curNum"], feast["curNum"]) << mark;
     }
+
+    // A month on, the record keeps no visit older than it shows.
+    world.clockOffset += 31 * 86'400;
+    const Json next = body("established", "Banquet.Hold", {{"banquetCfgId", 5}})["banquet"];
+    body("newPlayer", "Banquet.Join", {{"banquetId", next["id"]}, {"giftId", 1}});
+    EXPECT_EQ(world.players["newPlayer"]["banquetVisits"].size(), 1u);
+    EXPECT_EQ(world.players["established"]["banquetVisits"].size(), 1u);
 }
 
 TEST_F(OwnPast, TheSeasonShopMarksSoldOutOnlyWhatThePlayerBoughtToItsLimit) {

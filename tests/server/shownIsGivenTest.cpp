@@ -142,16 +142,16 @@ TEST_F(Shown, ARechargeIsCountedAndItsFirstPurchaseDoubled) {
     world.players["established"].edit("progress").set("rechargeValue", 65'000);
     const Json before = world.players["established"];
     const auto pay = [this] {
-        return body("Iap.Pay", {{"productId", "court.gold.6480"}, {"price", 648}})["awards"][0][3].count();
+        return body("Iap.Pay", {{"productId", "court.gold.3280"}, {"price", 328}})["awards"][0][3].count();
     };
-    EXPECT_EQ(pay(), 2 * 6480 + 648);
-    EXPECT_EQ(pay(), 6480 + 648);
+    EXPECT_EQ(pay(), 2 * 3280 + 328);
+    EXPECT_EQ(pay(), 3280 + 328);
     const Json& progress = world.players["established"]["progress"];
-    EXPECT_EQ(progress["rechargeValue"].count(), before["progress"]["rechargeValue"].count() + 2 * 6480);
+    EXPECT_EQ(progress["rechargeValue"].count(), before["progress"]["rechargeValue"].count() + 2 * 3280);
     EXPECT_GT(world.players["established"]["role"]["curVipLv"].integer(), before["role"]["curVipLv"].integer());
     bool isTold = false;
     for (const Json& tier : body("Old.Enter")["debut"]) {
-        if (tier["reuseId"] == 6) isTold = tier["isBuy"] == 1;
+        if (tier["reuseId"] == 5) isTold = tier["isBuy"] == 1;
     }
     EXPECT_TRUE(isTold) << "the login tells that the tier's first purchase is made";
 }

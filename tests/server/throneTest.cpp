@@ -264,3 +264,44 @@ TEST(Throne, TheFinalsDamageCountsForTheDayOnWhichItWasFought) {
     for (const Json& day : watcher["dayList"])
         for (const Json& goal : day["list"]) EXPECT_EQ(goal["curValue"], 0) << "he only watched";
 }
+
+// The total reward is for the place that the week's final gives him: while no final is over it waits, claimable by
+// nobody, and once it is over it pays the band of the place on which its ranking names him.
+TEST(Throne, ItsTotalRewardWaitsForTheFinalsPlace) {
+    Sandbox box;
+    Contest run;
+    run.world.clockOffset += 5 * calendar::day;  // the Tuesday of the next week, once its first tripod has a master
+    const auto claimTotal = [&] {
+        Json given = Json::array();
+        const Json reply = run.play("established", {{"cmd", "Throne.RegionExchange"}, {"getType", 2}}, &given);
+        return std::pair(reply["Stat"].integer(), given);
+    };
+    EXPECT_EQ(run.body("established", "Throne.EnterReward")["totalReward"]["state"], -1) << "no final is fought yet";
+    EXPECT_EQ(claimTotal().first, Stat::refused);
+
+    ASSERT_EQ(run.body("established", "Throne.EnterFinal")["isAudience"], 0);
+    run.world.clockOffset += 60;  // its first rounds are settled, and it goes on
+    ASSERT_NE(run.body("established", "Throne.Refresh")["readyState"], 4);
+    EXPECT_EQ(run.body("established", "Throne.EnterReward")["totalReward"]["state"], -1) << "the final is not over";
+    EXPECT_EQ(claimTotal().first, Stat::refused);
+
+    run.world.clockOffset += 600;
+    ASSERT_EQ(run.body("established", "Throne.Refresh")["readyState"], 4);
+    const Json ranking = run.body("established", "Throne.EnterRank")["rankList"];
+    const std::string name = meOf(run.world.players["established"]).name;
+    Count place = 0;
+    for (const Json& row : ranking)
+        if (row["name"].string() == name) place = row["rankIndex"].count();
+    ASSERT_GT(place, 0);
+    const Json total = run.body("established", "Throne.EnterReward")["totalReward"];
+    EXPECT_EQ(total["state"], 0);
+    EXPECT_EQ(total["myRank"], place);
+    Json band;
+    for (const Json& row : total["list"])
+        if (row["firstRank"].count() <= place && place <= row["lastRank"].count()) band = row["award"];
+    const auto [paid, given] = claimTotal();
+    EXPECT_EQ(paid, Stat::success);
+    EXPECT_EQ(given, band);
+    EXPECT_EQ(claimTotal().first, Stat::refused) << "claimed once";
+    EXPECT_EQ(run.body("newPlayer", "Throne.EnterReward")["totalReward"]["state"], -1) << "he held no seat in it";
+}

@@ -34,9 +34,11 @@ Json regionRank(Call& call) {
     const int tripodId = call["tripodId"].integer();
     const Ranking ranking = occupiers(call, tripodId);
     Json list = Json::array();
-    for (int rank = 1; const Json& row : ranking.rows) {
-        list.push(
-            {{"rankIndex", rank++}, {"name", row["name"]}, {"areaId", row["areaId"]}, {"occupyTime", row["score"]}});
+    for (const Json& row : numbered(ranking.rows, "rankIndex")) {
+        list.push({{"rankIndex", row["rankIndex"]},
+                   {"name", row["name"]},
+                   {"areaId", row["areaId"]},
+                   {"occupyTime", row["score"]}});
     }
     return ok({{"rankList", list},
                {"myRank", ranking.myRank},

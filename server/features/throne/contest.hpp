@@ -112,6 +112,8 @@ Json achievementFlags(Call& call);
 bool hasRewardWaiting(Call& call);
 /// The week's final's winner, once it is fought to its end, as the hub shows him.
 std::optional<Json> contestWinner(Call& call);
+/// Whether this week's final has been fought to its end: the places that it gives are settled then.
+bool isFinalOver(Call& call);
 
 /// Whether some tripod has a master this week: the final opens once its first day is over.
 bool hasMaster(const Call& call);

@@ -637,9 +637,14 @@ std::pair<Count, int> finalDamageOf(Call& call) {
             contestDayOf(call, battle["startAt"].count())};
 }
 
-std::optional<Json> contestWinner(Call& call) {
+bool isFinalOver(Call& call) {
     const Json* battle = foughtFinal(call);
-    if (!battle || !battle->has("endRound")) return std::nullopt;
+    return battle && battle->has("endRound");
+}
+
+std::optional<Json> contestWinner(Call& call) {
+    if (!isFinalOver(call)) return std::nullopt;
+    const Json* battle = foughtFinal(call);
     const Json won = winner(*battle, 0);
     if (won["name"].string().empty()) return std::nullopt;
     const Json& role = (*battle)["roles"][std::to_string(won["tripodId"].integer())];

@@ -273,21 +273,19 @@ Json resultInfoOf(Call& call, Json& pvp) {
 }
 
 Json roleProgressOf(Call& call, Json& pvp) {
-    std::vector<std::pair<Count, std::string>> contenders;
-    std::vector<std::string> ids = {myUserId(call)};
-    for (const auto& [userId, charge] : pvp["charges"].members()) ids.push_back(userId);
-    if (!pvp["occupier"].string().empty()) ids.push_back(pvp["occupier"].string());
-    for (const std::string& id : ids)
-        if (std::ranges::find(contenders, id, &std::pair<Count, std::string>::second) == contenders.end())
-            contenders.emplace_back(chargeOf(call, pvp, id), id);
-    std::ranges::stable_sort(contenders, std::greater<>(), &std::pair<Count, std::string>::first);
-    Json list = Json::array();
-    for (std::size_t i = 0; i < contenders.size(); ++i)
-        list.push({{"rankIndex", static_cast<int>(i) + 1},
-                   {"name", nameOf(call, contenders[i].second)},
-                   {"userId", contenders[i].second},
-                   {"replenishEnergyTime", contenders[i].first}});
-    return {{"myUserId", myUserId(call)}, {"progressList", list}};
+    std::vector<std::string> ids;
+    const auto contend = [&ids](const std::string& id) {
+        if (std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
+    };
+    contend(myUserId(call));
+    for (const auto& [userId, charge] : pvp["charges"].members()) contend(userId);
+    if (!pvp["occupier"].string().empty()) contend(pvp["occupier"].string());
+    std::vector<Ranked> contenders;
+    for (const std::string& id : ids) {
+        const Count charge = chargeOf(call, pvp, id);
+        contenders.push_back({{{"name", nameOf(call, id)}, {"userId", id}, {"replenishEnergyTime", charge}}, charge});
+    }
+    return {{"myUserId", myUserId(call)}, {"progressList", ranked(std::move(contenders), "rankIndex").rows}};
 }
 
 /// The queues, each minister marked as the asker's own side or not.

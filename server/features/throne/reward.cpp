@@ -1,4 +1,5 @@
-// The contest's rewards: each tripod's occupation reward and the total reward, by the places that the rankings give.
+// The contest's rewards: each tripod's occupation reward once its day is over, and the total reward once the week's
+// final is over, by the places that the rankings give.
 #include "server/features/throne/contest.hpp"
 
 namespace server::throne {
@@ -35,6 +36,10 @@ bool earnedTripod(Call& call, int tripodId) {
 
 namespace {
 
+/// The total reward is his who held a tripod, by the place that the week's final settled: it waits until the final
+/// is over.
+bool earnedTotal(Call& call) { return heldAny(call, call.player()) && isFinalOver(call); }
+
 int rewardState(Call& call, const std::string& key, bool isEarned) {
     if (!isEarned) return rewardLocked;
     return thisWeek(call)["rewardsClaimed"].has(key) ? rewardClaimed : rewardOpen;
@@ -51,8 +56,7 @@ Json enterReward(Call& call) {
                      {"list", rankBands()}});
         redPoints.push(state == rewardOpen ? 1 : 0);
     }
-    const bool isTotalEarned = heldAny(call, call.player());
-    const int totalState = rewardState(call, "total", isTotalEarned);
+    const int totalState = rewardState(call, "total", earnedTotal(call));
     // The rewards of the week's tripods are claimed while the week lasts.
     return ok({{"cdTime", std::max<Count>(0, contestWeek(call).end - call.world.now())},
                {"activityState", 2},
@@ -69,7 +73,7 @@ Json enterReward(Call& call) {
 Json regionExchange(Call& call) {
     const bool isTotal = call["getType"] == 2;
     const std::string key = isTotal ? std::string("total") : call["tripodId"].string();
-    const bool isEarned = isTotal ? heldAny(call, call.player()) : earnedTripod(call, call["tripodId"].integer());
+    const bool isEarned = isTotal ? earnedTotal(call) : earnedTripod(call, call["tripodId"].integer());
     if (rewardState(call, key, isEarned) != rewardOpen) return refuse("奖励不可领取");
     thisWeek(call).edit("rewardsClaimed").set(key, true);
     const Json band =
@@ -86,7 +90,7 @@ const Feature throneReward([] {
 bool hasRewardWaiting(Call& call) {
     for (int id = 1; id <= tripodCount; ++id)
         if (rewardState(call, std::to_string(id), earnedTripod(call, id)) == rewardOpen) return true;
-    return rewardState(call, "total", heldAny(call, call.player())) == rewardOpen;
+    return rewardState(call, "total", earnedTotal(call)) == rewardOpen;
 }
 
 }

@@ -1,6 +1,9 @@
 // Builds `Json` values straight from the events of Boost's parser.
 #include <algorithm>
 #include <boost/json/basic_parser_impl.hpp>
+#include <charconv>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/core/json.hpp"
@@ -293,6 +296,35 @@ public:
     bool on_comment(Text, Error&) { return true; }
 };
 
+/// The four hexadecimal digits of an escape `\uXXXX` at `at`, or none.
+std::optional<unsigned> escapedCode(std::string_view text, std::size_t at) {
+    if (at + 6 > text.size() || text[at] != '\\' || text[at + 1] != 'u') return std::nullopt;
+    unsigned code = 0;
+    const char* digits = text.data() + at + 2;
+    const auto [end, error] = std::from_chars(digits, digits + 4, code, 16);
+    return error == std::errc() && end == digits + 4 ? std::optional(code) : std::nullopt;
+}
+
+/// The text with each escape that spells half of a pair which the next escape does not complete made to spell U+FFFD,
+/// as bytes that are no UTF-8 do, rather than making the whole text unreadable; none when there is no such escape.
+std::optional<std::string> withLoneHalvesReplaced(std::string_view text) {
+    const auto isHigh = [](std::optional<unsigned> code) { return code && *code >= 0xD800 && *code <= 0xDBFF; };
+    const auto isLow = [](std::optional<unsigned> code) { return code && *code >= 0xDC00 && *code <= 0xDFFF; };
+    std::optional<std::string> made;
+    for (std::size_t at = text.find('\\'); at < text.size(); at = text.find('\\', at)) {
+        const std::optional<unsigned> code = escapedCode(text, at);
+        if (!code) {
+            at += 2;  // any other escape, a backslash among them
+        } else if (isHigh(code) && isLow(escapedCode(text, at + 6))) {
+            at += 12;
+        } else {
+            if (isHigh(code) || isLow(code)) (made ? *made : made.emplace(text)).replace(at, 6, "\\ufffd");
+            at += 6;
+        }
+    }
+    return made;
+}
+
 /// Whether the rest of a list that the reading passes over, from its comma on, is more of the list's entries, no
 /// deeper than the reading goes: one that is not would make the whole text no JSON, however much of it is kept.
 bool isRestOfList(std::string_view text, const Builder::Span& rest) {
@@ -315,6 +347,12 @@ std::size_t json::leastCost(std::string_view text, std::size_t longestList) {
 std::optional<Json> json::parseWithin(std::string_view text, std::size_t costLimit, std::size_t longestList,
                                       std::size_t* cost) {
     if (cost) *cost = 0;
+    // A copy with each lone half of a pair replaced, when there is one, costs what it holds.
+    const std::optional<std::string> whole = withLoneHalvesReplaced(text);
+    if (whole) text = *whole;
+    const std::size_t mended = whole ? whole->size() + 1 : 0;
+    if (mended > costLimit) return std::nullopt;
+    costLimit -= costLimit == SIZE_MAX ? 0 : mended;
     // The entries that lists keep are copied out of the text first, so that the reader goes over what it keeps alone;
     // what is passed over is only checked to be JSON, without building anything, as the least cost is found.
     std::vector<Builder::Span> leftOut;

@@ -54,7 +54,8 @@ Rich readNotice(const Json& notice) {
         if (room <= 0) break;
         RichSegment read = readSegment(segment);
         if (read.imgPath.empty()) {
-            const int length = common::ulen(read.content);
+            // An empty piece takes a place, as a picture does, so that the line holds in pieces, and so in bytes.
+            const int length = std::max(common::ulen(read.content), 1);
             read.content = chatMod::clipped(read.content, room);
             room -= length;
         } else {

@@ -1,4 +1,6 @@
 // The three kinds of message as display objects.
+#include <algorithm>
+
 #include "engine/core/text.hpp"
 #include "host/kit/headMod.hpp"
 #include "lib/common/characters.hpp"
@@ -61,7 +63,8 @@ std::vector<ChatSegment> getShownSegments(std::vector<ChatSegment> segments) {
             segments.erase(segment, segments.end());
             break;
         }
-        const int length = common::ulen(segment->text);
+        // An empty segment takes a place too, so that the cut holds in segments, and so in bytes, as well.
+        const int length = std::max(common::ulen(segment->text), 1);
         segment->text = clipped(segment->text, room);
         room -= length;
     }

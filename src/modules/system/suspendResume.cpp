@@ -88,7 +88,10 @@ void requestSyncServerTime() {
     dataNetMod::callNewServer({.data = command("Old.GetTime"),
                                .isSend = true,
                                .funcCallBack = guard(installation, onResync),
-                               .errorAfter = guard(installation, onResyncFailed)});
+                               .errorAfter = guard(installation, onResyncFailed),
+                               // A quiet refusal shows no pop-up to wait for: it fails at once, so that the next
+                               // resume asks again.
+                               .uiTypeCallBack = guard(installation, [](const Json&) { onResyncFailed(); })});
 }
 
 void onSystemEvent(AppEvent event) {

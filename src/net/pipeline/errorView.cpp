@@ -131,6 +131,10 @@ void showBox(const NetError& error) {
 
 bool judgeForcedOffline(std::optional<Stat> code) { return code == Stat::forcedOffline || code == Stat::sessionLost; }
 
+bool isErrorViewShown() {
+    return std::ranges::any_of(*openBoxes, [](const OpenBox& open) { return open.box && !open.errors->empty(); });
+}
+
 void createNetErrorView(NetError error) {
     // Every failure counts, also one that joins a box already saying its words; the tenth ends the session, and its
     // box, whose button leads to the login, is its own.

@@ -149,7 +149,7 @@ public:
     void request_exchange(const Json& exchangeId, Count num, Outcome<Awards> outcome);
     void request_awardRecord(Outcome<History> outcome);
     /// In the background: the newest `most` notices, the last of the reply's list. A transport failure calls
-    /// `onFail`; a refusal calls nothing but `onEnd`.
+    /// `onFail`, and a refusal, a quiet one too, `onRefused`, each at once; `onEnd` runs after any outcome.
     void request_lastNotice(std::size_t most, Outcome<std::vector<Notice>> outcome, Fn<void()> onRefused);
     /// From the newest page down. A further page below page 1 is refused with a toast, and nothing is sent.
     void request_notice(bool isMore, Outcome<NoticePage> outcome);

@@ -3,6 +3,7 @@
 #include "modules/navigation/convertMod.hpp"
 #include "scenes/artifacts/views/enterView.hpp"
 #include "scenes/artifacts/views/recordView.hpp"
+#include "scenes/frame/outcomes.hpp"
 
 namespace artifacts {
 
@@ -25,16 +26,7 @@ void ArtifactsScene::goTreasureBook() {
 }
 
 void ArtifactsScene::wager(Fn<void(const WagerResult&)> onSuccess, Fn<void()> onFail) {
-    auto isAnswered = std::make_shared<bool>(false);
-    model->request_wager(0, {.onSuccess =
-                                 [isAnswered, onSuccess](const WagerResult& result) {
-                                     *isAnswered = true;
-                                     func::tryCall(onSuccess, result);
-                                 },
-                             .onEnd =
-                                 [isAnswered, onFail] {
-                                     if (!*isAnswered) func::tryCall(onFail);
-                                 }});
+    model->request_wager(0, failingAtEnd<WagerResult>(std::move(onSuccess), std::move(onFail)));
 }
 
 void ArtifactsScene::preview(Fn<void(const std::vector<PreviewItem>&)> onSuccess) {

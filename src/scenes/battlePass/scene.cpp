@@ -13,6 +13,7 @@
 #include "scenes/battlePass/views/lotteryView.hpp"
 #include "scenes/battlePass/views/recordView.hpp"
 #include "scenes/battlePass/views/shopView.hpp"
+#include "scenes/frame/outcomes.hpp"
 #include "store/activities.hpp"
 
 namespace battlePass {
@@ -95,16 +96,7 @@ void BattlePassScene::enterLottery() {
 }
 
 void BattlePassScene::lottery(int spinType, Fn<void(const SpinResult&)> funcCallBack, Fn<void()> onFail) {
-    auto isAnswered = std::make_shared<bool>(false);
-    model->request_lottery(spinType, {.onSuccess =
-                                          [isAnswered, funcCallBack](const SpinResult& result) {
-                                              *isAnswered = true;
-                                              func::tryCall(funcCallBack, result);
-                                          },
-                                      .onEnd =
-                                          [isAnswered, onFail] {
-                                              if (!*isAnswered) func::tryCall(onFail);
-                                          }});
+    model->request_lottery(spinType, failingAtEnd<SpinResult>(std::move(funcCallBack), std::move(onFail)));
 }
 
 void BattlePassScene::getLastNotice(const Json& noticeId,

@@ -90,8 +90,9 @@ public:
     void requireExchange(const Json& goodId, Outcome<> outcome);
     /// Sends the race's tool counts `toolUse`, which are kept on the device until the server has taken them; they are
     /// reset in place.
-    /// Its success and end come with those of the Enter that follows; a result that the server turns away fails it,
-    /// and then ends it, once the player has confirmed the refusal.
+    /// Its success and end come with those of the Enter that follows. A result that the server turns away ends it
+    /// when the refusal comes (its pop-up, or the box of a verdict 2, opens) and fails it once the player has
+    /// confirmed that box.
     void requireSubmitResult(Outcome<> outcome) { submit(toolUse, outcome); }
 
 protected:

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/core/json.hpp"
+#include "engine/core/jsonBudget.hpp"
 #include "engine/core/loop.hpp"
 #include "engine/core/moduleState.hpp"
 #include "engine/core/text.hpp"
@@ -125,6 +126,32 @@ TEST(Json, ReadingMakesEveryTextUtf8) {
     EXPECT_TRUE(text.starts_with("aÀ" + mark));
     EXPECT_TRUE(text::isUtf8(text));
     EXPECT_EQ((*read)["list"][0].string(), mark);
+}
+
+// An escape may spell half of a pair, as a server writes a text that was cut in the middle of one: that half is a
+// mark too, and the rest of the reply is read.
+TEST(Json, AnEscapedHalfOfAPairIsAMarkAndTheReplyIsRead) {
+    const std::string mark = "\xEF\xBF\xBD";
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("a\ud800b")", "a" + mark + "b"},
+        {R"("\udc00")", mark},
+        {R"("\uD83D")", mark},
+        {R"("\ud83d\ude00\ud83d")", "😀" + mark},
+        {R"("\udc00\ud83d\ude00")", mark + "😀"},
+        {R"("\ud800\ud800\udc00")", mark + "\xF0\x90\x80\x80"},
+        {R"("\\ud800")", "\\ud800"},
+        {R"("\\\ud800")", "\\" + mark},
+        {R"("\u00e9\"\\")", "é\"\\"},
+    };
+    for (const auto& [sent, made] : cases) {
+        const std::string reply = R"({"list":[)" + sent + "," + sent + R"(],"key\udfff":)" + sent + "}";
+        const std::optional<Json> read = json::parseWithin(reply, 1 << 20, 1);
+        ASSERT_TRUE(read) << sent;
+        EXPECT_EQ((*read)["list"].size(), 1u) << sent;
+        EXPECT_EQ((*read)["list"][0].string(), made) << sent;
+        EXPECT_EQ((*read)["key" + mark].string(), made) << sent;
+    }
+    EXPECT_FALSE(Json::parse(R"("\ud800)")) << "what is no JSON stays so";
 }
 
 TEST(Text, NumbersKeepFourteenDigits) {

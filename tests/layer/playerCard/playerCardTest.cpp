@@ -65,6 +65,15 @@ TEST(PlayerCard, ItsPlaceholderStaysOnlyWhereACallerPutIt) {
     game.wait(100);
     EXPECT_FALSE(unclaimed.parent());
     EXPECT_EQ(taken.parent(), holder);
+
+    // A reply that brings no player, and a quiet refusal, open no card and leave no placeholder either.
+    for (const Json& envelope : {Json{{"Stat", 1}}, Json{{"Stat", 870702}, {"uiType", 2}}}) {
+        SCOPED_TRACE(envelope.dump());
+        game.server().replyNextEnvelope("Basic.GetUser", envelope);
+        const Group unanswered = commonLayer::createRoleInfoLayerNew({.roleId = stranger});
+        game.wait(300);
+        EXPECT_FALSE(unanswered.parent());
+    }
 }
 
 TEST(PlayerCard, TitlesFillTwoRowsColumnByColumnAndATabKeepsItsContent) {

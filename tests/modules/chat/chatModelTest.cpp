@@ -127,6 +127,12 @@ TEST(ChatModel, AMessageKeepsWhatItsScreensShowOfIt) {
     EXPECT_EQ(chatMod::getShownSegments(system.segments).size(), 2u);
     EXPECT_EQ(chatMod::getShownSegments(system.segments)[1].text, system.segments[1].text) << "a second cut is none";
 
+    Json emptyPieces = Json::array();
+    for (int piece = 0; piece < 100'000; ++piece) emptyPieces.push(Json::array({"", 3}));
+    emptyPieces.push(Json::array({"丁", 3}));
+    const ChatMessage hollow = decodeMsgData({{"Type", 1}, {"Msg", emptyPieces.dump()}});
+    EXPECT_EQ(hollow.segments.size(), 500u) << "an empty piece takes a place as well";
+
     const ChatMessage redBox = decodeMsgData({{"Type", 3}, {"Msg", envelope.dump()}});
     EXPECT_EQ(redBox.redBox.msg, chatMod::getShownGreeting(repeated("福", 1000)));
     EXPECT_EQ(common::ulen(redBox.redBox.msg), 41);

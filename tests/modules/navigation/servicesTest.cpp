@@ -216,6 +216,17 @@ TEST_F(Services, NoticesKeptWhenTheBarIsTakenDownComeFirstNextTime) {
     game.expect("新君即位");
 }
 
+// However many empty pieces a notice holds, it is shown as far as its line goes rather than dropped as too big to keep.
+TEST_F(Services, AMarqueeNoticeOfEmptyPiecesEndsWhereItsLineDoes) {
+    Json pieces = Json::array();
+    for (int piece = 0; piece < 100'000; ++piece) pieces.push(Json::array({"", 2}));
+    pieces.push(Json::array({"新君即位", 2}));
+    marqueeMod::addNoticeData(Json::array({pieces}));
+    game.wait(500);
+    EXPECT_TRUE(game.sees("marquee_bg"));
+    EXPECT_FALSE(game.sees("新君即位"));
+}
+
 TEST_F(Services, TheRedDotPollBringsTheNoticesAndAnnouncesTheAuctionOnce) {
     game.tap("内务");
     game.tap("宫中邸报");

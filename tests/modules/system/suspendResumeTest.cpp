@@ -44,6 +44,19 @@ TEST(SuspendResume, ANewInstallationEndsTheOldOneAndCountsFromItsOwnStart) {
     EXPECT_EQ(savedTimeOut(), 3);
 }
 
+TEST(SuspendResume, AQuietlyRefusedResyncLetsTheNextResumeAskAgain) {
+    Client game = Client::inMainCity();
+    game.server().forgetSent();
+    game.server().replyNextEnvelope("Old.GetTime", {{"Stat", 870702}, {"uiType", 2}});
+    game.suspendFor(0);
+    game.wait(second);
+    EXPECT_EQ(sdkFunc::telemetryLog("applicationResumeTimeErr").size(), 1U);
+
+    beAway(game, 5);
+    EXPECT_EQ(game.server().sent("Old.GetTime").size(), 2U);
+    EXPECT_EQ(sdkFunc::telemetryLog("applicationResume").size(), 1U);
+}
+
 TEST(SuspendResume, ALongAbsenceOnTheLoginSceneOnlySetsTheClock) {
     Client game = Client::inMainCity();
     game.open(convertMod::loginScenePath);

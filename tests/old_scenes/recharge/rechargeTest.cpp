@@ -56,7 +56,7 @@ void dragAcrossTheText(Client& game, Point firstMove, double drift) {
 TEST(OldRecharge, APriceIsBoughtThroughTheStoreAndTheTabRedrawsItsGold) {
     Client game = Client::inMainCity();
     openPrices(game);
-    EXPECT_EQ(game.count("首充双倍"), 6);
+    EXPECT_EQ(game.count("首充双倍"), 5) << "his order of 6480 that was credited was its price's first purchase";
     const Count rechargedBefore = gConfigure::achieveJudgeValue().rechargeValue;
     game.expect(text::cat(rechargedBefore, "/"));
     const Count goldBefore = roleRtUtils::getGoldNum();
@@ -71,7 +71,7 @@ TEST(OldRecharge, APriceIsBoughtThroughTheStoreAndTheTabRedrawsItsGold) {
     EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 2 * 300 + 30)
         << "the price's gold, twice on its first purchase, and the gold given with it";
     game.expect(text::cat(goldBefore + 630));
-    EXPECT_EQ(game.count("首充双倍"), 5) << "the price's first purchase is made";
+    EXPECT_EQ(game.count("首充双倍"), 4) << "the price's first purchase is made";
     game.expect(text::cat(rechargedBefore + 300, "/"));  // the VIP progress counts the gold bought
 }
 

@@ -211,6 +211,23 @@ TEST(Catastrophe, AFightScoresAndAFallenMinisterIsRevivedForGold) {
     EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore - 20);
 }
 
+TEST(Catastrophe, AFightThatBringsNoResultLetsTheButtonBeTappedAgain) {
+    for (const Json& envelope : {Json{{"Stat", 1}}, Json{{"Stat", 870702}, {"uiType", 2}}}) {
+        SCOPED_TRACE(envelope.dump());
+        Client game = Client::inMainCity();
+        openFight(game, "一等·凶兽");
+        game.tap("点击选择大臣");
+        game.tapNth("出   战", 1);
+        game.server().replyNextEnvelope("Havoc.Fight", envelope);
+        game.tap("挑战");
+        game.wait(300);
+        EXPECT_FALSE(game.sees("积分+40"));
+        game.tap("挑战");
+        game.expect("积分+40");
+        EXPECT_EQ(game.server().sent("Havoc.Fight").size(), 2u);
+    }
+}
+
 TEST(Catastrophe, TheBeastsAreClearedByTheCountThatTheFightWasSentWith) {
     Client game = Client::inMainCity();
     openFight(game, "一等·凶兽");

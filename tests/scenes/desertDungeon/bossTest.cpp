@@ -293,6 +293,29 @@ TEST(DesertBoss, TheKillerPlaysTheCaveOnceAndEveryoneOpensTheBoxes) {
     game.expect("圣上已领取过宝箱！");
 }
 
+TEST(DesertBoss, ACaveGameWhoseSubmissionBringsNoBoxesClosesTheCave) {
+    for (const Json& envelope : {Json{{"Stat", 1}}, Json{{"Stat", 870702}, {"uiType", 2}}}) {
+        SCOPED_TRACE(envelope.dump());
+        Client game = Client::inMainCity();
+        game.setSwitch("desertBossKillerCave", 1);
+        Json cross = rankSide(true, "顾清辞");
+        cross.set("isMyBoss", true).set("killerOpenEndCd", 100);
+        game.server().replyNext("DesertBoss.EnterRank", {{"localBossData", rankSide(true)}, {"crossBossData", cross}});
+        game.server().replyNext("DesertBoss.EnterKillerPlayCaves",
+                                {{"boxScoreCfg", {{{"needScore", 0}, {"boxIconId", 67113994}}}}});
+        openBoss(game, openFields(true, true));
+        game.tap(cave);
+        game.expect("快速点击进行探索，");
+        game.tap(Point{375, 680});
+        game.tap("btn_close");
+        game.server().replyNextEnvelope("DesertBoss.SubmitScore", envelope);
+        game.tap("确");
+        game.wait(500);
+        EXPECT_FALSE(game.sees("当前探索度 : 1"));
+        EXPECT_TRUE(game.sees("击败者可进入秘境探宝"));
+    }
+}
+
 TEST(DesertBoss, OthersWaitForTheKillerAndTheOlderFormDrawsOneBoxByLuck) {
     Client game = Client::inMainCity();
     game.setSwitch("desertBossKillerCave", 0);

@@ -935,6 +935,23 @@ TEST(DesertTeam, AThreeStarTreasureRunLeadsThroughItsEliteToTheBossAndTheWait) {
     EXPECT_TRUE(game.isIn(Scene::SCENE_DESERT_DUNGEON));
 }
 
+TEST(DesertTeam, AnEnterOfTheNextRunThatBuildsNothingIsAskedAgain) {
+    // A reply without `Body` and a quiet refusal show no box: the next second asks again.
+    for (const Json& envelope : {Json{{"Stat", 1}}, Json{{"Stat", 870702}, {"uiType", 2}}}) {
+        SCOPED_TRACE(envelope.dump());
+        Client game = Client::inMainCity();
+        game.setSwitch("desertNewContent", 1);
+        const Json info = {{"isEnable", 1}, {"mapProp", {2, 237, 0, 2}}, {"curUseMapValue", 1}, {"maxUseMapValue", 3}};
+        Json record = withMap(gameRecord(800, 300, {{"isShowAutoLoot", true}, {"continueMapInfo", info}}), bossMap(0));
+        game.server().replyAlways("Desert.RefreshGobi", poll(record, {{"continueMapInfo", info}}));
+        game.server().replyNextEnvelope("Desert.EnterMultiMap", envelope);
+        openGame(game, withMap(Json(record).set("continueMapInfo", info), bossMap(300)));
+        game.expect("队伍信息");
+        game.wait(6000);
+        EXPECT_GE(game.server().sent("Desert.EnterMultiMap").size(), 2U);
+    }
+}
+
 TEST(DesertTeam, ARefusedEnterOfTheNextRunIsAskedAgainOnlyOnceItsBoxIsConfirmed) {
     Client game = Client::inMainCity();
     game.setSwitch("desertNewContent", 1);

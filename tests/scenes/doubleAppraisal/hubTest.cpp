@@ -1,11 +1,14 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/text.hpp"
 #include "engine/scene/sceneManager.hpp"
 #include "modules/navigation/params/doubleAppraisal.hpp"
 #include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "modules/system/timeMod.hpp"
+#include "scenes/doubleAppraisal/game/model.hpp"
+#include "scenes/doubleAppraisal/game/scene.hpp"
 #include "scenes/doubleAppraisal/main/model.hpp"
 #include "scenes/doubleAppraisal/main/scene.hpp"
 #include "support/client.hpp"
@@ -290,6 +293,49 @@ TEST(AppraisalHub, ATeamWithTheVipCardReachesTheLuckyPoolOnceItOpens) {
     game.tap("btn_luckpool");
     game.wait(500);
     EXPECT_EQ(sceneManager::currentSceneName(), doubleAppraisalLuckPoolPath);
+}
+
+/// The stand-in scores a chapter when it is passed: the pass view, the board that follows and the hub tell one score,
+/// and reveals that pass nothing leave the board and the hub at the score they had.
+TEST(AppraisalHub, ThePassedChaptersScoreIsOneOnTheBoardAndTheHub) {
+    Client game = Client::inMainCity();
+    openHub(game);
+    createTeam(game, "金玉", false);
+    game.expect(startButton);
+    hubScene().showCheckSingleView();
+    game.tap("确");
+    game.wait(1500);
+    ASSERT_EQ(sceneManager::currentSceneName(), doubleAppraisalBoardPath);
+    game.expect("个人积分: 0");
+    game.tapNth("appraisal_box.png", 1);
+    game.wait(3500);
+    game.tap("btn_close7");
+    game.tap("暂时退出");
+    game.expect("个人积分：0");
+
+    game.tap(startButton);
+    game.wait(1500);
+    ASSERT_EQ(sceneManager::currentSceneName(), doubleAppraisalBoardPath);
+    game.expect("个人积分: 0");
+    // Free keys, then gold, until the chapter's goal is reached.
+    auto& board = *dynamic_cast<doubleAppraisal::game::BoardScene*>(sceneManager::currentScene())->model;
+    board.setGoldCostTipState(true);
+    board.setSecondTipState(true);
+    for (int reveal = 0; reveal < 8 && !game.sees("点击屏幕继续游戏"); ++reveal) {
+        game.tapNth("appraisal_box.png", 1);
+        game.wait(3500);
+    }
+    Count gained = 0;
+    for (const std::string& shown : game.texts())
+        if (shown.starts_with("个人积分：")) gained = std::stoll(shown.substr(std::string_view("个人积分：").size()));
+    ASSERT_GT(gained, 0) << "the pass view's score";
+    game.tap("点击屏幕继续游戏");
+    game.expect("当前关卡：2");
+    game.expect(text::cat("个人积分: ", gained));
+    game.wait(1500);
+    game.tap("btn_close7");
+    game.tap("暂时退出");
+    game.expect(text::cat("个人积分：", gained));
 }
 
 /// The team commands that the board sends too report a refusal or a lost connection by the pop-up alone, on the hub

@@ -9,6 +9,7 @@
 #include "scenes/catastrophe/buyAndFight/view.hpp"
 #include "scenes/catastrophe/main/rankView.hpp"
 #include "scenes/catastrophe/main/rewardView.hpp"
+#include "scenes/frame/outcomes.hpp"
 #include "scenes/frame/polls.hpp"
 
 namespace catastrophe {
@@ -120,7 +121,8 @@ void FightScene::reviveMinister(int ministerId, Fn<void()> onSuccess) {
 }
 
 void FightScene::attack(int id, int ministerId, Fn<void(const AttackResult&)> onSuccess, Fn<void()> onFail) {
-    model->request_attack(id, ministerId, {.onSuccess = onSuccess, .onFail = onFail});
+    // A fight that brought no result, a reply without `Body` or a quiet refusal too, frees the fight button.
+    model->request_attack(id, ministerId, failingAtEnd<AttackResult>(std::move(onSuccess), std::move(onFail)));
 }
 
 void FightScene::repair(Fn<void(const Awards&)> onSuccess) {

@@ -12,6 +12,7 @@
 #include "scenes/desertDungeon/bossTheme/views/fightView.hpp"
 #include "scenes/desertDungeon/bossTheme/views/rankView.hpp"
 #include "scenes/desertDungeon/component/component.hpp"
+#include "scenes/frame/outcomes.hpp"
 
 // A failed Enter or Refresh leaves for the hub once its pop-up is confirmed; other failures change nothing.
 namespace desertDungeon::boss {
@@ -142,12 +143,14 @@ void BossScene::openCrossBoxOld(Fn<void(const OpenBoxOldResult&)> funcCallBack) 
     model->request_openCrossBoxOld({funcCallBack});
 }
 
+// A submitted cave game that brought no boxes, a reply without `Body` or a quiet refusal too, closes the cave.
 void BossScene::killerOpenCrossBox(Count score, Fn<void(const KillerResult&)> funcCallBack, Fn<void()> errorAfter) {
-    model->request_killerOpenCrossBox(score, {funcCallBack, errorAfter});
+    model->request_killerOpenCrossBox(score,
+                                      failingAtEnd<KillerResult>(std::move(funcCallBack), std::move(errorAfter)));
 }
 
 void BossScene::killerOpenCrossBoxOld(Count score, Fn<void(const Json& box)> funcCallBack, Fn<void()> errorAfter) {
-    model->request_killerOpenCrossBoxOld(score, {funcCallBack, errorAfter});
+    model->request_killerOpenCrossBoxOld(score, failingAtEnd<Json>(std::move(funcCallBack), std::move(errorAfter)));
 }
 
 void BossScene::getScoreCfg(Fn<void(const std::vector<ScoreThreshold>&)> funcCallBack) {

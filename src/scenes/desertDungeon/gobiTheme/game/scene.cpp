@@ -1,5 +1,7 @@
 #include "scenes/desertDungeon/gobiTheme/game/scene.hpp"
 
+#include <memory>
+
 #include "engine/scene/sceneManager.hpp"
 #include "launch/screen.hpp"
 #include "lib/func/prompt.hpp"
@@ -9,6 +11,7 @@
 #include "modules/navigation/params/desert.hpp"
 #include "modules/player/propMod.hpp"
 #include "modules/system/timeMod.hpp"
+#include "net/dataNetMod.hpp"
 #include "scenes/desertDungeon/autoScriptManager.hpp"
 #include "scenes/desertDungeon/main/model.hpp"
 
@@ -499,11 +502,14 @@ void GameScene::openWaitResultBox(int frameStyle, const Awards& rewards, std::op
         .onObserveExit = guard([this] { goBack(); }),
         .onExit = guard([this] { model->requestGameOverWaitExit({guard([this] { goBack(); })}); }),
         .onContinueGame = guard([this] {
-            // One enter in flight; after a refusal the next waits for its box to be confirmed.
-            if (isEntering) return;
+            // One enter in flight, and none while an error is read: after a refusal the next waits for its box to
+            // be confirmed.
+            if (isEntering || dataNetMod::isErrorViewShown()) return;
             isEntering = true;
             model->isInitMapScriptData = false;
-            model->request_enterTreasureMap({guard([this](int) {
+            const auto isBuilt = std::make_shared<bool>(false);
+            model->request_enterTreasureMap({.onSuccess = guard([this, isBuilt](int) {
+                                                 *isBuilt = true;
                                                  generateMap();
                                                  gameView->nextMapEffect(guard([this] {
                                                      isEntering = false;
@@ -511,7 +517,11 @@ void GameScene::openWaitResultBox(int frameStyle, const Awards& rewards, std::op
                                                      waitBox = {};
                                                  }));
                                              }),
-                                             guard([this] { isEntering = false; })});
+                                             // An enter that built no run frees the next at its end: a refusal, a quiet
+                                             // one too, a lost reply or a reply without `Body`.
+                                             .onEnd = guard([this, isBuilt] {
+                                                 if (!*isBuilt) isEntering = false;
+                                             })});
         }),
         .onContinueMapSetting = guard([this] {
             const ContinueMapInfo held = model->continueMapInfo.value_or(ContinueMapInfo{.mapProp = {2, 237, 0, 0}});
