@@ -76,24 +76,39 @@ int myAreaId(Call& call) { return me(call).areaId; }
 /// `myScore` for his area and `enemyScore` for the other, one block for every emperor of that area, which their
 /// sorties and their looks move. Every round is fought from the same scores afresh.
 Json& areaBattle(Call& call) {
+    constexpr Count myScoreAtFirst = 360, enemyScoreAtFirst = 240;
     Json& areas = call.shared("anabasisAreas");
     const std::string key = std::to_string(myAreaId(call));
     const Count round = calendar::roundOf(calendar::expedition, call.world.now()).begin;
-    if (!areas[key].isObject() || areas[key]["round"].count() != round)
-        areas.set(key, {{"round", round}, {"myScore", 360}, {"enemyScore", 240}});
+    if (!areas[key].isObject() || areas[key]["round"].count() != round) {
+        // The battle of the round before stands as it ended; one that nobody here saw ended as it began.
+        const Json& before = areas[key];
+        const bool hasSeenTheLast = before.isObject() && before["round"].count() == round - calendar::expedition.every;
+        const bool hasLostTheLast = hasSeenTheLast ? before["myScore"].count() < before["enemyScore"].count()
+                                                   : myScoreAtFirst < enemyScoreAtFirst;
+        areas.set(key, {{"round", round},
+                        {"myScore", myScoreAtFirst},
+                        {"enemyScore", enemyScoreAtFirst},
+                        {"hasLostTheLast", hasLostTheLast}});
+    }
     return areas.edit(key);
 }
 
+/// The stand-in players of the personal ranking, the first of them the best: the odd ones of the enemy's area, the
+/// even ones of the player's.
+Json standInGeneral(Count index) { return {{"name", text::cat("远征名将", index)}, {"headId", 1001 + index % 9}}; }
+/// The best general of one side of the player's battle, whom its report and the hub name.
+Json bestGeneral(bool isOfMyArea) { return standInGeneral(isOfMyArea ? 2 : 1); }
+
 Json notice(Call& call, int index, Count now) {
     const int type = index % 3 + 1;
-    Json row = {{"noteType", type},
-                {"strArea", areaName(index % 2 == 0 ? myAreaId(call) : enemyAreaId)},
-                {"name", "远征将军" + std::to_string(index)},
-                {"areaType", index % 2 == 0 ? myAreaId(call) : enemyAreaId},
-                {"wintimes", 2 + index % 5},
-                {"noteTime", now - index * 600},
-                {"isMyArea", index % 2 == 0 ? 1 : 0}};
-    if (type == 2) row.set("strArea2", areaName(enemyAreaId)).set("name2", "铁骑校尉");
+    const bool isMine = index % 2 == 0;
+    const int actor = isMine ? myAreaId(call) : enemyAreaId;
+    Json row = {{"noteType", type},          {"strArea", areaName(actor)}, {"name", "远征将军" + std::to_string(index)},
+                {"areaType", actor},         {"wintimes", 2 + index % 5},  {"noteTime", now - index * 600},
+                {"isMyArea", isMine ? 1 : 0}};
+    // A streak is ended by a general of the other side.
+    if (type == 2) row.set("strArea2", areaName(isMine ? enemyAreaId : myAreaId(call))).set("name2", "铁骑校尉");
     return row;
 }
 
@@ -103,6 +118,24 @@ bool isSigned(Call& call) {
     Json& state = cycle(call);
     return state["signedUp"].boolean() || state["isEnter"].integer() != 0;
 }
+
+/// A line-up stands on the battlefield from the battle's start, or from a late sign-up.
+Count onTheFieldSince(Call& call) {
+    Json& state = cycle(call);
+    return std::max(state["start"].count(), state["signedUpAt"].count());
+}
+
+/// The attacks on the player's line-up so far: one an hour while it stands on the battlefield until the battle ends,
+/// twelve at most. One who never signed up has none.
+Count defenceRecords(Call& call) {
+    constexpr Count mostRecords = 12;
+    if (!isSigned(call)) return 0;
+    const Count until = std::min(call.world.now(), cycle(call)["end"].count());
+    return std::clamp<Count>((until - onTheFieldSince(call)) / calendar::hour, 0, mostRecords);
+}
+
+/// The battle-info button carries a badge while attacks wait that the player has not seen in his records.
+int defendFlag(Call& call) { return defenceRecords(call) > cycle(call)["defenceSeen"].count() ? 1 : 0; }
 
 /// Whether the player takes part, as the sign-up screen and the hub both say it: 0 signed up and 2 not yet while
 /// sign-up runs, 1 and -1 afterwards.
@@ -168,7 +201,7 @@ Json enter(Call& call) {
                 {"challengeState", state["challengeState"]},
                 {"fightNumInfo", fightNumInfo(call)},
                 {"notices", Json::array({notice(call, 1, call.world.now())})},
-                {"defendFlag", 1},
+                {"defendFlag", defendFlag(call)},
                 {"activityAwardFlag", hasClaim(call) ? 1 : 0},
                 {"chatId", "anabasis-1"}});
     if (state.has("fightId")) body.set("fightId", state["fightId"]);
@@ -185,9 +218,7 @@ Json enter(Call& call) {
         const bool hasWon = war["myScore"].count() >= war["enemyScore"].count();
         body.set("isWin", hasWon ? 1 : 4);
         // The best general of the last battle, whose report names him too.
-        body.set(
-            "mvpInfo",
-            {{"strArea", areaName(hasWon ? myAreaId(call) : enemyAreaId)}, {"headId", 1001}, {"name", "远征将军1"}});
+        body.set("mvpInfo", bestGeneral(hasWon).merge({{"strArea", areaName(hasWon ? myAreaId(call) : enemyAreaId)}}));
     }
     // A grade change is announced once.
     if (state.has("gradeInfo")) {
@@ -486,11 +517,8 @@ Ranking personalStanding(Call& call, std::optional<std::string> area = std::null
     const std::string myArea = areaName(myAreaId(call)), enemyArea = areaName(enemyAreaId);
     Json others = Json::array();
     for (Count other = 1; other <= rankedPlayers; ++other)
-        others.push({{"name", text::cat("远征名将", other)},
-                     {"headId", 1001 + other % 9},
-                     {"areaStr", other % 2 == 0 ? myArea : enemyArea},
-                     {"grade", "甲"},
-                     {"score", 3'000 - (other - 1) * 250}});
+        others.push(standInGeneral(other).merge(
+            {{"areaStr", other % 2 == 0 ? myArea : enemyArea}, {"grade", "甲"}, {"score", 3'000 - (other - 1) * 250}}));
     // Only those who take part are ranked, each by what he scored: one who has not yet looked at the battlefield in
     // this round stands at the score that his hub begins with.
     const Count round = calendar::roundOf(calendar::expedition, call.world.now()).begin;
@@ -542,10 +570,16 @@ Json personalRanking(Call& call, bool isWholeBattle) {
     Ranking standing = isWholeBattle ? personalStanding(call) : personalStanding(call, areaName(myAreaId(call)));
     Json body = {
         {"myRank", shownRank(standing.myRank)}, {"myScore", cycle(call)["personalScore"]}, {"rankList", standing.rows}};
-    if (!isWholeBattle) {
-        for (Json& row : body.edit("rankList").editItems()) row.erase("areaStr");
-        body.set("mobFlag", hasWorshippedToday(call) ? mobDone : standing.rows.empty() ? mobUnavailable : mobOpen);
+    const std::string myArea = areaName(myAreaId(call));
+    for (Json& row : body.edit("rankList").editItems()) {
+        // The whole battle's list marks the players of the other side.
+        if (isWholeBattle)
+            row.set("isMyArea", row["areaStr"].string() == myArea ? 1 : 0);
+        else
+            row.erase("areaStr");
     }
+    if (!isWholeBattle)
+        body.set("mobFlag", hasWorshippedToday(call) ? mobDone : standing.rows.empty() ? mobUnavailable : mobOpen);
     return body;
 }
 
@@ -575,7 +609,8 @@ Json areaRanking(Call& call) {
 }
 
 /// The last battles of the ranked areas, two by two as they stand: each names its winner first, with the winner's
-/// best general, and the player's own battle, against the area that the hub sets him against, comes first.
+/// best general, and the player's own battle, against the area that the hub sets him against, comes first. Until the
+/// round's battle is over, the last battle is the round's before, whose result stays as it was.
 Json lastBattleReport(Call& call) {
     const std::string myAreaName = areaName(myAreaId(call)), enemyAreaName = areaName(enemyAreaId);
     const Json ranked = areaRanking(call)["rankList"];
@@ -583,7 +618,9 @@ Json lastBattleReport(Call& call) {
     for (const Json& row : ranked)
         if (row["areaStr"].string() != myAreaName && row["areaStr"].string() != enemyAreaName)
             others.emplace_back(row["areaStr"].string(), row["score"].count());
-    const bool hasWon = areaBattle(call)["myScore"].count() >= areaBattle(call)["enemyScore"].count();
+    const Json& war = areaBattle(call);
+    const bool isOver = call.world.now() >= cycle(call)["end"].count();
+    const bool hasWon = isOver ? war["myScore"].count() >= war["enemyScore"].count() : !war["hasLostTheLast"].boolean();
     Json rows = Json::array();
     const auto add = [&rows](const std::string& winner, const std::string& loser, const std::string& mvp) {
         rows.push({{"firstAreaStr", winner},
@@ -592,12 +629,12 @@ Json lastBattleReport(Call& call) {
                    {"mvpAreaStr", winner},
                    {"mvpName", mvp}});
     };
-    add(hasWon ? myAreaName : enemyAreaName, hasWon ? enemyAreaName : myAreaName, "远征将军1");
+    add(hasWon ? myAreaName : enemyAreaName, hasWon ? enemyAreaName : myAreaName, bestGeneral(hasWon)["name"].string());
     for (std::size_t first = 0; first + 1 < others.size(); first += 2) {
         const auto& [one, oneScore] = others[first];
         const auto& [other, otherScore] = others[first + 1];
         add(oneScore >= otherScore ? one : other, oneScore >= otherScore ? other : one,
-            text::cat("远征将军", rows.size() + 1));
+            text::cat("远征骁将", rows.size() + 1));
     }
     return {{"rankList", rows}};
 }
@@ -665,7 +702,7 @@ const Feature anabasis([] {
         return ok(lineUpReply(call).merge({{"isUpdate", canChangeLineUp(call) ? 1 : 0},
                                            {"vicPercent", 0.2},
                                            {"oneHeartPercent", Json::array({0, 0, 0, 0, 0, 0.1, 0.2, 0.3, 0.4, 0.5})},
-                                           {"defendFlag", 1},
+                                           {"defendFlag", defendFlag(call)},
                                            {"forecastRank", 20},
                                            {"ministerList", ministerList(call)}}));
     });
@@ -702,28 +739,28 @@ const Feature anabasis([] {
     });
 
     on("Anabasis.GetDefendList", [](Call& call) {
-        // A line-up is attacked once an hour from when it stands on the battlefield: from the battle's start, or from
-        // a late sign-up. One who never signed up has no records.
-        constexpr Count perPage = 6, mostRecords = 12;
+        constexpr Count perPage = 6;
         Json& state = cycle(call);
-        const Count since = std::max(state["start"].count(), state["signedUpAt"].count());
-        const Count inAll =
-            isSigned(call) ? std::clamp<Count>((call.world.now() - since) / calendar::hour, 0, mostRecords) : 0;
+        const Count inAll = defenceRecords(call);
+        state.set("defenceSeen", inAll);
         const Count pages = (inAll + perPage - 1) / perPage;
         if (pages == 0) return ok({{"totalPage", 0}, {"currentPage", 0}, {"defendList", Json::array()}});
         const Count page = std::clamp<Count>(call["pageIndex"].count(1), 1, pages);
+        const Count since = onTheFieldSince(call);
         Json records = Json::array();
+        // The newest first; each attack keeps its own moment and its own enemy.
         for (Count serial = (page - 1) * perPage + 1; serial <= std::min(page * perPage, inAll); ++serial) {
+            const Count attack = inAll - serial + 1;
             records.push({{"strArea", areaName(enemyAreaId)},
-                          {"name", "来犯之敌" + std::to_string(serial)},
+                          {"name", "来犯之敌" + std::to_string(attack)},
                           {"grade", "甲"},
-                          {"strTime", inServersZone(call.world.now() - serial * 3600, "%Y-%m-%d %H:%M")},
+                          {"strTime", inServersZone(since + attack * calendar::hour, "%Y-%m-%d %H:%M")},
                           {"ministerName", "张廷玉"},
                           {"ministerId", 2},
-                          {"defendTimes", serial % 4},
-                          {"score", serial % 3 == 0 ? 5 : -3 * serial},
-                          {"isAllKill", serial % 5 == 0 ? 1 : 0},
-                          {"defendType", serial % 2 + 1}});
+                          {"defendTimes", attack % 4},
+                          {"score", attack % 3 == 0 ? 5 : -3 * attack},
+                          {"isAllKill", attack % 5 == 0 ? 1 : 0},
+                          {"defendType", attack % 2 + 1}});
         }
         return ok({{"totalPage", pages}, {"currentPage", page}, {"defendList", records}});
     });

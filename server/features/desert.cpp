@@ -328,10 +328,15 @@ Json watchedTeam(const World& world, const Watched& game) {
 /// The start of the round of the others' games that holds now.
 Count gamesRound(const World& world) { return world.now() - world.now() % gameRound; }
 
+/// Whether the player has taken the chest of that game in the round that runs now: every game has its own.
+bool hasTakenChest(Call& call, std::string_view teamId) {
+    return call.state("desertChest")["taken"][teamId].count() == gamesRound(call.world);
+}
+
 Json watch(Call& call) {
     for (const Watched& game : watchedGames) {
         if (call["matchingTeamId"].string() != game.teamId || !othersPlay(call.world)) continue;
-        call.state("desertChest").set("watchedRound", gamesRound(call.world));
+        call.state("desertChest").set("watchedRound", gamesRound(call.world)).set("watchedTeam", game.teamId);
         const Json shown = watchedTeam(call.world, game);
         // The watched team opens a cell every few seconds; its members stand on the cells they opened last.
         const Count opened = shown["gameTime"].count() / 5;
@@ -357,7 +362,7 @@ Json watch(Call& call) {
                      {"allEliteMonster", 3},
                      {"mapData", desertTeam::watchedMap(0, opened)}}},
                    {"continueMapInfo", {{"isEnable", 1}, {"mapProp", item(mapItem, 1)}, {"isLastMap", 0}}},
-                   {"treasureChestState", call.state("desertChest")["taken"].boolean() ? 2 : 1},
+                   {"treasureChestState", hasTakenChest(call, game.teamId) ? 2 : 1},
                    {"maxTreasureChest", 3}});
     }
     return refuse("副本已结束");
@@ -550,11 +555,14 @@ const Feature desertFeature([] {
     on("Desert.Scramble", [](Call& call) {
         // The chest is a watched game's, for one who watches it while it runs.
         Json& chest = call.state("desertChest");
+        const std::string teamId = chest["watchedTeam"].string();
         if (!othersPlay(call.world) || !chest.has("watchedRound") ||
-            chest["watchedRound"].count() != gamesRound(call.world))
+            chest["watchedRound"].count() != gamesRound(call.world) ||
+            (call["matchingTeamId"].exists() && call["matchingTeamId"].string() != teamId))
             return refuse("副本已结束");
-        if (chest["taken"].boolean()) return refuse("观战宝箱已领取");
-        chest.set("taken", true);
+        if (hasTakenChest(call, teamId)) return refuse("观战宝箱已领取");
+        if (!chest["taken"].isObject()) chest.set("taken", Json::object());
+        chest.edit("taken").set(teamId, gamesRound(call.world));
         return ok({{"rewards", grant(call, Json::array({gold(20), item(mapItem, 1)}))}});
     });
     on("Desert.Watching", watch);

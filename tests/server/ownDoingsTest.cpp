@@ -146,15 +146,38 @@ TEST_F(OwnDoings, TheDesertHubSaysThatAFallenBossHasLeft) {
     look(true, true);
 }
 
-// The stars of his own area, and a worship of them that pays once a day, kept in his record over a new login.
+// Every watched game has its own chest: one taken from an earlier game leaves the chest of the game that runs now
+// open to him, and the chest of another game is not his to take.
+TEST_F(OwnDoings, EachWatchedGameOfTheDesertHasItsOwnChest) {
+    const auto watch = [this](const char* team) {
+        return body("newPlayer", "Desert.Watching", {{"matchingTeamId", team}, {"roomId", std::string("r") + team}});
+    };
+    EXPECT_EQ(watch("9001")["treasureChestState"], 1);
+    EXPECT_EQ(reply("newPlayer", "Desert.Scramble", {{"matchingTeamId", "9002"}})["Stat"], 0) << "not watched";
+    EXPECT_FALSE(body("newPlayer", "Desert.Scramble", {{"matchingTeamId", "9001"}})["rewards"].empty());
+    EXPECT_EQ(watch("9001")["treasureChestState"], 2);
+    EXPECT_EQ(reply("newPlayer", "Desert.Scramble", {{"matchingTeamId", "9001"}})["Stat"], 0) << "taken";
+    EXPECT_EQ(watch("9002")["treasureChestState"], 1) << "another game";
+
+    world.clockOffset += 10 * 60;
+    EXPECT_EQ(watch("9001")["treasureChestState"], 1) << "the next game";
+    Json given = Json::array();
+    body("newPlayer", "Desert.Scramble", {{"matchingTeamId", "9001"}}, &given);
+    EXPECT_FALSE(given.empty());
+}
+
+// The stars of his own area, where the whole battle's list marks the other side's players, and a worship of them that
+// pays once a day, kept in his record over a new login.
 TEST_F(OwnDoings, AWorshipOfTheAreasStarsPaysOnceADayAndIsKept) {
     for (const char* mark : marks) {
         SCOPED_TRACE(mark);
         const Json hub = body(mark, "Anabasis.Enter");
         const std::string enemy = areaName(hub["enemyAreaId"].integer());
         std::set<std::string> ofTheEnemy;
-        for (const Json& row : body(mark, "Anabasis.AreaLeaderBorad")["rankList"])
+        for (const Json& row : body(mark, "Anabasis.AreaLeaderBorad")["rankList"]) {
             if (row["areaStr"] == enemy) ofTheEnemy.insert(row["name"].string());
+            EXPECT_EQ(row["isMyArea"], row["areaStr"] == enemy ? 0 : 1) << "the other side is marked";
+        }
         ASSERT_FALSE(ofTheEnemy.empty());
         const Json stars = body(mark, "Anabasis.AreaStar");
         ASSERT_FALSE(stars["rankList"].empty());
@@ -181,6 +204,61 @@ TEST_F(OwnDoings, AWorshipOfTheAreasStarsPaysOnceADayAndIsKept) {
     EXPECT_FALSE(given.empty());
 }
 
+// A streak that a notice says was ended was ended by a general of the other side of the battle.
+TEST_F(OwnDoings, AnEndedStreakOfTheExpeditionIsTheOtherSidesOwn) {
+    const Json hub = body("newPlayer", "Anabasis.Enter");
+    const std::set<std::string> battle = {areaName(hub["myAreaId"].integer()), areaName(hub["enemyAreaId"].integer())};
+    Json notices = hub["notices"];
+    for (const Json& row : body("newPlayer", "Anabasis.GetNotices")["notices"]) notices.push(row);
+    Count ended = 0;
+    for (const Json& row : notices) {
+        if (row["noteType"] != 2) continue;
+        ++ended;
+        EXPECT_NE(row["strArea"], row["strArea2"]) << row.dump();
+        EXPECT_TRUE(battle.contains(row["strArea2"].string())) << row.dump();
+    }
+    EXPECT_GT(ended, 1);
+}
+
+// The last battle's report tells a battle that has ended, and that result stays: looks and sorties of the battle that
+// runs move nothing in it; once this battle is over it is this battle's, as the hub says, with the same best general,
+// and so through the next.
+TEST_F(OwnDoings, TheExpeditionsLastBattleStaysAsItEnded) {
+    const Json hub = body("newPlayer", "Anabasis.Enter");
+    const std::string mine = areaName(hub["myAreaId"].integer()), enemy = areaName(hub["enemyAreaId"].integer());
+    const auto report = [this] { return body("newPlayer", "Anabasis.LastBattleReport")["rankList"][0]; };
+    // The best general of the battle is a player of the winning area, on the personal ranking and wherever he is named.
+    const auto expectBestOf = [this](const std::string& area, const Json& name) {
+        SCOPED_TRACE(area + " " + name.string());
+        Count ranked = 0;
+        for (const Json& row : body("newPlayer", "Anabasis.AreaLeaderBorad")["rankList"])
+            if (row["name"] == name) ranked += row["areaStr"] == area ? 1 : 100;
+        EXPECT_EQ(ranked, 1);
+        for (const Json& notice : body("newPlayer", "Anabasis.GetNotices")["notices"])
+            if (notice["name"] == name) {
+                EXPECT_EQ(notice["strArea"], area);
+            }
+    };
+    ASSERT_GT(hub["endCd"].count(), 0) << "the battle runs";
+    EXPECT_EQ(report()["firstAreaStr"], mine) << "the battle before ended as it began";
+    expectBestOf(mine, report()["mvpName"]);
+    for (int look = 0; look < 20; ++look) body("newPlayer", "Anabasis.Enter");
+    const Json later = body("newPlayer", "Anabasis.Enter");
+    ASSERT_GT(later["enemyScore"].count(), later["myScore"].count());
+    EXPECT_EQ(report()["firstAreaStr"], mine) << "the battle that runs is not the last";
+
+    world.clockOffset += later["endCd"].count() + calendar::hour;
+    const Json over = body("newPlayer", "Anabasis.Enter");
+    EXPECT_EQ(over["isWin"], 4);
+    EXPECT_EQ(over["mvpInfo"]["strArea"], enemy);
+    EXPECT_EQ(report()["firstAreaStr"], enemy);
+    EXPECT_EQ(report()["mvpName"], over["mvpInfo"]["name"]);
+    expectBestOf(enemy, over["mvpInfo"]["name"]);
+    world.clockOffset += calendar::expedition.every - 2 * calendar::day;
+    ASSERT_GT(body("newPlayer", "Anabasis.Enter")["endCd"].count(), 0) << "the next round's battle runs";
+    EXPECT_EQ(report()["firstAreaStr"], enemy) << "its report tells the round before";
+}
+
 // Only a line-up on the battlefield has been attacked: one who never took part has no defence records.
 TEST_F(OwnDoings, OnlyALineUpOnTheBattlefieldHasDefenceRecords) {
     for (const auto& [mark, isOnTheField] : {std::pair{"established", true}, {"newPlayer", false}}) {
@@ -190,8 +268,18 @@ TEST_F(OwnDoings, OnlyALineUpOnTheBattlefieldHasDefenceRecords) {
     }
     body("newPlayer", "Anabasis.SetLineUps", {{"postType", 1}});
     EXPECT_TRUE(body("newPlayer", "Anabasis.GetDefendList")["defendList"].empty()) << "none before he signed up";
+    EXPECT_EQ(body("newPlayer", "Anabasis.Enter")["defendFlag"], 0) << "no attack, no badge";
     world.clockOffset += 2 * calendar::hour + 1;
-    EXPECT_EQ(body("newPlayer", "Anabasis.GetDefendList")["defendList"].size(), 2u) << "one an hour since";
+    EXPECT_EQ(body("newPlayer", "Anabasis.Enter")["defendFlag"], 1) << "attacks that he has not seen";
+    const Json records = body("newPlayer", "Anabasis.GetDefendList")["defendList"];
+    EXPECT_EQ(records.size(), 2u) << "one an hour since";
+    EXPECT_EQ(body("newPlayer", "Anabasis.Enter")["defendFlag"], 0) << "seen";
+    // An hour on, a third attack comes first; the two before keep their moments.
+    world.clockOffset += calendar::hour;
+    const Json later = body("newPlayer", "Anabasis.GetDefendList")["defendList"];
+    ASSERT_EQ(later.size(), 3u);
+    EXPECT_EQ(later[1], records[0]);
+    EXPECT_EQ(later[2], records[1]);
 }
 
 // The walking items come on the first visit of each day of the walk, and on the day of claims, when nobody may walk,
