@@ -233,3 +233,36 @@ TEST_F(OwnPast, ThePrincesDuelBeginsFromWhatHisPrinceDid) {
     EXPECT_EQ(kept[0], 4) << "the streak that his record holds";
     EXPECT_EQ(body("established", "RoyalWar.DefendMessage")["Log"].size(), 3u);
 }
+
+// The pass begins with nothing reached: no level to claim, and each task as far as his own doings have taken it.
+TEST_F(OwnPast, TheBattlePassShowsOnlyTheLevelsAndTasksThatHeReached) {
+    const auto task = [](const Json& pass, int id) {
+        for (const Json& each : pass["fightTaskList"])
+            if (each["taskId"] == id) return each;
+        return Json();
+    };
+    const Json fresh = body("newPlayer", "Boisterous.Enter");
+    EXPECT_EQ(fresh["myLevel"]["level"], 0);
+    EXPECT_EQ(fresh["myLevel"]["curLevelExp"], 0);
+    for (const Json& level : fresh["levelList"]) {
+        EXPECT_EQ(level["freeInfo"]["state"], 0) << level.dump();
+        EXPECT_EQ(level["payInfo"]["state"], 0) << level.dump();
+    }
+    EXPECT_FALSE(fresh["awardRedPoint"].boolean());
+    EXPECT_EQ(task(fresh, 101)["curNum"], 1) << "he logged in today";
+    EXPECT_EQ(task(fresh, 101)["state"], 1);
+    for (const int id : {102, 103, 104, 105, 106}) {
+        EXPECT_EQ(task(fresh, id)["curNum"], 0) << id;
+        EXPECT_EQ(task(fresh, id)["state"], 0) << id;
+        EXPECT_FALSE(task(fresh, id).has("counts")) << "the reply keeps its form";
+    }
+
+    body("newPlayer", "QinZheng.Collect", {{"LevyType", 1}});
+    EXPECT_EQ(task(body("newPlayer", "Boisterous.Enter"), 102)["curNum"], 1) << "one levy collected";
+    EXPECT_EQ(task(body("established", "Boisterous.Enter"), 102)["curNum"], 0) << "his levy is not the other's";
+
+    body("newPlayer", "Boisterous.Complete", {{"taskId", "101"}});
+    const Json after = body("newPlayer", "Boisterous.Enter");
+    EXPECT_EQ(after["myLevel"]["curLevelExp"], 100) << "the login task's experience";
+    EXPECT_EQ(task(after, 101)["state"], 2);
+}
