@@ -141,6 +141,8 @@ const std::vector<std::vector<Step>> paths = {
     // The chest of a watched game is for its watcher.
     {{"Desert.Watching", {{"matchingTeamId", "9001"}}}, {"Desert.Scramble"}},
     {{"JiaoChangUnion.getAchievementReward", {{"isOneKey", true}}}},
+    // The dungeon's first stage, once his fights of the days before reached it.
+    {{"UnionDungeon.OneKeyAward", {{"awardType", 1}}, 0, {}, {{"unionDungeon", {{"earlierLv", 6}}}}}},
     {{"Havoc.Exchange", {{"id", 40}}}},
     {{"Desert.ZombieExchange", {{"PropsID", 237}, {"Num", 1}, {"Integral", 100}}}},
     {{"Havoc.Fight", {{"id", 1}, {"ministerId", 1}}}, {"Havoc.MonsterAward", {{"id", 1}}}},

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "server/dispatch.hpp"
+#include "server/periods.hpp"
 #include "support/sandbox.hpp"
 #include "support/testServer.hpp"
 
@@ -265,4 +266,27 @@ TEST_F(OwnPast, TheBattlePassShowsOnlyTheLevelsAndTasksThatHeReached) {
     const Json after = body("newPlayer", "Boisterous.Enter");
     EXPECT_EQ(after["myLevel"]["curLevelExp"], 100) << "the login task's experience";
     EXPECT_EQ(task(after, 101)["state"], 2);
+}
+
+// One who joins a union has fought none of its dungeon's days: its stages count only the box levels of his own fights.
+TEST_F(OwnPast, TheUnionDungeonCountsTheBoxLevelsOfHisOwnFights) {
+    world.players["newPlayer"].edit("role").set("myUnionInfo", Json{{"unionName", "紫禁之巅"}, {"position", 3}});
+    const auto open = [&] {
+        int stages = 0;
+        const Json list = body("newPlayer", "UnionDungeon.AwardList");
+        for (const char* kind : {"singleAward", "groupAward"})
+            for (const Json& stage : list[kind]) stages += stage["state"] == 0 ? 1 : 0;
+        return stages;
+    };
+    EXPECT_EQ(body("newPlayer", "UnionDungeon.AwardList")["totalLv"], 0);
+    EXPECT_EQ(open(), 0);
+    EXPECT_EQ(body("newPlayer", "UnionDungeon.Enter")["achievementRed"], 0);
+
+    const Count level = body("newPlayer", "UnionDungeon.Fight")["boxLv"].count();
+    ASSERT_GT(level, 0);
+    EXPECT_EQ(body("newPlayer", "UnionDungeon.AwardList")["totalLv"], level);
+    world.clockOffset += calendar::day;
+    body("newPlayer", "UnionDungeon.Fight");
+    EXPECT_EQ(body("newPlayer", "UnionDungeon.AwardList")["totalLv"], 2 * level) << "the day before counts too";
+    EXPECT_EQ(open(), 2 * level >= 5 ? 2 : 0) << "the first stage of each list, once reached";
 }
