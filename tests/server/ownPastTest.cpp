@@ -290,3 +290,39 @@ TEST_F(OwnPast, TheUnionDungeonCountsTheBoxLevelsOfHisOwnFights) {
     EXPECT_EQ(body("newPlayer", "UnionDungeon.AwardList")["totalLv"], 2 * level) << "the day before counts too";
     EXPECT_EQ(open(), 2 * level >= 5 ? 2 : 0) << "the first stage of each list, once reached";
 }
+
+// One who joins a union comes to the drill ground with no score, no grade above the first and nothing to claim;
+// what he then shows and claims is what his sends earned.
+TEST_F(OwnPast, TheDrillGroundShowsTheScoreAndDeedsOfHisOwnSends) {
+    reply("newPlayer", "Old.Enter");  // which seats his first ministers
+    world.players["newPlayer"].edit("role").set("myUnionInfo", Json{{"unionName", "紫禁之巅"}, {"position", 3}});
+    const Json hub = body("newPlayer", "JiaoChangUnion.Enter");
+    EXPECT_EQ(hub["myScore"], 0);
+    EXPECT_EQ(hub["myGradeId"], 7) << "the grade that needs no score";
+    EXPECT_EQ(hub["rewardRed"], 0);
+    const Json season = body("newPlayer", "JiaoChangUnion.crossServiceReward");
+    for (const Json& group : season["achievementReward"]) EXPECT_EQ(group["currentProgress"], 0) << group.dump();
+    for (const Json& tier : season["achievement"]["list"]) EXPECT_EQ(tier["state"], 0) << tier.dump();
+    EXPECT_EQ(season["getRankRewardState"], 0) << "he fought nothing for his union's place";
+    for (const char* cmd : {"JiaoChangUnion.getAchievementReward", "JiaoChangUnion.GetHybridAchievementReward",
+                            "JiaoChangUnion.getRankReward"})
+        EXPECT_NE(reply("newPlayer", cmd, {{"isOneKey", 1}})["Stat"], 1) << cmd;
+    for (const Json& row : body("newPlayer", "JiaoChangUnion.wanjiatongji")["list"]) {
+        if (row["isSelf"] == 1) {
+            EXPECT_EQ(row["unionName"], "紫禁之巅") << "his own union";
+        }
+    }
+
+    // One send, fought out at once.
+    const Json minister = hub["ministerList"][0];
+    body("newPlayer", "JiaoChangUnion.AppointMinister", {{"id", minister["id"]}});
+    body("newPlayer", "JiaoChangUnion.MatchRival", {{"nType", 1}, {"ministerId", minister["id"]}});
+    const Json fought = body("newPlayer", "JiaoChangUnion.Fight", {{"fightType", 1}});
+    const Count score = fought["resultSettlement"]["addScore"].count();
+    ASSERT_GT(score, 0);
+    EXPECT_EQ(body("newPlayer", "JiaoChangUnion.Enter")["myScore"], score);
+    const Json after = body("newPlayer", "JiaoChangUnion.crossServiceReward")["achievementReward"];
+    EXPECT_EQ(after[0]["currentProgress"], fought["oneKeySettlement"]["killNum"]) << "the ministers that he beat";
+    EXPECT_EQ(after[1]["currentProgress"], 1) << "his one send";
+    EXPECT_EQ(after[2]["currentProgress"], 0) << "no pursuit";
+}
