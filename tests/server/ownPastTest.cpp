@@ -326,3 +326,19 @@ TEST_F(OwnPast, TheDrillGroundShowsTheScoreAndDeedsOfHisOwnSends) {
     EXPECT_EQ(after[1]["currentProgress"], 1) << "his one send";
     EXPECT_EQ(after[2]["currentProgress"], 0) << "no pursuit";
 }
+
+// A player's card shows the honours that his record holds: the new player's none, the established emperor's his own.
+TEST_F(OwnPast, APlayersCardShowsTheHonoursOfHisOwnRecord) {
+    for (const char* mark : {"newPlayer", "established"}) reply(mark, "Old.Enter");
+    const Count newcomer = world.players["newPlayer"]["role"]["userId"].count();
+    const Count established = world.players["established"]["role"]["userId"].count();
+    for (const char* asker : {"newPlayer", "established"}) {
+        const Json card = body(asker, "Basic.GetUser", {{"id", newcomer}});
+        for (const char* honours : {"Titles", "MedalInfos", "honorTrophy", "treasureList"})
+            EXPECT_TRUE(card[honours].empty()) << asker << " sees " << honours << ": " << card[honours].dump();
+        EXPECT_TRUE(legacy(asker, "4553", {{"sideUserId", newcomer}})["HS"].empty()) << "nor does his summary";
+    }
+    const Json card = body("newPlayer", "Basic.GetUser", {{"id", established}});
+    EXPECT_EQ(card["Titles"], world.players["established"]["profile"]["Titles"]);
+    EXPECT_EQ(card["MedalInfos"], world.players["established"]["profile"]["MedalInfos"]);
+}
