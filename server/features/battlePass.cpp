@@ -95,9 +95,25 @@ bool awardRedPoint(Call& call) {
     return false;
 }
 
+/// How far he has come in a task, by his record: the day's login is his asking at all, a pack is one of the shelf's
+/// that he bought, and every other task counts the commands that it names, each time one of them succeeded for him.
+Count progressOf(Call& call, const Json& task) {
+    const Json& counts = task["counts"];
+    if (counts == "login") return 1;
+    if (counts == "packs") {
+        Count bought = 0;
+        for (const Json& pack : design()["packs"])
+            bought += call.state("deliveredPacks")[pack["productId"].string()].count();
+        return bought;
+    }
+    return call.state("battlePass")["done"][task["taskId"].string()].count();
+}
+
 Json taskRecord(Call& call, const Json& task) {
     Json record = task;
-    const bool isDone = task["curNum"].count() >= task["needNum"].count();
+    record.erase("counts");
+    record.set("curNum", std::min(progressOf(call, task), task["needNum"].count()));
+    const bool isDone = record["curNum"].count() >= task["needNum"].count();
     record.set("state", pass(call)["tasksClaimed"].has(task["taskId"].string()) ? claimed
                         : isDone                                                ? claimable
                                                                                 : taskOpen);
@@ -234,6 +250,16 @@ Json claimLevel(Call& call, int level, bool isPay, Json& rewards) {
 
 const Feature battlePassFeature([] {
     on("Boisterous.Enter", enterReply);
+
+    for (const Json& task : design()["tasks"]) {
+        if (!task["counts"].isArray()) continue;
+        for (const Json& cmd : task["counts"]) {
+            extend(cmd.string(), [id = task["taskId"].string()](Call& call, Json&) {
+                Json& done = call.state("battlePass").edit("done");
+                done.set(id, done[id].count() + 1);
+            });
+        }
+    }
 
     on("Boisterous.Complete", [](Call& call) {
         const auto found = std::ranges::find_if(design()["tasks"].items(), [&call](const Json& task) {

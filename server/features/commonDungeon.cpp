@@ -12,18 +12,21 @@ namespace {
 constexpr Count secondsPerDay = calendar::day;
 constexpr Count boxNeeds[] = {20'000, 60'000, 120'000, 250'000, 500'000, 1'000'000};
 constexpr int fighterId = 1001, hitsPerFight = 18;
-/// Box levels of the days before. The reply carries one total, which both stage lists are shown against, so both
-/// are judged by it.
-constexpr Count earlierLevels = 6;
 constexpr Count stages[] = {5, 10, 15, 20, 30, 40};
 
 using calendar::dayOf;
 Count dayEnd(Count now) { return calendar::dayStart(now) + secondsPerDay; }
 
+/// His dungeon: today's fight, and in `earlierLv` the box levels that his fights of the days before reached.
 Json& dungeon(Call& call) {
     Json& state = call.state("unionDungeon", {{"day", -1}, {"claimed", {{"1", Json::array()}, {"2", Json::array()}}}});
-    if (state["day"].count() != dayOf(call.world.now()))
-        state.set("day", dayOf(call.world.now())).set("fought", false).set("boxLv", 0).set("boxProgress", 0);
+    if (state["day"].count() != dayOf(call.world.now())) {
+        state.set("earlierLv", state["earlierLv"].count() + state["boxLv"].count())
+            .set("day", dayOf(call.world.now()))
+            .set("fought", false)
+            .set("boxLv", 0)
+            .set("boxProgress", 0);
+    }
     return state;
 }
 
@@ -48,7 +51,8 @@ Json boxAward(int level) {
     }
 }
 
-Count totalOf(Call& call) { return earlierLevels + dungeon(call)["boxLv"].count(); }
+/// The reply carries one total, which both stage lists are shown against, so both are judged by it.
+Count totalOf(Call& call) { return dungeon(call)["earlierLv"].count() + dungeon(call)["boxLv"].count(); }
 
 bool isClaimed(Call& call, int awardType, Count progress) {
     for (const Json& each : dungeon(call)["claimed"][std::to_string(awardType)].items()) {

@@ -16,7 +16,14 @@ Json claimOnce(Call& call, const std::string& key, const Json& rewards) {
     return ok({{"rewards", grant(call, rewards)}});
 }
 
-constexpr Count achieved = 20;
+/// The season's achievements, each counted from his record: ministers beaten, sends and pursuits.
+Count progressOf(Call& call, int achievement) { return season(call)["progress"][std::to_string(achievement)].count(); }
+void advance(Call& call, int achievement, Count amount = 1) {
+    Json& progress = season(call).edit("progress");
+    const std::string key = std::to_string(achievement);
+    progress.set(key, progress[key].count() + amount);
+}
+constexpr int beaten = 82, sends = 83, pursuits = 84;
 
 Json achievementGroups(Call& call) {
     Json groups = Json::array();
@@ -31,8 +38,10 @@ Json achievementGroups(Call& call) {
                          {"needLv", level * 10},
                          {"detail", "累计达到" + std::to_string(level * 10) + "次"}});
         }
-        groups.push(
-            {{"id", 82 + group}, {"strTitle", titles[group]}, {"currentProgress", achieved}, {"levels", levels}});
+        groups.push({{"id", 82 + group},
+                     {"strTitle", titles[group]},
+                     {"currentProgress", progressOf(call, 82 + group)},
+                     {"levels", levels}});
     }
     return groups;
 }
@@ -48,7 +57,36 @@ Json bands() {
 Json& hub(Call& call) {
     return call.state(
         "drillGroundHub",
-        {{"state", 0}, {"freeNum", 1}, {"extraNum", 0}, {"id", 0}, {"score", 120}, {"sent", Json::array()}});
+        {{"state", 0}, {"freeNum", 1}, {"extraNum", 0}, {"id", 0}, {"score", 0}, {"sent", Json::array()}});
+}
+
+/// His grade by his score: the highest whose need it reaches.
+const Json& gradeDetails() {
+    static const Json grades = Json::array({{{"gradeId", 7}, {"needScore", 0}},
+                                            {{"gradeId", 6}, {"needScore", 100}},
+                                            {{"gradeId", 5}, {"needScore", 300}},
+                                            {{"gradeId", 1}, {"needScore", 3000}}});
+    return grades;
+}
+int gradeOf(Call& call) {
+    int grade = 7;
+    for (const Json& each : gradeDetails())
+        if (hub(call)["score"].count() >= each["needScore"].count()) grade = each["gradeId"].integer();
+    return grade;
+}
+
+/// The score tiers of the season's hybrid achievement.
+constexpr int scoreTiers = 3;
+Json scoreTierList(Call& call) {
+    Json scores = Json::array();
+    for (int i = 1; i <= scoreTiers; ++i) {
+        const std::string key = "score" + std::to_string(i * 100);
+        scores.push({{"detail", "校场积分达到" + std::to_string(i * 100)},
+                     {"maxProgress", i * 100},
+                     {"rewards", {gold(20 * i)}},
+                     {"state", isClaimed(call, key) ? 2 : (i * 100 <= hub(call)["score"].count() ? 1 : 0)}});
+    }
+    return scores;
 }
 
 Json ministerList(Call& call) {
@@ -68,6 +106,64 @@ Json ministerList(Call& call) {
     return list;
 }
 
+constexpr Count ownUnionsScore = 7600;
+
+/// The unions of the world by their scores: the others, and every union of the emperors who play here, whose score
+/// its members share.
+Json unionStandings(Call& call) {
+    std::vector<Ranked> standings;
+    for (const auto& [name, score] :
+         {std::pair("天下第一盟", 9800), {"逍遥阁", 8700}, {"龙腾四海", 6500}, {"问鼎天下", 5400}})
+        standings.push_back({{{"unionName", name}, {"score", score}}, score});
+    for (const Emperor& one : emperors(call)) {
+        if (!one.record || one.me.unionName.empty()) continue;
+        if (std::ranges::none_of(standings,
+                                 [&](const Ranked& row) { return row.row["unionName"].string() == one.me.unionName; }))
+            standings.push_back({{{"unionName", one.me.unionName},
+                                  {"unionId", 1},
+                                  {"areaId", one.me.areaId},
+                                  {"score", ownUnionsScore}},
+                                 ownUnionsScore});
+    }
+    // Another server's union is known by its place.
+    Json unions = ranked(std::move(standings), "rank").rows;
+    for (Json& row : unions.editItems()) {
+        if (!row.has("areaId")) row.set("unionId", 6 + row["rank"].count()).set("areaId", 199 + row["rank"].count());
+    }
+    return unions;
+}
+
+/// His union's place among the unions, 0 outside any.
+Count unionPlace(Call& call) {
+    const std::string mine = me(call).unionName;
+    if (mine.empty()) return 0;
+    for (const Json& row : unionStandings(call))
+        if (row["unionName"].string() == mine) return row["rank"].count();
+    return 0;
+}
+
+/// The union's places that its members' reward is for.
+constexpr Count rewardedPlaces = 3;
+/// A member is rewarded for his union's place only when he fought for it.
+int unionRewardState(Call& call) {
+    if (isClaimed(call, "rank")) return 2;
+    const Count place = unionPlace(call);
+    return place > 0 && place <= rewardedPlaces && hub(call)["score"].count() > 0 ? 1 : 0;
+}
+
+int personState(Call& call);
+
+/// Whether anything of the season waits for his claim: a score tier, an achievement's level or his place.
+bool hasClaimable(Call& call) {
+    for (const Json& tier : scoreTierList(call))
+        if (tier["state"] == 1) return true;
+    for (const Json& group : achievementGroups(call)) {
+        for (const Json& level : group["levels"])
+            if (level["isGet"] == 0 && level["progress"].count() <= group["currentProgress"].count()) return true;
+    }
+    return personState(call) == 1;
+}
+
 Json hubBody(Call& call) {
     Json& state = hub(call);
     // The drills run for the world's week, as the login announces them, the same whoever asks and whenever.
@@ -77,13 +173,10 @@ Json hubBody(Call& call) {
             {"userSignUpState", true},
             {"isStartGame", true},
             {"myScore", state["score"]},
-            {"myGradeId", 6},
+            {"myGradeId", gradeOf(call)},
             {"visitNum", 3},
-            {"rewardRed", 1},
-            {"gradeDetails", Json::array({{{"gradeId", 7}, {"needScore", 0}},
-                                          {{"gradeId", 6}, {"needScore", 100}},
-                                          {{"gradeId", 5}, {"needScore", 300}},
-                                          {{"gradeId", 1}, {"needScore", 3000}}})},
+            {"rewardRed", hasClaimable(call) ? 1 : 0},
+            {"gradeDetails", gradeDetails()},
             {"rankList",
              Json::array({{{"index", 1}, {"unionName", "天下第一盟"}, {"areaId", 208}, {"unionId", 7}, {"score", 9800}},
                           {{"index", 2}, {"unionName", "君临天下"}, {"areaId", 1}, {"unionId", 1}, {"score", 7600}}})},
@@ -228,9 +321,10 @@ Json match(Call& call) {
         if (nType == 1 && state["state"].integer() == 0)
             state.set("freeNum", std::max<Count>(state["freeNum"].count() - 1, 0));
         if (isSend) state.set("state", 1).set("id", 0);
+        if (nType == 10) advance(call, pursuits);
     }
     if (call["ministerId"].exists()) duel(call).set("fighter", call["ministerId"]);
-    return ok({{"my", {{"ministerList", ministerList(call)}, {"gradeId", 6}}},
+    return ok({{"my", {{"ministerList", ministerList(call)}, {"gradeId", gradeOf(call)}}},
                {"enemy", enemyBlock(call)},
                {"isPursuit", call["nType"].integer() == 10},
                {"quickLv", 1},
@@ -255,6 +349,7 @@ Json fight(Call& call) {
         const Count killed = state["left"].count();
         const Count addScore = 10 * killed + 20;
         state.set("left", 0).set("winTimes", state["winTimes"].count() + killed);
+        advance(call, beaten, killed);
         endSend(call, addScore);
         return ok({{"oneKeySettlement",
                     {{"killNum", killed},
@@ -277,7 +372,10 @@ Json fight(Call& call) {
     const Count remaining = blood(call) - maxBlood(call) * 27 / 80;
     const bool isWin = remaining > 0;
     state.set("blood", std::max<Count>(remaining, 0));
-    if (isWin) state.set("left", state["left"].count() - 1).set("winTimes", state["winTimes"].count() + 1);
+    if (isWin) {
+        state.set("left", state["left"].count() - 1).set("winTimes", state["winTimes"].count() + 1);
+        advance(call, beaten);
+    }
     state.erase("bought");
     const bool isOver = !isWin || state["left"].count() <= 0;
     const Count killed = enemyMinisters - state["left"].count();
@@ -337,7 +435,7 @@ Ranking personalRanking(Call& call) {
                      {"isLazy", at == 1 || at == 4 ? 1 : 0}});
     }
     return rankWorld(call, others, [](const Emperor& one) {
-        const Count score = one.me.unionName.empty() ? 0 : stateOf(one, "drillGroundHub")["score"].count(120);
+        const Count score = one.me.unionName.empty() ? 0 : stateOf(one, "drillGroundHub")["score"].count();
         return Json{{"name", one.me.name},
                     {"areaId", one.me.areaId},
                     {"score", score >= onRankValue ? score : 0},
@@ -381,10 +479,10 @@ Json wantedList(Call& call) {
     list.push({{"id", me(call).userId},
                {"name", me(call).name},
                {"areaId", me(call).areaId},
-               {"unionName", "君临天下"},
+               {"unionName", me(call).unionName},
                {"unionId", 1},
                {"headId", me(call).headId},
-               {"gradeId", 6},
+               {"gradeId", gradeOf(call)},
                {"times", 1},
                {"isSelf", 1}});
     return list;
@@ -422,6 +520,7 @@ const Feature drillGround([] {
         hub(call).set("id", call["id"]);
         if (call["id"].integer() != 0) {
             hub(call).edit("sent").push(call["id"]);
+            advance(call, sends);
             duel(call).set("fighter", call["id"]);
         } else if (const Json& first = call.player()["ministers"][0]; first.exists()) {
             // A pursuit leaves the choice to the server.
@@ -480,7 +579,10 @@ const Feature drillGround([] {
     });
 
     onUnion("JiaoChangUnion.wanjiatongji", [](Call& call) {
-        return ok({{"myGradeId", 4}, {"isFight", 0}, {"ministerList", ministerList(call)}, {"list", wantedList(call)}});
+        return ok({{"myGradeId", gradeOf(call)},
+                   {"isFight", 0},
+                   {"ministerList", ministerList(call)},
+                   {"list", wantedList(call)}});
     });
     onUnion("JiaoChangUnion.daneitongji", [](Call& call) {
         Json list = Json::array();
@@ -490,7 +592,7 @@ const Feature drillGround([] {
                        {"gradeId", 4 + i},
                        {"strAward", "魂石*5"},
                        {"strong", 50000 * i}});
-        return ok({{"myGradeId", 6}, {"isFight", 0}, {"ministerList", ministerList(call)}, {"list", list}});
+        return ok({{"myGradeId", gradeOf(call)}, {"isFight", 0}, {"ministerList", ministerList(call)}, {"list", list}});
     });
     onUnion("JiaoChangUnion.arrestdetails", [](Call& call) {
         if (call["nType"].integer() != 2) return ok(rivalPage(call));
@@ -546,31 +648,10 @@ const Feature drillGround([] {
     });
     on("JiaoChangUnion.rank", [](Call& call) {
         const Ranking ranking = personalRanking(call);
-        // The unions of the world by their scores: the others, and every union of the emperors who play here, whose
-        // score its members share. One in no union has neither a union nor a score here.
+        // One in no union has neither a union nor a score here.
         const Me self = me(call);
         const bool inUnion = !self.unionName.empty();
-        constexpr Count ownUnionsScore = 7600;
-        std::vector<Ranked> standings;
-        for (const auto& [name, score] :
-             {std::pair("天下第一盟", 9800), {"逍遥阁", 8700}, {"龙腾四海", 6500}, {"问鼎天下", 5400}})
-            standings.push_back({{{"unionName", name}, {"score", score}}, score});
-        for (const Emperor& one : emperors(call)) {
-            if (!one.record || one.me.unionName.empty()) continue;
-            if (std::ranges::none_of(
-                    standings, [&](const Ranked& row) { return row.row["unionName"].string() == one.me.unionName; }))
-                standings.push_back({{{"unionName", one.me.unionName},
-                                      {"unionId", 1},
-                                      {"areaId", one.me.areaId},
-                                      {"score", ownUnionsScore}},
-                                     ownUnionsScore});
-        }
-        // Another server's union is known by its place.
-        Json unions = ranked(std::move(standings), "rank").rows;
-        for (Json& row : unions.editItems()) {
-            if (!row.has("areaId"))
-                row.set("unionId", 6 + row["rank"].count()).set("areaId", 199 + row["rank"].count());
-        }
+        const Json unions = unionStandings(call);
         return ok({{"isSignUp", inUnion},
                    {"seasonChoice", 0},
                    {"person",
@@ -596,7 +677,7 @@ const Feature drillGround([] {
             if (!one.record || one.me.unionName != myUnion) continue;
             members.push({{"name", one.me.name},
                           {"position", one.me.unionPost},
-                          {"score", stateOf(one, "drillGroundHub")["score"].count(120)}});
+                          {"score", stateOf(one, "drillGroundHub")["score"].count()}});
         }
         return ok(members);
     });
@@ -606,20 +687,13 @@ const Feature drillGround([] {
         for (int position = 1; position <= 4; ++position)
             memberRewards.push(
                 {{"position", position}, {"rewards", {gold(500 - 100 * position), item(136, 5 - position)}}});
-        Json scores = Json::array();
-        for (int i = 1; i <= 3; ++i) {
-            const std::string key = "score" + std::to_string(i * 100);
-            scores.push({{"detail", "校场积分达到" + std::to_string(i * 100)},
-                         {"maxProgress", i * 100},
-                         {"rewards", {gold(20 * i)}},
-                         {"state", isClaimed(call, key) ? 2 : (i * 100 <= hub(call)["score"].count() ? 1 : 0)}});
-        }
         return ok({{"isSignUp", true},
                    {"userSignUpState", true},
-                   {"curRank", 3},
-                   {"getRankRewardState", isClaimed(call, "rank") ? 2 : 1},
+                   {"curRank", unionPlace(call)},
+                   {"getRankRewardState", unionRewardState(call)},
                    {"seasonChoice", 0},
-                   {"rankReward", Json::array({{{"firstIndex", 1}, {"lastIndex", 3}, {"award", memberRewards}}})},
+                   {"rankReward",
+                    Json::array({{{"firstIndex", 1}, {"lastIndex", rewardedPlaces}, {"award", memberRewards}}})},
                    {"achievementReward", achievementGroups(call)},
                    {"person",
                     {{"myRank", personalRank(call)},
@@ -627,10 +701,11 @@ const Feature drillGround([] {
                      {"state", personState(call)},
                      {"onRankValue", onRankValue},
                      {"reward", bands()}}},
-                   {"achievement", {{"currentProgress", hub(call)["score"]}, {"list", scores}}}});
+                   {"achievement", {{"currentProgress", hub(call)["score"]}, {"list", scoreTierList(call)}}}});
     });
 
     onUnion("JiaoChangUnion.getRankReward", [](Call& call) {
+        if (unionRewardState(call) == 0) return refuse("未上榜，无排名奖励");
         return claimOnce(call, "rank", {gold(300), item(136, 3)});
     });
     onUnion("JiaoChangUnion.GetPersonRankReward", [](Call& call) {
@@ -644,7 +719,7 @@ const Feature drillGround([] {
     onUnion("JiaoChangUnion.getAchievementReward", [](Call& call) {
         Json rewards = Json::array();
         for (int group = 82; group <= 84; ++group) {
-            for (int progress = 10; progress <= achieved; progress += 10) {
+            for (int progress = 10; progress <= progressOf(call, group); progress += 10) {
                 const bool isThis =
                     call["isOneKey"].boolean() || (call["type"].integer() == group && call["id"].integer() == progress);
                 const std::string key = "achievement" + std::to_string(group) + "_" + std::to_string(progress);
@@ -659,7 +734,7 @@ const Feature drillGround([] {
 
     onUnion("JiaoChangUnion.GetHybridAchievementReward", [](Call& call) {
         Json rewards = Json::array();
-        for (int score = 100; score <= 200; score += 100) {
+        for (int score = 100; score <= scoreTiers * 100; score += 100) {
             const std::string key = "score" + std::to_string(score);
             if (call["maxProgress"].exists() && call["maxProgress"].integer() != score) continue;
             if (isClaimed(call, key) || score > hub(call)["score"].count()) continue;

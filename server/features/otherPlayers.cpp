@@ -49,11 +49,21 @@ Count rankOf(Call& call, Count userId, Count strength) {
            });
 }
 
+/// What of a card a player earns himself.
+constexpr std::array<const char*, 4> ownHonours = {"Titles", "MedalInfos", "honorTrophy", "treasureList"};
+
 Json profile(Call& call) {
     const Json player = findPlayer(call, call["id"].exists() ? call["id"] : call["UserId"]);
     const Json& looks = player["extra"];
     Json body = dataModule("server/otherPlayers")["profile"];
     body.merge(standingOf(call, player));
+    // One who plays here has the honours that his record holds, and with none the card shows none.
+    if (const Json* record = recordOf(call, player["UserId"].count())) {
+        for (const char* honours : ownHonours) {
+            const Json& his = (*record)["profile"][honours];
+            body.set(honours, his.exists() ? his : Json::array());
+        }
+    }
     body.set("Rank", rankOf(call, player["UserId"].count(), body["Strength"].count()));
     return body.merge({{"Id", player["Id"].string("guid-" + player["UserId"].string())},
                        {"UserId", player["UserId"]},
@@ -93,7 +103,8 @@ Json summary(Call& call, const Json& roleId) {
         cell = record ? (*record)["role"]["strength"][attributes[i]].count() : part;
     }
     cells[vipAt] = record ? meOf(*record).vip : player["extra"]["vip"].integer();
-    return okLegacy({{"HS", shared["profile"]["Titles"]}, {"UM", values}});
+    const Json& titles = record ? (*record)["profile"]["Titles"] : shared["profile"]["Titles"];
+    return okLegacy({{"HS", titles.exists() ? titles : Json::array()}, {"UM", values}});
 }
 
 Json applyForFriendship(Call& call) {

@@ -143,7 +143,17 @@ const std::vector<std::vector<Step>> paths = {
      {"SyntheticActivity.Use", {{"num", 1}}}},
     // The chest of a watched game is for its watcher.
     {{"Desert.Watching", {{"matchingTeamId", "9001"}}}, {"Desert.Scramble"}},
-    {{"JiaoChangUnion.getAchievementReward", {{"isOneKey", true}}}},
+    // The drill ground's claims, once his record holds the score and the deeds that reach them.
+    {{"JiaoChangUnion.getAchievementReward",
+      {{"isOneKey", true}},
+      0,
+      {},
+      {{"drillGround", {{"progress", {{"82", 10}}}}}}}},
+    {{"JiaoChangUnion.GetHybridAchievementReward", {}, 0, {}, {{"drillGroundHub", {{"score", 120}}}}}},
+    {{"JiaoChangUnion.getRankReward", {}, 0, {}, {{"drillGroundHub", {{"score", 120}}}}}},
+    {{"JiaoChangUnion.GetPersonRankReward", {}, 0, {}, {{"drillGroundHub", {{"score", 600}}}}}},
+    // The dungeon's first stage, once his fights of the days before reached it.
+    {{"UnionDungeon.OneKeyAward", {{"awardType", 1}}, 0, {}, {{"unionDungeon", {{"earlierLv", 6}}}}}},
     {{"Havoc.Exchange", {{"id", 40}}}},
     {{"Desert.ZombieExchange", {{"PropsID", 237}, {"Num", 1}, {"Integral", 100}}}},
     {{"Havoc.Fight", {{"id", 1}, {"ministerId", 1}}}, {"Havoc.MonsterAward", {{"id", 1}}}},
@@ -536,7 +546,7 @@ TEST(StandInGrants, APersonalRankRewardPaysTheBandOfTheRankThatItsRankingShows) 
         {"TeamDragonVein.Rank", "TeamDragonVein.ReceiveRankReward", "TeamDragonVein.EnterReward", teamMapPassed,
          [](const Json& body) { return body["myRank"].count(); },
          [](const Json& body) { return body["personRewards"]["list"]; }},
-        // The drill ground's hub begins above the score that ranks.
+        // The established emperor's sends of the season have raised his score above the one that ranks.
         {"JiaoChangUnion.rank",
          "JiaoChangUnion.GetPersonRankReward",
          "JiaoChangUnion.crossServiceReward",

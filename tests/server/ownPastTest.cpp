@@ -6,6 +6,7 @@
 #include <set>
 
 #include "server/dispatch.hpp"
+#include "server/periods.hpp"
 #include "support/sandbox.hpp"
 #include "support/testServer.hpp"
 
@@ -266,4 +267,112 @@ TEST_F(OwnPast, ThePrincesDuelBeginsFromWhatHisPrinceDid) {
     const Json kept = body("established", "RoyalWar.Enter")["My"];
     EXPECT_EQ(kept[0], 4) << "the streak that his record holds";
     EXPECT_EQ(body("established", "RoyalWar.DefendMessage")["Log"].size(), 3u);
+}
+
+// The pass begins with nothing reached: no level to claim, and each task as far as his own doings have taken it.
+TEST_F(OwnPast, TheBattlePassShowsOnlyTheLevelsAndTasksThatHeReached) {
+    const auto task = [](const Json& pass, int id) {
+        for (const Json& each : pass["fightTaskList"])
+            if (each["taskId"] == id) return each;
+        return Json();
+    };
+    const Json fresh = body("newPlayer", "Boisterous.Enter");
+    EXPECT_EQ(fresh["myLevel"]["level"], 0);
+    EXPECT_EQ(fresh["myLevel"]["curLevelExp"], 0);
+    for (const Json& level : fresh["levelList"]) {
+        EXPECT_EQ(level["freeInfo"]["state"], 0) << level.dump();
+        EXPECT_EQ(level["payInfo"]["state"], 0) << level.dump();
+    }
+    EXPECT_FALSE(fresh["awardRedPoint"].boolean());
+    EXPECT_EQ(task(fresh, 101)["curNum"], 1) << "he logged in today";
+    EXPECT_EQ(task(fresh, 101)["state"], 1);
+    for (const int id : {102, 103, 104, 105, 106}) {
+        EXPECT_EQ(task(fresh, id)["curNum"], 0) << id;
+        EXPECT_EQ(task(fresh, id)["state"], 0) << id;
+        EXPECT_FALSE(task(fresh, id).has("counts")) << "the reply keeps its form";
+    }
+
+    body("newPlayer", "QinZheng.Collect", {{"LevyType", 1}});
+    EXPECT_EQ(task(body("newPlayer", "Boisterous.Enter"), 102)["curNum"], 1) << "one levy collected";
+    EXPECT_EQ(task(body("established", "Boisterous.Enter"), 102)["curNum"], 0) << "his levy is not the other's";
+
+    body("newPlayer", "Boisterous.Complete", {{"taskId", "101"}});
+    const Json after = body("newPlayer", "Boisterous.Enter");
+    EXPECT_EQ(after["myLevel"]["curLevelExp"], 100) << "the login task's experience";
+    EXPECT_EQ(task(after, 101)["state"], 2);
+}
+
+// One who joins a union has fought none of its dungeon's days: its stages count only the box levels of his own fights.
+TEST_F(OwnPast, TheUnionDungeonCountsTheBoxLevelsOfHisOwnFights) {
+    world.players["newPlayer"].edit("role").set("myUnionInfo", Json{{"unionName", "紫禁之巅"}, {"position", 3}});
+    const auto open = [&] {
+        int stages = 0;
+        const Json list = body("newPlayer", "UnionDungeon.AwardList");
+        for (const char* kind : {"singleAward", "groupAward"})
+            for (const Json& stage : list[kind]) stages += stage["state"] == 0 ? 1 : 0;
+        return stages;
+    };
+    EXPECT_EQ(body("newPlayer", "UnionDungeon.AwardList")["totalLv"], 0);
+    EXPECT_EQ(open(), 0);
+    EXPECT_EQ(body("newPlayer", "UnionDungeon.Enter")["achievementRed"], 0);
+
+    const Count level = body("newPlayer", "UnionDungeon.Fight")["boxLv"].count();
+    ASSERT_GT(level, 0);
+    EXPECT_EQ(body("newPlayer", "UnionDungeon.AwardList")["totalLv"], level);
+    world.clockOffset += calendar::day;
+    body("newPlayer", "UnionDungeon.Fight");
+    EXPECT_EQ(body("newPlayer", "UnionDungeon.AwardList")["totalLv"], 2 * level) << "the day before counts too";
+    EXPECT_EQ(open(), 2 * level >= 5 ? 2 : 0) << "the first stage of each list, once reached";
+}
+
+// One who joins a union comes to the drill ground with no score, no grade above the first and nothing to claim;
+// what he then shows and claims is what his sends earned.
+TEST_F(OwnPast, TheDrillGroundShowsTheScoreAndDeedsOfHisOwnSends) {
+    reply("newPlayer", "Old.Enter");  // which seats his first ministers
+    world.players["newPlayer"].edit("role").set("myUnionInfo", Json{{"unionName", "紫禁之巅"}, {"position", 3}});
+    const Json hub = body("newPlayer", "JiaoChangUnion.Enter");
+    EXPECT_EQ(hub["myScore"], 0);
+    EXPECT_EQ(hub["myGradeId"], 7) << "the grade that needs no score";
+    EXPECT_EQ(hub["rewardRed"], 0);
+    const Json season = body("newPlayer", "JiaoChangUnion.crossServiceReward");
+    for (const Json& group : season["achievementReward"]) EXPECT_EQ(group["currentProgress"], 0) << group.dump();
+    for (const Json& tier : season["achievement"]["list"]) EXPECT_EQ(tier["state"], 0) << tier.dump();
+    EXPECT_EQ(season["getRankRewardState"], 0) << "he fought nothing for his union's place";
+    for (const char* cmd : {"JiaoChangUnion.getAchievementReward", "JiaoChangUnion.GetHybridAchievementReward",
+                            "JiaoChangUnion.getRankReward"})
+        EXPECT_NE(reply("newPlayer", cmd, {{"isOneKey", 1}})["Stat"], 1) << cmd;
+    for (const Json& row : body("newPlayer", "JiaoChangUnion.wanjiatongji")["list"]) {
+        if (row["isSelf"] == 1) {
+            EXPECT_EQ(row["unionName"], "紫禁之巅") << "his own union";
+        }
+    }
+
+    // One send, fought out at once.
+    const Json minister = hub["ministerList"][0];
+    body("newPlayer", "JiaoChangUnion.AppointMinister", {{"id", minister["id"]}});
+    body("newPlayer", "JiaoChangUnion.MatchRival", {{"nType", 1}, {"ministerId", minister["id"]}});
+    const Json fought = body("newPlayer", "JiaoChangUnion.Fight", {{"fightType", 1}});
+    const Count score = fought["resultSettlement"]["addScore"].count();
+    ASSERT_GT(score, 0);
+    EXPECT_EQ(body("newPlayer", "JiaoChangUnion.Enter")["myScore"], score);
+    const Json after = body("newPlayer", "JiaoChangUnion.crossServiceReward")["achievementReward"];
+    EXPECT_EQ(after[0]["currentProgress"], fought["oneKeySettlement"]["killNum"]) << "the ministers that he beat";
+    EXPECT_EQ(after[1]["currentProgress"], 1) << "his one send";
+    EXPECT_EQ(after[2]["currentProgress"], 0) << "no pursuit";
+}
+
+// A player's card shows the honours that his record holds: the new player's none, the established emperor's his own.
+TEST_F(OwnPast, APlayersCardShowsTheHonoursOfHisOwnRecord) {
+    for (const char* mark : {"newPlayer", "established"}) reply(mark, "Old.Enter");
+    const Count newcomer = world.players["newPlayer"]["role"]["userId"].count();
+    const Count established = world.players["established"]["role"]["userId"].count();
+    for (const char* asker : {"newPlayer", "established"}) {
+        const Json card = body(asker, "Basic.GetUser", {{"id", newcomer}});
+        for (const char* honours : {"Titles", "MedalInfos", "honorTrophy", "treasureList"})
+            EXPECT_TRUE(card[honours].empty()) << asker << " sees " << honours << ": " << card[honours].dump();
+        EXPECT_TRUE(legacy(asker, "4553", {{"sideUserId", newcomer}})["HS"].empty()) << "nor does his summary";
+    }
+    const Json card = body("newPlayer", "Basic.GetUser", {{"id", established}});
+    EXPECT_EQ(card["Titles"], world.players["established"]["profile"]["Titles"]);
+    EXPECT_EQ(card["MedalInfos"], world.players["established"]["profile"]["MedalInfos"]);
 }

@@ -64,7 +64,8 @@ TEST(DrillGroundCatching, ACatchChecksThenPicksAMinisterAndAsksInALoopUntilTheTa
     Client game = Client::inMainCity();
     openCatching(game);
     EXPECT_FALSE(game.sees("whole_run_2")) << "from the hub nothing is lit";
-    game.tapNear("抓 捕", "已扣积分：0/100");
+    // His grade reaches one above his own: the rival a grade above him.
+    game.tapNear("抓 捕", "已扣积分：40/100");
     game.expect("名臣列表");
     EXPECT_EQ(game.server().sent("JiaoChangUnion.GetMinisters").size(), 1u);
     game.tap("出 战");
@@ -74,7 +75,7 @@ TEST(DrillGroundCatching, ACatchChecksThenPicksAMinisterAndAsksInALoopUntilTheTa
     const auto matches = game.server().sent("JiaoChangUnion.MatchRival");
     ASSERT_EQ(matches.size(), 3u);
     EXPECT_EQ(matches.back()["nType"], 4);
-    EXPECT_EQ(matches.back()["roleId"], 9100);
+    EXPECT_EQ(matches.back()["roleId"], 9102);
     game.expect("大臣数量:5/5");
 }
 
