@@ -305,3 +305,59 @@ TEST(Throne, ItsTotalRewardWaitsForTheFinalsPlace) {
     EXPECT_EQ(claimTotal().first, Stat::refused) << "claimed once";
     EXPECT_EQ(run.body("newPlayer", "Throne.EnterReward")["totalReward"]["state"], -1) << "he held no seat in it";
 }
+
+// The shop's limits are the day's: a pack bought up stays sold out until the next day begins, and then sells again.
+TEST(Throne, ItsShopsLimitsStartAgainEachDay) {
+    Sandbox box;
+    Contest run;
+    const auto bought = [&](int id) {
+        for (const Json& pack : run.body("established", "Throne.EnterShop")["giftList"])
+            if (pack["id"] == id) return pack["buysCur"].count();
+        return Count(-1);
+    };
+    const auto buy = [&](int id) {
+        return run.play("established", {{"cmd", "Throne.BuyPackage"}, {"id", id}, {"buyCount", 1}})["Stat"].integer();
+    };
+    run.world.players["established"].edit("role").set("diamond", 1000);
+    ASSERT_EQ(buy(3), Stat::success);
+    EXPECT_EQ(bought(3), 1);
+    EXPECT_EQ(buy(3), Stat::refused) << "bought up today";
+    EXPECT_EQ(run.play("established", {{"cmd", "Throne.CheckBuyState"}, {"productId", 3}})["Stat"], Stat::refused);
+
+    run.world.clockOffset += 12 * calendar::hour;  // the first moment of the Friday
+    EXPECT_EQ(bought(3), 0);
+    EXPECT_EQ(run.play("established", {{"cmd", "Throne.CheckBuyState"}, {"productId", 3}})["Stat"], Stat::success);
+    EXPECT_EQ(buy(3), Stat::success);
+    EXPECT_EQ(bought(3), 1);
+}
+
+// What a tripod's exploration spends of him is the day's: explore points, health and what he bought start again when
+// the next day begins, while the stones that he found there are the week's, found afresh when the tripod comes round.
+TEST(Throne, ItsExplorationStartsAgainByDayAndByWeek) {
+    Sandbox box;
+    Contest run;
+    const Json tripod5 = {{"tripodId", 5}};
+    const auto enter = [&] { return run.body("established", "Throne.EnterPVE", tripod5); };
+    run.world.players["established"].edit("role").set("gold", 10'000);
+    const Json first = enter();
+    for (int areaType : {1, 1}) run.body("established", "Throne.Explore", Json(tripod5).set("areaType", areaType));
+    run.body("established", "Throne.Relax", Json(tripod5).set("buyNums", 2));
+    run.body("established", "Throne.Cure", tripod5);
+    const Json spent = enter();
+    ASSERT_EQ(spent["stonesCur"], 1) << "the elite guard carried a stone";
+    ASSERT_EQ(spent["myInfo"]["buyExplore"], 2);
+    ASSERT_EQ(spent["myInfo"]["buyTreatment"], 1);
+    ASSERT_NE(spent["myInfo"]["bloodCur"], first["myInfo"]["bloodCur"]);
+
+    run.world.clockOffset += 12 * calendar::hour;  // the first moment of the Friday
+    const Json friday = enter();
+    EXPECT_EQ(friday["myInfo"], first["myInfo"]) << "the day's points, health and purchases start again";
+    EXPECT_EQ(friday["stonesCur"], 1) << "the week's stones stay";
+    EXPECT_EQ(friday["areaInfo"], spent["areaInfo"]);
+
+    run.world.clockOffset += 6 * calendar::day;  // the Thursday of the next week, tripod 5's day again
+    const Json next = enter();
+    EXPECT_EQ(next["stonesCur"], 0);
+    EXPECT_EQ(next["areaInfo"], first["areaInfo"]) << "its areas hold all their stones again";
+    EXPECT_EQ(next["myInfo"], first["myInfo"]);
+}
