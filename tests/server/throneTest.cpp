@@ -163,9 +163,9 @@ TEST(Throne, ItsAchievementsCountTheGoldSpentAndTheDamageDealtInIt) {
 }
 
 // Late in the evening the contest's screens tell one day: the hub contends today's tripods, the reward page lets him
-// claim until the week is over, the map counts down to the end of the day in the stage that its tripods are in, and
-// the exploration panel counts to that same end. The server list and the area ranking name one set of servers, and
-// the final's winner, whom the hub names once it is fought, heads its ranking.
+// claim until the day after the week is over, the map counts down to the end of the day in the stage that its tripods
+// are in, and the exploration panel counts to that same end. The server list and the area ranking name one set of
+// servers, and the final's winner, whom the hub names once it is fought, heads its ranking.
 TEST(Throne, ItsScreensTellOneDayOneSetOfServersAndOneFinal) {
     Sandbox box;
     Contest run;
@@ -178,7 +178,8 @@ TEST(Throne, ItsScreensTellOneDayOneSetOfServersAndOneFinal) {
     EXPECT_EQ(hub["activityState"], 1) << "正在争夺";
     const Json rewards = run.body("newPlayer", "Throne.EnterReward");
     EXPECT_EQ(rewards["activityState"], 2);
-    EXPECT_EQ(run.endOf(rewards["cdTime"]), weekEnd) << "claims stay open while the contest's week lasts";
+    EXPECT_EQ(run.endOf(rewards["cdTime"]), weekEnd + calendar::day)
+        << "claims stay open until the first day of the next week is over";
 
     const Json map = run.body("newPlayer", "Throne.EnterMap");
     // Only the master's tripod has a reward, which the new emperor never held.
@@ -360,4 +361,55 @@ TEST(Throne, ItsExplorationStartsAgainByDayAndByWeek) {
     EXPECT_EQ(next["stonesCur"], 0);
     EXPECT_EQ(next["areaInfo"], first["areaInfo"]) << "its areas hold all their stones again";
     EXPECT_EQ(next["myInfo"], first["myInfo"]);
+}
+
+// What he earned on the week's Sunday, the reward of its last tripod and that of a final fought late in the day, waits
+// for him through the next day, on which the reward page still offers that week and counts down to its end, and the
+// hub calls him to it. Then the page offers the new week, in which he has earned nothing yet.
+TEST(Throne, ItsSundaysRewardsCanBeClaimedTheNextDay) {
+    Sandbox box;
+    Contest run;
+    run.world.clockOffset += 3 * calendar::day;  // noon of the Sunday
+    run.body("established", "Throne.EnterMap");
+    run.world.clockOffset += 30;
+    ASSERT_EQ(run.play("established", {{"cmd", "Throne.Occupy"}, {"tripodId", 9}})["Stat"], Stat::success);
+    run.world.clockOffset += 11 * calendar::hour + 50 * 60;  // 23:50, the tripod long settled
+    ASSERT_EQ(run.body("established", "Throne.EnterFinal")["isAudience"], 0);
+
+    run.world.clockOffset += 40 * 60;  // half past midnight on the Monday, the final fought out
+    const Count mondayEnd = calendar::dayStart(run.world.now()) + calendar::day;
+    run.body("established", "Throne.EnterPVP", {{"tripodId", 9}});  // a look at the tripod of the coming Sunday
+    EXPECT_EQ(run.body("established", "Throne.Enter")["isShowPoint"], 1);
+    const Json page = run.body("established", "Throne.EnterReward");
+    EXPECT_EQ(run.endOf(page["cdTime"]), mondayEnd);
+    const Json tripod9 = page["damageReward"][8];
+    ASSERT_EQ(tripod9["tripodId"], 9);
+    EXPECT_EQ(tripod9["state"], 0);
+    EXPECT_GT(tripod9["myOccupyTime"].count(), 0);
+    EXPECT_GE(tripod9["myRank"].count(), 1);
+    EXPECT_EQ(page["damageRedPoint"][8], 1);
+    EXPECT_EQ(page["totalReward"]["state"], 0) << "the final fought late on the Sunday";
+    EXPECT_GE(page["totalReward"]["myRank"].count(), 1);
+    const auto claim = [&](Json fields) {
+        Json given = Json::array();
+        const Json reply = run.play("established", fields.set("cmd", "Throne.RegionExchange"), &given);
+        return std::pair(reply["Stat"].integer(), given);
+    };
+    for (const Json& fields : {Json{{"tripodId", 9}, {"getType", 1}}, Json{{"getType", 2}}}) {
+        const auto [paid, given] = claim(fields);
+        EXPECT_EQ(paid, Stat::success) << fields.dump();
+        EXPECT_FALSE(given.empty()) << fields.dump();
+        EXPECT_EQ(claim(fields).first, Stat::refused) << "claimed once: " << fields.dump();
+    }
+    const Json claimedPage = run.body("established", "Throne.EnterReward");
+    EXPECT_EQ(claimedPage["damageReward"][8]["state"], 1);
+    EXPECT_EQ(claimedPage["totalReward"]["state"], 1);
+    EXPECT_EQ(run.body("newPlayer", "Throne.EnterReward")["damageReward"][8]["state"], -1) << "he held it not";
+
+    run.world.clockOffset += calendar::day;  // the Tuesday: the new week's rewards
+    const Json tuesday = run.body("established", "Throne.EnterReward");
+    EXPECT_EQ(tuesday["damageReward"][8]["state"], -1);
+    EXPECT_EQ(tuesday["damageReward"][8]["myOccupyTime"], 0);
+    EXPECT_EQ(tuesday["totalReward"]["state"], -1);
+    EXPECT_EQ(claim({{"tripodId", 9}, {"getType", 1}}).first, Stat::refused);
 }
