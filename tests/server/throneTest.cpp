@@ -163,9 +163,9 @@ TEST(Throne, ItsAchievementsCountTheGoldSpentAndTheDamageDealtInIt) {
 }
 
 // Late in the evening the contest's screens tell one day: the hub contends today's tripods, the reward page lets him
-// claim until the week is over, the map counts down to the end of the day in the stage that its tripods are in, and
-// the exploration panel counts to that same end. The server list and the area ranking name one set of servers, and
-// the final's winner, whom the hub names once it is fought, heads its ranking.
+// claim until the day after the week is over, the map counts down to the end of the day in the stage that its tripods
+// are in, and the exploration panel counts to that same end. The server list and the area ranking name one set of
+// servers, and the final's winner, whom the hub names once it is fought, heads its ranking.
 TEST(Throne, ItsScreensTellOneDayOneSetOfServersAndOneFinal) {
     Sandbox box;
     Contest run;
@@ -178,7 +178,8 @@ TEST(Throne, ItsScreensTellOneDayOneSetOfServersAndOneFinal) {
     EXPECT_EQ(hub["activityState"], 1) << "正在争夺";
     const Json rewards = run.body("newPlayer", "Throne.EnterReward");
     EXPECT_EQ(rewards["activityState"], 2);
-    EXPECT_EQ(run.endOf(rewards["cdTime"]), weekEnd) << "claims stay open while the contest's week lasts";
+    EXPECT_EQ(run.endOf(rewards["cdTime"]), weekEnd + calendar::day)
+        << "claims stay open until the first day of the next week is over";
 
     const Json map = run.body("newPlayer", "Throne.EnterMap");
     // Only the master's tripod has a reward, which the new emperor never held.
@@ -304,4 +305,111 @@ TEST(Throne, ItsTotalRewardWaitsForTheFinalsPlace) {
     EXPECT_EQ(given, band);
     EXPECT_EQ(claimTotal().first, Stat::refused) << "claimed once";
     EXPECT_EQ(run.body("newPlayer", "Throne.EnterReward")["totalReward"]["state"], -1) << "he held no seat in it";
+}
+
+// The shop's limits are the day's: a pack bought up stays sold out until the next day begins, and then sells again.
+TEST(Throne, ItsShopsLimitsStartAgainEachDay) {
+    Sandbox box;
+    Contest run;
+    const auto bought = [&](int id) {
+        for (const Json& pack : run.body("established", "Throne.EnterShop")["giftList"])
+            if (pack["id"] == id) return pack["buysCur"].count();
+        return Count(-1);
+    };
+    const auto buy = [&](int id) {
+        return run.play("established", {{"cmd", "Throne.BuyPackage"}, {"id", id}, {"buyCount", 1}})["Stat"].integer();
+    };
+    run.world.players["established"].edit("role").set("diamond", 1000);
+    ASSERT_EQ(buy(3), Stat::success);
+    EXPECT_EQ(bought(3), 1);
+    EXPECT_EQ(buy(3), Stat::refused) << "bought up today";
+    EXPECT_EQ(run.play("established", {{"cmd", "Throne.CheckBuyState"}, {"productId", 3}})["Stat"], Stat::refused);
+
+    run.world.clockOffset += 12 * calendar::hour;  // the first moment of the Friday
+    EXPECT_EQ(bought(3), 0);
+    EXPECT_EQ(run.play("established", {{"cmd", "Throne.CheckBuyState"}, {"productId", 3}})["Stat"], Stat::success);
+    EXPECT_EQ(buy(3), Stat::success);
+    EXPECT_EQ(bought(3), 1);
+}
+
+// What a tripod's exploration spends of him is the day's: explore points, health and what he bought start again when
+// the next day begins, while the stones that he found there are the week's, found afresh when the tripod comes round.
+TEST(Throne, ItsExplorationStartsAgainByDayAndByWeek) {
+    Sandbox box;
+    Contest run;
+    const Json tripod5 = {{"tripodId", 5}};
+    const auto enter = [&] { return run.body("established", "Throne.EnterPVE", tripod5); };
+    run.world.players["established"].edit("role").set("gold", 10'000);
+    const Json first = enter();
+    for (int areaType : {1, 1}) run.body("established", "Throne.Explore", Json(tripod5).set("areaType", areaType));
+    run.body("established", "Throne.Relax", Json(tripod5).set("buyNums", 2));
+    run.body("established", "Throne.Cure", tripod5);
+    const Json spent = enter();
+    ASSERT_EQ(spent["stonesCur"], 1) << "the elite guard carried a stone";
+    ASSERT_EQ(spent["myInfo"]["buyExplore"], 2);
+    ASSERT_EQ(spent["myInfo"]["buyTreatment"], 1);
+    ASSERT_NE(spent["myInfo"]["bloodCur"], first["myInfo"]["bloodCur"]);
+
+    run.world.clockOffset += 12 * calendar::hour;  // the first moment of the Friday
+    const Json friday = enter();
+    EXPECT_EQ(friday["myInfo"], first["myInfo"]) << "the day's points, health and purchases start again";
+    EXPECT_EQ(friday["stonesCur"], 1) << "the week's stones stay";
+    EXPECT_EQ(friday["areaInfo"], spent["areaInfo"]);
+
+    run.world.clockOffset += 6 * calendar::day;  // the Thursday of the next week, tripod 5's day again
+    const Json next = enter();
+    EXPECT_EQ(next["stonesCur"], 0);
+    EXPECT_EQ(next["areaInfo"], first["areaInfo"]) << "its areas hold all their stones again";
+    EXPECT_EQ(next["myInfo"], first["myInfo"]);
+}
+
+// What he earned on the week's Sunday, the reward of its last tripod and that of a final fought late in the day, waits
+// for him through the next day, on which the reward page still offers that week and counts down to its end, and the
+// hub calls him to it. Then the page offers the new week, in which he has earned nothing yet.
+TEST(Throne, ItsSundaysRewardsCanBeClaimedTheNextDay) {
+    Sandbox box;
+    Contest run;
+    run.world.clockOffset += 3 * calendar::day;  // noon of the Sunday
+    run.body("established", "Throne.EnterMap");
+    run.world.clockOffset += 30;
+    ASSERT_EQ(run.play("established", {{"cmd", "Throne.Occupy"}, {"tripodId", 9}})["Stat"], Stat::success);
+    run.world.clockOffset += 11 * calendar::hour + 50 * 60;  // 23:50, the tripod long settled
+    ASSERT_EQ(run.body("established", "Throne.EnterFinal")["isAudience"], 0);
+
+    run.world.clockOffset += 40 * 60;  // half past midnight on the Monday, the final fought out
+    const Count mondayEnd = calendar::dayStart(run.world.now()) + calendar::day;
+    run.body("established", "Throne.EnterPVP", {{"tripodId", 9}});  // a look at the tripod of the coming Sunday
+    EXPECT_EQ(run.body("established", "Throne.Enter")["isShowPoint"], 1);
+    const Json page = run.body("established", "Throne.EnterReward");
+    EXPECT_EQ(run.endOf(page["cdTime"]), mondayEnd);
+    const Json tripod9 = page["damageReward"][8];
+    ASSERT_EQ(tripod9["tripodId"], 9);
+    EXPECT_EQ(tripod9["state"], 0);
+    EXPECT_GT(tripod9["myOccupyTime"].count(), 0);
+    EXPECT_GE(tripod9["myRank"].count(), 1);
+    EXPECT_EQ(page["damageRedPoint"][8], 1);
+    EXPECT_EQ(page["totalReward"]["state"], 0) << "the final fought late on the Sunday";
+    EXPECT_GE(page["totalReward"]["myRank"].count(), 1);
+    const auto claim = [&](Json fields) {
+        Json given = Json::array();
+        const Json reply = run.play("established", fields.set("cmd", "Throne.RegionExchange"), &given);
+        return std::pair(reply["Stat"].integer(), given);
+    };
+    for (const Json& fields : {Json{{"tripodId", 9}, {"getType", 1}}, Json{{"getType", 2}}}) {
+        const auto [paid, given] = claim(fields);
+        EXPECT_EQ(paid, Stat::success) << fields.dump();
+        EXPECT_FALSE(given.empty()) << fields.dump();
+        EXPECT_EQ(claim(fields).first, Stat::refused) << "claimed once: " << fields.dump();
+    }
+    const Json claimedPage = run.body("established", "Throne.EnterReward");
+    EXPECT_EQ(claimedPage["damageReward"][8]["state"], 1);
+    EXPECT_EQ(claimedPage["totalReward"]["state"], 1);
+    EXPECT_EQ(run.body("newPlayer", "Throne.EnterReward")["damageReward"][8]["state"], -1) << "he held it not";
+
+    run.world.clockOffset += calendar::day;  // the Tuesday: the new week's rewards
+    const Json tuesday = run.body("established", "Throne.EnterReward");
+    EXPECT_EQ(tuesday["damageReward"][8]["state"], -1);
+    EXPECT_EQ(tuesday["damageReward"][8]["myOccupyTime"], 0);
+    EXPECT_EQ(tuesday["totalReward"]["state"], -1);
+    EXPECT_EQ(claim({{"tripodId", 9}, {"getType", 1}}).first, Stat::refused);
 }

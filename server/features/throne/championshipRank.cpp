@@ -11,7 +11,9 @@ constexpr int occupiersRanked = 8;
 
 }
 
-Ranking occupiers(Call& call, int tripodId) {
+Ranking occupiers(Call& call, int tripodId) { return occupiers(call, tripodId, contestWeek(call).begin); }
+
+Ranking occupiers(Call& call, int tripodId, Count week) {
     contest(call);
     Json others = Json::array();
     for (int rank = 1; rank <= occupiersRanked; ++rank) {
@@ -19,14 +21,16 @@ Ranking occupiers(Call& call, int tripodId) {
                      {"areaId", 1 + (rank + tripodId) % 3},
                      {"score", occupiedAt(rank)}});
     }
-    return rankWorld(call, others, [&call, tripodId](const Emperor& one) {
+    return rankWorld(call, others, [&call, tripodId, week](const Emperor& one) {
         return Json{{"name", one.me.name},
                     {"areaId", one.me.areaId},
-                    {"score", one.record ? occupiedBy(call, *one.record, tripodId) : 0}};
+                    {"score", one.record ? occupiedBy(call, *one.record, tripodId, week) : 0}};
     });
 }
 
 Count regionRankOf(Call& call, int tripodId) { return occupiers(call, tripodId).myRank; }
+
+Count regionRankOf(Call& call, int tripodId, Count week) { return occupiers(call, tripodId, week).myRank; }
 
 namespace {
 

@@ -15,16 +15,15 @@ int signedUpToday(Call& call) {
     return held["signedOn"].count() == todayStart(call) ? held["signedUp"].integer() : 0;
 }
 
-/// Midnight of the tripod's day, in the week of the world's calendar that holds today.
-Count dayOf(const Call& call, int tripodId) {
-    const Count weekStart = calendar::roundOf(calendar::ordinaryWeek, call.world.now()).begin;
-    return weekStart + secondsPerDay * contestDay[tripodId];
-}
+Count dayOf(int tripodId, Count week) { return week + secondsPerDay * contestDay[tripodId]; }
 
-/// Ended before today, running today, or still to come, by the tripod's day.
-int tripodState(const Call& call, int tripodId) {
+Count dayOf(const Call& call, int tripodId) { return dayOf(tripodId, contestWeek(call).begin); }
+
+int tripodState(const Call& call, int tripodId) { return tripodState(call, tripodId, contestWeek(call).begin); }
+
+int tripodState(const Call& call, int tripodId, Count week) {
     if (tripodId < 1 || tripodId > tripodCount) return notStarted;
-    const Count day = dayOf(call, tripodId), today = todayStart(call);
+    const Count day = dayOf(tripodId, week), today = todayStart(call);
     return day < today ? ended : day == today ? running : notStarted;
 }
 
@@ -42,11 +41,13 @@ Json fightingToday(const Call& call) {
     return ids;
 }
 
-bool heldAny(const Call& call, const Json& record) {
+bool heldAny(const Call& call, const Json& record, Count week) {
     for (int id = 1; id <= tripodCount; ++id)
-        if (occupiedBy(call, record, id) > 0) return true;
+        if (occupiedBy(call, record, id, week) > 0) return true;
     return false;
 }
+
+bool heldAny(const Call& call, const Json& record) { return heldAny(call, record, contestWeek(call).begin); }
 
 /// Whether some tripod has a master this week: the final opens once its first day is over.
 bool hasMaster(const Call& call) {
@@ -85,6 +86,12 @@ std::string nameOf(Call& call, const std::string& userId) {
 Count dayCloses(const Call& call) { return todayStart(call) + calendar::day; }
 
 Period contestWeek(const Call& call) { return calendar::roundOf(calendar::ordinaryWeek, call.world.now()); }
+
+Period rewardWeek(const Call& call) {
+    return calendar::roundOf(calendar::ordinaryWeek, call.world.now() - calendar::day);
+}
+
+Count claimsClose(const Call& call) { return rewardWeek(call).end + calendar::day; }
 
 int contestDayOf(const Call& call, Count moment) {
     return static_cast<int>((calendar::dayStart(moment) - contestWeek(call).begin) / calendar::day) + 1;

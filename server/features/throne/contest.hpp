@@ -52,20 +52,28 @@ Json& contest(Call& call);
 Count todayStart(const Call& call);
 /// The tripod that the player signed up for today; 0 for none. A sign-up of another day is over.
 int signedUpToday(Call& call);
+/// Midnight of the tripod's day, in the week of the world's calendar that begins at `week`.
+Count dayOf(int tripodId, Count week);
 /// Midnight of the tripod's day, in the week of the world's calendar that holds today.
 Count dayOf(const Call& call, int tripodId);
 /// Ended before today, running today, or still to come, by the tripod's day.
 int tripodState(const Call& call, int tripodId);
+/// The same for the tripod's day in the week that begins at `week`: every tripod of a week gone by has ended.
+int tripodState(const Call& call, int tripodId, Count week);
 /// A tripod fought today that nobody holds yet lies open for exploration, and then for occupying: every one but the
 /// two that a rival holds when their day begins.
 bool liesOpen(const Call& call, int tripodId);
 /// The tripods fought today, in their order.
 Json fightingToday(const Call& call);
 
-/// How long an emperor held a tripod on its day of this week, as his record tells it.
+/// How long an emperor held a tripod on its day of the week that begins at `week`, as his record tells it.
+Count occupiedBy(const Call& call, const Json& record, int tripodId, Count week);
+/// How long he held it on its day of this week.
 Count occupiedBy(const Call& call, const Json& record, int tripodId);
 /// How long the sender held it.
 inline Count occupiedBy(Call& call, int tripodId) { return occupiedBy(call, call.player(), tripodId); }
+/// Whether he held any tripod in the week that begins at `week`.
+bool heldAny(const Call& call, const Json& record, Count week);
 /// Whether he held any tripod this week.
 bool heldAny(const Call& call, const Json& record);
 
@@ -87,8 +95,15 @@ std::string nameOf(Call& call, const std::string& userId);
 /// When the tripods of today stop being fought, and with them exploring, occupying and the day's shop: at midnight,
 /// when the next tripod's day begins.
 Count dayCloses(const Call& call);
-/// The contest's week, which holds today; its rewards are claimed while it lasts.
+/// The contest's week, which holds today.
 Period contestWeek(const Call& call);
+/// The week whose rewards the reward page offers, and for which it counts down. A week's rewards are claimed until
+/// the first day of the next week is over: its last tripod is fought on its Sunday and its final may end late that
+/// day, while nothing of the next week can be claimed on its first day, when its first tripod is fought and no final
+/// is open yet.
+Period rewardWeek(const Call& call);
+/// When claiming the rewards of that week ends.
+Count claimsClose(const Call& call);
 /// The day of the contest's week that holds `moment`, from 1 on its Monday.
 int contestDayOf(const Call& call, Count moment);
 
@@ -114,6 +129,8 @@ bool hasRewardWaiting(Call& call);
 std::optional<Json> contestWinner(Call& call);
 /// Whether this week's final has been fought to its end: the places that it gives are settled then.
 bool isFinalOver(Call& call);
+/// Whether the final of the week that begins at `week` has been fought to its end.
+bool isFinalOver(Call& call, Count week);
 
 /// Whether some tripod has a master this week: the final opens once its first day is over.
 bool hasMaster(const Call& call);
@@ -122,12 +139,18 @@ bool isMaster(Call& call);
 
 /// A tripod's occupation reward is his who held it once its day is over.
 bool earnedTripod(Call& call, int tripodId);
+/// Whether it was his on its day of the week that begins at `week`.
+bool earnedTripod(Call& call, int tripodId, Count week);
 
 /// The occupiers of a tripod, longest first: the rivals, in an order of the tripod's own, and every emperor who plays
 /// here by how long he held it.
 Ranking occupiers(Call& call, int tripodId);
+/// The same on its day of the week that begins at `week`.
+Ranking occupiers(Call& call, int tripodId, Count week);
 /// The player's place among a tripod's occupiers; 0 where he held it not.
 Count regionRankOf(Call& call, int tripodId);
+/// His place among its occupiers on its day of the week that begins at `week`.
+Count regionRankOf(Call& call, int tripodId, Count week);
 
 /// This week's final, the same for everyone who asks.
 Json& finalBattle(Call& call);
@@ -147,5 +170,7 @@ Count roundsStart(const Json& battle);
 Json finalRank(Call& call);
 /// The sender's place on that ranking and the rounds that he survived; 0 and 0 for one who holds no seat on it.
 std::pair<Count, Count> finalPlaceOf(Call& call);
+/// The same in the final of the week that begins at `week`.
+std::pair<Count, Count> finalPlaceOf(Call& call, Count week);
 
 }

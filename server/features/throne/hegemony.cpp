@@ -330,14 +330,17 @@ Phase advance(Call& call, Json& battle) {
 
 namespace {
 
-/// The week's final once its first round is settled; none before.
-Json* foughtFinal(Call& call) {
-    const Count week = calendar::roundOf(calendar::ordinaryWeek, call.world.now()).begin;
-    if (call.world.shared["throneFinal"]["week"].count() != week) return nullptr;
-    Json& battle = finalBattle(call);
+/// The final of the week that begins at `week` once its first round is settled; none before. Asking begins none.
+Json* foughtFinal(Call& call, Count week) {
+    if (call.world.shared["throneFinal"]["week"].count() != week || !call.world.shared["throneFinal"].has("startAt"))
+        return nullptr;
+    Json& battle = call.shared("throneFinal");
     advance(call, battle);
     return battle["resolved"].integer() == 0 ? nullptr : &battle;
 }
+
+/// This week's.
+Json* foughtFinal(Call& call) { return foughtFinal(call, contestWeek(call).begin); }
 
 /// The holders of the final, the living by their blood, then the fallen, the last to fall first.
 std::vector<std::pair<int, const Json*>> rankedHolders(const Json& battle) {
@@ -359,8 +362,10 @@ Count roundsSurvived(const Json& battle, const Json& role) {
 
 }
 
-std::pair<Count, Count> finalPlaceOf(Call& call) {
-    const Json* battle = foughtFinal(call);
+std::pair<Count, Count> finalPlaceOf(Call& call) { return finalPlaceOf(call, contestWeek(call).begin); }
+
+std::pair<Count, Count> finalPlaceOf(Call& call, Count week) {
+    const Json* battle = foughtFinal(call, week);
     if (!battle) return {0, 0};
     const int seat = mySeat(call, *battle);
     for (Count rank = 1; const auto& [id, role] : rankedHolders(*battle)) {
@@ -637,8 +642,10 @@ std::pair<Count, int> finalDamageOf(Call& call) {
             contestDayOf(call, battle["startAt"].count())};
 }
 
-bool isFinalOver(Call& call) {
-    const Json* battle = foughtFinal(call);
+bool isFinalOver(Call& call) { return isFinalOver(call, contestWeek(call).begin); }
+
+bool isFinalOver(Call& call, Count week) {
+    const Json* battle = foughtFinal(call, week);
     return battle && battle->has("endRound");
 }
 

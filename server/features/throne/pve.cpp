@@ -14,17 +14,29 @@ const Json treatmentCosts = Json::array({50, 80, 120});
 
 void setAt(Json& list, int index, Count value) { list.editItems()[index] = Json(value); }
 
+/// What the player found in a tripod's areas this week: its stones, and the explorations that bring its elite guards.
+Json weekFound(Count week) {
+    return {{"week", week},
+            {"stonesCur", 0},
+            {"stonesRemain", Json::array({areaStones[0], areaStones[1], areaStones[2]})},
+            {"progress", Json::array({0, 0, 0})},
+            {"explores", 0}};
+}
+
+/// What he spends of himself today: his health and explore points, and the points and treatments that he bought.
+/// Explore points, and with them what he bought, start again at the day's first moment.
+Json dayDrawn(Count day) {
+    return {{"day", day},      {"blood", bloodFull}, {"points", pointsAtFirst},
+            {"buyExplore", 0}, {"buyTreatment", 0},  {"recoverAt", 0}};
+}
+
 Json& exploration(Call& call) {
     const std::string key = "pve" + call["tripodId"].string();
-    return call.state(key, {{"stonesCur", 0},
-                            {"stonesRemain", Json::array({areaStones[0], areaStones[1], areaStones[2]})},
-                            {"progress", Json::array({0, 0, 0})},
-                            {"blood", bloodFull},
-                            {"points", pointsAtFirst},
-                            {"buyExplore", 0},
-                            {"buyTreatment", 0},
-                            {"explores", 0},
-                            {"recoverAt", 0}});
+    const Count week = contestWeek(call).begin, day = todayStart(call);
+    Json& pve = call.state(key, Json::object());
+    if (pve["week"].count() != week) pve.merge(weekFound(week));
+    if (pve["day"].count() != day) pve.merge(dayDrawn(day));
+    return pve;
 }
 
 Count recoverCd(Call& call) {

@@ -78,8 +78,12 @@ Json& occupation(Call& call, int tripodId) {
     initial.set("day", day).set("isEarly", isEarly);
     Json& all = call.shared("throneOccupations");
     const Json& kept = all[key];
-    if (!kept.isObject() || kept["day"].count() != day || (kept["isEarly"].boolean() && !isEarly))
+    if (!kept.isObject() || kept["day"].count() != day || (kept["isEarly"].boolean() && !isEarly)) {
+        // The fight of its day in the week gone by is kept for that week's rewards, which are claimed into this one.
+        if (kept.isObject() && kept["day"].count() < day && !kept["isEarly"].boolean())
+            call.shared("throneOccupationsBefore").set(key, Json(kept));
         all.set(key, initial);
+    }
     return all.edit(key);
 }
 
@@ -144,15 +148,25 @@ constexpr Count veteransHold = 5400;
 }
 
 Count occupiedBy(const Call& call, const Json& record, int tripodId) {
+    return occupiedBy(call, record, tripodId, contestWeek(call).begin);
+}
+
+Count occupiedBy(const Call& call, const Json& record, int tripodId, Count week) {
     if (tripodId < 1 || tripodId > tripodCount) return 0;
+    const Count day = dayOf(tripodId, week);
     if (tripodId == masteredTripod) {
-        const Count daysSince = (todayStart(call) - dayOf(call, masteredTripod)) / secondsPerDay;
-        return tripodState(call, masteredTripod) == ended && record["daysPlayed"].count() > daysSince ? veteransHold
-                                                                                                      : 0;
+        const Count daysSince = (todayStart(call) - day) / secondsPerDay;
+        return tripodState(call, masteredTripod, week) == ended && record["daysPlayed"].count() > daysSince
+                   ? veteransHold
+                   : 0;
     }
     // Otherwise the tripod's fight of its day: what he held and lost, and what he holds.
-    const Json& pvp = call.world.shared["throneOccupations"][std::to_string(tripodId)];
-    if (!pvp.isObject() || pvp["day"].count() != dayOf(call, tripodId)) return 0;
+    const std::string key = std::to_string(tripodId);
+    const Json* fight = &call.world.shared["throneOccupations"][key];
+    if (!fight->isObject() || (*fight)["day"].count() != day)
+        fight = &call.world.shared["throneOccupationsBefore"][key];
+    const Json& pvp = *fight;
+    if (!pvp.isObject() || pvp["day"].count() != day) return 0;
     const std::string userId = std::to_string(meOf(record).userId);
     Count held = pvp["held"][userId].count();
     if (pvp["occupier"].string() == userId && pvp["phase"] != occupyFree)

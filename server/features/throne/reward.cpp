@@ -1,5 +1,6 @@
 // The contest's rewards: each tripod's occupation reward once its day is over, and the total reward once the week's
-// final is over, by the places that the rankings give.
+// final is over, by the places that the rankings give. A week's rewards are claimed until the first day of the next is
+// over, so that those of its Sunday, and of a final fought late in it, can be claimed for a whole day.
 #include "server/features/throne/contest.hpp"
 
 namespace server::throne {
@@ -13,15 +14,15 @@ Json rankBands() {
                         {{"firstRank", 11}, {"lastRank", 100}, {"award", Json::array({gold(100)})}}});
 }
 
-/// His place in the whole contest, once he has held a tripod: after the seven who outlasted every emperor who plays
-/// here, among whom the strongest stands first; 0 for one who held none.
-Count totalRankOf(Call& call) {
-    if (!heldAny(call, call.player())) return 0;
+/// His place in the whole contest of the week that begins at `week`, once he has held a tripod in it: after the
+/// seven who outlasted every emperor who plays here, among whom the strongest stands first; 0 for one who held none.
+Count totalRankOf(Call& call, Count week) {
+    if (!heldAny(call, call.player(), week)) return 0;
     // Once the final has been fought, his place is the one that it gave him.
-    if (const Count place = finalPlaceOf(call).first; place > 0) return place;
+    if (const Count place = finalPlaceOf(call, week).first; place > 0) return place;
     Count place = 7;
     for (const Emperor& one : emperors(call)) {
-        if (!one.record || !heldAny(call, *one.record)) continue;
+        if (!one.record || !heldAny(call, *one.record, week)) continue;
         ++place;
         if (one.me.userId == me(call).userId) return place;
     }
@@ -30,54 +31,68 @@ Count totalRankOf(Call& call) {
 
 }
 
-bool earnedTripod(Call& call, int tripodId) {
-    return tripodState(call, tripodId) == ended && occupiedBy(call, tripodId) > 0;
+bool earnedTripod(Call& call, int tripodId, Count week) {
+    return tripodState(call, tripodId, week) == ended && occupiedBy(call, call.player(), tripodId, week) > 0;
 }
+
+bool earnedTripod(Call& call, int tripodId) { return earnedTripod(call, tripodId, contestWeek(call).begin); }
 
 namespace {
 
 /// The total reward is his who held a tripod, by the place that the week's final settled: it waits until the final
 /// is over.
-bool earnedTotal(Call& call) { return heldAny(call, call.player()) && isFinalOver(call); }
+bool earnedTotal(Call& call, Count week) { return heldAny(call, call.player(), week) && isFinalOver(call, week); }
 
-int rewardState(Call& call, const std::string& key, bool isEarned) {
+/// The rewards that he claimed of the week that the reward page offers.
+Json& claimed(Call& call, Count week) {
+    Json& held = contest(call);
+    if (held["rewards"]["week"].count() != week) {
+        // A record that keeps its claims among the week's other records has them claimed all the same.
+        const Json& before = held["week"]["begin"].count() == week ? held["week"]["rewardsClaimed"] : Json();
+        held.set("rewards", {{"week", week}, {"claimed", before.isObject() ? before : Json::object()}});
+    }
+    return held.edit("rewards").edit("claimed");
+}
+
+int rewardState(Call& call, Count week, const std::string& key, bool isEarned) {
     if (!isEarned) return rewardLocked;
-    return thisWeek(call)["rewardsClaimed"].has(key) ? rewardClaimed : rewardOpen;
+    return claimed(call, week).has(key) ? rewardClaimed : rewardOpen;
 }
 
 Json enterReward(Call& call) {
+    const Count week = rewardWeek(call).begin;
     Json damage = Json::array(), redPoints = Json::array();
     for (int id = 1; id <= tripodCount; ++id) {
-        const int state = rewardState(call, std::to_string(id), earnedTripod(call, id));
+        const int state = rewardState(call, week, std::to_string(id), earnedTripod(call, id, week));
         damage.push({{"tripodId", id},
                      {"state", state},
-                     {"myRank", regionRankOf(call, id)},
-                     {"myOccupyTime", occupiedBy(call, id)},
+                     {"myRank", regionRankOf(call, id, week)},
+                     {"myOccupyTime", occupiedBy(call, call.player(), id, week)},
                      {"list", rankBands()}});
         redPoints.push(state == rewardOpen ? 1 : 0);
     }
-    const int totalState = rewardState(call, "total", earnedTotal(call));
-    // The rewards of the week's tripods are claimed while the week lasts.
-    return ok({{"cdTime", std::max<Count>(0, contestWeek(call).end - call.world.now())},
+    const int totalState = rewardState(call, week, "total", earnedTotal(call, week));
+    return ok({{"cdTime", std::max<Count>(0, claimsClose(call) - call.world.now())},
                {"activityState", 2},
                {"totalRankRedPoint", totalState == rewardOpen ? 1 : 0},
                {"damageRedPoint", redPoints},
                {"damageReward", damage},
                {"totalReward",
                 {{"state", totalState},
-                 {"myRank", totalRankOf(call)},
-                 {"fightRounds", finalPlaceOf(call).second},
+                 {"myRank", totalRankOf(call, week)},
+                 {"fightRounds", finalPlaceOf(call, week).second},
                  {"list", rankBands()}}}});
 }
 
 Json regionExchange(Call& call) {
+    const Count week = rewardWeek(call).begin;
     const bool isTotal = call["getType"] == 2;
     const std::string key = isTotal ? std::string("total") : call["tripodId"].string();
-    const bool isEarned = isTotal ? earnedTotal(call) : earnedTripod(call, call["tripodId"].integer());
-    if (rewardState(call, key, isEarned) != rewardOpen) return refuse("奖励不可领取");
-    thisWeek(call).edit("rewardsClaimed").set(key, true);
-    const Json band =
-        bandOf(rankBands(), isTotal ? totalRankOf(call) : regionRankOf(call, call["tripodId"].integer()))["award"];
+    const bool isEarned = isTotal ? earnedTotal(call, week) : earnedTripod(call, call["tripodId"].integer(), week);
+    if (rewardState(call, week, key, isEarned) != rewardOpen) return refuse("奖励不可领取");
+    claimed(call, week).set(key, true);
+    const Json band = bandOf(
+        rankBands(), isTotal ? totalRankOf(call, week) : regionRankOf(call, call["tripodId"].integer(), week))["award"];
     return ok({{"award", grant(call, band)}});
 }
 
@@ -88,9 +103,10 @@ const Feature throneReward([] {
 
 }
 bool hasRewardWaiting(Call& call) {
+    const Count week = rewardWeek(call).begin;
     for (int id = 1; id <= tripodCount; ++id)
-        if (rewardState(call, std::to_string(id), earnedTripod(call, id)) == rewardOpen) return true;
-    return rewardState(call, "total", earnedTotal(call)) == rewardOpen;
+        if (rewardState(call, week, std::to_string(id), earnedTripod(call, id, week)) == rewardOpen) return true;
+    return rewardState(call, week, "total", earnedTotal(call, week)) == rewardOpen;
 }
 
 }

@@ -24,7 +24,14 @@ std::optional<GiftPack> packOf(const Call& call, std::string_view key = "product
     return std::nullopt;
 }
 
-Count giftsBought(Call& call, int id) { return contest(call)["gifts"][std::to_string(id)].count(); }
+/// The packs bought today: every limit of the shop is a limit of the day, and starts again at its first moment.
+Json& giftsToday(Call& call) {
+    Json& held = contest(call);
+    if (held["gifts"]["day"].count() != todayStart(call)) held.set("gifts", {{"day", todayStart(call)}});
+    return held.edit("gifts");
+}
+
+Count giftsBought(Call& call, int id) { return giftsToday(call)[std::to_string(id)].count(); }
 
 bool isGiftInStock(Call& call, const GiftPack& pack, Count count) {
     return pack.limit == 0 || giftsBought(call, pack.id) + count <= pack.limit;
@@ -32,7 +39,7 @@ bool isGiftInStock(Call& call, const GiftPack& pack, Count count) {
 
 Json deliverGift(Call& call, const GiftPack& pack, Count count) {
     const Count now = giftsBought(call, pack.id) + count;
-    contest(call).edit("gifts").set(std::to_string(pack.id), now);
+    giftsToday(call).set(std::to_string(pack.id), now);
     Json awards = Json::array();
     for (const Json& award : pack.award) awards.push({award[0], award[1], award[2], award[3].count() * count});
     return ok({{"award", grant(call, awards)}, {"contents", awards}, {"buysCur", now}});
