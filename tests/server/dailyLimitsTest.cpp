@@ -15,6 +15,7 @@ namespace {
 struct Player {
     Player() {
         session = execute(world, {{"cmd", "Old.Login"}, {"Mark", "established"}})["Session"];
+        play("Banquet.EnterExchangeMall");
         world.players["established"].edit("role").set("gold", 100'000).set("diamond", 100'000);
     }
     Json play(const char* cmd, Json fields = Json::object()) {
@@ -66,6 +67,31 @@ Limit battlePassPack(const char* what, const char* productId, Count limit, bool 
         [=](Player& player) { return shownOf(player.play("Boisterous.Shopping")["Body"][0]["giftList"], productId); }};
 }
 
+Limit banquetProduct(const char* what, int id, Count limit, bool isDaily) {
+    return {what, limit, isDaily,
+            [=](Player& player) {
+                player.world.players["established"].edit("banquet").set("exchangeCoin", 100'000);
+                return player.stat("Banquet.Exchange", {{"id", id}, {"buyCount", 1}});
+            },
+            [=](Player& player) {
+                for (const Json& product : player.play("Banquet.EnterExchangeMall")["Body"]["mall"]["products"])
+                    if (product["id"] == id) return product["hasBuy"].count();
+                return Count(-1);
+            }};
+}
+
+Limit banquetPack(const char* what, const char* productId, Count limit, bool isDaily) {
+    return {what, limit, isDaily,
+            [=](Player& player) {
+                return player.stat("Banquet.BuyPackage", {{"id", productId}, {"buyCount", 1}});
+            },
+            [=](Player& player) {
+                for (const Json& tab : player.play("Banquet.EnterExchangeMall")["Body"]["shopList"])
+                    if (const Count shown = shownOf(tab["giftList"], productId); shown >= 0) return shown;
+                return Count(-1);
+            }};
+}
+
 /// A pack for money: allowed while in stock, then paid for and claimed.
 int buyForMoney(Player& player, const char* productId) {
     const int allowed = player.stat("Mall.Examine", {{"productId", productId}});
@@ -90,6 +116,10 @@ TEST(DailyLimits, StartAgainWhenTheNextDayBeginsAndALimitOfThePeriodDoesNot) {
          [](Player& player) { return shownInMall(player, "mall.money.2"); }},
         battlePassPack("the battle pass's gold pack of the day", "bp.gold.1", 5, true, "Mall.Purchase"),
         battlePassPack("the battle pass's diamond pack of the period", "bp.diamond.1", 10, false, "Mall.Buy"),
+        banquetProduct("a banquet exchange of the day", 2, 10, true),
+        banquetProduct("a banquet exchange of the activity", 3, 20, false),
+        banquetPack("a banquet pack of the day", "YHLB-2", 3, true),
+        banquetPack("a banquet pack of the activity", "HLLB-1", 2, false),
     };
     for (const Limit& limit : limits) {
         SCOPED_TRACE(limit.what);
