@@ -92,6 +92,15 @@ Limit banquetPack(const char* what, const char* productId, Count limit, bool isD
             }};
 }
 
+Limit fairylandPack(const char* what, const char* productId, Count limit, bool isDaily, const char* cmd) {
+    return {
+        what, limit, isDaily,
+        [=](Player& player) {
+            return player.stat(cmd, {{"productId", productId}, {"id", productId}, {"buyNum", 1}, {"buyCount", 1}});
+        },
+        [=](Player& player) { return shownOf(player.play("Fairyland.GetMall")["Body"]["lotteryList"], productId); }};
+}
+
 /// A pack for money: allowed while in stock, then paid for and claimed.
 int buyForMoney(Player& player, const char* productId) {
     const int allowed = player.stat("Mall.Examine", {{"productId", productId}});
@@ -120,6 +129,8 @@ TEST(DailyLimits, StartAgainWhenTheNextDayBeginsAndALimitOfThePeriodDoesNot) {
         banquetProduct("a banquet exchange of the activity", 3, 20, false),
         banquetPack("a banquet pack of the day", "YHLB-2", 3, true),
         banquetPack("a banquet pack of the activity", "HLLB-1", 2, false),
+        fairylandPack("a fairyland pack of the day", "fairyland_pack_gold", 5, true, "Fairyland.GoldBuy"),
+        fairylandPack("a fairyland pack of the activity", "fairyland_pack_diamond", 3, false, "Fairyland.BuyPackage"),
     };
     for (const Limit& limit : limits) {
         SCOPED_TRACE(limit.what);
