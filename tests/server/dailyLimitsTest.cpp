@@ -101,6 +101,33 @@ Limit fairylandPack(const char* what, const char* productId, Count limit, bool i
         [=](Player& player) { return shownOf(player.play("Fairyland.GetMall")["Body"]["lotteryList"], productId); }};
 }
 
+Count shownInAppraisal(Player& player, const char* id) {
+    for (const Json& category : player.play("DoubleAppraisal.EnterShop")["Body"]["shopData"])
+        for (const Json& gift : category["giftData"])
+            if (gift["id"] == id) return gift["limit"].count();
+    return -1;
+}
+
+Limit appraisalGift(const char* what, const char* id, Count limit, bool isDaily, const char* cmd) {
+    return {what, limit, isDaily,
+            [=](Player& player) {
+                return player.stat(cmd, {{"productId", id}, {"id", id}, {"buyNum", 1}, {"buyCount", 1}});
+            },
+            [=](Player& player) { return shownInAppraisal(player, id); }};
+}
+
+/// An appraisal gift for money: allowed, paid for and opened.
+Limit appraisalGiftForMoney(const char* what, const char* id, Count limit, bool isDaily) {
+    return {what, limit, isDaily,
+            [=](Player& player) {
+                const int allowed = player.stat("DoubleAppraisal.ShopCheckBuy", {{"id", id}});
+                if (allowed != Stat::success) return allowed;
+                player.play("Iap.Pay", {{"productId", id}});
+                return player.stat("DoubleAppraisal.OpenBlindBox", {{"id", id}});
+            },
+            [=](Player& player) { return shownInAppraisal(player, id); }};
+}
+
 /// A pack for money: allowed while in stock, then paid for and claimed.
 int buyForMoney(Player& player, const char* productId) {
     const int allowed = player.stat("Mall.Examine", {{"productId", productId}});
@@ -131,6 +158,10 @@ TEST(DailyLimits, StartAgainWhenTheNextDayBeginsAndALimitOfThePeriodDoesNot) {
         banquetPack("a banquet pack of the activity", "HLLB-1", 2, false),
         fairylandPack("a fairyland pack of the day", "fairyland_pack_gold", 5, true, "Fairyland.GoldBuy"),
         fairylandPack("a fairyland pack of the activity", "fairyland_pack_diamond", 3, false, "Fairyland.BuyPackage"),
+        appraisalGift("an appraisal gift of the day", "11", 99, true, "DoubleAppraisal.goldBuyGifts"),
+        appraisalGift("an appraisal gift of the activity", "12", 5, false, "DoubleAppraisal.BuyPackage"),
+        appraisalGiftForMoney("an appraisal gift for money of the day", "2", 5, true),
+        appraisalGiftForMoney("an appraisal gift for money of the activity", "4", 3, false),
     };
     for (const Limit& limit : limits) {
         SCOPED_TRACE(limit.what);
