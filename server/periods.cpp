@@ -8,6 +8,12 @@ Count roundHolding(Count first, Count now, Count length) {
     return first + rounds * length;
 }
 
+Json& countsOfDay(Json& record, Count now) {
+    const Count today = calendar::dayStart(now);
+    if (record["day"].count() != today) record = Json{{"day", today}};
+    return record;
+}
+
 }
 
 namespace server::calendar {

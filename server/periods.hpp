@@ -85,6 +85,10 @@ inline constexpr Count on2010Clock(Count unixSeconds) { return unixSeconds - sta
 
 }
 
+/// What `record` has counted on the servers' day that holds `now`: at the first moment of the next day it starts again
+/// from nothing, as every daily limit does. The record keeps the day's first moment under "day".
+Json& countsOfDay(Json& record, Count now);
+
 /// Treasure appraisal's days of play, before its day of rewards.
 Period appraisalPeriod(Call& call);
 /// The cross-server expedition's battle.

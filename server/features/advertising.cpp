@@ -1,5 +1,6 @@
 // Rewarded adverts. An activity puts its offer into its enter reply; the benefit is counted here.
 #include "server/advertising.hpp"
+#include "server/periods.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -10,8 +11,9 @@ constexpr int staminaOfAnAdvert = 10;
 constexpr int itemBenefit = 1;
 constexpr int noActivity = 0;
 
+/// The adverts watched today for an activity: the limit is the day's.
 Json& benefitsTaken(Call& call, int activityId) {
-    return call.state("advertsWatched").edit(std::to_string(activityId));
+    return countsOfDay(call.state("advertsWatched"), call.world.now()).edit(std::to_string(activityId));
 }
 
 bool isUsedUp(Call& call) { return benefitsTaken(call, call["activityId"].integer()).count() >= dailyLimit; }

@@ -580,15 +580,25 @@ Count sprintHeat(Call& call) {
 
 bool isLocked(Call& call, const Json& product) { return product["preConditionValue"].count() > sprintHeat(call); }
 
+/// The purchases by id that count against a limit of `limitType`: those of the servers' day for a daily limit (2),
+/// else all that he made, under `key`.
+Json& purchasesWithin(Call& call, const std::string& key, const Json& limitType) {
+    constexpr Count daily = 2;
+    if (limitType.count() == daily) return countsOfDay(player(call).edit(key + "OfDay"), call.world.now());
+    return player(call).edit(key);
+}
+
 Json mall(Call& call) {
     Json shopList = design()["packs"];
     for (Json& tab : shopList.editItems())
         for (Json& pack : tab.edit("giftList").editItems())
-            pack.set("curPurchaseNum", player(call)["packs"][pack["productId"].string()].count());
+            pack.set("curPurchaseNum",
+                     purchasesWithin(call, "packs", pack["limitType"])[pack["productId"].string()].count());
     Json products = design()["products"];
     for (Json& product : products.editItems())
-        product.merge({{"hasBuy", player(call)["products"][product["id"].string()].count()},
-                       {"preConditionValue", isLocked(call, product) ? product["preConditionValue"].count() : 0}});
+        product.merge(
+            {{"hasBuy", purchasesWithin(call, "products", product["limitType"])[product["id"].string()].count()},
+             {"preConditionValue", isLocked(call, product) ? product["preConditionValue"].count() : 0}});
     return ok({{"exchangeCoin", player(call)["exchangeCoin"]},
                {"shopList", shopList},
                {"mall", {{"mallType", 39}, {"products", products}}}});
@@ -599,14 +609,14 @@ Json exchange(Call& call) {
     const Count count = call["buyCount"].count();
     if (!product || count <= 0) return refuse("商品不存在");
     if (isLocked(call, *product)) return refuse("冲榜热度不足");
-    const Count bought = player(call)["products"][(*product)["id"].string()].count();
+    const Count bought = purchasesWithin(call, "products", (*product)["limitType"])[(*product)["id"].string()].count();
     if ((*product)["limitType"].count() != 0 && bought + count > (*product)["limit"].count())
         return refuse("已达限购次数");
     const Count price = exchangePrice((*product)["prices"][0]["dangWei"], bought, count);
     const Count coins = player(call)["exchangeCoin"].count();
     if (coins < price) return refuse("宴会币不足");
     player(call).set("exchangeCoin", coins - price);
-    player(call).edit("products").set((*product)["id"].string(), bought + count);
+    purchasesWithin(call, "products", (*product)["limitType"]).set((*product)["id"].string(), bought + count);
     Json rewards = Json::array();
     for (const Json& award : (*product)["items"]) rewards.push(times(award, count));
     return ok({{"rewards", grant(call, rewards)}, {"coinRedPoint", 0}, {"exchangeCoin", coins - price}});
@@ -617,11 +627,11 @@ Json buyPackage(Call& call) {
         const Json* pack = findIn(tab["giftList"], "productId", call["id"]);
         if (!pack) continue;
         const Count count = std::max<Count>(1, call["buyCount"].count(1));
-        const Count bought = player(call)["packs"][call["id"].string()].count();
+        const Count bought = purchasesWithin(call, "packs", (*pack)["limitType"])[call["id"].string()].count();
         if ((*pack)["maxLimits"].count() <= 0 || bought + count > (*pack)["maxLimits"].count())
             return refuse("已达限购次数");
         if (!pay(call, diamonds((*pack)["price"].count() * count))) return refuse("钻石不足");
-        player(call).edit("packs").set(call["id"].string(), bought + count);
+        purchasesWithin(call, "packs", (*pack)["limitType"]).set(call["id"].string(), bought + count);
         Json rewards = Json::array();
         for (const Json& award : (*pack)["giftContent"]) rewards.push(times(award, count));
         return ok({{"rewards", grant(call, rewards)}, {"contents", rewards}});

@@ -417,7 +417,7 @@ const Feature battlePassFeature([] {
         for (const Json& pack : design()["packs"]) {
             Json gift = pack;
             gift.set("id", id++)
-                .set("curPurchaseNum", call.state("deliveredPacks")[pack["productId"].string()].count())
+                .set("curPurchaseNum", packsDelivered(call, pack["productId"].string(), pack["limitType"].integer()))
                 .set("state", 1);
             giftList.push(gift);
         }

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/core/dataModules.hpp"
+#include "server/periods.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -42,9 +43,26 @@ std::vector<Pack> packs() {
 
 Count delivered(Call& call, const Pack& pack) { return call.state("deliveredPacks")[pack.productId].count(); }
 
-/// A money pack is bought once its order is paid, and delivered when it is claimed.
+/// The packs, by product, delivered on the servers' day: what a daily limit counts.
+Json& deliveredToday(Call& call) { return countsOfDay(call.state("packsOfDay"), call.world.now()); }
+
+/// Records a delivery of `pieces` of a product, for ever and for the day.
+void recordDelivery(Call& call, const std::string& productId, Count pieces) {
+    Json& ever = call.state("deliveredPacks");
+    ever.set(productId, ever[productId].count() + pieces);
+    Json& today = deliveredToday(call);
+    today.set(productId, today[productId].count() + pieces);
+}
+
+/// A money pack is bought once its order is paid, and delivered when it is claimed: the orders paid and not claimed.
+Count waiting(Call& call, const Pack& pack) {
+    if (pack.giftType != forMoney) return 0;
+    return std::max<Count>(0, call.state("paidOrders")[pack.productId].count() - delivered(call, pack));
+}
+
+/// What counts against a pack's limit: those delivered in its period, and those paid and waiting to be claimed.
 Count bought(Call& call, const Pack& pack) {
-    return pack.giftType == forMoney ? call.state("paidOrders")[pack.productId].count() : delivered(call, pack);
+    return packsDelivered(call, pack.productId, pack.limitType) + waiting(call, pack);
 }
 
 bool isInStock(Call& call, const Pack& pack, Count pieces) {
@@ -52,7 +70,7 @@ bool isInStock(Call& call, const Pack& pack, Count pieces) {
 }
 
 Json deliver(Call& call, const Pack& pack, Count pieces) {
-    call.state("deliveredPacks").set(pack.productId, delivered(call, pack) + pieces);
+    recordDelivery(call, pack.productId, pieces);
     Json rewards;
     for (const Json& award : pack.contents) rewards.push({award[0], award[1], award[2], award[3].count() * pieces});
     return ok({{"rewards", grant(call, rewards)}});
@@ -69,7 +87,7 @@ Json shelf(Call& call, const char* title, int giftType) {
                        {"curPurchaseNum", bought(call, pack)},
                        {"maxLimits", pack.limit},
                        {"limitType", pack.limitType},
-                       {"state", bought(call, pack) > delivered(call, pack) ? paid : buyable},
+                       {"state", waiting(call, pack) > 0 ? paid : buyable},
                        {"giftContent", pack.contents}});
     }
     return {{"Tag", title}, {"giftList", giftList}};
@@ -99,12 +117,12 @@ Json sellBattlePass(Call& call, int giftType) {
     if (pack == design["packs"].items().end() || (*pack)["giftType"].integer() != giftType) return refuse("礼包不存在");
     const Count pieces = giftType == forDiamonds ? call["buyCount"].count() : 1;
     const Count limit = (*pack)["maxLimits"].count();
-    const Count bought = call.state("deliveredPacks")[productId].count();
+    const Count bought = packsDelivered(call, productId, (*pack)["limitType"].integer());
     if (pieces < 1 || pieces > mostAtOnce || (limit > 0 && bought + pieces > limit)) return refuse("已达购买上限");
     const Json cost =
         giftType == forDiamonds ? diamonds((*pack)["reuseId"].count() * pieces) : gold((*pack)["price"].count());
     if (!pay(call, cost)) return refuse(giftType == forDiamonds ? "钻石不足" : "元宝不足");
-    call.state("deliveredPacks").set(productId, bought + pieces);
+    recordDelivery(call, productId, pieces);
     Json rewards;
     for (const Json& award : (*pack)["giftContent"])
         rewards.push({award[0], award[1], award[2], award[3].count() * pieces});
@@ -142,7 +160,7 @@ const Feature commonStore([] {
            [](Call& call, const Pack& pack) { return isInStock(call, pack, 1) ? ok() : refuse("已达购买上限"); });
 
     onPack("Mall.Receive", forMoney, [](Call& call, const Pack& pack) {
-        return bought(call, pack) > delivered(call, pack) ? deliver(call, pack, 1) : refuse("奖励不可领取");
+        return waiting(call, pack) > 0 ? deliver(call, pack, 1) : refuse("奖励不可领取");
     });
 
     // The payment service needs a name for every product.
@@ -153,4 +171,10 @@ const Feature commonStore([] {
 });
 
 }
+
+Count packsDelivered(Call& call, const std::string& productId, int limitType) {
+    return limitType == perDay ? deliveredToday(call)[productId].count()
+                               : call.state("deliveredPacks")[productId].count();
+}
+
 }

@@ -590,10 +590,22 @@ bool forMoney(const Json& gift) { return gift["giftType"].integer(1) == 0; }
 
 /// A gift bought for money is known by its paid orders, and waits to be opened until it is; what diamonds and
 /// gold buy is delivered at once and only counts towards the limit.
+Json& giftState(Call& call, const Json& id) { return game(call).edit("gifts").edit(id.string()); }
+
+/// What counts against a gift's limit, under "limit": those bought, or for money opened, in its period, which for a
+/// daily limit is the servers' day.
+Json& limitedCount(Call& call, const Json& gift) {
+    constexpr int daily = 2;
+    if (gift["limitType"].integer(1) != daily) return giftState(call, gift["id"]);
+    return countsOfDay(game(call).edit("giftsOfDay"), call.world.now()).edit(gift["id"].string());
+}
+
 Json shownState(Call& call, const Json& gift) {
-    const Json& kept = game(call)["gifts"][gift["id"].string()];
+    const Count opened = game(call)["gifts"][gift["id"].string()]["opened"].count();
     const Count paid = forMoney(gift) ? call.state("paidOrders")[gift["id"].string()].count() : 0;
-    return {{"limit", paid + kept["limit"].count()}, {"getState", paid > kept["opened"].count() ? unopened : onSale}};
+    const Count waiting = std::max<Count>(0, paid - opened);
+    return {{"limit", waiting + limitedCount(call, gift)["limit"].count()},
+            {"getState", waiting > 0 ? unopened : onSale}};
 }
 
 /// A partner shares a pack of keys when he joins the player's team: while he has one, its gift waits for the player
@@ -649,13 +661,13 @@ Json contentsOf(const Json& gift) {
     return rewards;
 }
 
-Json& giftState(Call& call, const Json& id) { return game(call).edit("gifts").edit(id.string()); }
-
 Json openBlindBox(Call& call) {
     const Json* gift = giftById(call["id"]);
     if (!gift || shownState(call, *gift)["getState"] != unopened) return refuse("礼盒尚未购买");
     Json& kept = giftState(call, call["id"]);
     kept.set("opened", kept["opened"].count() + 1);
+    Json& counted = limitedCount(call, *gift);
+    counted.set("limit", counted["limit"].count() + 1);
     return ok({{"rewards", grant(call, contentsOf(*gift))}});
 }
 
@@ -663,10 +675,10 @@ Json goldBuy(Call& call) {
     const Json* gift = giftById(call["productId"]);
     const Count count = std::max<Count>(1, call["buyNum"].count());
     if (!gift) return refuse("礼包不存在");
-    Json& kept = giftState(call, call["productId"]);
-    if (kept["limit"].count() + count > (*gift)["maxLimit"].count()) return refuse("已达购买上限");
+    const Count bought = limitedCount(call, *gift)["limit"].count();
+    if (bought + count > (*gift)["maxLimit"].count()) return refuse("已达购买上限");
     if (!pay(call, gold((*gift)["reuseId"].count() * count))) return refuse("元宝不足");
-    kept.set("limit", kept["limit"].count() + count);
+    limitedCount(call, *gift).set("limit", bought + count);
     Json rewards = Json::array();
     const Json contents = contentsOf(*gift);
     for (Count i = 0; i < count; ++i) {
@@ -680,10 +692,10 @@ Json buyPackage(Call& call) {
     const Json* gift = giftById(call["id"]);
     const Count count = std::max<Count>(1, call["buyCount"].count());
     if (!gift) return refuse("礼包不存在");
-    Json& kept = giftState(call, call["id"]);
     if (shownState(call, *gift)["limit"].count() + count > (*gift)["maxLimit"].count()) return refuse("已达购买上限");
     if (!pay(call, diamonds((*gift)["reuseId"].count() * count))) return refuse("钻石不足");
-    kept.set("limit", kept["limit"].count() + count);
+    Json& counted = limitedCount(call, *gift);
+    counted.set("limit", counted["limit"].count() + count);
     Json rewards = Json::array();
     const Json contents = contentsOf(*gift);
     for (Count i = 0; i < count; ++i) {

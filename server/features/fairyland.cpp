@@ -73,7 +73,13 @@ const PackKind* packOf(const Json& productId) {
     return nullptr;
 }
 
-Count boughtOf(Call& call, const PackKind& pack) { return state(call)["bought"][pack.productId].count(); }
+/// The packs by product that count against this one's limit: those of the servers' day for a daily limit.
+Json& boughtWithin(Call& call, const PackKind& pack) {
+    constexpr int daily = 2;
+    if (pack.limitType == daily) return countsOfDay(state(call).edit("boughtOfDay"), call.world.now());
+    return state(call).edit("bought");
+}
+Count boughtOf(Call& call, const PackKind& pack) { return boughtWithin(call, pack)[pack.productId].count(); }
 Count paidOf(Call& call, const PackKind& pack) { return call.state("paidOrders")[pack.productId].count(); }
 Count claimedOf(Call& call, const PackKind& pack) { return state(call)["claimedPacks"][pack.productId].count(); }
 
@@ -189,9 +195,10 @@ Json mall(Call& call) {
 Json buyPack(Call& call, const PackKind* pack, Count count, int giftType, Json (*currency)(Count),
              const char* tooLittle, const char* contentsKey) {
     if (!pack || pack->giftType != giftType || count < 1) return refuse("礼包不存在");
-    if (boughtOf(call, *pack) + count > pack->maxLimits) return refuse("已达购买上限");
+    const Count bought = boughtOf(call, *pack);
+    if (bought + count > pack->maxLimits) return refuse("已达购买上限");
     if (!pay(call, currency(pack->price * count))) return refuse(tooLittle);
-    state(call).edit("bought").set(pack->productId, boughtOf(call, *pack) + count);
+    boughtWithin(call, *pack).set(pack->productId, bought + count);
     Json contents = Json::array();
     for (const Json& award : contentsOf(*pack)) contents.push({award[0], award[1], award[2], award[3].count() * count});
     const Json given = grant(call, contents);

@@ -25,11 +25,7 @@ std::optional<GiftPack> packOf(const Call& call, std::string_view key = "product
 }
 
 /// The packs bought today: every limit of the shop is a limit of the day, and starts again at its first moment.
-Json& giftsToday(Call& call) {
-    Json& held = contest(call);
-    if (held["gifts"]["day"].count() != todayStart(call)) held.set("gifts", {{"day", todayStart(call)}});
-    return held.edit("gifts");
-}
+Json& giftsToday(Call& call) { return countsOfDay(contest(call).edit("gifts"), call.world.now()); }
 
 Count giftsBought(Call& call, int id) { return giftsToday(call)[std::to_string(id)].count(); }
 
