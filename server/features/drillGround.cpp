@@ -1,4 +1,6 @@
 // The cross-server union drill ground: the season's rewards, each claimed once. The day's fighting hours run all day.
+#include <set>
+
 #include "server/me.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
@@ -668,11 +670,17 @@ const Feature drillGround([] {
         return ok({{"defendList", list}, {"currentPage", page}, {"totalPage", pages}, {"total", total}});
     });
     onUnion("JiaoChangUnion.enemies", [](Call& call) {
+        // His enemies are those who beat his defence, from the first time that one of them did.
         Json list = Json::array();
-        for (int i = 5; i < 8; ++i)
-            list.push(rival(i)
-                          .set("strTime", inServersZone(call.world.now() - (i - 4) * 24 * 3600, "%m-%d"))
-                          .set("fightValue", 800'000 + 10'000 * i));
+        std::set<Count> known;
+        const Json& defends = defendRecords(call);
+        for (auto n = static_cast<int>(defends.size()) - 1; n >= 0; --n) {
+            const Json& visit = defends[n];
+            Json enemy = rival(visit["attacker"].count());
+            if (visit["isWin"].integer() != 0 || !known.insert(enemy["id"].count()).second) continue;
+            enemy.set("strTime", inServersZone(visit["at"].count(), "%m-%d")).set("fightValue", enemy["strength"]);
+            list.push(enemy);
+        }
         return ok({{"isFight", hub(call)["state"].integer() == 1 && hub(call)["id"].integer() != 0 ? 1 : 0},
                    {"list", list},
                    {"ministerList", ministerList(call)}});

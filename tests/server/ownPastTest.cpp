@@ -371,6 +371,7 @@ TEST_F(OwnPast, TheDrillGroundTellsOfTheVisitsAndOrdersAgainstHimAlone) {
     EXPECT_EQ(none["total"], 0);
     EXPECT_EQ(none["totalPage"], 0);
     EXPECT_TRUE(selfRows("newPlayer").empty()) << "nobody wants him";
+    EXPECT_TRUE(body("newPlayer", "JiaoChangUnion.enemies")["list"].empty()) << "nobody beat him";
 
     const Json first = body("established", "JiaoChangUnion.defend");
     const Json kept = world.players["established"]["drillGroundDefends"];
@@ -380,6 +381,12 @@ TEST_F(OwnPast, TheDrillGroundTellsOfTheVisitsAndOrdersAgainstHimAlone) {
     EXPECT_EQ(first["defendList"][0]["addScore"], kept[0]["addScore"]);
     Count ordered = 0;
     for (const Json& visit : kept.items()) ordered += visit["nType"] == 5 ? 1 : 0;
+    std::set<std::string> beaten;
+    for (const Json& row : first["defendList"])
+        if (row["isWin"] == 0) beaten.insert(row["name"].string());
+    for (const Json& enemy : body("established", "JiaoChangUnion.enemies")["list"])
+        beaten.erase(enemy["name"].string());
+    EXPECT_TRUE(beaten.empty()) << "everyone who beat him on his newest page is his enemy";
     ASSERT_EQ(selfRows("established").size(), 1u);
     EXPECT_EQ(selfRows("established")[0]["times"], ordered) << "the orders that his visits tell of";
 
