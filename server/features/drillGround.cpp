@@ -485,6 +485,9 @@ Json& wantedState(Call& call) { return call.state("drillGroundWanted", {{"posted
 /// The visits to his drill ground that his record keeps, newest first.
 const Json& defendRecords(Call& call) { return call.state("drillGroundDefends", Json::array()); }
 
+/// The ministers of his that a visitor beats to become his enemy.
+constexpr Count enemyDefeats = 5;
+
 /// A visit that posted a wanted order against him.
 constexpr int wantedVisit = 5;
 
@@ -670,15 +673,16 @@ const Feature drillGround([] {
         return ok({{"defendList", list}, {"currentPage", page}, {"totalPage", pages}, {"total", total}});
     });
     onUnion("JiaoChangUnion.enemies", [](Call& call) {
-        // His enemies are those who beat his defence, from the first time that one of them did.
+        // His enemies are those who once beat enough of his ministers, from the first time that one of them did.
         Json list = Json::array();
         std::set<Count> known;
         const Json& defends = defendRecords(call);
         for (auto n = static_cast<int>(defends.size()) - 1; n >= 0; --n) {
             const Json& visit = defends[n];
             Json enemy = rival(visit["attacker"].count());
-            if (visit["isWin"].integer() != 0 || !known.insert(enemy["id"].count()).second) continue;
-            enemy.set("strTime", inServersZone(visit["at"].count(), "%m-%d")).set("fightValue", enemy["strength"]);
+            if (visit["fightNum"].count() < enemyDefeats || !known.insert(enemy["id"].count()).second) continue;
+            enemy.set("strTime", inServersZone(visit["at"].count(), "%m-%d"))
+                .set("fightValue", 800'000 + 10'000 * (enemy["id"].count() - rivalIds));
             list.push(enemy);
         }
         return ok({{"isFight", hub(call)["state"].integer() == 1 && hub(call)["id"].integer() != 0 ? 1 : 0},

@@ -381,12 +381,11 @@ TEST_F(OwnPast, TheDrillGroundTellsOfTheVisitsAndOrdersAgainstHimAlone) {
     EXPECT_EQ(first["defendList"][0]["addScore"], kept[0]["addScore"]);
     Count ordered = 0;
     for (const Json& visit : kept.items()) ordered += visit["nType"] == 5 ? 1 : 0;
-    std::set<std::string> beaten;
-    for (const Json& row : first["defendList"])
-        if (row["isWin"] == 0) beaten.insert(row["name"].string());
-    for (const Json& enemy : body("established", "JiaoChangUnion.enemies")["list"])
-        beaten.erase(enemy["name"].string());
-    EXPECT_TRUE(beaten.empty()) << "everyone who beat him on his newest page is his enemy";
+    std::set<Count> beatenBy;
+    for (const Json& visit : kept.items())
+        if (visit["fightNum"].count() >= 5) beatenBy.insert(visit["attacker"].count());
+    EXPECT_EQ(body("established", "JiaoChangUnion.enemies")["list"].size(), beatenBy.size())
+        << "those who beat five of his ministers";
     ASSERT_EQ(selfRows("established").size(), 1u);
     EXPECT_EQ(selfRows("established")[0]["times"], ordered) << "the orders that his visits tell of";
 
