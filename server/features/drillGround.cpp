@@ -70,12 +70,13 @@ const Json& gradeDetails() {
                                             {{"gradeId", 1}, {"needScore", 3000}}});
     return grades;
 }
-int gradeOf(Call& call) {
+int gradeFor(Count score) {
     int grade = 7;
     for (const Json& each : gradeDetails())
-        if (hub(call)["score"].count() >= each["needScore"].count()) grade = each["gradeId"].integer();
+        if (score >= each["needScore"].count()) grade = each["gradeId"].integer();
     return grade;
 }
+int gradeOf(Call& call) { return gradeFor(hub(call)["score"].count()); }
 
 /// The score tiers of the season's hybrid achievement.
 constexpr int scoreTiers = 3;
@@ -492,17 +493,30 @@ constexpr Count enemyDefeats = 5;
 constexpr int wantedVisit = 5;
 
 /// How often he is wanted: the orders that his visits record, and those that emperors here posted against him.
-Count timesWanted(Call& call) {
+Count timesWanted(Call& call, Count userId, const Json& defends) {
     Count times = 0;
-    for (const Json& visit : defendRecords(call).items())
+    for (const Json& visit : defends.items())
         if (visit["nType"].integer() == wantedVisit) ++times;
-    const Count self = me(call).userId;
     for (const Emperor& one : emperors(call)) {
         if (!one.record) continue;
         for (const Json& id : stateOf(one, "drillGroundWanted")["posted"].items())
-            if (id.count() == self) ++times;
+            if (id.count() == userId) ++times;
     }
     return times;
+}
+
+/// The row of an emperor who plays here on the wanted list.
+Json wantedRow(Call& call, const Emperor& one) {
+    return {{"id", one.me.userId},
+            {"name", one.me.name},
+            {"areaId", one.me.areaId},
+            {"unionName", one.me.unionName},
+            {"unionId", 1},
+            {"headId", one.me.headId},
+            {"gradeId", gradeFor(stateOf(one, "drillGroundHub")["score"].count())},
+            {"times", timesWanted(call, one.me.userId, stateOf(one, "drillGroundDefends"))},
+            {"curReduceScore", 0},
+            {"maxReduceScore", 100}};
 }
 
 Json wantedList(Call& call) {
@@ -512,14 +526,23 @@ Json wantedList(Call& call) {
         row.set("times", 1 + i).set("curReduceScore", 20 * i).set("maxReduceScore", 100);
         list.push(row);
     }
+    const Count self = me(call).userId;
+    const std::vector<Emperor> here = emperors(call);
     for (const Json& id : wantedState(call)["posted"].items()) {
+        if (id.count() == self) continue;
+        const auto other =
+            std::ranges::find_if(here, [&](const Emperor& one) { return one.record && one.me.userId == id.count(); });
+        if (other != here.end()) {
+            list.push(wantedRow(call, *other));
+            continue;
+        }
         Json row = rival(id.count() - rivalIds);
         row.set("times", 1).set("curReduceScore", 0).set("maxReduceScore", 100);
         list.push(row);
     }
-    const Count times = timesWanted(call);
+    const Count times = timesWanted(call, self, defendRecords(call));
     if (times == 0) return list;
-    list.push({{"id", me(call).userId},
+    list.push({{"id", self},
                {"name", me(call).name},
                {"areaId", me(call).areaId},
                {"unionName", me(call).unionName},

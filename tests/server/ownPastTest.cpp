@@ -396,6 +396,10 @@ TEST_F(OwnPast, TheDrillGroundTellsOfTheVisitsAndOrdersAgainstHimAlone) {
     ASSERT_EQ(wanted.size(), 1u);
     EXPECT_EQ(wanted[0]["times"], 1);
     EXPECT_EQ(wanted[0]["unionName"], "紫禁之巅") << "his own union";
+    bool listed = false;
+    for (const Json& row : body("established", "JiaoChangUnion.wanjiatongji")["list"])
+        listed = listed || (row["id"] == newcomer && row["name"] == wanted[0]["name"] && row["times"] == 1);
+    EXPECT_TRUE(listed) << "the one whom he wanted stands on his list as himself";
 }
 
 // The hub's panel and the ranking show one standing of the unions: his own union stands at the same score on both.
