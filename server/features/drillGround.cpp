@@ -1,4 +1,6 @@
 // The cross-server union drill ground: the season's rewards, each claimed once. The day's fighting hours run all day.
+#include <set>
+
 #include "server/me.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
@@ -68,12 +70,13 @@ const Json& gradeDetails() {
                                             {{"gradeId", 1}, {"needScore", 3000}}});
     return grades;
 }
-int gradeOf(Call& call) {
+int gradeFor(Count score) {
     int grade = 7;
     for (const Json& each : gradeDetails())
-        if (hub(call)["score"].count() >= each["needScore"].count()) grade = each["gradeId"].integer();
+        if (score >= each["needScore"].count()) grade = each["gradeId"].integer();
     return grade;
 }
+int gradeOf(Call& call) { return gradeFor(hub(call)["score"].count()); }
 
 /// The score tiers of the season's hybrid achievement.
 constexpr int scoreTiers = 3;
@@ -164,6 +167,24 @@ bool hasClaimable(Call& call) {
     return personState(call) == 1;
 }
 
+/// The unions that the hub's panel lists.
+constexpr Count hubUnionRows = 5;
+
+/// The head of the union standings, as the ranking lists them, numbered for the hub's panel.
+Json hubStandings(Call& call) {
+    Json rows = Json::array();
+    const Json standings = unionStandings(call);
+    for (const Json& row : standings.items()) {
+        if (static_cast<Count>(rows.size()) == hubUnionRows) break;
+        rows.push({{"index", row["rank"]},
+                   {"unionName", row["unionName"]},
+                   {"areaId", row["areaId"]},
+                   {"unionId", row["unionId"]},
+                   {"score", row["score"]}});
+    }
+    return rows;
+}
+
 Json hubBody(Call& call) {
     Json& state = hub(call);
     // The drills run for the world's week, as the login announces them, the same whoever asks and whenever.
@@ -177,9 +198,7 @@ Json hubBody(Call& call) {
             {"visitNum", 3},
             {"rewardRed", hasClaimable(call) ? 1 : 0},
             {"gradeDetails", gradeDetails()},
-            {"rankList",
-             Json::array({{{"index", 1}, {"unionName", "天下第一盟"}, {"areaId", 208}, {"unionId", 7}, {"score", 9800}},
-                          {{"index", 2}, {"unionName", "君临天下"}, {"areaId", 1}, {"unionId", 1}, {"score", 7600}}})},
+            {"rankList", hubStandings(call)},
             {"recoverTreasure", Json::array({{{"id", 1}, {"award", item(82, 1)}}, {{"id", 2}, {"award", gold(100)}}})},
             {"fightMinister",
              {{"id", state["id"]},
@@ -464,6 +483,42 @@ Json rivalPage(Call& call) {
 
 Json& wantedState(Call& call) { return call.state("drillGroundWanted", {{"posted", Json::array()}}); }
 
+/// The visits to his drill ground that his record keeps, newest first.
+const Json& defendRecords(Call& call) { return call.state("drillGroundDefends", Json::array()); }
+
+/// The ministers of his that a visitor beats to become his enemy.
+constexpr Count enemyDefeats = 5;
+
+/// A visit that posted a wanted order against him.
+constexpr int wantedVisit = 5;
+
+/// How often he is wanted: the orders that his visits record, and those that emperors here posted against him.
+Count timesWanted(Call& call, Count userId, const Json& defends) {
+    Count times = 0;
+    for (const Json& visit : defends.items())
+        if (visit["nType"].integer() == wantedVisit) ++times;
+    for (const Emperor& one : emperors(call)) {
+        if (!one.record) continue;
+        for (const Json& id : stateOf(one, "drillGroundWanted")["posted"].items())
+            if (id.count() == userId) ++times;
+    }
+    return times;
+}
+
+/// The row of an emperor who plays here on the wanted list.
+Json wantedRow(Call& call, const Emperor& one) {
+    return {{"id", one.me.userId},
+            {"name", one.me.name},
+            {"areaId", one.me.areaId},
+            {"unionName", one.me.unionName},
+            {"unionId", 1},
+            {"headId", one.me.headId},
+            {"gradeId", gradeFor(stateOf(one, "drillGroundHub")["score"].count())},
+            {"times", timesWanted(call, one.me.userId, stateOf(one, "drillGroundDefends"))},
+            {"curReduceScore", 0},
+            {"maxReduceScore", 100}};
+}
+
 Json wantedList(Call& call) {
     Json list = Json::array();
     for (int i = 0; i < 3; ++i) {
@@ -471,19 +526,32 @@ Json wantedList(Call& call) {
         row.set("times", 1 + i).set("curReduceScore", 20 * i).set("maxReduceScore", 100);
         list.push(row);
     }
+    const Count self = me(call).userId;
+    const std::vector<Emperor> here = emperors(call);
     for (const Json& id : wantedState(call)["posted"].items()) {
+        if (id.count() == self) continue;
+        const auto other =
+            std::ranges::find_if(here, [&](const Emperor& one) { return one.record && one.me.userId == id.count(); });
+        if (other != here.end()) {
+            list.push(wantedRow(call, *other));
+            continue;
+        }
         Json row = rival(id.count() - rivalIds);
         row.set("times", 1).set("curReduceScore", 0).set("maxReduceScore", 100);
         list.push(row);
     }
-    list.push({{"id", me(call).userId},
+    const Count times = timesWanted(call, self, defendRecords(call));
+    if (times == 0) return list;
+    list.push({{"id", self},
                {"name", me(call).name},
                {"areaId", me(call).areaId},
                {"unionName", me(call).unionName},
                {"unionId", 1},
                {"headId", me(call).headId},
                {"gradeId", gradeOf(call)},
-               {"times", 1},
+               {"times", times},
+               {"curReduceScore", 0},
+               {"maxReduceScore", 100},
                {"isSelf", 1}});
     return list;
 }
@@ -609,31 +677,37 @@ const Feature drillGround([] {
         return ok({{"consume", item(136, 1)}});
     });
     onUnion("JiaoChangUnion.defend", [](Call& call) {
-        const int pages = 3;
+        // The visits that his record keeps, newest first; the pages count down from the last one.
+        const Json& defends = defendRecords(call);
+        const int total = static_cast<int>(defends.size());
+        if (total == 0) return ok({{"defendList", Json::array()}, {"currentPage", 1}, {"totalPage", 0}, {"total", 0}});
+        const int pages = (total + perPage - 1) / perPage;
         const int page = std::clamp(call["page"].integer(pages), 1, pages);
         Json list = Json::array();
-        for (int i = 0; i < perPage; ++i) {
-            const int n = (pages - page) * perPage + i;
-            const int kinds[] = {1, 2, 5, 10};
-            Json record = rival(n % rivalCount);
-            record.set("noticeId", 5000 - n)
-                .set("nType", kinds[n % 4])
-                .set("strTime", inServersZone(call.world.now() - (n + 1) * 5400, "%m-%d %H:%M"))
-                .set("fightId", 1 + n % 20)
-                .set("fightNum", n % 6)
-                .set("isWin", n % 2)
-                .set("ministerId", n % 3 == 0 ? 0 : 2)
-                .set("addScore", n % 2 == 1 ? 5 : -3);
+        const int first = (pages - page) * perPage;
+        for (int n = first; n < std::min(first + perPage, total); ++n) {
+            const Json& kept = defends[n];
+            Json record = rival(kept["attacker"].count());
+            for (const char* field : {"noticeId", "nType", "fightId", "fightNum", "isWin", "ministerId", "addScore"})
+                record.set(field, kept[field]);
+            record.set("strTime", inServersZone(kept["at"].count(), "%m-%d %H:%M"));
             list.push(record);
         }
-        return ok({{"defendList", list}, {"currentPage", page}, {"totalPage", pages}, {"total", pages * perPage}});
+        return ok({{"defendList", list}, {"currentPage", page}, {"totalPage", pages}, {"total", total}});
     });
     onUnion("JiaoChangUnion.enemies", [](Call& call) {
+        // His enemies are those who once beat enough of his ministers, from the first time that one of them did.
         Json list = Json::array();
-        for (int i = 5; i < 8; ++i)
-            list.push(rival(i)
-                          .set("strTime", inServersZone(call.world.now() - (i - 4) * 24 * 3600, "%m-%d"))
-                          .set("fightValue", 800'000 + 10'000 * i));
+        std::set<Count> known;
+        const Json& defends = defendRecords(call);
+        for (auto n = static_cast<int>(defends.size()) - 1; n >= 0; --n) {
+            const Json& visit = defends[n];
+            Json enemy = rival(visit["attacker"].count());
+            if (visit["fightNum"].count() < enemyDefeats || !known.insert(enemy["id"].count()).second) continue;
+            enemy.set("strTime", inServersZone(visit["at"].count(), "%m-%d"))
+                .set("fightValue", 800'000 + 10'000 * (enemy["id"].count() - rivalIds));
+            list.push(enemy);
+        }
         return ok({{"isFight", hub(call)["state"].integer() == 1 && hub(call)["id"].integer() != 0 ? 1 : 0},
                    {"list", list},
                    {"ministerList", ministerList(call)}});

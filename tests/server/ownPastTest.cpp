@@ -341,12 +341,6 @@ TEST_F(OwnPast, TheDrillGroundShowsTheScoreAndDeedsOfHisOwnSends) {
     for (const char* cmd : {"JiaoChangUnion.getAchievementReward", "JiaoChangUnion.GetHybridAchievementReward",
                             "JiaoChangUnion.getRankReward"})
         EXPECT_NE(reply("newPlayer", cmd, {{"isOneKey", 1}})["Stat"], 1) << cmd;
-    for (const Json& row : body("newPlayer", "JiaoChangUnion.wanjiatongji")["list"]) {
-        if (row["isSelf"] == 1) {
-            EXPECT_EQ(row["unionName"], "紫禁之巅") << "his own union";
-        }
-    }
-
     // One send, fought out at once.
     const Json minister = hub["ministerList"][0];
     body("newPlayer", "JiaoChangUnion.AppointMinister", {{"id", minister["id"]}});
@@ -359,6 +353,69 @@ TEST_F(OwnPast, TheDrillGroundShowsTheScoreAndDeedsOfHisOwnSends) {
     EXPECT_EQ(after[0]["currentProgress"], fought["oneKeySettlement"]["killNum"]) << "the ministers that he beat";
     EXPECT_EQ(after[1]["currentProgress"], 1) << "his one send";
     EXPECT_EQ(after[2]["currentProgress"], 0) << "no pursuit";
+}
+
+// The visits to a player's drill ground and the orders that want him are those of his record and of the emperors
+// here: none for the new member until one is posted against him, the established emperor's his own.
+TEST_F(OwnPast, TheDrillGroundTellsOfTheVisitsAndOrdersAgainstHimAlone) {
+    reply("newPlayer", "Old.Enter");
+    world.players["newPlayer"].edit("role").set("myUnionInfo", Json{{"unionName", "紫禁之巅"}, {"position", 3}});
+    const auto selfRows = [&](const char* mark) {
+        Json rows = Json::array();
+        for (const Json& row : body(mark, "JiaoChangUnion.wanjiatongji")["list"])
+            if (row["isSelf"] == 1) rows.push(row);
+        return rows;
+    };
+    const Json none = body("newPlayer", "JiaoChangUnion.defend");
+    EXPECT_TRUE(none["defendList"].empty()) << none.dump();
+    EXPECT_EQ(none["total"], 0);
+    EXPECT_EQ(none["totalPage"], 0);
+    EXPECT_TRUE(selfRows("newPlayer").empty()) << "nobody wants him";
+    EXPECT_TRUE(body("newPlayer", "JiaoChangUnion.enemies")["list"].empty()) << "nobody beat him";
+
+    const Json first = body("established", "JiaoChangUnion.defend");
+    const Json kept = world.players["established"]["drillGroundDefends"];
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(first["total"], kept.size());
+    EXPECT_EQ(first["defendList"][0]["noticeId"], kept[0]["noticeId"]) << "his newest visit first";
+    EXPECT_EQ(first["defendList"][0]["addScore"], kept[0]["addScore"]);
+    Count ordered = 0;
+    for (const Json& visit : kept.items()) ordered += visit["nType"] == 5 ? 1 : 0;
+    std::set<Count> beatenBy;
+    for (const Json& visit : kept.items())
+        if (visit["fightNum"].count() >= 5) beatenBy.insert(visit["attacker"].count());
+    EXPECT_EQ(body("established", "JiaoChangUnion.enemies")["list"].size(), beatenBy.size())
+        << "those who beat five of his ministers";
+    ASSERT_EQ(selfRows("established").size(), 1u);
+    EXPECT_EQ(selfRows("established")[0]["times"], ordered) << "the orders that his visits tell of";
+
+    // The established emperor wants the newcomer.
+    const Count newcomer = world.players["newPlayer"]["role"]["userId"].count();
+    body("established", "JiaoChangUnion.arrest", {{"id", newcomer}, {"nType", 1}});
+    const Json wanted = selfRows("newPlayer");
+    ASSERT_EQ(wanted.size(), 1u);
+    EXPECT_EQ(wanted[0]["times"], 1);
+    EXPECT_EQ(wanted[0]["unionName"], "紫禁之巅") << "his own union";
+    bool listed = false;
+    for (const Json& row : body("established", "JiaoChangUnion.wanjiatongji")["list"])
+        listed = listed || (row["id"] == newcomer && row["name"] == wanted[0]["name"] && row["times"] == 1);
+    EXPECT_TRUE(listed) << "the one whom he wanted stands on his list as himself";
+}
+
+// The hub's panel and the ranking show one standing of the unions: his own union stands at the same score on both.
+TEST_F(OwnPast, TheDrillGroundHubAndRankingShowOneStandingOfTheUnions) {
+    const Json hub = body("established", "JiaoChangUnion.Enter")["rankList"];
+    const Json ranking = body("established", "JiaoChangUnion.rank")["union"]["rankList"];
+    ASSERT_FALSE(hub.empty());
+    for (const Json& row : hub.items()) {
+        const Json& same = ranking[row["index"].count() - 1];
+        EXPECT_EQ(row["unionName"], same["unionName"]) << row.dump();
+        EXPECT_EQ(row["score"], same["score"]) << row.dump();
+        EXPECT_EQ(row["unionId"], same["unionId"]) << row.dump();
+    }
+    bool listed = false;
+    for (const Json& row : hub.items()) listed = listed || row["unionName"] == "紫禁之巅";
+    EXPECT_TRUE(listed) << "his union among the first: " << hub.dump();
 }
 
 // A player's card shows the honours that his record holds: the new player's none, the established emperor's his own.
