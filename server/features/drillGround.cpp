@@ -185,6 +185,18 @@ Json hubStandings(Call& call) {
     return rows;
 }
 
+/// The visits to his drill ground that his record keeps, newest first.
+const Json& defendRecords(Call& call) { return call.state("drillGroundDefends", Json::array()); }
+
+/// The visits that came after the newest one he has read of: the number on the hub's visit button.
+Count visitsUnread(Call& call) {
+    const Count read = hub(call)["visitsRead"].count();
+    Count unread = 0;
+    for (const Json& visit : defendRecords(call).items())
+        if (visit["noticeId"].count() > read) ++unread;
+    return unread;
+}
+
 Json hubBody(Call& call) {
     Json& state = hub(call);
     // The drills run for the world's week, as the login announces them, the same whoever asks and whenever.
@@ -195,7 +207,7 @@ Json hubBody(Call& call) {
             {"isStartGame", true},
             {"myScore", state["score"]},
             {"myGradeId", gradeOf(call)},
-            {"visitNum", 3},
+            {"visitNum", visitsUnread(call)},
             {"rewardRed", hasClaimable(call) ? 1 : 0},
             {"gradeDetails", gradeDetails()},
             {"rankList", hubStandings(call)},
@@ -483,9 +495,6 @@ Json rivalPage(Call& call) {
 
 Json& wantedState(Call& call) { return call.state("drillGroundWanted", {{"posted", Json::array()}}); }
 
-/// The visits to his drill ground that his record keeps, newest first.
-const Json& defendRecords(Call& call) { return call.state("drillGroundDefends", Json::array()); }
-
 /// The ministers of his that a visitor beats to become his enemy.
 constexpr Count enemyDefeats = 5;
 
@@ -683,6 +692,7 @@ const Feature drillGround([] {
         if (total == 0) return ok({{"defendList", Json::array()}, {"currentPage", 1}, {"totalPage", 0}, {"total", 0}});
         const int pages = (total + perPage - 1) / perPage;
         const int page = std::clamp(call["page"].integer(pages), 1, pages);
+        if (page == pages) hub(call).set("visitsRead", defends[0]["noticeId"]);
         Json list = Json::array();
         const int first = (pages - page) * perPage;
         for (int n = first; n < std::min(first + perPage, total); ++n) {

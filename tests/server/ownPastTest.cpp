@@ -366,6 +366,7 @@ TEST_F(OwnPast, TheDrillGroundTellsOfTheVisitsAndOrdersAgainstHimAlone) {
             if (row["isSelf"] == 1) rows.push(row);
         return rows;
     };
+    EXPECT_EQ(body("newPlayer", "JiaoChangUnion.Enter")["visitNum"], 0) << "no visit to tell of";
     const Json none = body("newPlayer", "JiaoChangUnion.defend");
     EXPECT_TRUE(none["defendList"].empty()) << none.dump();
     EXPECT_EQ(none["total"], 0);
@@ -373,7 +374,9 @@ TEST_F(OwnPast, TheDrillGroundTellsOfTheVisitsAndOrdersAgainstHimAlone) {
     EXPECT_TRUE(selfRows("newPlayer").empty()) << "nobody wants him";
     EXPECT_TRUE(body("newPlayer", "JiaoChangUnion.enemies")["list"].empty()) << "nobody beat him";
 
+    EXPECT_EQ(body("established", "JiaoChangUnion.Enter")["visitNum"], 3) << "the visits since he last read them";
     const Json first = body("established", "JiaoChangUnion.defend");
+    EXPECT_EQ(body("established", "JiaoChangUnion.Enter")["visitNum"], 0) << "read once the newest page is shown";
     const Json kept = world.players["established"]["drillGroundDefends"];
     ASSERT_FALSE(kept.empty());
     EXPECT_EQ(first["total"], kept.size());
