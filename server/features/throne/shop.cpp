@@ -15,7 +15,7 @@ struct GiftPack {
 std::vector<GiftPack> giftPacks() {
     return {{1, "问鼎礼包", 6, 3, Json::array({gold(600), item(1, 2), item(2, 2), item(3, 1), item(4, 1)})},
             {2, "九州礼包", 30, 0, Json::array({gold(3000), item(5, 3)})},
-            {3, "", 12, 1, Json::array({item(6, 5)})}};
+            {3, "兵法礼包", 12, 1, Json::array({item(6, 5)})}};
 }
 
 std::optional<GiftPack> packOf(const Call& call, std::string_view key = "productId") {

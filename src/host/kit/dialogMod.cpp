@@ -21,8 +21,9 @@ namespace dialogMod {
 namespace {
 
 constexpr Size paperSize{710, 230};
-/// The answers stand in a column just above the paper, the last one nearest to it, so that they read as its end.
-constexpr double answerRise = 76, answerStep = 84;
+/// The answers stand in a column just above the paper, the last one nearest to it, so that they read as its end, on
+/// the side away from the speaker, whose figure fills the other half above the paper.
+constexpr double answerRise = 76, answerStep = 84, answerWidth = 300, answerInset = 40;
 
 std::string nameOf(const Role& role) {
     switch (role.type) {
@@ -120,15 +121,16 @@ void DialogView::show(const Line& line) {
 
     awaitsAnswer = !line.options.empty();
     double y = paper.top() - answerRise - answerStep * static_cast<double>(line.options.size());
+    const double answerX = screenMW() - side * (screenMW() - answerInset - answerWidth / 2);
     for (int answer = 1; const std::string& caption : line.options) {
         myWidget::newButton(page, {.label = {caption},
-                                   .width = 560,
+                                   .width = answerWidth,
                                    .onRelease =
                                        [this, answer, onAnswer = line.onAnswer] {
                                            func::tryCall(onAnswer, answer);
                                            advance();
                                        }})
-            .at(screenMW(), y += answerStep);
+            .at(answerX, y += answerStep);
         ++answer;
     }
     if (awaitsAnswer) return;

@@ -1,5 +1,6 @@
 #include "modules/guide/guideMask.hpp"
 
+#include <algorithm>
 #include <ranges>
 
 #include "engine/core/moduleState.hpp"
@@ -22,6 +23,13 @@ constexpr auto swingTag = "guideCirCle";
 constexpr double swingWidth = 40;
 constexpr double barelyThere = 0.01;
 constexpr Millis holeMoveTime = 200, toastTime = 500;
+/// Half the light's ring: a target near an edge (a corner's return button) keeps its ring whole on the screen.
+constexpr double lightRadius = 55;
+
+Point lightPlace(Point target) {
+    return {std::clamp(target.x, lightRadius, screenW() - lightRadius),
+            std::clamp(target.y, lightRadius, screenH() - lightRadius)};
+}
 
 struct State {
     Group guideG;
@@ -81,7 +89,7 @@ GuideMask::GuideMask(Group parent, MaskOptions given) : View(parent), options(st
 void GuideMask::setTouch(Point pos) {
     tween::cancel(swingTag);
     options.pos = pos;
-    tapLight.at(pos);
+    tapLight.at(lightPlace(pos));
     finger.at(pos);
     tween::cancel(backdrop);
     tween::to(backdrop, {.time = holeMoveTime,

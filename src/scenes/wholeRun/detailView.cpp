@@ -22,6 +22,7 @@ constexpr std::array titleImages{"title_strength", "title_contribution", "title_
 constexpr int listedTitles = titleImages.size() + 1;
 constexpr auto notMetText = "未达领取条件";
 constexpr double scrollWidth = 620, countdownRoom = 70, footRoom = 190, buttonSpread = 150;
+constexpr double bambooInset = 32, bambooRise = 76;
 
 }
 
@@ -52,9 +53,9 @@ void DetailView::addBrackets(Rect area) {
                          .height = area.height,
                          .x = area.center().x,
                          .y = area.center().y});
-    // On the frame's left edge, beside the list rather than over it.
+    // Within the frame's left margin, beside the list rather than over it or the frame's edge.
     imgMod::newImage(root, "assets/unpack/other_new/minister_recruit_bamboo.png")
-        .at(area.left() + 8, area.bottom() - 70);
+        .at(area.left() + bambooInset, area.bottom() - bambooRise);
     ui::drawScrollList(
         {.parent = root,
          .x = area.center().x,

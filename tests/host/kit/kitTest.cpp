@@ -406,6 +406,19 @@ TEST(Dialogue, WaitsForAnAnswerAndReportsOnlyAnEndThatThePlayerReached) {
     EXPECT_EQ(ends, 1);
 }
 
+TEST(Dialogue, AnAnswerStandsClearOfTheSpeakerOnEitherSide) {
+    for (const int side : {1, 2}) {
+        SCOPED_TRACE(side);
+        KitPhone phone;
+        dialogMod::createDialogView_new({.dialog = {{{.dir = side}, "何事", {"前往战斗"}}}});
+        const Rect answer = phone.locate("前往战斗");
+        const Rect speaker = phone.locate("role_half");
+        EXPECT_FALSE(answer.overlaps(speaker)) << answer.x << "," << answer.y << " against " << speaker.x;
+        EXPECT_GE(answer.left(), 0);
+        EXPECT_LE(answer.right(), screenW());
+    }
+}
+
 TEST(ChestPick, ReportsThreeDifferentChestsInTheOrderOfPicking) {
     KitPhone phone;
     std::vector<int> choice;

@@ -45,6 +45,18 @@ TEST(Tutorial, TheFingerLeadsFromTheOpeningScrollToTheWonFight) {
     }
 }
 
+TEST(Tutorial, TheLightAroundACornerButtonStaysWholeOnTheScreen) {
+    for (const int step : {14, 20}) {
+        SCOPED_TRACE(step);
+        Client game = noviceWith({{"guideIndex", step}});
+        game.expect("btn_return");
+        // What the screen cuts off is not seen: a whole ring is as tall as it is wide.
+        const Rect light = game.locate("tap_light");
+        EXPECT_EQ(light.width, light.height);
+        EXPECT_TRUE(light.contains(game.locate("btn_return").center()));
+    }
+}
+
 TEST(Tutorial, QuittingAtStep15ResumesAt14WithTheKeysThatTheClientDoesNotKnow) {
     Client game = noviceWith({{"guideIndex", 9}, {"fromAnotherVersion", "kept"}});
     followGuideTo(game, 15);

@@ -58,12 +58,19 @@ void writeSeal(const Canvas& canvas, const std::string& caption, Point center, d
         canvas.write(caption, center, lettering);
         return;
     }
-    // What a thing is stands at the end of its name.
-    lettering.size = side * 0.43;
-    const Point halfStep{0, side * 0.24};
-    const std::size_t first = count > 4 ? count - 4 : 0;
-    canvas.write(letters[first] + letters[first + 1], center - halfStep, lettering);
-    canvas.write(letters[first + 2] + (count > 3 ? letters[first + 3] : ""), center + halfStep, lettering);
+    // Two rows: of two letters each, or of three for a longer name, whose first words often tell two things apart
+    // (a compass and a directional compass); past six, what a thing is stands at the end of its name.
+    const std::size_t perRow = count > 4 ? 3 : 2;
+    lettering.size = side * (perRow == 3 ? 0.32 : 0.43);
+    const Point halfStep{0, side * (perRow == 3 ? 0.19 : 0.24)};
+    const std::size_t first = count > 2 * perRow ? count - 2 * perRow : 0;
+    const auto row = [&](std::size_t from, std::size_t to) {
+        std::string written;
+        for (std::size_t i = from; i < std::min(to, count); ++i) written += letters[i];
+        return written;
+    };
+    canvas.write(row(first, first + perRow), center - halfStep, lettering);
+    canvas.write(row(first + perRow, first + 2 * perRow), center + halfStep, lettering);
 }
 
 void writeCaption(const Canvas& canvas, const std::string& caption, Rect box, Lettering lettering) {
