@@ -26,8 +26,8 @@ Json findPlayer(Call& call, const Json& roleId) {
 
 std::string headMarkOf(const Json& player) { return player["extra"]["logo"].string("1001") + "_0_0_0_0"; }
 
-/// Intimacy by role id.
-Json& friends(Call& call) { return call.state("friends", dataModule("server/otherPlayers")["friends"]); }
+/// Intimacy by role id: the friendships that his record holds, none for one who has made none.
+Json& friends(Call& call) { return call.state("friends"); }
 
 /// What a card says of a player's standing. One who plays here has it from his record, so that his card agrees with
 /// his header; another player from his entry.
