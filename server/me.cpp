@@ -73,6 +73,15 @@ std::vector<Emperor> emperors(Call& call) {
     return reigning;
 }
 
+Json& friendships(Call& call) { return call.state("friends"); }
+
+std::vector<Emperor> hisFriends(Call& call) {
+    std::vector<Emperor> all = emperors(call);
+    const Json& friends = friendships(call);
+    std::erase_if(all, [&](const Emperor& one) { return !friends.has(std::to_string(one.me.userId)); });
+    return all;
+}
+
 const Json* recordOf(Call& call, Count userId) {
     for (const Emperor& one : emperors(call))
         if (one.record && one.me.userId == userId) return one.record;

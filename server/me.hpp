@@ -53,6 +53,11 @@ struct Emperor {
 /// he has not logged in), and the others, whom chat and their cards know. Those others stand in the sender's area, and
 /// the visitors among them in the next one, as chat shows them.
 std::vector<Emperor> emperors(Call& call);
+/// His friendships, the intimacy of each by the friend's user id: those that his record holds, none for one who has
+/// made none.
+Json& friendships(Call& call);
+/// Those of his friends who reign in this world, strongest first.
+std::vector<Emperor> hisFriends(Call& call);
 /// The record of the emperor of that id who plays here; none for anyone else.
 const Json* recordOf(Call& call, Count userId);
 /// A ranking by score, highest first, and the sender's place on it: 0 when he is not on it.

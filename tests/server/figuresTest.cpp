@@ -373,6 +373,24 @@ TEST_F(Figures, TheDesertChaptersShowHisStrengthAndTheRankedOnEachChapter) {
     for (const auto& [chapter, names] : chapterFriends("established")) EXPECT_FALSE(names.contains("少年天子"));
 }
 
+// The treasure map's lobby shows each member's strength, his own as his header does, and their average.
+TEST_F(Figures, TheTreasureMapsLobbyAveragesTheStrengthOfItsMembers) {
+    const Json made = body("established", "Desert.GenMultiMapTeam", {{"id", 1}});
+    const Json lobby = body("established", "Desert.RefreshMapTeam", {{"teamId", made["teamData"]["teamId"]}});
+    ASSERT_EQ(lobby["state"], 2);
+    Count total = 0;
+    for (const Json& member : lobby["teamList"]) {
+        if (member["isSelf"].boolean()) {
+            EXPECT_EQ(member["power"].count(), body("established", "Old.GetUserPower")["power"].count());
+        }
+        total += member["power"].count();
+    }
+    ASSERT_FALSE(lobby["teamList"].empty());
+    const Count average = total / static_cast<Count>(lobby["teamList"].size());
+    EXPECT_EQ(lobby["averagePower"].count(), average);
+    EXPECT_EQ(made["teamData"]["averagePower"].count(), average);
+}
+
 // What a new player holds of friendship, cheers and join requests is what he made: none at first.
 TEST_F(Figures, ANewPlayerHasNoFriendStockOrApplicantThatHeDidNotMake) {
     const Json card = {{"id", 30002}};
@@ -380,6 +398,19 @@ TEST_F(Figures, ANewPlayerHasNoFriendStockOrApplicantThatHeDidNotMake) {
     EXPECT_EQ(body("established", "Basic.GetUser", card)["isFriend"], 1) << "his old friendship";
     EXPECT_EQ(reply("newPlayer", "YouBang.SendFlower", {{"friendId", 30002}, {"flowerId", 1}, {"num", 1}})["Stat"], 0);
     EXPECT_EQ(body("newPlayer", "YouBang.ApplyAddFriend", {{"id", 30002}})["applyState"], 0) << "a request";
+    const Json noFriends = body("newPlayer", "Desert.GetTotalFriends");
+    EXPECT_EQ(noFriends["localArea"], Json::array());
+    EXPECT_EQ(noFriends["crossArea"], Json::array());
+    const Json his = body("established", "Desert.GetTotalFriends");
+    for (const char* area : {"localArea", "crossArea"}) {
+        EXPECT_FALSE(his[area].empty()) << area;
+        for (const Json& row : his[area]) {
+            const Json friendsCard = body("established", "Basic.GetUser", {{"id", std::stoll(row["userId"].string())}});
+            EXPECT_EQ(friendsCard["isFriend"], 1) << row["name"].string();
+            EXPECT_EQ(friendsCard["Name"], row["name"]);
+            EXPECT_EQ(friendsCard["Strength"], row["power"]);
+        }
+    }
 
     for (const Json& pair : body("newPlayer", "DragonBoat.Enter")["treasure"]) EXPECT_EQ(pair[1], 0) << pair.dump();
     for (const Json& pair : reply("newPlayer", "4540")["Treasure"]) EXPECT_EQ(pair[1], 0) << pair.dump();
