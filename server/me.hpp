@@ -79,6 +79,8 @@ Ranking ranked(std::vector<Ranked> entries, std::string_view place = {},
                Count places = std::numeric_limits<Count>::max());
 /// A ranking's rows, at most `places` of them, each numbered from 1 in its field `place`.
 Json numbered(Json rows, std::string_view place, Count places = std::numeric_limits<Count>::max());
+/// The rows of a ranking's others that name none who plays here, whose own records speak for them.
+std::vector<const Json*> othersBesidePlayers(Call& call, const Json& others);
 /// One ranking of the world, the same whoever asks: the others' rows, and every emperor who plays here by the row that
 /// `rowOf` makes of his record, once its `score` is above nothing, highest first, each above those whom he passed. A
 /// row of the others that names one who plays here gives way to his own. It holds at most `places` rows, and

@@ -159,12 +159,9 @@ struct OnChapter {
 std::vector<OnChapter> othersOnChapters(Call& call) {
     std::vector<OnChapter> all;
     const Count self = me(call).userId;
-    std::vector<std::string> playing;
     for (const Emperor& one : emperors(call)) {
-        if (!one.playsHere) continue;
-        playing.push_back(one.me.name);
         const Json& his = stateOf(one, "desertArab");
-        if (one.me.userId == self || his["chapter"].count() <= 0) continue;
+        if (!one.record || one.me.userId == self || his["chapter"].count() <= 0) continue;
         all.push_back({{{"headId", one.me.headId},
                         {"name", one.me.name},
                         {"lv", (*one.record)["progress"]["kingLv"].count(1)},
@@ -172,10 +169,8 @@ std::vector<OnChapter> othersOnChapters(Call& call) {
                         {"resetTimes", his["resets"].count()}},
                        his["chapter"].count()});
     }
-    for (const Json& row : table()["others"]) {
-        if (std::ranges::find(playing, row["name"].string()) != playing.end()) continue;
-        all.push_back({Json(row).erase("chapter"), row["chapter"].count()});
-    }
+    for (const Json* row : othersBesidePlayers(call, table()["others"]))
+        all.push_back({Json(*row).erase("chapter"), (*row)["chapter"].count()});
     return all;
 }
 

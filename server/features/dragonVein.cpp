@@ -163,16 +163,9 @@ Json playedTo(Count score) {
 Count achieved(Call& call, int id) {
     if (id < 62) return achievedIn(hunt(call), id);
     Count all = 0;
-    std::vector<std::string> playing;
-    for (const Emperor& one : emperors(call)) {
-        if (!one.playsHere) continue;
-        playing.push_back(one.me.name);
-        all += achievedIn(stateOf(one, "dragonVein"), id);
-    }
-    for (const Json& row : design()["ranks"]) {
-        if (std::ranges::find(playing, row["name"].string()) == playing.end())
-            all += achievedIn(playedTo(row["score"].count()), id);
-    }
+    for (const Emperor& one : emperors(call)) all += achievedIn(stateOf(one, "dragonVein"), id);
+    for (const Json* row : othersBesidePlayers(call, design()["ranks"]))
+        all += achievedIn(playedTo((*row)["score"].count()), id);
     return all;
 }
 
