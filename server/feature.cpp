@@ -26,6 +26,13 @@ const Registry& registry() { return registryUnderConstruction(); }
 
 Json& Call::state(std::string_view name, const Json& initial) { return blockOf(*current, name, initial); }
 
+Json& Call::statePartly(std::string_view name, const Json& initial) {
+    Json& held = blockOf(*current, name, initial);
+    for (const auto& [field, value] : initial.members())
+        if (!held.has(field)) held.set(field, value);
+    return held;
+}
+
 Json& Call::shared(std::string_view name, const Json& initial) { return blockOf(world.shared, name, initial); }
 
 std::string Call::logIn(const std::string& playerKey) {

@@ -27,6 +27,9 @@ public:
     Json& player() { return *current; }
     /// One feature's block of the player, which begins as `initial`.
     Json& state(std::string_view name, const Json& initial = Json::object());
+    /// Likewise, where his record may begin the block with some of its fields, such as a stock that he bought
+    /// before: the others begin as in `initial`.
+    Json& statePartly(std::string_view name, const Json& initial);
     /// Likewise, but common to all players.
     Json& shared(std::string_view name, const Json& initial = Json::object());
 

@@ -73,6 +73,15 @@ std::vector<Emperor> emperors(Call& call) {
     return reigning;
 }
 
+Json& friendships(Call& call) { return call.state("friends"); }
+
+std::vector<Emperor> hisFriends(Call& call) {
+    std::vector<Emperor> all = emperors(call);
+    const Json& friends = friendships(call);
+    std::erase_if(all, [&](const Emperor& one) { return !friends.has(std::to_string(one.me.userId)); });
+    return all;
+}
+
 const Json* recordOf(Call& call, Count userId) {
     for (const Emperor& one : emperors(call))
         if (one.record && one.me.userId == userId) return one.record;
@@ -107,22 +116,27 @@ const Json& stateOf(const Emperor& one, std::string_view name) {
     return one.record ? (*one.record)[name] : none;
 }
 
+std::vector<const Json*> othersBesidePlayers(Call& call, const Json& others) {
+    std::vector<std::string> playing;
+    for (const Emperor& one : emperors(call))
+        if (one.record) playing.push_back(one.me.name);
+    std::vector<const Json*> rows;
+    for (const Json& row : others)
+        if (std::ranges::find(playing, row["name"].string()) == playing.end()) rows.push_back(&row);
+    return rows;
+}
+
 Ranking rankWorld(Call& call, const Json& others, const Fn<Json(const Emperor&)>& rowOf, Count places) {
     const Count self = me(call).userId;
-    std::vector<std::string> playing;
     std::vector<Ranked> theirs;
     for (const Emperor& one : emperors(call)) {
         if (!one.record) continue;
-        playing.push_back(one.me.name);
         Json row = rowOf(one);
         const Count score = row["score"].count();
         if (score > 0) theirs.push_back({std::move(row), score, one.me.userId == self});
     }
     std::vector<Ranked> rows;
-    for (const Json& row : others) {
-        if (std::ranges::find(playing, row["name"].string()) == playing.end())
-            rows.push_back({row, row["score"].count()});
-    }
+    for (const Json* row : othersBesidePlayers(call, others)) rows.push_back({*row, (*row)["score"].count()});
     std::ranges::move(theirs, std::back_inserter(rows));
     Ranking ranking = ranked(std::move(rows), {}, places);
     if (ranking.myRank > places) ranking.myRank = 0;

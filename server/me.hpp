@@ -53,6 +53,11 @@ struct Emperor {
 /// he has not logged in), and the others, whom chat and their cards know. Those others stand in the sender's area, and
 /// the visitors among them in the next one, as chat shows them.
 std::vector<Emperor> emperors(Call& call);
+/// His friendships, the intimacy of each by the friend's user id: those that his record holds, none for one who has
+/// made none.
+Json& friendships(Call& call);
+/// Those of his friends who reign in this world, strongest first.
+std::vector<Emperor> hisFriends(Call& call);
 /// The record of the emperor of that id who plays here; none for anyone else.
 const Json* recordOf(Call& call, Count userId);
 /// A ranking by score, highest first, and the sender's place on it: 0 when he is not on it.
@@ -74,6 +79,8 @@ Ranking ranked(std::vector<Ranked> entries, std::string_view place = {},
                Count places = std::numeric_limits<Count>::max());
 /// A ranking's rows, at most `places` of them, each numbered from 1 in its field `place`.
 Json numbered(Json rows, std::string_view place, Count places = std::numeric_limits<Count>::max());
+/// The rows of a ranking's others that name none who plays here, whose own records speak for them.
+std::vector<const Json*> othersBesidePlayers(Call& call, const Json& others);
 /// One ranking of the world, the same whoever asks: the others' rows, and every emperor who plays here by the row that
 /// `rowOf` makes of his record, once its `score` is above nothing, highest first, each above those whom he passed. A
 /// row of the others that names one who plays here gives way to his own. It holds at most `places` rows, and

@@ -46,8 +46,9 @@ Json mapById(int id) {
 }
 
 Json mates() {
-    return Json::array({{{"userId", "21001"}, {"name", "沈怀远"}, {"headId", 1003}, {"headWearId", 0}},
-                        {{"userId", "21002"}, {"name", "苏听雪"}, {"headId", 1005}, {"headWearId", 0}}});
+    return Json::array(
+        {{{"userId", "21001"}, {"name", "沈怀远"}, {"headId", 1003}, {"headWearId", 0}, {"power", 9'000'000}},
+         {{"userId", "21002"}, {"name", "苏听雪"}, {"headId", 1005}, {"headWearId", 0}, {"power", 9'000'000}}});
 }
 
 Json& desert(Call& call) {
@@ -160,12 +161,31 @@ void formTeam(Call& call, const Json& teamId, const Json& map, bool isCaptain) {
     setState(call, inLobby);
 }
 
+/// What a member of the lobby's team is as strong: the player by his own strength, a mate by his.
+Count memberPower(Call& call, const Json& member) {
+    return member["isMy"].boolean() ? me(call).power : member["power"].count();
+}
+
+/// The members' average strength, which the start asks to reach.
+Count averagePower(Call& call) {
+    const Json& members = team(call)["members"];
+    Count total = 0;
+    for (const Json& member : members) total += memberPower(call, member);
+    return members.empty() ? 0 : total / static_cast<Count>(members.size());
+}
+
 Json teamData(Call& call) {
     const Json& held = team(call);
     const Json& map = held["map"];
-    return {{"teamId", held["teamId"]},           {"roomId", held["roomId"]},   {"isCaptain", held["isCaptain"]},
-            {"mapName", map["mapName"]},          {"star", map["star"]},        {"bossPower", map["bossPower"]},
-            {"needTreasureMapItem", map["item"]}, {"averagePower", 12'000'000}, {"needPower", 5'000'000},
+    return {{"teamId", held["teamId"]},
+            {"roomId", held["roomId"]},
+            {"isCaptain", held["isCaptain"]},
+            {"mapName", map["mapName"]},
+            {"star", map["star"]},
+            {"bossPower", map["bossPower"]},
+            {"needTreasureMapItem", map["item"]},
+            {"averagePower", averagePower(call)},
+            {"needPower", 5'000'000},
             {"teamList", held["members"]}};
 }
 
@@ -411,10 +431,10 @@ const Feature desertFeature([] {
                        {"headMark", member["headId"].string()},
                        {"name", member["name"]},
                        {"areaId", 1},
-                       {"power", member["isMy"].boolean() ? 12'000'000 : 9'000'000},
+                       {"power", memberPower(call, member)},
                        {"isSelf", member["isMy"]}});
         }
-        return ok({{"state", 2}, {"averagePower", 11'000'000}, {"teamList", list}});
+        return ok({{"state", 2}, {"averagePower", averagePower(call)}, {"teamList", list}});
     });
     on("Desert.ExpelMultiMapUser", [](Call& call) {
         if (stateOf(call) != inLobby) return refuse("队伍不存在");
@@ -438,24 +458,19 @@ const Feature desertFeature([] {
     on("Desert.GetTotalFriends", [](Call& call) {
         Json local = Json::array(), cross = Json::array();
         const Json& invited = call.state("desertInvited");
-        const Json others = mates();
-        for (const Json& row : others.items())
-            local.push({{"userId", row["userId"]},
-                        {"name", row["name"]},
-                        {"areaId", 1},
-                        {"headId", row["headId"]},
-                        {"headWearId", 1},
-                        {"power", 8'000'000},
-                        {"isInvited", invited[row["userId"].string()].boolean()}});
-        // A friend of another area, whom nobody else in this world knows.
-        const std::string crossFriend = "21003";
-        cross.push({{"userId", crossFriend},
-                    {"name", "陆明轩"},
-                    {"areaId", 7},
-                    {"headId", 1007},
-                    {"headWearId", 1},
-                    {"power", 15'000'000},
-                    {"isInvited", invited[crossFriend].boolean()}});
+        // His own friends, those of his area apart from those of others.
+        const int ownArea = me(call).areaId;
+        for (const Emperor& one : hisFriends(call)) {
+            const std::string userId = std::to_string(one.me.userId);
+            (one.me.areaId == ownArea ? local : cross)
+                .push({{"userId", userId},
+                       {"name", one.me.name},
+                       {"areaId", one.me.areaId},
+                       {"headId", one.me.headId},
+                       {"headWearId", 1},
+                       {"power", one.me.power},
+                       {"isInvited", invited[userId].boolean()}});
+        }
         const Count left = std::max<Count>(0, call.state("desertShare")["until"].count() - call.world.now());
         return ok({{"localArea", local}, {"crossArea", cross}, {"sendCdTime", left}});
     });

@@ -150,17 +150,40 @@ void passChapter(Call& call) {
     state.set("run", nullptr);
 }
 
+/// The chapter that every other one stands on, as the chapter ranking places him: the others of the design, and each
+/// emperor who plays here by the chapter that his own record reached. The sender is none of them.
+struct OnChapter {
+    Json friendRow;
+    Count chapter = 0;
+};
+std::vector<OnChapter> othersOnChapters(Call& call) {
+    std::vector<OnChapter> all;
+    const Count self = me(call).userId;
+    for (const Emperor& one : emperors(call)) {
+        const Json& his = stateOf(one, "desertArab");
+        if (!one.record || one.me.userId == self || his["chapter"].count() <= 0) continue;
+        all.push_back({{{"headId", one.me.headId},
+                        {"name", one.me.name},
+                        {"lv", (*one.record)["progress"]["kingLv"].count(1)},
+                        {"roleId", one.me.userId},
+                        {"resetTimes", his["resets"].count()}},
+                       his["chapter"].count()});
+    }
+    for (const Json* row : othersBesidePlayers(call, table()["others"]))
+        all.push_back({Json(*row).erase("chapter"), (*row)["chapter"].count()});
+    return all;
+}
+
 Json chapterList(Call& call, int page) {
     Json list = Json::array();
+    const std::vector<OnChapter> others = othersOnChapters(call);
     const int first = (page - 1) * perPage, last = std::min(first + perPage, chapterCount());
     for (int id = first; id < last; ++id) {
-        list.push({{"id", id},
-                   {"needKinglv", needKinglv(id)},
-                   {"curChapterFriends", table()["friends"][std::to_string(id)].exists()
-                                             ? table()["friends"][std::to_string(id)]
-                                             : Json::array()}});
+        Json friends = Json::array();
+        for (const OnChapter& one : others)
+            if (one.chapter == id) friends.push(one.friendRow);
+        list.push({{"id", id}, {"needKinglv", needKinglv(id)}, {"curChapterFriends", friends}});
     }
-    (void)call;
     return list;
 }
 
@@ -194,7 +217,7 @@ Json enterBody(Call& call, std::optional<int> page) {
             {"curChapterId", chapter},
             {"curPage", shown},
             {"maxPage", maxPage()},
-            {"myPower", "12800000"},
+            {"myPower", me(call).power},
             {"chapterListData", chapterList(call, shown)},
             {"maxResetTimes", table()["maxResetTimes"]},
             {"curResetTimes", arab(call)["resets"]},
@@ -470,10 +493,8 @@ const Feature desertArabFeature([] {
         return ok();
     });
     on("Desert.GetArabRank", [](Call& call) {
-        static const char* names[] = {"沈怀远", "苏听雪", "陆明轩", "温如玉", "顾长风", "林晚照", "萧景行", "白若溪"};
         Json others = Json::array();
-        for (int rank = 1; rank <= 8; ++rank)
-            others.push({{"name", names[rank - 1]}, {"score", std::max(0, 19 - rank * 2)}});
+        for (const Json& row : table()["others"]) others.push({{"name", row["name"]}, {"score", row["chapter"]}});
         // Every emperor who has cleared a chapter stands by the chapter that his own record reached.
         const Ranking ranking = rankWorld(call, others, [](const Emperor& one) {
             return Json{{"name", one.me.name}, {"score", stateOf(one, "desertArab")["chapter"].count()}};

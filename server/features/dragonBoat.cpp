@@ -23,7 +23,8 @@ Json& race(Call& call) {
                     {"treasure", design()["startTreasure"]},
                     {"score", 0},
                     {"dragonBoatScore", 0}};
-    return call.state("dragonBoat", initial);
+    // His record may hold the cheers that he bought before.
+    return call.statePartly("dragonBoat", initial);
 }
 
 Json& teams(Call& call) {
@@ -86,7 +87,7 @@ Json createTeam(Call& call) {
     if (teamOf(call)) return refuse("圣上已有队伍");
     const Count no = firstTeamNo + static_cast<Count>(teams(call).size());
     Json team = {{"no", no},        {"name", call["TeamName"]}, {"score", 0},
-                 {"randomJoin", 0}, {"members", Json::array()}, {"applicants", design()["applicants"]},
+                 {"randomJoin", 0}, {"members", Json::array()}, {"applicants", Json::array()},
                  {"captain", true}};
     addMe(call, team);
     teams(call).set(std::to_string(no), team);

@@ -138,10 +138,34 @@ Count achievedIn(const Json& held, int id) {
     }
 }
 
+/// The record of a hunt played from the first map to that score, point after point, as the board plays it: what the
+/// ranking's other hunters have lit and unsealed to stand where it places them.
+Json playedTo(Count score) {
+    Json held = {{"score", 0}, {"map", 1}, {"litPoints", 0}, {"unsealed", Json::object()}};
+    for (;;) {
+        const Json& map = mapDesign(held["map"].count());
+        const Count points = static_cast<Count>(map["points"].size()), step = map["pointScore"].count();
+        const Count whole = points * step + map["passScore"].count();
+        if (step <= 0 || held["score"].count() + whole > score) {
+            const Count lit = std::min(points - 1, (score - held["score"].count()) / std::max<Count>(step, 1));
+            return held.set("litPoints", held["litPoints"].count() + lit).set("score", score);
+        }
+        const std::string beast = std::to_string(map["godAnimal"].count());
+        held.edit("unsealed").set(beast, held["unsealed"][beast].count() + 1);
+        held.set("score", held["score"].count() + whole)
+            .set("litPoints", held["litPoints"].count() + points)
+            .set("map", held["map"].count() + 1);
+    }
+}
+
+/// A server-wide count is over everyone whom the ranking places: each emperor who plays here by his record, and the
+/// ranking's other hunters by the hunt that their scores tell of.
 Count achieved(Call& call, int id) {
     if (id < 62) return achievedIn(hunt(call), id);
     Count all = 0;
     for (const Emperor& one : emperors(call)) all += achievedIn(stateOf(one, "dragonVein"), id);
+    for (const Json* row : othersBesidePlayers(call, design()["ranks"]))
+        all += achievedIn(playedTo((*row)["score"].count()), id);
     return all;
 }
 

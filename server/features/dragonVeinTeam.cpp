@@ -238,7 +238,7 @@ Json createTeam(Call& call) {
                                          {"isFreeJoin", call["isFreeJoin"].boolean()},
                                          {"captainId", one.userId},
                                          {"members", Json::array({self(call)})},
-                                         {"applicants", design()["applicants"]}});
+                                         {"applicants", Json::array()}});
     hub(call).set("applied", Json::array());
     return ok();
 }

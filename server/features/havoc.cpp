@@ -43,14 +43,15 @@ Json& havoc(Call& call) {
                         {"maxRevive", 3},
                         {"remainRevive", 3}});
     }
-    return call.state("havoc", {{"stones", 2},
-                                {"kills", 0},
-                                {"score", 0},
-                                {"repaired", Json::array({false, false, false})},
-                                {"boxes", Json::array()},
-                                {"ministers", ministers},
-                                {"goblins", {{"1", -1}, {"2", 30}, {"3", 12}, {"4", 2}}},
-                                {"achievements", Json::object()}});
+    // Repair stones come only with the rewards that a fight or the rank earned, which his record may hold.
+    return call.statePartly("havoc", {{"stones", 0},
+                                      {"kills", 0},
+                                      {"score", 0},
+                                      {"repaired", Json::array({false, false, false})},
+                                      {"boxes", Json::array()},
+                                      {"ministers", ministers},
+                                      {"goblins", {{"1", -1}, {"2", 30}, {"3", 12}, {"4", 2}}},
+                                      {"achievements", Json::object()}});
 }
 
 /// The event's ranking by score: its fighters, and the player among them once he has scored.

@@ -26,9 +26,6 @@ Json findPlayer(Call& call, const Json& roleId) {
 
 std::string headMarkOf(const Json& player) { return player["extra"]["logo"].string("1001") + "_0_0_0_0"; }
 
-/// Intimacy by role id.
-Json& friends(Call& call) { return call.state("friends", dataModule("server/otherPlayers")["friends"]); }
-
 /// What a card says of a player's standing. One who plays here has it from his record, so that his card agrees with
 /// his header; another player from his entry.
 Json standingOf(Call& call, const Json& player) {
@@ -74,7 +71,7 @@ Json profile(Call& call) {
                        {"activityBadge", looks["activityBadge"]},
                        {"location", player["location"]},
                        {"AreaId", call["AreaId"]},
-                       {"isFriend", friends(call).has(player["UserId"].string()) ? 1 : 0}});
+                       {"isFriend", friendships(call).has(player["UserId"].string()) ? 1 : 0}});
 }
 
 /// The card's summary: the four attributes and the power, which add up to the strength of the player's profile. Those
@@ -109,7 +106,7 @@ Json summary(Call& call, const Json& roleId) {
 
 Json applyForFriendship(Call& call) {
     const std::string id = call["id"].string();
-    if (friends(call).has(id)) return ok({{"applyState", alreadyFriends}});
+    if (friendships(call).has(id)) return ok({{"applyState", alreadyFriends}});
     if (call.state("friendRequests").has(id)) return ok({{"applyState", alreadyRequested}});
     call.state("friendRequests").set(id, true);
     return ok({{"applyState", requestSent}});
@@ -118,10 +115,10 @@ Json applyForFriendship(Call& call) {
 Json sendFlowers(Call& call) {
     const std::string id = call["friendId"].string();
     const Count num = call["num"].count();
-    if (!friends(call).has(id)) return refuse("对方还不是您的友邦");
+    if (!friendships(call).has(id)) return refuse("对方还不是您的友邦");
     if (!pay(call, item(call["flowerId"].integer(), num))) return refuse("鲜花不足");
-    const Count intimacy = friends(call)[id].count() + num;
-    friends(call).set(id, intimacy);
+    const Count intimacy = friendships(call)[id].count() + num;
+    friendships(call).set(id, intimacy);
     const Json player = findPlayer(call, call["friendId"]);
     return ok({{"friendName", player["Nick"]},
                {"friendHeadMark", headMarkOf(player)},
@@ -143,7 +140,7 @@ const Feature otherPlayers([] {
     on("YouBang.ApplyAddFriend", applyForFriendship);
     on("YouBang.SendFlower", sendFlowers);
     on("YouBang.DelFriend", [](Call& call) {
-        friends(call).erase(call["id"].string());
+        friendships(call).erase(call["id"].string());
         return ok();
     });
     on("Mail.Write", [](Call&) { return ok(); });

@@ -1,10 +1,12 @@
 // A figure that two screens show is one figure: the year's season score of the hall and of the artifact draw, the
 // strength race's gain and the strength of the city, a lantern's points in the shop and when it is hung. The Silk
-// Road's round and the almanac's lunar date lie on the run's calendar.
+// Road's round and the almanac's lunar date lie on the run's calendar. A figure that tells of the player is his own,
+// and one that tells of the world agrees with the ranking that lists it.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <map>
+#include <set>
 #include <tuple>
 
 #include "server/bothReign.hpp"
@@ -333,5 +335,131 @@ TEST_F(Figures, AnActivitysOwnScreenShowsTheWeekThatTheLoginAnnounces) {
         EXPECT_EQ(recipe["endTime"], std::to_string(login["Sprint"]["endTime"].count()));
         EXPECT_EQ(world.now() + body("established", "Incarnate.GetChallengeRank")["countdown"].count(),
                   login["Sprint"]["endTime"].count());
+    }
+}
+
+// The desert chapters show his own strength, and on each chapter only those whom the chapter ranking places there.
+TEST_F(Figures, TheDesertChaptersShowHisStrengthAndTheRankedOnEachChapter) {
+    const auto chapterFriends = [this](const char* mark) {
+        std::map<Count, std::set<std::string>> byChapter;
+        const Count pages = body(mark, "Desert.EnterArab")["maxPage"].count();
+        for (Count page = 1; page <= pages; ++page)
+            for (const Json& chapter : body(mark, "Desert.EnterArab", {{"page", page}})["chapterListData"])
+                for (const Json& friendRow : chapter["curChapterFriends"])
+                    byChapter[chapter["id"].count()].insert(friendRow["name"].string());
+        return byChapter;
+    };
+    const auto rankedOnChapters = [this](const char* mark, const std::string& except) {
+        std::map<Count, std::set<std::string>> byChapter;
+        for (const Json& row : body(mark, "Desert.GetArabRank")["rankList"])
+            if (row["name"].string() != except) byChapter[row["chapterId"].count()].insert(row["name"].string());
+        return byChapter;
+    };
+    for (const Count rise : {Count{0}, Count{25}}) {
+        for (const char* mark : marks) {
+            Json& strength = world.players[mark].edit("role").edit("strength");
+            strength.set("politics", strength["politics"].count() + rise);
+            EXPECT_EQ(body(mark, "Desert.EnterArab")["myPower"].count(),
+                      body(mark, "Old.GetUserPower")["power"].count())
+                << mark;
+        }
+    }
+    EXPECT_EQ(chapterFriends("newPlayer"), rankedOnChapters("newPlayer", "少年天子"));
+    // Once the established emperor has reached the third chapter, the newcomer finds him there.
+    world.players["established"].edit("desertArab").set("chapter", 3);
+    const auto seen = chapterFriends("newPlayer");
+    EXPECT_EQ(seen, rankedOnChapters("newPlayer", "少年天子"));
+    EXPECT_EQ(seen.at(3).size(), rankedOnChapters("newPlayer", "").at(3).size());
+    for (const auto& [chapter, names] : chapterFriends("established")) EXPECT_FALSE(names.contains("少年天子"));
+}
+
+// The treasure map's lobby shows each member's strength, his own as his header does, and their average.
+TEST_F(Figures, TheTreasureMapsLobbyAveragesTheStrengthOfItsMembers) {
+    const Json made = body("established", "Desert.GenMultiMapTeam", {{"id", 1}});
+    const Json lobby = body("established", "Desert.RefreshMapTeam", {{"teamId", made["teamData"]["teamId"]}});
+    ASSERT_EQ(lobby["state"], 2);
+    Count total = 0;
+    for (const Json& member : lobby["teamList"]) {
+        if (member["isSelf"].boolean()) {
+            EXPECT_EQ(member["power"].count(), body("established", "Old.GetUserPower")["power"].count());
+        }
+        total += member["power"].count();
+    }
+    ASSERT_FALSE(lobby["teamList"].empty());
+    const Count average = total / static_cast<Count>(lobby["teamList"].size());
+    EXPECT_EQ(lobby["averagePower"].count(), average);
+    EXPECT_EQ(made["teamData"]["averagePower"].count(), average);
+}
+
+// What a new player holds of friendship, cheers and join requests is what he made: none at first.
+TEST_F(Figures, ANewPlayerHasNoFriendStockOrApplicantThatHeDidNotMake) {
+    const Json card = {{"id", 30002}};
+    EXPECT_EQ(body("newPlayer", "Basic.GetUser", card)["isFriend"], 0);
+    EXPECT_EQ(body("established", "Basic.GetUser", card)["isFriend"], 1) << "his old friendship";
+    EXPECT_EQ(reply("newPlayer", "YouBang.SendFlower", {{"friendId", 30002}, {"flowerId", 1}, {"num", 1}})["Stat"], 0);
+    EXPECT_EQ(body("newPlayer", "YouBang.ApplyAddFriend", {{"id", 30002}})["applyState"], 0) << "a request";
+    const Json noFriends = body("newPlayer", "Desert.GetTotalFriends");
+    EXPECT_EQ(noFriends["localArea"], Json::array());
+    EXPECT_EQ(noFriends["crossArea"], Json::array());
+    const Json his = body("established", "Desert.GetTotalFriends");
+    for (const char* area : {"localArea", "crossArea"}) {
+        EXPECT_FALSE(his[area].empty()) << area;
+        for (const Json& row : his[area]) {
+            const Json friendsCard = body("established", "Basic.GetUser", {{"id", std::stoll(row["userId"].string())}});
+            EXPECT_EQ(friendsCard["isFriend"], 1) << row["name"].string();
+            EXPECT_EQ(friendsCard["Name"], row["name"]);
+            EXPECT_EQ(friendsCard["Strength"], row["power"]);
+        }
+    }
+
+    for (const Json& pair : body("newPlayer", "DragonBoat.Enter")["treasure"]) EXPECT_EQ(pair[1], 0) << pair.dump();
+    for (const Json& pair : reply("newPlayer", "4540")["Treasure"]) EXPECT_EQ(pair[1], 0) << pair.dump();
+    // The established emperor, who has the gold, buys one pack of flags and has ten more.
+    const Json stock = body("established", "DragonBoat.Enter")["treasure"];
+    body("established", "DragonBoat.BuyEncouraging", {{"ListIndex", 4}});
+    const Json after = body("established", "DragonBoat.Enter")["treasure"];
+    ASSERT_EQ(after.size(), stock.size());
+    for (std::size_t tool = 0; tool < stock.size(); ++tool)
+        EXPECT_EQ(after[tool][1].count() - stock[tool][1].count(), after[tool][0] == 4 ? 10 : 0) << after[tool].dump();
+
+    body("newPlayer", "DragonBoat.CreateTeam", {{"TeamName", "新舟"}});
+    EXPECT_EQ(body("newPlayer", "DragonBoat.ApplyResponse")["reqMember"], Json::array());
+    EXPECT_EQ(reply("newPlayer", "4549")["ReqMember"], Json::array());
+    body("newPlayer", "TeamDragonVein.CreateTeam", {{"teamName", "新队"}, {"isFreeJoin", true}});
+    EXPECT_EQ(body("newPlayer", "TeamDragonVein.GetApplyList")["applyList"], Json::array());
+    EXPECT_FALSE(body("newPlayer", "TeamDragonVein.Enter")["applyRedDot"].boolean());
+
+    EXPECT_EQ(body("newPlayer", "Havoc.Enter")["repairStone"][3], 0);
+    EXPECT_EQ(reply("newPlayer", "Havoc.Repair")["Stat"], 0);
+}
+
+// The hunt's server-wide counts are over the hunters whom its ranking lists: each ranked score stands for the points
+// and maps that reach it, and what a player lights adds to them for everyone.
+TEST_F(Figures, TheDragonVeinsServerCountsAgreeWithItsRanking) {
+    const auto servers = [this](const char* mark) {
+        std::map<int, Count> byId;
+        for (const Json& row : body(mark, "DragonGuardian.FindAchievementReward")["servers"])
+            byId[row["id"].integer()] = row["currentProgress"].count();
+        return byId;
+    };
+    const Json map = body("newPlayer", "DragonGuardian.EnterGame")["curMap"];
+    const Count points = static_cast<Count>(map["tactic"].size()), pointScore = map["pointScore"].count();
+    const Count wholeMap = points * pointScore + map["passScore"].count();
+    Count leastLit = 0, leastPassed = 0;
+    for (const Json& row : body("newPlayer", "DragonGuardian.RankV86")["person"]["ranks"]) {
+        leastLit += std::min(points, row["score"].count() / pointScore);
+        leastPassed += row["score"].count() >= wholeMap ? 1 : 0;
+    }
+    ASSERT_GT(leastPassed, 0);
+    const auto before = servers("newPlayer");
+    EXPECT_GE(before.at(62), leastLit) << "the points lit";
+    EXPECT_GE(before.at(67), leastPassed) << "the maps passed";
+    EXPECT_GE(before.at(63), leastPassed > 0 ? 1 : 0) << "the first map's beast";
+    EXPECT_EQ(servers("established"), before);
+    for (Count point = 0; point < points; ++point) body("newPlayer", "DragonGuardian.LightVein", {{"answer", 1}});
+    for (const char* asker : marks) {
+        const auto after = servers(asker);
+        EXPECT_EQ(after.at(62), before.at(62) + points) << asker;
+        EXPECT_EQ(after.at(67), before.at(67) + 1) << asker;
     }
 }

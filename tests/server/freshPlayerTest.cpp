@@ -33,7 +33,6 @@ const std::vector<std::pair<std::set<std::string>, std::string>> allowedGivers =
     {{"Throne.Explore"},
      "an exploration spends the explore points that every player begins the week with, and pays what it finds"},
     {{"Havoc.Fight"}, "a fight sends one of his ministers against a beast of the pillars, and the kill pays"},
-    {{"Havoc.Repair"}, "a repair spends one of the repair stones that every guard of the pillars begins with"},
     {{"Anabasis.Worship"}, "the worship of the first star of his area pays every player a gold once a day"},
     {{"SilkRoad.Enter"},
      "the Silk Road gives every player the day's two compasses at his first visit of each day of the walk"},

@@ -157,6 +157,8 @@ const std::vector<std::vector<Step>> paths = {
     {{"Havoc.Exchange", {{"id", 40}}}},
     {{"Desert.ZombieExchange", {{"PropsID", 237}, {"Num", 1}, {"Integral", 100}}}},
     {{"Havoc.Fight", {{"id", 1}, {"ministerId", 1}}}, {"Havoc.MonsterAward", {{"id", 1}}}},
+    // A repair spends the stone that the first kill's achievement paid.
+    {{"Havoc.Fight", {{"id", 1}, {"ministerId", 1}}}, {"Havoc.MonsterAward", {{"id", 1}}}, {"Havoc.Repair"}},
     {{"Havoc.Fight", {{"id", 1}, {"ministerId", 1}}}, {"Havoc.RankAward", {}, 0, {{"havocStage", 4}}}},
     {{"XuanYuanSeason.GetAchievement", {{"year", 2025}, {"seasonIndex", 2}, {"maxProgress", 1000}}}},
     {{"Checkerboard.GetLevelReward", {{"Id", "12"}, {"Progress", "3"}}}},

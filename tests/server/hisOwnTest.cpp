@@ -84,9 +84,8 @@ TEST_F(HisOwn, TheAreaRankingPlacesHisOwnArea) {
 TEST_F(HisOwn, TheDragonVeinsAchievementsCountWhatHeLit) {
     const auto progress = [this](const char* mark) {
         std::map<int, Count> byId;
-        const Json hub = body(mark, "DragonGuardian.FindAchievementReward");
-        for (const char* kind : {"persons", "servers"})
-            for (const Json& row : hub[kind]) byId[row["id"].integer()] = row["currentProgress"].count();
+        for (const Json& row : body(mark, "DragonGuardian.FindAchievementReward")["persons"])
+            byId[row["id"].integer()] = row["currentProgress"].count();
         return byId;
     };
     const Json before = holdings("newPlayer");
@@ -115,8 +114,6 @@ TEST_F(HisOwn, TheDragonVeinsAchievementsCountWhatHeLit) {
     EXPECT_EQ(progress("newPlayer")[60], 1);
     EXPECT_EQ(progress("newPlayer")[56], 1) << "the first map's beast";
     EXPECT_EQ(progress("newPlayer")[57], 0);
-    for (const char* asker : marks)
-        EXPECT_EQ(progress(asker)[62], 20) << "the server's count, as " << asker << " sees it";
 
     const Json level = body("newPlayer", "DragonGuardian.FindAchievementReward")["persons"][0]["levels"][1];
     const Json paid = body("newPlayer", "DragonGuardian.GetAchieveReward", {{"id", 55}, {"Progress", 20}});

@@ -308,13 +308,13 @@ TEST(DesertTeam, ATreasureMapLobbyStartsTheRunAndTheCaptainCanPlayAlone) {
     game.tapNth("邀  请", 1);
     game.expect("已邀请");
     // The tab that is not open is grey, and still opens.
-    EXPECT_FALSE(game.sees("陆明轩"));
+    EXPECT_FALSE(game.sees("开元圣主"));
     game.tap("跨服友邦");
-    game.expect("陆明轩");
+    game.expect("开元圣主");
     game.tap("邀  请");
     game.wait(100);
     EXPECT_EQ(game.server().lastSent("Desert.InviteMultiMapTeam")["friendType"], 1);
-    EXPECT_EQ(game.server().lastSent("Desert.InviteMultiMapTeam")["userId"], "21003");
+    EXPECT_EQ(game.server().lastSent("Desert.InviteMultiMapTeam")["userId"], "30104");
     game.tap("本服友邦");
     game.expect("已邀请");
     game.tap("发送到联盟");

@@ -11,6 +11,7 @@
 #include "server/world.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
+#include "support/joinRequests.hpp"
 #include "support/outcomeCounts.hpp"
 
 namespace {
@@ -94,6 +95,10 @@ TEST(DragonBoatRace, ATeamIsFormedRenamedAndItsApplicantsAudited) {
     EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore - 100);
     EXPECT_TRUE(game.sees("赛龙舟的好汉们"));
 
+    game.tap("请求列表");
+    game.expect("申请人数 : 0");  // a team made just now
+    game.tap("kit/close");
+    joinRequests::toHisBoat(game.server());
     game.tap("请求列表");
     game.expect("申请人数 : 3");
     game.tapNear("接  受", "渔舟唱晚");

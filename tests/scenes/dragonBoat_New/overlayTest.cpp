@@ -7,6 +7,7 @@
 #include "store/dragon.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
+#include "support/joinRequests.hpp"
 
 namespace {
 
@@ -149,6 +150,7 @@ TEST(DragonBoatOverlay, AFailedEnterHidesItOnceTheErrorIsDismissed) {
 TEST(DragonBoatOverlay, ARefusedAuditShowsTheServersWordsAndDropsTheRow) {
     Client game = Client::inMainCity();
     openWithTeam(game);
+    joinRequests::toHisBoat(game.server());
     game.server().replyNextEnvelope("4544", {{"Stat", 1}, {"State", 2}, {"Message", "该玩家已加入其他队伍"}});
     game.tap("请求列表");
     game.expect("申请人数 : 3");

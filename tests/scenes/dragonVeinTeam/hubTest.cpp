@@ -9,6 +9,7 @@
 #include "scenes/dragonVeinTeam/main/view.hpp"
 #include "support/cityDoors.hpp"
 #include "support/client.hpp"
+#include "support/joinRequests.hpp"
 
 namespace {
 
@@ -70,6 +71,14 @@ TEST(DragonVeinTeamHub, ACaptainFormsATeamAndHandlesTheRequests) {
     game.expect("队伍人数：1/5");
     game.expect("龙腾四海");
     EXPECT_EQ(game.count("(空)"), 4);
+    game.tap("申请信息");
+    game.expect("暂无相关内容!");  // a team made just now
+    game.tapNth("kit/close", 2);
+    game.expectGone("暂无相关内容!");
+    // Free join off, two hunters ask to join.
+    game.tapNear("kit/check", "自由入队");
+    game.expectGone("kit/tick");
+    joinRequests::toHisHuntingTeam(game.server());
     game.tap("申请信息");
     game.expect("蒙挚");
     game.expect("国力：186万");
