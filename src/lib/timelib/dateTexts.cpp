@@ -85,6 +85,9 @@ std::string getDateFormat(ServerStamp stamp, DateFormat format) {
         case DateFormat::dashedWithTime: return getDateTimeFormat(stamp, DateFormat::dashed);
         case DateFormat::dottedWithTime: return getDateTimeFormat(stamp, DateFormat::dotted);
         case DateFormat::chineseWithTime: return getDateFormat(stamp, DateFormat::chinese) + getTimeFormat(stamp);
+        case DateFormat::hourMinute: return getTimeFormat(stamp, TimeFormat::hourMinute);
+        case DateFormat::dottedWithHour:
+            return text::format("{}.{:02}.{:02} {:02}点", date.year, date.month, date.day, date.hour);
     }
     return {};
 }

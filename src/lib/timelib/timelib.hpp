@@ -97,6 +97,8 @@ enum class DateFormat {
     dashedWithTime = 8,    ///< 2024-03-09 12:30:05
     dottedWithTime = 9,    ///< 2024.03.09 12:30:05
     chineseWithTime = 10,  ///< 2024年03月09日12:30:05
+    hourMinute = 11,       ///< 12:30
+    dottedWithHour = 12,   ///< 2024.03.09 12点
 };
 
 enum class TimeFormat {

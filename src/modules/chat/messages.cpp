@@ -60,18 +60,6 @@ RedBox readRedBox(const Json& block) {
 
 std::size_t lengthOf(const Json& value) { return value.isNull() ? 0 : value.dump().size(); }
 
-/// How many of the newest fit in `room` messages and `bytes` bytes.
-std::size_t newestThatFit(const ChatMessages& messages, std::size_t room, std::size_t bytes) {
-    std::size_t kept = 0;
-    for (const ChatMessage& message : messages | std::views::reverse) {
-        const std::size_t size = footprint(message);
-        if (kept == room || size > bytes) break;
-        bytes -= size;
-        ++kept;
-    }
-    return kept;
-}
-
 std::size_t footprintOf(const ChatMessages& messages) {
     std::size_t total = 0;
     for (const ChatMessage& message : messages) total += footprint(message);
@@ -115,7 +103,7 @@ std::size_t footprint(const ChatMessage& message) {
 }
 
 std::size_t trimOldest(ChatMessages& messages) {
-    const std::size_t kept = newestThatFit(messages, LOOK_HISTORY_MAX, LOOK_HISTORY_BYTES);
+    const std::size_t kept = newestThatFit(messages);
     const std::size_t dropped = messages.size() - kept;
     messages.erase(messages.begin(), messages.begin() + static_cast<std::ptrdiff_t>(dropped));
     return dropped;
@@ -163,7 +151,7 @@ ChatMessages mergeOlder(Channel channelId, ChatMessages messages) {
     // Older ones find room only below the newest that the channel keeps.
     const std::size_t room = LOOK_HISTORY_MAX - std::min(stored.size(), LOOK_HISTORY_MAX);
     const std::size_t bytes = LOOK_HISTORY_BYTES - std::min(footprintOf(stored), LOOK_HISTORY_BYTES);
-    const std::size_t kept = newestThatFit(messages, room, bytes);
+    const std::size_t kept = newestThatFit(messages, std::identity{}, room, bytes);
     messages.erase(messages.begin(), messages.end() - static_cast<std::ptrdiff_t>(kept));
     stored.insert(stored.begin(), messages.begin(), messages.end());
     return messages;

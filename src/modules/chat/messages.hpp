@@ -1,6 +1,9 @@
 // Chat messages on their way from the wire into the store, and the questions that screens ask about them.
 #pragma once
 
+#include <functional>
+#include <iterator>
+
 #include "store/chat.hpp"
 
 namespace chatModel {
@@ -30,6 +33,20 @@ inline constexpr std::size_t LOOK_HISTORY_MAX = 1000;
 inline constexpr std::size_t LOOK_HISTORY_BYTES = std::size_t{2} << 20;
 /// What a message takes, its record with what it holds; what stands beyond the record is counted by its length.
 std::size_t footprint(const ChatMessage& message);
+/// How many of the newest rows (oldest first) fit in `room` messages and `bytes` bytes, each by the footprint of its
+/// message: a list of messages, or the rows of a screen that shows them.
+template <class Rows, class MessageOf = std::identity>
+std::size_t newestThatFit(const Rows& rows, MessageOf messageOf = {}, std::size_t room = LOOK_HISTORY_MAX,
+                          std::size_t bytes = LOOK_HISTORY_BYTES) {
+    std::size_t kept = 0;
+    for (auto row = std::rbegin(rows); row != std::rend(rows); ++row) {
+        const std::size_t size = footprint(std::invoke(messageOf, *row));
+        if (kept == room || size > bytes) break;
+        bytes -= size;
+        ++kept;
+    }
+    return kept;
+}
 /// Drops the oldest of a list, oldest first, until it keeps no more than `LOOK_HISTORY_MAX` messages and
 /// `LOOK_HISTORY_BYTES` bytes; says how many went.
 std::size_t trimOldest(ChatMessages& messages);

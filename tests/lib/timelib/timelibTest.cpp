@@ -57,6 +57,8 @@ TEST_P(ServerTime, TextsShowTheServersWallClockInEverySeason) {
     EXPECT_EQ(formatTimeToStr(), "2024-07-01 00:30:00");
     EXPECT_EQ(dateToSec("2024-07-01 00:30:00"), getServer2010Stamp());
     EXPECT_EQ(formatToData(winter, DateFormat::chineseWithTime), "2025年01月05日08:07:00");
+    EXPECT_EQ(formatToData(winter, DateFormat::hourMinute), "08:07");
+    EXPECT_EQ(formatToData(winter, DateFormat::dottedWithHour), "2025.01.05 08点");
     EXPECT_EQ(changeTime(getServer2010Stamp(), winter), "2024年7月1日-2025年1月5日");
     EXPECT_EQ(changeTime(winter, winter + secondsPerDay), "2025年1月5日-1月6日");
     EXPECT_FALSE(isSameDay(getCurrentStamp(), getCurrentStamp() - 1801));

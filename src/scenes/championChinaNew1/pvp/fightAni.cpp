@@ -16,8 +16,6 @@ constexpr std::size_t mostHeads = 1 + 2 * maxCol;
 constexpr double firstSlotX = 150, slotPitch = 75;
 constexpr Millis changeDelay = 150, stepDelay = 350, laterFade = 250, recoilAfter = 150;
 
-double dividingLineY() { return screenH() - 400; }
-double lineOf(int camp) { return camp == DEFENDER ? dividingLineY() - 350 : dividingLineY() - 100; }
 double slotX(int slot) { return firstSlotX + slotPitch * (slot % maxCol); }
 
 std::span<const Fighter> frontOf(const std::vector<Fighter>& sequence) {
@@ -58,7 +56,7 @@ void PvpView::addHeads(int camp, const std::vector<Fighter>& sequence) {
         const bool isFirst = queue.empty();
         const Head head = createMinisterHead(side, camp, entry);
         const int jitter = camp == DEFENDER ? rng::between(-15, 5) : rng::between(-5, 15);
-        head->group.at(isFirst ? screenMW() : slotX(added), lineOf(camp) + jitter).toBack();
+        head->group.at(isFirst ? screenMW() : slotX(added), rowYOf(camp) + jitter).toBack();
         floatHead(head);
         queue.push_back(head);
         ++added;
@@ -96,7 +94,7 @@ void PvpView::updatePvpAni() {
             for (std::size_t k = 0; k < sequence.size(); ++k) {
                 const Head head = createMinisterHead(side, camp, sequence[k]);
                 const double x = k == 0 ? screenMW() : slotX(static_cast<int>(k) - 1);
-                head->group.at(x, lineOf(camp) + rng::between(-5, 5));
+                head->group.at(x, rowYOf(camp) + rng::between(-5, 5));
                 floatHead(head);
                 queue.push_back(head);
             }
@@ -135,7 +133,7 @@ void PvpView::campPass(int camp, const std::vector<Head>& fallenAttackers, const
     const std::vector<Head>& fallen = camp == ATTACKER ? fallenAttackers : fallenDefenders;
     const std::vector<Head>& otherFallen = camp == ATTACKER ? fallenDefenders : fallenAttackers;
     const bool isChange = callAction(&Action::getEnterData).masterIsChange == 1;
-    const Point otherFront{screenMW(), lineOf(other)};
+    const Point otherFront{screenMW(), rowYOf(other)};
     if (!fallen.empty()) {
         const bool isOwn = !otherQueue.empty() && judgeIsOwnBumpOwn(fallen, otherQueue.back());
         bool isFirst = true;

@@ -18,11 +18,10 @@ constexpr double recoilSide = 5, recoilLowest = 5, recoilHighest = 10;
 constexpr double flyRise = 50;
 constexpr Millis flyTime = 600;
 
-double dividingLineY() { return screenH() - 400; }
-double defenderRowY() { return dividingLineY() - 350; }
-double attackerRowY() { return dividingLineY() - 100; }
-
 }
+
+double dividingLineY() { return screenH() - 400; }
+double rowYOf(int camp) { return dividingLineY() - (camp == DEFENDER ? 350 : 100); }
 
 std::optional<HeadKey> keyOf(int ministerId, const std::string& userId, std::optional<int> monsterId) {
     // A monster without its own id matches nothing, not even another such monster.
@@ -101,9 +100,7 @@ Head PvpView::createMinisterHead(Group parent, int camp, const Fighter& entry) {
                                                        .state = entry.state});
 }
 
-Point PvpView::homeOf(const Head& head) const {
-    return {head->group.x(), head->camp == DEFENDER ? defenderRowY() : attackerRowY()};
-}
+Point PvpView::homeOf(const Head& head) const { return {head->group.x(), rowYOf(head->camp)}; }
 
 void PvpView::die(const Head& head, Millis delay, Fn<void()> onComplete) {
     if (!root || !head->group) return;

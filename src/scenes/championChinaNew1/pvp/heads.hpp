@@ -9,6 +9,11 @@
 
 namespace championChinaNew1::pvp {
 
+/// The line between the fight above and the panels below; the defenders' heads stand 350 above it, the attackers' 100.
+double dividingLineY();
+/// The row of a camp's heads.
+double rowYOf(int camp);
+
 /// A head and the sequence entry it was made for.
 struct MinisterHead {
     Group group;

@@ -11,8 +11,6 @@ namespace {
 constexpr Size campBar{177, 77};
 constexpr double campBarsGap = 85;
 
-double dividingLineY() { return screenH() - 400; }
-
 }
 
 Group PvpView::createOccupy() {

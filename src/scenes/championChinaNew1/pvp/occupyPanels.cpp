@@ -32,7 +32,6 @@ constexpr Size chargeBar{300, 28};
 constexpr Size settleBox{520, 250};
 constexpr double settleBoxY = 190;
 
-double dividingLineY() { return screenH() - 400; }
 Point tripodAt() { return {screenMW(), dividingLineY() - 560}; }
 
 /// The seven stars, from the tripod's centre: an arc over it, clear of the expanded charge ranking at the left.

@@ -107,13 +107,7 @@ void DialogView::pushBackList(const ChatMessages& messages, Push push) {
 }
 
 double DialogView::dropOldest() {
-    std::size_t kept = 0;
-    for (std::size_t bytes = 0; const Entry& entry : entries | std::views::reverse) {
-        bytes += chatModel::footprint(entry.message);
-        if (kept == chatModel::LOOK_HISTORY_MAX || bytes > chatModel::LOOK_HISTORY_BYTES) break;
-        ++kept;
-    }
-    const std::size_t dropped = entries.size() - kept;
+    const std::size_t dropped = entries.size() - chatModel::newestThatFit(entries, &Entry::message);
     double height = 0;
     for (std::size_t index = firstMade; index < dropped; ++index) {
         height += heightOf(entries[index]);
