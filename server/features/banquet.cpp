@@ -44,7 +44,7 @@ const Json& kindOf(int banquetCfgId) {
 Json guestCard(Call& call) {
     const Json& role = call.player()["role"];
     return {{"userId", role["soleRoleId"].string(role["userId"].string())},
-            {"areaId", 1001},
+            {"areaId", me(call).areaId},
             {"name", role["name"]},
             {"headId", 1001},
             {"headFrameId", role["roleHeadBoxID"].integer()},

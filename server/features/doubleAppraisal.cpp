@@ -118,27 +118,28 @@ void joinOpenTeam(Call& call, const Json& row) {
 /// Seven others, forty points apart, and every emperor who plays here by his own score.
 constexpr Count othersRanked = 7, pointsApart = 40;
 
+Json rankRow(const std::string& name, Count score, const Json& roleId, int areaId) {
+    return Json{{"roleId", roleId},
+                {"name", name},
+                {"area", areaName(areaId)},
+                {"areaId", areaId},
+                {"score", score},
+                {"scoreDetails", {{"original", std::to_string(score)}, {"constellation", "0"}}},
+                {"title", 0},
+                {"vip", 0}};
+}
+
 Ranking appraisalRanking(Call& call) {
     static const char* const others[] = {"沈怀远", "苏听雪", "陆青崖", "温如玉", "陆明轩", "秦无衣", "柳如烟"};
-    const auto row = [](const std::string& name, Count score, const Json& roleId, int areaId) {
-        return Json{{"roleId", roleId},
-                    {"name", name},
-                    {"area", areaName(areaId)},
-                    {"areaId", areaId},
-                    {"score", score},
-                    {"scoreDetails", {{"original", std::to_string(score)}, {"constellation", "0"}}},
-                    {"title", 0},
-                    {"vip", 0}};
-    };
     const int areaId = me(call).areaId;
     Json rows = Json::array();
     for (Count rank = 1; const char* name : others) {
-        rows.push(row(name, (othersRanked + 1 - rank) * pointsApart, text::cat("guid-", 21000 + rank), areaId));
+        rows.push(rankRow(name, (othersRanked + 1 - rank) * pointsApart, text::cat("guid-", 21000 + rank), areaId));
         ++rank;
     }
     Ranking ranking = rankWorld(call, rows, [&](const Emperor& one) {
-        return row(one.me.name, stateOf(one, "doubleAppraisal")["score"].count(), text::cat("guid-", one.me.userId),
-                   one.me.areaId);
+        return rankRow(one.me.name, stateOf(one, "doubleAppraisal")["score"].count(), text::cat("guid-", one.me.userId),
+                       one.me.areaId);
     });
     ranking.rows = numbered(std::move(ranking.rows), "rank");
     return ranking;
@@ -146,18 +147,29 @@ Ranking appraisalRanking(Call& call) {
 
 Count myRankOf(Call& call) { return appraisalRanking(call).myRank; }
 
-Json rankRows(Call& call, bool isLazy) {
-    Json rows = appraisalRanking(call).rows;
-    for (Json& row : rows.editItems()) isLazy ? row.set("isLay", 1) : row.set("isLazy", 0);
-    return rows;
+/// The second ranking is that of the emperors who visit from the next area, whom the first does not hold and who
+/// appraise among themselves; no one who plays here stands on it.
+Json secondRanking(Call& call) {
+    const int ownArea = me(call).areaId;
+    std::vector<Ranked> rows;
+    for (const Emperor& one : emperors(call)) {
+        if (one.playsHere || one.me.areaId == ownArea) continue;
+        const Count score = (othersRanked + 1 - Count(rows.size())) * pointsApart - pointsApart / 2;
+        rows.push_back({rankRow(one.me.name, score, text::cat("guid-", one.me.userId), one.me.areaId), score});
+    }
+    Json list = ranked(std::move(rows), "rank", othersRanked).rows;
+    for (Json& row : list.editItems()) row.set("isLazy", 0);
+    return list;
 }
 
 Json enterRank(Call& call) {
+    Json first = appraisalRanking(call).rows;
+    for (Json& row : first.editItems()) row.set("isLazy", 0);
     return ok({{"myRank", myRankOf(call)},
                {"myScore", game(call)["score"]},
                {"seasonChoice", 0},
-               {"rankList", rankRows(call, false)},
-               {"rankLazy", rankRows(call, true)}});
+               {"rankList", first},
+               {"rankLazy", secondRanking(call)}});
 }
 
 constexpr int notRanked = 0, rankRewardWaits = 1, rankRewardTaken = 2;

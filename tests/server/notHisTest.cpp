@@ -1,0 +1,147 @@
+// What a reply tells of one thing agrees with every other reply: an area has one name, whichever screen names it; a
+// second ranking holds its own rows; a task counts what his record says he did; a stronghold's report is fought
+// against the enemy that held it.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "engine/core/dataModules.hpp"
+#include "server/bothReign.hpp"
+#include "server/everyCommand.hpp"
+#include "server/me.hpp"
+
+using namespace server;
+
+namespace {
+
+class NotHis : public BothReign {
+protected:
+    /// Every name that the replies of `cmd` set beside an area, with that area as the client names it.
+    void collectAreas(const std::string& cmd, const Json& value) {
+        if (value.isArray() || value.isObject()) {
+            for (const auto& [key, member] : value.members()) collectAreas(cmd, member);
+            for (const Json& item : value.items()) collectAreas(cmd, item);
+        }
+        if (!value.isObject()) return;
+        std::string name;
+        for (const char* field : {"name", "roleName", "nickName", "Nick", "userName"})
+            if (value[field].isString()) name = value[field].string();
+        if (name.empty()) return;
+        for (const char* field : {"areaId", "area", "AreaId", "strArea", "areaStr"}) {
+            const Json& area = value[field];
+            if (area.isNumber() && area.count() > 0) areas[name][areaName(area.integer())].insert(cmd);
+            if (area.isString() && area.string().ends_with("区")) areas[name][area.string()].insert(cmd);
+        }
+    }
+
+    Json play(const char* mark, const char* cmd, Json fields = Json::object()) {
+        const Json answer = body(mark, cmd, std::move(fields));
+        collectAreas(cmd, answer);
+        return answer;
+    }
+
+    /// By name: each area that a reply gave him, with the commands that gave it.
+    std::map<std::string, std::map<std::string, std::set<std::string>>> areas;
+};
+
+std::string described(const std::map<std::string, std::set<std::string>>& byArea) {
+    std::string text;
+    for (const auto& [area, commands] : byArea) {
+        text += area + " in";
+        for (const std::string& cmd : commands) text += " " + cmd;
+        text += "; ";
+    }
+    return text;
+}
+
+}
+
+// The two emperors dine at each other's banquets and walk the Silk Road; every screen that names one of them gives
+// him the area that his login chose, and the screens of the banquets, the road, the fairyland and the season give
+// any other one area too.
+TEST_F(NotHis, AnAreaHasOneNameOnEveryScreen) {
+    const Json held = play("established", "Banquet.Hold", {{"banquetCfgId", 5}})["banquet"];
+    world.players["newPlayer"].edit("role").set("gold", 100);
+    play("newPlayer", "Banquet.Join", {{"banquetId", held["id"]}, {"giftId", 1}});
+    for (const char* mark : marks) {
+        play(mark, "SilkRoad.Enter");
+        play(mark, "SilkRoad.Move", {{"moveType", 2}, {"step", 3}});
+    }
+    world.clockOffset += 60;
+    for (const char* mark : marks) {
+        for (const char* cmd : {"Banquet.Record", "SilkRoad.Rank", "SilkRoad.Enter", "SilkRoad.Bulletin"})
+            play(mark, cmd);
+    }
+    for (const char* mark : marks) {
+        playEach(world, mark, standInCommands(false),
+                 [this](const std::string& cmd, const Json& reply) { collectAreas(cmd, reply["Body"]); });
+    }
+    for (const char* mark : marks) {
+        const Me one = meOf(world.players[mark]);
+        ASSERT_TRUE(areas.contains(one.name)) << mark;
+        EXPECT_EQ(areas[one.name].size(), 1u) << one.name << ": " << described(areas[one.name]);
+        EXPECT_TRUE(areas[one.name].contains(areaName(one.areaId))) << one.name << ": " << described(areas[one.name]);
+    }
+    // The banquets, the Silk Road, the fairyland's notices and the season's star give anyone one area.
+    for (const auto& [name, byArea] : areas) {
+        std::set<std::string> given;
+        for (const auto& [area, commands] : byArea) {
+            for (const std::string& cmd : commands) {
+                for (const char* feature : {"Banquet.", "SilkRoad.", "Fairyland.", "XuanYuanSeason."})
+                    if (cmd.starts_with(feature)) given.insert(area);
+            }
+        }
+        EXPECT_LE(given.size(), 1u) << name << ": " << described(byArea);
+    }
+}
+
+// The appraisal's second ranking is of others than the first, and holds no one who plays here: the newcomer, who
+// belongs to the first, is told his place there alone.
+TEST_F(NotHis, TheAppraisalsSecondRankingHoldsItsOwnRows) {
+    const Json ranking = body("newPlayer", "DoubleAppraisal.EnterRank");
+    ASSERT_FALSE(ranking["rankLazy"].empty());
+    EXPECT_EQ(ranking["seasonChoice"], 0);
+    std::set<std::string> first;
+    for (const Json& row : ranking["rankList"]) first.insert(row["name"].string());
+    for (const Json& row : ranking["rankLazy"]) {
+        EXPECT_FALSE(first.contains(row["name"].string())) << row["name"].string() << " stands on both";
+        for (const char* mark : marks) EXPECT_NE(row["name"], world.players[mark]["role"]["name"]);
+    }
+    Count place = 0;
+    for (const Json& row : ranking["rankLazy"]) EXPECT_EQ(row["rank"], ++place);
+}
+
+// The tutorial's three promotions in the minister hall are the battle pass's three trainings in the academy.
+TEST_F(NotHis, TheMinisterHallsPromotionsAreThePassesTrainings) {
+    const auto trained = [this] {
+        for (const Json& task : body("newPlayer", "Boisterous.Enter")["fightTaskList"])
+            if (task["title"] == "翰林院培养大臣") return task["curNum"].count();
+        return Count{-1};
+    };
+    EXPECT_EQ(trained(), 0);
+    for (int level = 0; level < 3; ++level) body("newPlayer", "MinisterHall.Promote", {{"ministerId", 4}});
+    EXPECT_EQ(trained(), 3);
+    EXPECT_EQ(reply("newPlayer", "MinisterHall.Promote", {{"ministerId", 999}})["Stat"], 0);
+    EXPECT_EQ(trained(), 3) << "a refused promotion trains no one";
+}
+
+// The strongholds of the border and the enemy camp are held by the enemy's men, none of them his ministers, and the
+// camp by the enemy's general.
+TEST_F(NotHis, AStrongholdsReportIsFoughtAgainstItsEnemy) {
+    for (int fight = 0; fight < 4; ++fight) body("newPlayer", "Campaign.Fight");
+    const Json reports = body("newPlayer", "Campaign.Enter")["reports"];
+    ASSERT_EQ(reports.size(), 4u);
+    const Json& cast = dataModule("config/dialogCfg")["npcs"];
+    std::set<Count> own;
+    for (const Json& minister : world.players["newPlayer"]["ministers"]) own.insert(minister["id"].count());
+    for (const Json& report : reports) {
+        for (const Json& defender : report["defenders"]) {
+            EXPECT_FALSE(own.contains(defender["ministerId"].count())) << "his own minister defends against him";
+            EXPECT_GT(defender["ministerId"].count(), 9000) << "a defender is of the cast that no one owns";
+            EXPECT_FALSE(cast[defender["ministerId"].string()]["name"].string().empty());
+        }
+    }
+    const Json& camp = reports[3]["defenders"][0];
+    EXPECT_EQ(cast[camp["ministerId"].string()]["name"], "宫本大佐");
+}
