@@ -86,7 +86,22 @@ void noteSeated(Call& call, const Json& banquet, const Json& guest) {
     noteVisit(call, playingRecord(call, guest["userId"].string()), holder, false);
 }
 
-Json other(std::size_t index) { return design()["guests"][static_cast<Count>(index % design()["guests"].size())]; }
+/// The others who dine at the banquets, each in the area where the world has him.
+Json guests(Call& call) {
+    Json list = design()["guests"];
+    const std::vector<Emperor> world = emperors(call);
+    for (Json& guest : list.editItems()) {
+        const auto one =
+            std::ranges::find(world, guest["userId"].count(), [](const Emperor& e) { return e.me.userId; });
+        if (one != world.end()) guest.set("areaId", one->me.areaId);
+    }
+    return list;
+}
+
+Json other(Call& call, std::size_t index) {
+    const Json all = guests(call);
+    return all[static_cast<Count>(index % all.size())];
+}
 
 Json& player(Call& call) {
     return call.state("banquet", {{"held", Json::array()},
@@ -142,21 +157,21 @@ Json& banquets(Call& call) {
     if (!all.empty()) return all;
     Count id = otherBanquetsFrom;
     for (const Json& seed : design()["othersBanquets"]) {
-        const Json holder = other(seed["holder"].count());
+        const Json holder = other(call, seed["holder"].count());
         Json banquet = newBanquet(call, id, seed["banquetCfgId"].integer(), holder, seed["minutesLeft"].count());
         banquet.set("curPopularity", seed["curPopularity"]);
         for (const Json& guest : seed["guests"])
-            banquet.edit("guestList").push(Json(other(guest.count())).set("seatType", 0));
+            banquet.edit("guestList").push(Json(other(call, guest.count())).set("seatType", 0));
         for (const Json& coHost : seed["coHosts"])
-            banquet.edit("guestList").push(Json(other(coHost[0].count())).set("seatType", coHost[1]));
+            banquet.edit("guestList").push(Json(other(call, coHost[0].count())).set("seatType", coHost[1]));
         addNotice(banquet, {{"noticeType", 1}, {"subId", banquet["banquetCfgId"]}, {"name", holder["name"]}});
         if (kindOf(banquet["banquetCfgId"].integer())["type"] != familyKind) {
             banquet.edit("disturbEventList")
                 .push({{"disturbId", 1},
                        {"type", 1},
-                       {"roleId", other(id + 1)["userId"]},
-                       {"name", other(id + 1)["name"]},
-                       {"headMark", other(id + 1)["headMark"]},
+                       {"roleId", other(call, id + 1)["userId"]},
+                       {"name", other(call, id + 1)["name"]},
+                       {"headMark", other(call, id + 1)["headMark"]},
                        {"disturbEndOn", call.world.now() + design()["disturbSeconds"].count()}});
         }
         all.set(std::to_string(id), banquet);
@@ -219,7 +234,7 @@ void liven(Call& call, Json& banquet) {
     const Count limit = banquet["limitNum"].count();
     if (updates % design()["updatesPerGuest"].count() != 0) return;
     if (limit > 0 && static_cast<Count>(banquet["guestList"].size()) >= limit) return;
-    for (const Json& guest : design()["guests"]) {
+    for (const Json& guest : guests(call)) {
         if (guest["userId"].string() == banquet["holder"]["userId"].string() ||
             guestOf(banquet, guest["userId"].string()))
             continue;
@@ -357,8 +372,9 @@ Json hold(Call& call) {
     const Count id = otherBanquetsFrom + static_cast<Count>(banquets(call).size());
     Json banquet = newBanquet(call, id, cfgId, guestCard(call), kind["duration"].count());
     const Json& userIds = call["invateList"];
+    const Json all = guests(call);
     for (std::size_t index = 0; index < userIds.size(); ++index) {
-        const Json* invitee = findIn(design()["guests"], "userId", userIds[static_cast<Count>(index)]);
+        const Json* invitee = findIn(all, "userId", userIds[static_cast<Count>(index)]);
         if (invitee)
             banquet.edit("invites").push(
                 Json(*invitee).merge({{"seatType", call["seatList"][static_cast<Count>(index)]}, {"since", 0}}));
@@ -409,8 +425,9 @@ Json inviteList(Call& call) {
     Json lists = {
         {"friendList", Json::array()}, {"crossFriendList", Json::array()}, {"unionFriendList", Json::array()}};
     const char* tabs[] = {"friendList", "crossFriendList", "unionFriendList"};
-    for (std::size_t index = 0; index < design()["guests"].size(); ++index) {
-        Json row = other(index);
+    const Json all = guests(call);
+    for (std::size_t index = 0; index < all.size(); ++index) {
+        Json row = all[static_cast<Count>(index)];
         int state = 0;
         if (banquet && findIn((*banquet)["invites"], "userId", row["userId"])) state = 1;
         for (const auto& [key, held] : banquets(call).members())
@@ -430,7 +447,8 @@ Json invitingOf(const Json& banquet) {
 Json handelInvite(Call& call) {
     Json* banquet = banquetOf(call, call["banquetId"]);
     if (!banquet || (*banquet)["holder"]["userId"].string() != myId(call)) return refuse("只有设宴人可以邀请");
-    const Json* invitee = findIn(design()["guests"], "userId", call["userId"]);
+    const Json all = guests(call);
+    const Json* invitee = findIn(all, "userId", call["userId"]);
     if (!invitee) return refuse("玩家不存在");
     Json& invites = banquet->edit("invites");
     if (call["type"] == 1) {

@@ -83,7 +83,12 @@ TEST_F(NotHis, AnAreaHasOneNameOnEveryScreen) {
         EXPECT_EQ(areas[one.name].size(), 1u) << one.name << ": " << described(areas[one.name]);
         EXPECT_TRUE(areas[one.name].contains(areaName(one.areaId))) << one.name << ": " << described(areas[one.name]);
     }
-    // The banquets, the Silk Road, the fairyland's notices and the season's star give anyone one area.
+    // The banquets, the Silk Road, the fairyland's notices and the season's star give anyone one area, and one whom
+    // the world knows the area where it has him.
+    const Json none;
+    Call call(world, none, world.players["newPlayer"]);
+    std::map<std::string, std::string> reigning;
+    for (const Emperor& one : emperors(call)) reigning[one.me.name] = areaName(one.me.areaId);
     for (const auto& [name, byArea] : areas) {
         std::set<std::string> given;
         for (const auto& [area, commands] : byArea) {
@@ -93,6 +98,9 @@ TEST_F(NotHis, AnAreaHasOneNameOnEveryScreen) {
             }
         }
         EXPECT_LE(given.size(), 1u) << name << ": " << described(byArea);
+        if (reigning.contains(name) && !given.empty()) {
+            EXPECT_EQ(*given.begin(), reigning[name]) << name << ": " << described(byArea);
+        }
     }
 }
 
