@@ -30,7 +30,7 @@ protected:
         if (name.empty()) return;
         for (const char* field : {"areaId", "area", "AreaId", "strArea", "areaStr"}) {
             const Json& area = value[field];
-            if (area.isNumber() && area.count() > 0) areas[name][areaName(area.integer())].insert(cmd);
+            if (area.isNumber()) areas[name][areaName(area.integer())].insert(cmd);
             if (area.isString() && area.string().ends_with("区")) areas[name][area.string()].insert(cmd);
         }
     }
@@ -61,6 +61,8 @@ std::string described(const std::map<std::string, std::set<std::string>>& byArea
 // him the area that his login chose, and the screens of the banquets, the road, the fairyland and the season give
 // any other one area too.
 TEST_F(NotHis, AnAreaHasOneNameOnEveryScreen) {
+    // Their logins chose an area other than the first, which no reply may take for granted.
+    for (const char* mark : marks) world.players[mark].edit("role").set("createAreaType", 2);
     const Json held = play("established", "Banquet.Hold", {{"banquetCfgId", 5}})["banquet"];
     world.players["newPlayer"].edit("role").set("gold", 100);
     play("newPlayer", "Banquet.Join", {{"banquetId", held["id"]}, {"giftId", 1}});
@@ -93,7 +95,8 @@ TEST_F(NotHis, AnAreaHasOneNameOnEveryScreen) {
         std::set<std::string> given;
         for (const auto& [area, commands] : byArea) {
             for (const std::string& cmd : commands) {
-                for (const char* feature : {"Banquet.", "SilkRoad.", "Fairyland.", "XuanYuanSeason."})
+                for (const char* feature :
+                     {"Banquet.", "SilkRoad.", "Fairyland.", "XuanYuanSeason.", "Artifact.", "Boisterous.", "Chat."})
                     if (cmd.starts_with(feature)) given.insert(area);
             }
         }
