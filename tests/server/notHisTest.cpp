@@ -10,6 +10,7 @@
 #include "server/bothReign.hpp"
 #include "server/everyCommand.hpp"
 #include "server/me.hpp"
+#include "server/periods.hpp"
 
 using namespace server;
 
@@ -155,4 +156,28 @@ TEST_F(NotHis, AStrongholdsReportIsFoughtAgainstItsEnemy) {
     }
     const Json& camp = reports[3]["defenders"][0];
     EXPECT_EQ(cast[camp["ministerId"].string()]["name"], "宫本大佐");
+}
+
+// The union dungeon's fighter of the day is his own: the crown prince whom his record gives him, with the combat of
+// his four attributes, before the fight and in it; with no prince, his minister of the highest level.
+TEST_F(NotHis, TheUnionDungeonsFighterIsHisOwn) {
+    const Json& prince = world.players["established"]["progress"]["crownPrinceInfo"];
+    Count combat = 0;
+    for (const Json& attribute : prince["attribute"]) combat += attribute.count();
+    const Json entered = body("established", "UnionDungeon.Enter");
+    EXPECT_EQ(entered["ministerId"], prince["imageNum"]);
+    EXPECT_EQ(entered["ministerCombat"], combat);
+    std::set<Count> row = {prince["imageNum"].count()};
+    for (const Json& minister : world.players["established"]["ministers"]) row.insert(minister["id"].count());
+    for (const Json& hit : body("established", "UnionDungeon.Fight")["fightInfo"]) {
+        EXPECT_TRUE(row.contains(hit["ministerId"].count())) << hit["ministerId"].count() << " is not his";
+        if (hit["ministerId"] == prince["imageNum"]) {
+            EXPECT_EQ(hit["combat"], combat);
+        }
+    }
+    EXPECT_EQ(body("established", "UnionDungeon.Enter")["ministerId"], 0) << "today's fight is done";
+
+    world.players["established"].edit("progress").erase("crownPrinceInfo");
+    world.clockOffset += calendar::day;
+    EXPECT_EQ(body("established", "UnionDungeon.Enter")["ministerId"], 56) << "his minister of the highest level";
 }
