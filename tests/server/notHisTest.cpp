@@ -181,3 +181,27 @@ TEST_F(NotHis, TheUnionDungeonsFighterIsHisOwn) {
     world.clockOffset += calendar::day;
     EXPECT_EQ(body("established", "UnionDungeon.Enter")["ministerId"], 56) << "his minister of the highest level";
 }
+
+// A team made a moment ago has no join requests; they come while it stands open to them, and not to a team that
+// lets them in at once. One turned away asks no more, and one taken in fills the seat.
+TEST_F(NotHis, AnAppraisalTeamIsAskedToBeJoinedOnceItHasStood) {
+    const auto asking = [this] { return body("newPlayer", "DoubleAppraisal.FormTeamInfo")["applyList"]; };
+    EXPECT_TRUE(asking().empty()) << "he has no team";
+    body("newPlayer", "DoubleAppraisal.CreateTeam", {{"teamName", "玉堂"}, {"freeJoinState", 0}});
+    EXPECT_TRUE(asking().empty()) << "made a moment ago";
+    EXPECT_FALSE(body("newPlayer", "DoubleAppraisal.Enter")["applyInfoRedPoint"].boolean());
+    world.clockOffset += calendar::hour;
+    const Json asked = asking();
+    ASSERT_GE(asked.size(), 2u);
+    EXPECT_TRUE(body("newPlayer", "DoubleAppraisal.Enter")["applyInfoRedPoint"].boolean());
+    body("newPlayer", "DoubleAppraisal.ChangeFreeJoin", {{"freeJoinState", 1}});
+    EXPECT_TRUE(asking().empty()) << "free join lets one in without asking";
+    body("newPlayer", "DoubleAppraisal.ChangeFreeJoin", {{"freeJoinState", 0}});
+
+    body("newPlayer", "DoubleAppraisal.DealApply", {{"userId", asked[0]["userId"]}, {"dealResult", 0}});
+    EXPECT_EQ(asking().size(), asked.size() - 1) << "the one turned away";
+    const Json team =
+        body("newPlayer", "DoubleAppraisal.DealApply", {{"userId", asked[1]["userId"]}, {"dealResult", 1}})["teamList"];
+    EXPECT_EQ(team.size(), 2u);
+    EXPECT_TRUE(asking().empty()) << "the team is full";
+}
