@@ -46,7 +46,7 @@ Json guestCard(Call& call) {
     return {{"userId", role["soleRoleId"].string(role["userId"].string())},
             {"areaId", me(call).areaId},
             {"name", role["name"]},
-            {"headId", 1001},
+            {"headId", me(call).headId},
             {"headFrameId", role["roleHeadBoxID"].integer()},
             {"headMark", role["headMark"]}};
 }
@@ -741,7 +741,7 @@ Json supportEvent(Call& call) {
     banquet->edit("logs").push({{"id", static_cast<Count>((*banquet)["logs"].size()) + 1},
                                 {"name", guestCard(call)["name"]},
                                 {"roleId", myId(call)},
-                                {"headId", 1001},
+                                {"headId", guestCard(call)["headId"]},
                                 {"headWearId", 0},
                                 {"type", call["type"]},
                                 {"num", mine},

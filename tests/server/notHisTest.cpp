@@ -29,6 +29,7 @@ protected:
         for (const char* field : {"name", "roleName", "nickName", "Nick", "userName"})
             if (value[field].isString()) name = value[field].string();
         if (name.empty()) return;
+        if (value["headId"].isNumber()) heads[name][value["headId"].count()].insert(cmd);
         for (const char* field : {"areaId", "area", "AreaId", "strArea", "areaStr"}) {
             const Json& area = value[field];
             if (area.isNumber()) areas[name][areaName(area.integer())].insert(cmd);
@@ -44,6 +45,8 @@ protected:
 
     /// By name: each area that a reply gave him, with the commands that gave it.
     std::map<std::string, std::map<std::string, std::set<std::string>>> areas;
+    /// Likewise the heads that a reply showed him with.
+    std::map<std::string, std::map<Count, std::set<std::string>>> heads;
 };
 
 std::string described(const std::map<std::string, std::set<std::string>>& byArea) {
@@ -64,6 +67,7 @@ std::string described(const std::map<std::string, std::set<std::string>>& byArea
 TEST_F(NotHis, AnAreaHasOneNameOnEveryScreen) {
     // Their logins chose an area other than the first, which no reply may take for granted.
     for (const char* mark : marks) world.players[mark].edit("role").set("createAreaType", 2);
+    world.players["newPlayer"].edit("role").set("headMark", "1003_0_0_0_0");
     const Json held = play("established", "Banquet.Hold", {{"banquetCfgId", 5}})["banquet"];
     world.players["newPlayer"].edit("role").set("gold", 100);
     play("newPlayer", "Banquet.Join", {{"banquetId", held["id"]}, {"giftId", 1}});
@@ -85,6 +89,11 @@ TEST_F(NotHis, AnAreaHasOneNameOnEveryScreen) {
         ASSERT_TRUE(areas.contains(one.name)) << mark;
         EXPECT_EQ(areas[one.name].size(), 1u) << one.name << ": " << described(areas[one.name]);
         EXPECT_TRUE(areas[one.name].contains(areaName(one.areaId))) << one.name << ": " << described(areas[one.name]);
+        for (const auto& [head, commands] : heads[one.name]) {
+            std::string shown;
+            for (const std::string& cmd : commands) shown += " " + cmd;
+            EXPECT_EQ(head, one.headId) << one.name << " shown with head " << head << " in" << shown;
+        }
     }
     // The banquets, the Silk Road, the fairyland's notices and the season's star give anyone one area, and one whom
     // the world knows the area where it has him.
