@@ -251,8 +251,18 @@ void liven(Call& call, Json& banquet) {
 
 // ---- What the client is shown
 
+/// That one is of the player's union, as the world has them both; one in no union has nobody of his union.
+bool isOfMyUnion(Call& call, const Json& person) {
+    const std::string mine = me(call).unionName;
+    if (mine.empty()) return false;
+    for (const Emperor& one : emperors(call))
+        if (std::to_string(one.me.userId) == person["userId"].string()) return one.me.unionName == mine;
+    return false;
+}
+
 Json personFor(Call& call, Json person) {
     person.set("isMe", person["userId"].string() == myId(call));
+    person.set("isUnion", !person["isMe"].boolean() && isOfMyUnion(call, person));
     return person;
 }
 
@@ -268,7 +278,7 @@ Json banquetFor(Call& call, const Json& banquet) {
             {"limitNum", banquet["limitNum"]},
             {"curPopularity", banquet["curPopularity"]},
             {"leftTime", std::max<Count>(0, banquet["endOn"].count() - call.world.now())},
-            {"isUnion", false}};
+            {"isUnion", isOfMyUnion(call, banquet["holder"])}};
 }
 
 Json eventInfoFor(const Json& banquet) {
@@ -300,10 +310,16 @@ Json& accepts(Call& call) {
         player(call).edit("accepts").push(row.merge({{"banquetId", (*banquet)["id"]},
                                                      {"banquetCfgId", (*banquet)["banquetCfgId"]},
                                                      {"seatType", seed["invitesMe"]},
-                                                     {"isUnion", true},
                                                      {"freeJoinState", 0}}));
     }
     return player(call).edit("accepts");
+}
+
+/// The invitations as they stand, each marked by whether its holder is of his union.
+Json acceptRows(Call& call) {
+    Json rows = accepts(call);
+    for (Json& row : rows.editItems()) row.set("isUnion", isOfMyUnion(call, row));
+    return rows;
 }
 
 Json mainFlags(Call& call) {
@@ -479,7 +495,7 @@ Json handelAccept(Call& call) {
         std::erase_if(list.editItems(),
                       [&](const Json& entry) { return entry["banquetId"].count() == call["banquetId"].count(); });
     }
-    return ok({{"acceptList", list}});
+    return ok({{"acceptList", acceptRows(call)}});
 }
 
 Json rowsOf(Call& call, bool isMine) {
@@ -840,7 +856,7 @@ const Feature banquetFeature([] {
         const Json* banquet = banquetOf(call, call["banquetId"]);
         return banquet ? ok({{"invitingList", invitingOf(*banquet)}}) : refuse("宴会不存在");
     });
-    on("Banquet.AcceptList", [](Call& call) { return ok({{"acceptList", accepts(call)}}); });
+    on("Banquet.AcceptList", [](Call& call) { return ok({{"acceptList", acceptRows(call)}}); });
     on("Banquet.HandelAccept", handelAccept);
     on("Banquet.JoinList", [](Call& call) { return ok({{"banquetList", rowsOf(call, false)}}); });
     on("Banquet.Join", join);

@@ -214,3 +214,30 @@ TEST_F(NotHis, AnAppraisalTeamIsAskedToBeJoinedOnceItHasStood) {
     EXPECT_EQ(team.size(), 2u);
     EXPECT_TRUE(asking().empty()) << "the team is full";
 }
+
+// A banquet marks one as of the player's union only where the world puts them both in one union: never for one in
+// no union.
+TEST_F(NotHis, ABanquetMarksOnlyThoseOfHisUnion) {
+    const Json none;
+    Call call(world, none, world.players["established"]);
+    std::map<std::string, std::string> unionOf;
+    for (const Emperor& one : emperors(call)) unionOf[std::to_string(one.me.userId)] = one.me.unionName;
+    const auto walk = [&](const char* mark, const Json& value, const auto& self) -> void {
+        for (const auto& [key, member] : value.members()) self(mark, member, self);
+        for (const Json& item : value.items()) self(mark, item, self);
+        if (!value.isObject() || !value.has("isUnion") || !value.has("userId")) return;
+        const std::string mine = meOf(world.players[mark]).unionName;
+        const std::string& theirs = unionOf[value["userId"].string()];
+        const bool expected = !mine.empty() && theirs == mine && value["name"] != world.players[mark]["role"]["name"];
+        EXPECT_EQ(value["isUnion"].boolean(), expected) << mark << " sees " << value["name"].string();
+    };
+    bool marked = false;
+    for (const char* mark : marks) {
+        for (const char* cmd : {"Banquet.AcceptList", "Banquet.JoinList", "Banquet.MyBanquet"}) {
+            const Json answer = body(mark, cmd);
+            walk(mark, answer, walk);
+            marked |= answer.dump().find("\"isUnion\":true") != std::string::npos;
+        }
+    }
+    EXPECT_TRUE(marked) << "the established emperor's union mates hold banquets";
+}
