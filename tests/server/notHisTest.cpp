@@ -1,6 +1,7 @@
-// What a reply tells of one thing agrees with every other reply: an area has one name, whichever screen names it; a
-// second ranking holds its own rows; a task counts what his record says he did; a stronghold's report is fought
-// against the enemy that held it.
+// What a reply tells of one thing agrees with every other reply, and what it tells of the asker is his: an area has
+// one name, whichever screen names it, and an emperor his own head; a second ranking holds its own rows; a task counts
+// what his record says he did; a stronghold's report is fought against the enemy that held it; the union dungeon's
+// fighter, a team's join requests and a banquet's union marks are his own.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -62,8 +63,8 @@ std::string described(const std::map<std::string, std::set<std::string>>& byArea
 }
 
 // The two emperors dine at each other's banquets and walk the Silk Road; every screen that names one of them gives
-// him the area that his login chose, and the screens of the banquets, the road, the fairyland and the season give
-// any other one area too.
+// him the area that his login chose and his own head, and the screens of the banquets, the road, the fairyland, the
+// season, the artifact draw, the roulette and chat give any other one area too, the world's where it knows him.
 TEST_F(NotHis, AnAreaHasOneNameOnEveryScreen) {
     // Their logins chose an area other than the first, which no reply may take for granted.
     for (const char* mark : marks) world.players[mark].edit("role").set("createAreaType", 2);
