@@ -112,7 +112,7 @@ const Json& chatMessages(Call& call, int channel, const std::string& roomId) {
     return openRoom(call, channel, roomId)["messages"];
 }
 
-int ownAreaId(Call& call) { return call.player()["role"]["createAreaType"].integer(); }
+int ownAreaId(Call& call) { return me(call).areaId; }
 
 const Json& chatSpeakers() { return script()["speakers"]; }
 

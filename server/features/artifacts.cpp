@@ -34,7 +34,8 @@ Count drawsLeft(Call& call) {
     return std::max<Count>(0, earned - mine(call)["drawn"][yearKey(call)].count());
 }
 
-/// Notices of everyone, oldest first; every ask finds one more.
+/// Notices of everyone, oldest first; every ask finds one more. The drawers are others of the world, who stand in the
+/// area of the one who asks.
 Json& notices(Call& call) {
     Json& all = call.shared("artifactNotices", Json::array());
     if (all.empty()) {
@@ -42,7 +43,7 @@ Json& notices(Call& call) {
             all.push({{"noticeId", id},
                       {"name", drawers[id % 5]},
                       {"artifactName", names[id % artifactCount]},
-                      {"areaId", id % 3 == 0 ? 0 : 1},
+                      {"areaId", me(call).areaId},
                       // Drawn before the first look, ten minutes apart.
                       {"time", inServersZone(call.world.now() - (25 - id) * 600, "%Y-%m-%d %H:%M")}});
     }
@@ -54,7 +55,7 @@ void addNotice(Call& call, const std::string& name, const std::string& artifact)
     all.push({{"noticeId", all.size() + 1},
               {"name", name},
               {"artifactName", artifact},
-              {"areaId", 1},
+              {"areaId", me(call).areaId},
               {"time", inServersZone(call.world.now(), "%Y-%m-%d %H:%M")}});
 }
 

@@ -44,9 +44,9 @@ const Json& kindOf(int banquetCfgId) {
 Json guestCard(Call& call) {
     const Json& role = call.player()["role"];
     return {{"userId", role["soleRoleId"].string(role["userId"].string())},
-            {"areaId", 1001},
+            {"areaId", me(call).areaId},
             {"name", role["name"]},
-            {"headId", 1001},
+            {"headId", me(call).headId},
             {"headFrameId", role["roleHeadBoxID"].integer()},
             {"headMark", role["headMark"]}};
 }
@@ -86,7 +86,24 @@ void noteSeated(Call& call, const Json& banquet, const Json& guest) {
     noteVisit(call, playingRecord(call, guest["userId"].string()), holder, false);
 }
 
-Json other(std::size_t index) { return design()["guests"][static_cast<Count>(index % design()["guests"].size())]; }
+/// The others who dine at the banquets, each in the area where the world has him; one whom the design gives no area
+/// stands in the area of the one who asks, as the others of the world do.
+Json guests(Call& call) {
+    Json list = design()["guests"];
+    const std::vector<Emperor> world = emperors(call);
+    for (Json& guest : list.editItems()) {
+        const auto one =
+            std::ranges::find(world, guest["userId"].count(), [](const Emperor& e) { return e.me.userId; });
+        if (one != world.end()) guest.set("areaId", one->me.areaId);
+        if (!guest.has("areaId")) guest.set("areaId", me(call).areaId);
+    }
+    return list;
+}
+
+Json other(Call& call, std::size_t index) {
+    const Json all = guests(call);
+    return all[static_cast<Count>(index % all.size())];
+}
 
 Json& player(Call& call) {
     return call.state("banquet", {{"held", Json::array()},
@@ -142,21 +159,21 @@ Json& banquets(Call& call) {
     if (!all.empty()) return all;
     Count id = otherBanquetsFrom;
     for (const Json& seed : design()["othersBanquets"]) {
-        const Json holder = other(seed["holder"].count());
+        const Json holder = other(call, seed["holder"].count());
         Json banquet = newBanquet(call, id, seed["banquetCfgId"].integer(), holder, seed["minutesLeft"].count());
         banquet.set("curPopularity", seed["curPopularity"]);
         for (const Json& guest : seed["guests"])
-            banquet.edit("guestList").push(Json(other(guest.count())).set("seatType", 0));
+            banquet.edit("guestList").push(Json(other(call, guest.count())).set("seatType", 0));
         for (const Json& coHost : seed["coHosts"])
-            banquet.edit("guestList").push(Json(other(coHost[0].count())).set("seatType", coHost[1]));
+            banquet.edit("guestList").push(Json(other(call, coHost[0].count())).set("seatType", coHost[1]));
         addNotice(banquet, {{"noticeType", 1}, {"subId", banquet["banquetCfgId"]}, {"name", holder["name"]}});
         if (kindOf(banquet["banquetCfgId"].integer())["type"] != familyKind) {
             banquet.edit("disturbEventList")
                 .push({{"disturbId", 1},
                        {"type", 1},
-                       {"roleId", other(id + 1)["userId"]},
-                       {"name", other(id + 1)["name"]},
-                       {"headMark", other(id + 1)["headMark"]},
+                       {"roleId", other(call, id + 1)["userId"]},
+                       {"name", other(call, id + 1)["name"]},
+                       {"headMark", other(call, id + 1)["headMark"]},
                        {"disturbEndOn", call.world.now() + design()["disturbSeconds"].count()}});
         }
         all.set(std::to_string(id), banquet);
@@ -219,7 +236,7 @@ void liven(Call& call, Json& banquet) {
     const Count limit = banquet["limitNum"].count();
     if (updates % design()["updatesPerGuest"].count() != 0) return;
     if (limit > 0 && static_cast<Count>(banquet["guestList"].size()) >= limit) return;
-    for (const Json& guest : design()["guests"]) {
+    for (const Json& guest : guests(call)) {
         if (guest["userId"].string() == banquet["holder"]["userId"].string() ||
             guestOf(banquet, guest["userId"].string()))
             continue;
@@ -234,8 +251,18 @@ void liven(Call& call, Json& banquet) {
 
 // ---- What the client is shown
 
+/// That one is of the player's union, as the world has them both; one in no union has nobody of his union.
+bool isOfMyUnion(Call& call, const Json& person) {
+    const std::string mine = me(call).unionName;
+    if (mine.empty()) return false;
+    for (const Emperor& one : emperors(call))
+        if (std::to_string(one.me.userId) == person["userId"].string()) return one.me.unionName == mine;
+    return false;
+}
+
 Json personFor(Call& call, Json person) {
     person.set("isMe", person["userId"].string() == myId(call));
+    person.set("isUnion", !person["isMe"].boolean() && isOfMyUnion(call, person));
     return person;
 }
 
@@ -251,7 +278,7 @@ Json banquetFor(Call& call, const Json& banquet) {
             {"limitNum", banquet["limitNum"]},
             {"curPopularity", banquet["curPopularity"]},
             {"leftTime", std::max<Count>(0, banquet["endOn"].count() - call.world.now())},
-            {"isUnion", false}};
+            {"isUnion", isOfMyUnion(call, banquet["holder"])}};
 }
 
 Json eventInfoFor(const Json& banquet) {
@@ -283,10 +310,16 @@ Json& accepts(Call& call) {
         player(call).edit("accepts").push(row.merge({{"banquetId", (*banquet)["id"]},
                                                      {"banquetCfgId", (*banquet)["banquetCfgId"]},
                                                      {"seatType", seed["invitesMe"]},
-                                                     {"isUnion", true},
                                                      {"freeJoinState", 0}}));
     }
     return player(call).edit("accepts");
+}
+
+/// The invitations as they stand, each marked by whether its holder is of his union.
+Json acceptRows(Call& call) {
+    Json rows = accepts(call);
+    for (Json& row : rows.editItems()) row.set("isUnion", isOfMyUnion(call, row));
+    return rows;
 }
 
 Json mainFlags(Call& call) {
@@ -357,8 +390,9 @@ Json hold(Call& call) {
     const Count id = otherBanquetsFrom + static_cast<Count>(banquets(call).size());
     Json banquet = newBanquet(call, id, cfgId, guestCard(call), kind["duration"].count());
     const Json& userIds = call["invateList"];
+    const Json all = guests(call);
     for (std::size_t index = 0; index < userIds.size(); ++index) {
-        const Json* invitee = findIn(design()["guests"], "userId", userIds[static_cast<Count>(index)]);
+        const Json* invitee = findIn(all, "userId", userIds[static_cast<Count>(index)]);
         if (invitee)
             banquet.edit("invites").push(
                 Json(*invitee).merge({{"seatType", call["seatList"][static_cast<Count>(index)]}, {"since", 0}}));
@@ -409,8 +443,9 @@ Json inviteList(Call& call) {
     Json lists = {
         {"friendList", Json::array()}, {"crossFriendList", Json::array()}, {"unionFriendList", Json::array()}};
     const char* tabs[] = {"friendList", "crossFriendList", "unionFriendList"};
-    for (std::size_t index = 0; index < design()["guests"].size(); ++index) {
-        Json row = other(index);
+    const Json all = guests(call);
+    for (std::size_t index = 0; index < all.size(); ++index) {
+        Json row = all[static_cast<Count>(index)];
         int state = 0;
         if (banquet && findIn((*banquet)["invites"], "userId", row["userId"])) state = 1;
         for (const auto& [key, held] : banquets(call).members())
@@ -430,7 +465,8 @@ Json invitingOf(const Json& banquet) {
 Json handelInvite(Call& call) {
     Json* banquet = banquetOf(call, call["banquetId"]);
     if (!banquet || (*banquet)["holder"]["userId"].string() != myId(call)) return refuse("只有设宴人可以邀请");
-    const Json* invitee = findIn(design()["guests"], "userId", call["userId"]);
+    const Json all = guests(call);
+    const Json* invitee = findIn(all, "userId", call["userId"]);
     if (!invitee) return refuse("玩家不存在");
     Json& invites = banquet->edit("invites");
     if (call["type"] == 1) {
@@ -459,7 +495,7 @@ Json handelAccept(Call& call) {
         std::erase_if(list.editItems(),
                       [&](const Json& entry) { return entry["banquetId"].count() == call["banquetId"].count(); });
     }
-    return ok({{"acceptList", list}});
+    return ok({{"acceptList", acceptRows(call)}});
 }
 
 Json rowsOf(Call& call, bool isMine) {
@@ -721,7 +757,7 @@ Json supportEvent(Call& call) {
     banquet->edit("logs").push({{"id", static_cast<Count>((*banquet)["logs"].size()) + 1},
                                 {"name", guestCard(call)["name"]},
                                 {"roleId", myId(call)},
-                                {"headId", 1001},
+                                {"headId", guestCard(call)["headId"]},
                                 {"headWearId", 0},
                                 {"type", call["type"]},
                                 {"num", mine},
@@ -820,7 +856,7 @@ const Feature banquetFeature([] {
         const Json* banquet = banquetOf(call, call["banquetId"]);
         return banquet ? ok({{"invitingList", invitingOf(*banquet)}}) : refuse("宴会不存在");
     });
-    on("Banquet.AcceptList", [](Call& call) { return ok({{"acceptList", accepts(call)}}); });
+    on("Banquet.AcceptList", [](Call& call) { return ok({{"acceptList", acceptRows(call)}}); });
     on("Banquet.HandelAccept", handelAccept);
     on("Banquet.JoinList", [](Call& call) { return ok({{"banquetList", rowsOf(call, false)}}); });
     on("Banquet.Join", join);

@@ -200,7 +200,7 @@ std::optional<std::size_t> drawDeluxe(Call& call) {
     return rng::pick(open);
 }
 
-// ---- The notices of everyone
+// ---- The notices of everyone: the spinners are others of the world, who stand in the area of the one who asks
 
 Json& notices(Call& call) {
     Json& all = call.shared("battlePassNotices", Json::array());
@@ -210,7 +210,7 @@ Json& notices(Call& call) {
             all.push({{"noticeId", id},
                       {"name", names[static_cast<Count>(id % names.size())]},
                       {"award", Json::array({slots()[static_cast<Count>(id % slots().size())]["award"]})},
-                      {"areaId", id % 4 == 0 ? 0 : 1},
+                      {"areaId", me(call).areaId},
                       {"spinType", id % 3 == 0 ? 2 : 1},
                       // Spun before the first look, ten minutes apart.
                       {"time", inServersZone(call.world.now() - (17 - id) * 600, "%Y-%m-%d %H:%M")}});
@@ -223,7 +223,7 @@ void addNotice(Call& call, const std::string& name, const Json& awards, int spin
     all.push({{"noticeId", all.size() + 1},
               {"name", name},
               {"award", awards},
-              {"areaId", 1},
+              {"areaId", me(call).areaId},
               {"spinType", spinType},
               {"time", inServersZone(call.world.now(), "%Y-%m-%d %H:%M")}});
 }

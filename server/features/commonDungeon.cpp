@@ -11,7 +11,7 @@ namespace {
 
 constexpr Count secondsPerDay = calendar::day;
 constexpr Count boxNeeds[] = {20'000, 60'000, 120'000, 250'000, 500'000, 1'000'000};
-constexpr int fighterId = 1001, hitsPerFight = 18;
+constexpr int hitsPerFight = 18;
 constexpr Count stages[] = {5, 10, 15, 20, 30, 40};
 
 using calendar::dayOf;
@@ -28,6 +28,36 @@ Json& dungeon(Call& call) {
             .set("boxProgress", 0);
     }
     return state;
+}
+
+/// Today's fighter, the first of his row: his crown prince, whose combat is the sum of the four attributes that his
+/// record gives him, or, with none, his minister of the highest level, with an even share of his strength.
+struct Fighter {
+    int id = 0;
+    Count combat = 0;
+};
+Fighter fighterOf(Call& call) {
+    const Json& prince = call.player()["progress"]["crownPrinceInfo"];
+    if (prince.isObject()) {
+        Count combat = 0;
+        for (const Json& attribute : prince["attribute"]) combat += attribute.count();
+        return {prince["imageNum"].integer(1000), combat};
+    }
+    const Json& ministers = call.player()["ministers"];
+    const auto best =
+        std::ranges::max_element(ministers.items(), {}, [](const Json& one) { return one["lv"].count(); });
+    if (best == ministers.items().end()) return {};
+    return {(*best)["id"].integer(), powerOf(call.player()["role"]) / std::ssize(ministers.items())};
+}
+
+/// The ministers of his row after the fighter: his first ones.
+std::vector<int> rowOf(Call& call) {
+    std::vector<int> row = {fighterOf(call).id};
+    for (const Json& minister : call.player()["ministers"]) {
+        if (row.size() == 6) break;
+        if (minister["id"].integer() != row.front()) row.push_back(minister["id"].integer());
+    }
+    return row;
 }
 
 int levelOf(Count damage) {
@@ -102,8 +132,8 @@ const Feature commonDungeonFeature([] {
                    {"endStamp", dayEnd(call.world.now())},
                    {"boxLv", state["boxLv"]},
                    {"boxProgress", state["boxProgress"]},
-                   {"ministerId", state["fought"].boolean() ? 0 : fighterId},
-                   {"ministerCombat", state["fought"].boolean() ? 0 : 1'280'000},
+                   {"ministerId", state["fought"].boolean() ? 0 : fighterOf(call).id},
+                   {"ministerCombat", state["fought"].boolean() ? 0 : fighterOf(call).combat},
                    {"achievementRed", hasClaimable(call) ? 1 : 0}});
     });
     onUnion("UnionDungeon.Fight", [](Call& call) {
@@ -111,10 +141,14 @@ const Feature commonDungeonFeature([] {
         if (state["fought"].boolean()) return refuse("今日已战斗");
         Json hits = Json::array();
         Count damage = 0;
+        const std::vector<int> row = rowOf(call);
+        const Fighter first = fighterOf(call);
         for (int i = 0; i < hitsPerFight; ++i) {
-            const int minister = i % 6 == 0 ? fighterId : i % 6;
+            const int minister = row[static_cast<std::size_t>(i) % row.size()];
             const Count blow = 10'000 + 2'500 * (i % 6);
-            hits.push({{"ministerId", minister}, {"combat", blow * 8}, {"damage", blow}});
+            hits.push({{"ministerId", minister},
+                       {"combat", minister == first.id ? first.combat : blow * 8},
+                       {"damage", blow}});
             damage += blow;
         }
         const int level = levelOf(damage);

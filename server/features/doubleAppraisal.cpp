@@ -31,7 +31,7 @@ Json& game(Call& call) {
                                           {"chapter", 1},
                                           {"invited", Json::array()},
                                           {"applied", Json::array()},
-                                          {"applicants", design()["applicants"]},
+                                          {"refusedApplicants", Json::array()},
                                           {"gifts", Json::object()},
                                           {"claimed", Json::object()}});
 }
@@ -94,6 +94,7 @@ void makeTeam(Call& call, std::string name, bool isCaptain, const Json& captain,
         isCaptain ? Json::array({self(call, true)}) : Json::array({standIn(captain, true), self(call, false)});
     if (!isCaptain) game(call).set("partnerSince", call.world.now());
     game(call).set("team", {{"teamId", teamId},
+                            {"madeAt", call.world.now()},
                             {"teamName", name},
                             {"members", members},
                             {"isCaptain", isCaptain},
@@ -101,6 +102,25 @@ void makeTeam(Call& call, std::string name, bool isCaptain, const Json& captain,
                             {"appraisalState", 0},
                             {"isModifyTeamName", false}});
 }
+
+/// Those who ask to join his team, the design's applicants one after another, ten minutes apart from its making: only
+/// a captain's team with a seat free asks for them, and with free join the first comes in at once in their place. One
+/// whom he turned away does not ask again.
+constexpr Count applyEvery = calendar::hour / 6;
+Json applicantsOf(Call& call) {
+    Json list = Json::array();
+    if (!hasTeam(call) || !team(call)["isCaptain"].boolean() || team(call)["members"].size() >= 2 ||
+        team(call)["freeJoinState"] == 1)
+        return list;
+    const Count since = team(call)["madeAt"].count();
+    const Json& refused = game(call)["refusedApplicants"];
+    for (Count asked = 1; const Json& row : design()["applicants"].items()) {
+        if (call.world.now() < since + asked++ * applyEvery) break;
+        if (std::ranges::count(refused.items(), row["userId"]) == 0) list.push(row);
+    }
+    return list;
+}
+bool isApplied(Call& call) { return !applicantsOf(call).empty(); }
 
 const Json* openTeam(const Json& id) {
     for (const Json& row : design()["openTeams"].items()) {
@@ -118,27 +138,28 @@ void joinOpenTeam(Call& call, const Json& row) {
 /// Seven others, forty points apart, and every emperor who plays here by his own score.
 constexpr Count othersRanked = 7, pointsApart = 40;
 
+Json rankRow(const std::string& name, Count score, const Json& roleId, int areaId) {
+    return Json{{"roleId", roleId},
+                {"name", name},
+                {"area", areaName(areaId)},
+                {"areaId", areaId},
+                {"score", score},
+                {"scoreDetails", {{"original", std::to_string(score)}, {"constellation", "0"}}},
+                {"title", 0},
+                {"vip", 0}};
+}
+
 Ranking appraisalRanking(Call& call) {
     static const char* const others[] = {"沈怀远", "苏听雪", "陆青崖", "温如玉", "陆明轩", "秦无衣", "柳如烟"};
-    const auto row = [](const std::string& name, Count score, const Json& roleId, int areaId) {
-        return Json{{"roleId", roleId},
-                    {"name", name},
-                    {"area", areaName(areaId)},
-                    {"areaId", areaId},
-                    {"score", score},
-                    {"scoreDetails", {{"original", std::to_string(score)}, {"constellation", "0"}}},
-                    {"title", 0},
-                    {"vip", 0}};
-    };
     const int areaId = me(call).areaId;
     Json rows = Json::array();
     for (Count rank = 1; const char* name : others) {
-        rows.push(row(name, (othersRanked + 1 - rank) * pointsApart, text::cat("guid-", 21000 + rank), areaId));
+        rows.push(rankRow(name, (othersRanked + 1 - rank) * pointsApart, text::cat("guid-", 21000 + rank), areaId));
         ++rank;
     }
     Ranking ranking = rankWorld(call, rows, [&](const Emperor& one) {
-        return row(one.me.name, stateOf(one, "doubleAppraisal")["score"].count(), text::cat("guid-", one.me.userId),
-                   one.me.areaId);
+        return rankRow(one.me.name, stateOf(one, "doubleAppraisal")["score"].count(), text::cat("guid-", one.me.userId),
+                       one.me.areaId);
     });
     ranking.rows = numbered(std::move(ranking.rows), "rank");
     return ranking;
@@ -146,18 +167,29 @@ Ranking appraisalRanking(Call& call) {
 
 Count myRankOf(Call& call) { return appraisalRanking(call).myRank; }
 
-Json rankRows(Call& call, bool isLazy) {
-    Json rows = appraisalRanking(call).rows;
-    for (Json& row : rows.editItems()) isLazy ? row.set("isLay", 1) : row.set("isLazy", 0);
-    return rows;
+/// The second ranking is that of the emperors who visit from the next area, whom the first does not hold and who
+/// appraise among themselves; no one who plays here stands on it.
+Json secondRanking(Call& call) {
+    const int ownArea = me(call).areaId;
+    std::vector<Ranked> rows;
+    for (const Emperor& one : emperors(call)) {
+        if (one.playsHere || one.me.areaId == ownArea) continue;
+        const Count score = (othersRanked + 1 - Count(rows.size())) * pointsApart - pointsApart / 2;
+        rows.push_back({rankRow(one.me.name, score, text::cat("guid-", one.me.userId), one.me.areaId), score});
+    }
+    Json list = ranked(std::move(rows), "rank", othersRanked).rows;
+    for (Json& row : list.editItems()) row.set("isLazy", 0);
+    return list;
 }
 
 Json enterRank(Call& call) {
+    Json first = appraisalRanking(call).rows;
+    for (Json& row : first.editItems()) row.set("isLazy", 0);
     return ok({{"myRank", myRankOf(call)},
                {"myScore", game(call)["score"]},
                {"seasonChoice", 0},
-               {"rankList", rankRows(call, false)},
-               {"rankLazy", rankRows(call, true)}});
+               {"rankList", first},
+               {"rankLazy", secondRanking(call)}});
 }
 
 constexpr int notRanked = 0, rankRewardWaits = 1, rankRewardTaken = 2;
@@ -280,7 +312,7 @@ Json enter(Call& call) {
                    {"itemMappingList", Json::array({{{"itemId", keyItem}, {"num", owned(call, item(keyItem, 1))}}})},
                    {"appraisalState", hasTeam(call) ? team(call)["appraisalState"] : Json(0)},
                    {"freeJoinState", hasTeam(call) ? team(call)["freeJoinState"] : Json(0)},
-                   {"applyInfoRedPoint", hasTeam(call) && played["applicants"].size() > 0},
+                   {"applyInfoRedPoint", isApplied(call)},
                    {"rewardRedPoint", hasRewardWaiting(call)},
                    {"shopRedPoint", hasGiftWaiting(call)},
                    {"isPool", false}});
@@ -299,7 +331,8 @@ Json friendsOf(Call& call) {
 
 Json formTeamInfo(Call& call) {
     Json applicants = Json::array();
-    for (const Json& row : game(call)["applicants"].items()) {
+    const Json asking = applicantsOf(call);
+    for (const Json& row : asking.items()) {
         applicants.push({{"userId", row["userId"]},
                          {"headId", 1001},
                          {"headFrameId", 1},
@@ -316,18 +349,16 @@ Json formTeamInfo(Call& call) {
 }
 
 Json dealApply(Call& call) {
-    Json::Array& applicants = game(call).edit("applicants").editItems();
-    const auto found =
-        std::ranges::find_if(applicants, [&](const Json& row) { return row["userId"] == call["userId"]; });
-    if (found == applicants.end()) return refuse("申请已失效");
     if (!hasTeam(call)) return refuse("圣上尚无队伍");
+    const Json applicants = applicantsOf(call);
+    const auto found =
+        std::ranges::find_if(applicants.items(), [&](const Json& row) { return row["userId"] == call["userId"]; });
+    if (found == applicants.items().end()) return refuse("申请已失效");
     if (call["dealResult"] == 1) {
-        if (team(call)["members"].size() >= 2) return refuse("队伍已满");
         team(call).edit("members").push(standIn(*found, false));
         game(call).set("partnerSince", call.world.now());
-        applicants.clear();
     } else {
-        applicants.erase(found);
+        game(call).edit("refusedApplicants").push((*found)["userId"]);
     }
     return ok({{"teamList", membersOf(call)}});
 }
@@ -853,8 +884,7 @@ const Feature doubleAppraisal([] {
     });
     on("DoubleAppraisal.QueryTeamList", [](Call& call) {
         letTeammateIn(call);
-        return ok(
-            merged(teamFields(call), {{"applyInfoRedPoint", hasTeam(call) && game(call)["applicants"].size() > 0}}));
+        return ok(merged(teamFields(call), {{"applyInfoRedPoint", isApplied(call)}}));
     });
     on("DoubleAppraisal.GetTeamList", teamList);
     on("DoubleAppraisal.ApplyJoin", applyJoin);

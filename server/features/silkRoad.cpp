@@ -18,7 +18,6 @@ constexpr int scoreResource = 101;
 constexpr Count startStep = 0, kept = 15, ahead = 40, lowestRoll = 1, highestRoll = 6;
 constexpr int fixedAward = 1, randomAward = 2, noPreview = 3;
 constexpr Count noticeEvery = 8, noticesAtMost = 5;
-constexpr int areaId = 1001;
 /// The walkers' role ids, after their place among the rivals; no emperor of the world has one of them.
 constexpr Count firstRivalId = 32000, firstOtherListId = 42000;
 
@@ -110,7 +109,10 @@ constexpr Rival rivals[] = {{"大漠孤烟", 120, 1002}, {"长河落日", 90, 10
                             {"驼铃悠悠", 40, 1005},  {"敦煌飞天", 25, 1006}, {"阳关三叠", 16, 1007},
                             {"楼兰古道", 16, 1008},  {"月牙泉边", 16, 1009}, {"西出阳关", 8, 1010}};
 
-Json rankRow(const std::string& name, Count step, Json userId, int isLazy) {
+/// The rivals walk in the area of the one who asks, as the others of the world stand there.
+int rivalsArea(Call& call) { return me(call).areaId; }
+
+Json rankRow(const std::string& name, int areaId, Count step, Json userId, int isLazy) {
     return {{"name", name}, {"areaId", areaId}, {"score", step}, {"userId", userId}, {"isLazy", isLazy}};
 }
 
@@ -119,7 +121,8 @@ Json rankRow(const std::string& name, Count step, Json userId, int isLazy) {
 Ranking stepRanking(Call& call) {
     Json others = Json::array();
     for (int position = 1; const Rival& rival : rivals) {
-        others.push(rankRow(rival.name, rival.step, firstRivalId + position, position % 3 == 2 ? 1 : 0));
+        others.push(
+            rankRow(rival.name, rivalsArea(call), rival.step, firstRivalId + position, position % 3 == 2 ? 1 : 0));
         ++position;
     }
     // An emperor stands on it by the steps of this round's walk, once he has walked in it.
@@ -127,7 +130,8 @@ Ranking stepRanking(Call& call) {
     return rankWorld(call, others, [round](const Emperor& one) {
         const Json& his = stateOf(one, "silkRoad");
         const bool ofThisRound = !his.has("round") || his["round"].count() == round;
-        return rankRow(one.me.name, ofThisRound ? his["step"].count(startStep) : startStep, one.me.userId, 0);
+        return rankRow(one.me.name, one.me.areaId, ofThisRound ? his["step"].count(startStep) : startStep,
+                       one.me.userId, 0);
     });
 }
 
@@ -145,7 +149,7 @@ Json viewData(Call& call, Json newCells = Json::array()) {
         if (rival.step < step - kept || rival.step > step + ahead) continue;
         heads.push({{"name", rival.name},
                     {"headId", rival.headId},
-                    {"area", areaId},
+                    {"area", rivalsArea(call)},
                     {"rank", shown},
                     {"step", rival.step},
                     {"userId", firstRivalId + rank}});
@@ -359,8 +363,9 @@ Json rank(Call& call) {
     Json second = Json::array();
     const Ranking ranking = stepRanking(call);
     for (int position = 1; const Rival& rival : rivals) {
-        second.push(rankRow(std::string(rival.name) + "·别", rival.step / 2 + 3, firstOtherListId + position,
-                            position == 1 ? 1 : 0));
+        // The second list's walkers are of the next area.
+        second.push(rankRow(std::string(rival.name) + "·别", rivalsArea(call) + 1, rival.step / 2 + 3,
+                            firstOtherListId + position, position == 1 ? 1 : 0));
         ++position;
     }
     return ok({{"myRank", ranking.myRank},
@@ -397,7 +402,7 @@ Json bulletin(Call& call) {
          at += noticeEvery) {
         const Rival& finder = rivals[(at / noticeEvery) % std::size(rivals)];
         list.push({{"noticeId", at / noticeEvery},
-                   {"areaId", areaId},
+                   {"areaId", rivalsArea(call)},
                    {"name", finder.name},
                    {"reward", awardsOf(at / noticeEvery)[0]},
                    {"time", at}});

@@ -14,11 +14,15 @@ constexpr int strongholdCounts[] = {3, 1};
 /// The ministers who lead the attack, and their blood: a base and more for each level.
 constexpr std::size_t attackersSent = 3;
 constexpr Count baseBlood = 2000, bloodPerLevel = 200;
-/// The garrison of the n-th stronghold of the campaign: two defenders, stronger from one stronghold to the next.
-constexpr struct Defender {
-    int ministerId;
+/// The garrison of the n-th stronghold of the campaign: two of the enemy's men, of the cast that no player owns,
+/// stronger from one stronghold to the next. The border holds a commander and a soldier; the enemy camp, its
+/// general and a soldier.
+struct Defender {
+    int castId;
     Count bloodPerStronghold;
-} garrison[] = {{4, 900}, {5, 700}};
+};
+constexpr int borderCommander = 9028, soldier = 9015, enemyGeneral = 9101;
+constexpr Defender garrisons[][2] = {{{borderCommander, 900}, {soldier, 700}}, {{enemyGeneral, 900}, {soldier, 700}}};
 constexpr std::size_t reportsKept = 10;
 
 /// Ministers by id, with their blood.
@@ -34,16 +38,16 @@ Json fighter(int ministerId, Count before, Count after) {
     return {{"ministerId", ministerId}, {"beforeBlood", before}, {"afterBlood", after}};
 }
 
-/// The fight for the n-th stronghold, round by round: the two who stand first fight until one has no blood left, and
-/// the next of his side takes his place.
-Json fightReport(Call& call, Count nth) {
+/// The fight for the stronghold of that ordinal in the campaign, at that battle point, round by round: the two who
+/// stand first fight until one has no blood left, and the next of his side takes his place.
+Json fightReport(Call& call, int point, Count ordinal) {
     Line attackers, defenders;
     for (const Json& minister : call.state("ministers", Json::array())) {
         if (attackers.size() == attackersSent) break;
         attackers.emplace_back(minister["id"].integer(), baseBlood + bloodPerLevel * minister["lv"].count());
     }
-    for (const Defender& defender : garrison)
-        defenders.emplace_back(defender.ministerId, defender.bloodPerStronghold * nth);
+    for (const Defender& defender : *nth(garrisons, point))
+        defenders.emplace_back(defender.castId, defender.bloodPerStronghold * ordinal);
     Line attack = attackers, defend = defenders;
     Json rounds = Json::array();
     for (std::size_t a = 0, d = 0; a < attack.size() && d < defend.size();) {
@@ -87,7 +91,7 @@ Json fight(Call& call) {
     if (!strongholds) return refuse("此地已经平定");
     Json& reports = progress.edit("reports");
     if (!reports.isArray()) reports = Json::array();
-    reports.push(fightReport(call, strongholdsBefore(point, stronghold) + 1));
+    reports.push(fightReport(call, point, strongholdsBefore(point, stronghold) + 1));
     if (std::ssize(reports) > Count(reportsKept)) reports.editItems().erase(reports.editItems().begin());
     if (stronghold < *strongholds) return ok(progress.set("stronghold", stronghold + 1));
     return ok(progress.set("currentfight", point + 1).set("stronghold", 1));

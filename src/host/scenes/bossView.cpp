@@ -18,6 +18,8 @@ struct State {
 ModuleState<State> state{"scenes.newTerritory.strongHold.bossView", Until::restart};
 
 constexpr double sideX = 185, headSize = 72;
+/// A fighter of a higher id is of the cast that no player owns, an enemy's man, whom the cast names and pictures.
+constexpr int lastMinisterId = 9000;
 constexpr double vsScale = 0.45;
 /// The rows of the stage, as shares of the screen's height within its insets, from the top: the round, the parties'
 /// captions beside a small versus plate, the fighters, their blood and the ministers who wait behind them.
@@ -92,8 +94,10 @@ private:
     }
 
     void addFighter(Group group, const Fighter& fighter, int direction) const {
-        const Group figure = headMod::newMinisterHalfWithName(
-            group, {.ministerId = fighter.id, .skinId = fighter.skinId, .scale = rows.scale});
+        const Group figure = headMod::newMinisterHalfWithName(group, {.ministerId = fighter.id,
+                                                                      .skinId = fighter.skinId,
+                                                                      .isNPC = fighter.id > lastMinisterId,
+                                                                      .scale = rows.scale});
         const auto blood = gameUiMod::createProgressBarNew(group, {.color = "red",
                                                                    .curValue = fighter.beforeBlood,
                                                                    .maxValue = fighter.maxBlood,

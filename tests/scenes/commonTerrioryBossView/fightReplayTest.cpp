@@ -52,6 +52,18 @@ TEST(FightReplay, AReportPlaysRoundByRoundAndThenShowsItsResult) {
     EXPECT_EQ(getFightSequence().value().size(), 3);
 }
 
+// A garrison of the enemy's men is named as the cast names them, not after the player's ministers of those numbers.
+TEST(FightReplay, TheEnemysMenAreNamedAsTheCastNamesThem) {
+    Client game = Client::inMainCity();
+    Json enemy = report;
+    enemy.edit("defenders").editItems()[0].set("ministerId", 9101);
+    enemy.edit("roundList").editItems()[0].edit("defender").set("ministerId", 9101);
+    game.server().replyNext("Campaign.Enter", {{"reports", Json::array({enemy})}});
+    game.tap("据点战报");
+    game.expect("第1回合");
+    game.expect("宫\n本\n大\n佐");
+}
+
 TEST(FightReplay, AMinisterListedTwiceOrNotAtAllStillGetsARound) {
     Sandbox box;
     EXPECT_FALSE(getFightSequence() || getFightSequence(1));

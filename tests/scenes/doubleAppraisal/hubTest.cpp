@@ -134,6 +134,8 @@ TEST(AppraisalHub, ACaptainAgreesToOneRequestAndRejectsAnother) {
     openHub(game);
     createTeam(game, "金玉", false);
     game.expect(startButton);
+    // Others ask to join once the team has stood a while.
+    game.server().world().clockOffset += 60 * 60;
     game.tap("btn_apply");
     game.expect("申请入队");
     game.expect("沈砚之");
