@@ -309,9 +309,9 @@ void HubView::expandNotices(Group page, Size size) {
                                                             .height = size.height - listTop,
                                                             .totalMember = static_cast<int>(noticeRows.size()),
                                                             .addY = 15,
-                                                            .drawViewG = addRow,
+                                                            .drawViewG = guard(addRow),
                                                             .isMsg = true},
-                                       .toastTapListener = [this] { loadMoreNotices(); }});
+                                       .toastTapListener = guard([this] { loadMoreNotices(); })});
         if (model.noticePage <= 1 || static_cast<Count>(model.noticeList.size()) < fullPage)
             noticeListView->removeToast();
     }));
