@@ -4,6 +4,7 @@
 
 #include "engine/core/loop.hpp"
 #include "engine/core/moduleState.hpp"
+#include "engine/display/carry.hpp"
 
 namespace display {
 namespace {
@@ -128,6 +129,24 @@ std::unique_ptr<Node> GroupNode::release(const Node& child) {
     children.erase(place);
     released->parent = nullptr;
     return released;
+}
+
+Object carry(Object carried, Group into) {
+    if (!carried || !carried.node()->parent) return {};
+    announceRemoval(carried);
+    if (!carried) return {};
+    Node& node = *carried.node();
+    (into || into.isGone() ? into : stage()).insert(carried);
+    tree::forEach(node, [](Node& each) {
+        if (each.extras) {
+            each.extras->touchListeners.clear();
+            each.extras->touchWatchers.clear();
+            each.extras->tapListeners.clear();
+            each.extras->removeListeners.clear();
+        }
+        each.life.renew();
+    });
+    return Object(&node).takeTouches();
 }
 
 namespace tree {

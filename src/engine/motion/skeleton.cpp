@@ -35,6 +35,12 @@ struct Player {
     }
 };
 
+/// A listener ends with the skeleton as its owner knew it, as every callback that names an object does.
+Fn<void(const SkeletonClip&)> endsWithIt(Owner skeleton, Fn<void(const SkeletonClip&)> callback) {
+    if (!callback) return {};
+    return guard(skeleton, std::move(callback));
+}
+
 struct Event {
     Fn<void(const SkeletonClip&)> Player::*listener;
     SkeletonClip clip;
@@ -124,12 +130,12 @@ Skeleton Skeleton::setSpeed(double speed) const {
 }
 
 Skeleton Skeleton::onStart(Fn<void(const SkeletonClip&)> callback) const {
-    if (Player* player = attached<Player>()) player->onStart = std::move(callback);
+    if (Player* player = attached<Player>()) player->onStart = endsWithIt(*this, std::move(callback));
     return *this;
 }
 
 Skeleton Skeleton::onComplete(Fn<void(const SkeletonClip&)> callback) const {
-    if (Player* player = attached<Player>()) player->onComplete = std::move(callback);
+    if (Player* player = attached<Player>()) player->onComplete = endsWithIt(*this, std::move(callback));
     return *this;
 }
 

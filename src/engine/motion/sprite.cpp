@@ -99,7 +99,9 @@ Sprite Sprite::setTimeScale(double scale) const {
 }
 
 Sprite Sprite::onComplete(Fn<void()> callback) const {
-    if (Reel* reel = attached<Reel>()) reel->onComplete = std::move(callback);
+    // It ends with the sprite as its owner knew it, as every callback that names an object does.
+    if (Reel* reel = attached<Reel>())
+        reel->onComplete = callback ? Fn<void()>(guard(*this, std::move(callback))) : nullptr;
     return *this;
 }
 

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/timer.hpp"
 #include "engine/display/capture.hpp"
+#include "engine/display/carry.hpp"
 #include "engine/display/display.hpp"
+#include "engine/display/input.hpp"
 #include "engine/display/inspect.hpp"
 #include "engine/display/view.hpp"
+#include "engine/motion/skeleton.hpp"
+#include "engine/motion/tween.hpp"
 #include "engine/platform/folders.hpp"
 #include "support/sandbox.hpp"
 
@@ -122,6 +127,77 @@ TEST(DisplayTree, AViewEndsWithItsRootAndIsFreedAfterTheFrame) {
     sandbox.frame();
     EXPECT_TRUE(isFreed);
     increment();
+}
+
+/// A screen whose door zooms on over the next one: every callback in the door reaches back into the screen, unguarded.
+class DoorScreen : public View {
+public:
+    DoorScreen(Group parent, std::string& heard) : View(parent), door(newGroup(root)) {
+        const Shape leaf = newRect(door, 200, 200).at(100, 100).setName("leaf");
+        const auto note = [this, &heard](std::string what) {
+            heard += what + " ";
+            ++calls;  // on a freed screen, the sanitizers see this
+        };
+        leaf.onTouch([note](const Touch& touch) {
+            note(std::array{"began", "moved", "ended", "cancelled"}[int(touch.phase)]);
+            return true;
+        });
+        leaf.onTap([note] { note("tap"); });
+        door.addTouchWatcher([note](const Touch&) {
+            note("watched");
+            return false;
+        });
+        leaf.onRemove([note] { note("removed"); });
+        timer::after(leaf, 100, [note] { note("timer"); });
+        tween::to(leaf, {.time = 200, .alpha = 0.5, .onComplete = [note] { note("tween"); }});
+        newSkeleton(door)
+            .setName("glow")
+            .show({.animationName = "open"})
+            .onComplete([note](const SkeletonClip&) { note("clip"); })
+            .play();
+    }
+
+    const Group door;
+    int calls = 0;
+};
+
+TEST(DisplayTree, ACarriedDisplayOnlyShowsOnceItsViewHasGone) {
+    Sandbox sandbox;
+    std::string heard;
+    std::string beneath;
+    const Group next = newGroup();
+    newRect(next, 800, 800).at(400, 400).onTap([&] { beneath += "next "; });
+    const Group screen = newGroup();
+    const Ref<DoorScreen> doorScreen = makeView<DoorScreen>(screen, heard);
+    const Group door = doorScreen->door;
+
+    // A finger is on the door as the next screen comes.
+    input::touchBegan({100, 100});
+    ASSERT_EQ(heard, "watched began ");
+    heard.clear();
+    const Group carried = carry(door, next);
+    EXPECT_EQ(heard, "removed ") << "the screen hears that its door has gone, while it is still there";
+    screen.remove();
+    sandbox.frame();
+    ASSERT_FALSE(doorScreen) << "the screen has been freed";
+
+    input::touchEnded({100, 100});
+    input::tap({100, 100});
+    sandbox.wait(2000);
+    EXPECT_EQ(heard, "removed ") << "nothing in the door reaches the screen that has gone";
+    EXPECT_EQ(beneath, "") << "a touch on the door is the door's, not the next screen's beneath it";
+    input::tap({700, 700});
+    EXPECT_EQ(beneath, "next ");
+
+    EXPECT_FALSE(door) << "what named the door before it was carried has ended";
+    ASSERT_TRUE(carried.isShown());
+    EXPECT_EQ(carried.parent(), next);
+    EXPECT_EQ(carried.find("leaf").alpha(), 1) << "its own motion stopped where it was";
+    carried.find("glow").as<Skeleton>().show({.animationName = "open"}).play();
+    tween::to(carried, {.time = 300, .alpha = 0, .onComplete = [carried] { carried.remove(); }});
+    sandbox.wait(1500);
+    EXPECT_FALSE(carried) << "its new motion runs, and ends it";
+    EXPECT_EQ(heard, "removed ");
 }
 
 TEST(Pictures, OnlyMissingPackagedFilesGetAStandInAndMeasuringPaintsNothing) {

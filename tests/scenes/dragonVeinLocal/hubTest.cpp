@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/display/input.hpp"
 #include "engine/scene/sceneManager.hpp"
 #include "lib/common/characters.hpp"
 #include "modules/navigation/params/dragonVein.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "net/dataNetMod.hpp"
 #include "scenes/dragonVeinLocal/main/model.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
@@ -14,6 +16,7 @@ namespace {
 
 constexpr auto stone = "dragon_stone";
 constexpr auto clickCmd = "DragonGuardian.ClickGuardian";
+constexpr auto noticeSheet = "assets/kit/panel.png";
 
 void openHub(Client& game, const Json& changes = {}) {
     if (!changes.isNull())
@@ -52,6 +55,34 @@ TEST(DragonVeinHub, ANewPlayerWakesTheGuardianAndEntersTheBoard) {
     EXPECT_EQ(sceneManager::currentSceneName(), dragonVeinLocalBoardPath);
     game.wait(1000);
     EXPECT_FALSE(game.sees("活动日期 : "));
+}
+
+// The hub's display zooms away over the board after the hub has gone. A finger that went down on its notice bar
+// lifts just as the board comes: the notices do not open over the board, and the gone hub hears nothing of it.
+TEST(DragonVeinHub, ATouchThatEndsOnTheHubAsTheBoardComesReachesNothing) {
+    Client game = Client::inMainCity();
+    openHub(game, {{"isFreshMan", false}});
+    for (int click = 1; click <= 3; ++click) {
+        game.tap(stone);
+        game.wait(300);
+    }
+    game.wait(2000);
+    const HeldReply entry = game.server().hold("DragonGuardian.EnterGame");
+    game.tap("宝库之门");
+    const Point bar = game.locate("洪福齐天！君主：").center();
+    const int sheets = game.count(noticeSheet);
+    // The shared mask goes with another reply, as a poll's does, while the entry is still on its way.
+    dataNetMod::closeLoadingView();
+    input::touchBegan(bar);
+    entry.release();
+    game.frame();
+    ASSERT_EQ(sceneManager::currentSceneName(), dragonVeinLocalBoardPath);
+    input::touchEnded(bar);
+    EXPECT_EQ(game.count(noticeSheet), sheets) << "the notices have not opened over the board";
+    game.wait(1000);
+    EXPECT_TRUE(game.server().sent("DragonGuardian.GetNotices").empty());
+    EXPECT_FALSE(game.sees("洪福齐天！君主：")) << "the hub has zoomed away";
+    game.expect("真龙之力:");
 }
 
 TEST(DragonVeinHub, ASkipDuringTheDialogueEndsTheGuideForTheVisit) {

@@ -89,7 +89,8 @@ void BoardView::createSelectStrategyView(int curStrategy) {
         {.parent = root.parent(), .style = 4, .label = {"选择策略"}, .width = 667, .height = 1014});
     const std::vector<dragonVeinCfg::Strategy> strategies = dragonVeinCfg::strategyListCfg();
     auto boxes = std::make_shared<std::vector<Widget<gameUiMod::CheckBox>>>(strategies.size());
-    const auto addRow = [this, strategies, boxes, curStrategy](int index) -> Object {
+    // The box stands in the scene and may outlive this view, which a new round draws afresh.
+    const auto addRow = guard([this, strategies, boxes, curStrategy](int index) -> Object {
         const dragonVeinCfg::Strategy& entry = strategies[static_cast<std::size_t>(index - 1)];
         Group row = display::newGroup();
         imgMod::newImage(row, entry.icon).setSize({70, 70}).at(50, 60);
@@ -101,18 +102,18 @@ void BoardView::createSelectStrategyView(int curStrategy) {
         const auto check = gameUiMod::createCheckBox(
             row, {.style = 2,
                   .isSelected = entry.index == curStrategy,
-                  .onRelease = [this, boxes, index, strategy = entry.index] {
+                  .onRelease = guard([this, boxes, index, strategy = entry.index] {
                       callAction(&Action::selectStrategy, strategy, guard([boxes, index] {
                           for (std::size_t at = 0; at < boxes->size(); ++at) {
                               if ((*boxes)[at]) (*boxes)[at]->setSelected(static_cast<int>(at) + 1 == index);
                           }
                       }));
-                  }});
+                  })});
         check.at(480, 60);
         (*boxes)[static_cast<std::size_t>(index - 1)] = check;
         imgMod::newImage(row, "assets/unpack/other_new/divide_line.png").setSize({540, 4}).at(270, 130);
         return row;
-    };
+    });
     ui::drawScrollList({.parent = box->content,
                         .x = 0,
                         .top = -420,

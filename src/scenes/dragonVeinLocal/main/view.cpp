@@ -2,6 +2,7 @@
 
 #include "engine/core/text.hpp"
 #include "engine/core/timer.hpp"
+#include "engine/display/carry.hpp"
 #include "engine/motion/tween.hpp"
 #include "host/kit/gameUi/controls.hpp"
 #include "host/kit/imgMod.hpp"
@@ -26,6 +27,8 @@ constexpr double stoneAboveBottom = 520, doorY = 817, lampPitch = 70;
 constexpr Count fullPage = HubModel::noticePageSize;
 /// What the notice board's bar shows of its bottom line.
 constexpr double bottomLineWidth = 640;
+/// How the entry effect finds the door in the hub's display once that has been carried onto the board.
+constexpr auto doorName = "door";
 
 std::string stateWords(TimeState state) {
     switch (state) {
@@ -85,7 +88,7 @@ void HubView::updateState() {
 void HubView::createDoor() {
     door =
         spriteMod::createSprite(gView->content, {.sprName = "door1", .time = 600, .loopCount = 1, .autoRemove = false});
-    door.at(HALF_W(), screenH() - doorY);
+    door.at(HALF_W(), screenH() - doorY).setName(doorName);
     uiMod::touchDelegate(door, action(&HubAction::enterGame));
 }
 
@@ -95,7 +98,6 @@ void HubView::updateDoor(DoorState state) {
         case halfOpen: door.setSequence("open_1"); break;
         case flash: door.play("flash"); break;
         case closed: door.setSequence("close"); break;
-        case opening: door.play("open_2"); break;
     }
 }
 
@@ -130,16 +132,14 @@ void HubView::createGuardian() {
     litDragon = imgMod::newImage(gGuardian, art + "dragon_lit.png");
     lamps = display::newGroup(gGuardian).at(0, 190);
     pulse = animations::apply26({.target = stoneDragon, .time = 1000, .value = 0.1});
-    uiMod::touchDelegate(stoneDragon, uiMod::TouchOptions{.onPress =
-                                                              [this](const Touch&) {
-                                                                  if (isRunning()) updateDoor(halfOpen);
-                                                              },
-                                                          .onRelease =
-                                                              [this](const Touch&) {
-                                                                  callAction(&HubAction::clickGuardian,
-                                                                             guard([this] { afterClick(); }));
-                                                              },
-                                                          .onCancel = [this] { updateDoor(closed); }});
+    uiMod::touchDelegate(stoneDragon, uiMod::TouchOptions{.onPress = guard([this](const Touch&) {
+                                                              if (isRunning()) updateDoor(halfOpen);
+                                                          }),
+                                                          .onRelease = guard([this](const Touch&) {
+                                                              callAction(&HubAction::clickGuardian,
+                                                                         guard([this] { afterClick(); }));
+                                                          }),
+                                                          .onCancel = guard([this] { updateDoor(closed); })});
     touchLayer = uiMod::createMaskLayer(gGuardian, {.alpha = 0.01}).setVisible(false);
     touchLayer.at(-HALF_W(), -(screenH() - stoneAboveBottom));
     showGuardian();
@@ -271,15 +271,14 @@ void HubView::drawNoticeLine(Group line, const Notice& notice, double width) con
 }
 
 void HubView::createBillboard() {
-    billboard =
-        gameUiMod::createBillboard(gView, {.style = 2,
-                                           .planText = "大率龙行自有真，星峯磊落是龙身",
-                                           .onBottomNotice =
-                                               [this](Group line) {
-                                                   if (model.notice.empty()) return;
-                                                   drawNoticeLine(line, bottomNotice.value_or(model.notice.front()), 0);
-                                               },
-                                           .onExpand = [this](Group page, Size size) { expandNotices(page, size); }});
+    billboard = gameUiMod::createBillboard(
+        gView, {.style = 2,
+                .planText = "大率龙行自有真，星峯磊落是龙身",
+                .onBottomNotice = guard([this](Group line) {
+                    if (model.notice.empty()) return;
+                    drawNoticeLine(line, bottomNotice.value_or(model.notice.front()), 0);
+                }),
+                .onExpand = guard([this](Group page, Size size) { expandNotices(page, size); })});
 }
 
 void HubView::expandNotices(Group page, Size size) {
@@ -310,9 +309,9 @@ void HubView::expandNotices(Group page, Size size) {
                                                             .height = size.height - listTop,
                                                             .totalMember = static_cast<int>(noticeRows.size()),
                                                             .addY = 15,
-                                                            .drawViewG = addRow,
+                                                            .drawViewG = guard(addRow),
                                                             .isMsg = true},
-                                       .toastTapListener = [this] { loadMoreNotices(); }});
+                                       .toastTapListener = guard([this] { loadMoreNotices(); })});
         if (model.noticePage <= 1 || static_cast<Count>(model.noticeList.size()) < fullPage)
             noticeListView->removeToast();
     }));
@@ -333,20 +332,16 @@ void HubView::loadMoreNotices() {
 // ---- Onto the board
 
 Group HubView::prepareGameEffect() {
-    if (!gView) return {};
-    musicMod::playMusic("dragonVein", "join");
-    updateDoor(opening);
-    // On the stage for a moment, so that it outlives the hub's scene.
-    const Group hub = gView;
-    display::newGroup().insert(hub);
-    return hub;
+    // Carried onto the stage, so that it outlives the hub's scene; from here on it only shows.
+    return gView ? display::carry(gView) : Group();
 }
 
 void HubView::playGameEffect(Group hub, Group boardDisplay) {
-    const Group holder = hub.parent();
-    if (!hub || !boardDisplay) return holder.remove();
+    if (!hub || !boardDisplay) return hub.remove();
     boardDisplay.insert(hub);
-    holder.remove();
+    musicMod::playMusic("dragonVein", "join");
+    // The door's fourth state, which the entry alone shows.
+    hub.find(doorName).as<Sprite>().play("open_2");
     const Point centre{HALF_W(), SCREEN_H() - doorY};
     tween::to(hub, {.time = 600, .x = centre.x - 3 * centre.x, .y = centre.y - 3 * centre.y, .scale = 3});
     tween::to(hub, {.time = 300, .delay = 500, .alpha = 0.01, .onComplete = [hub] { hub.remove(); }});

@@ -26,13 +26,13 @@ public:
     /// The tick: redraws what depends on the time state when it has changed.
     void updateState();
     void updateAchieveRedPoint();
-    /// The door opens, and the hub's display leaves the scene before the scene changes; give it to `playGameEffect`.
+    /// The hub's display is carried out of the scene before the scene changes; give it to `playGameEffect`.
     Group prepareGameEffect();
-    /// The hub zooms away over the board, into whose display it moves.
+    /// The door opens and the hub zooms away over the board, into whose display it moves.
     static void playGameEffect(Group hub, Group boardDisplay);
 
 private:
-    enum DoorState { halfOpen = 1, flash = 2, closed = 3, opening = 4 };
+    enum DoorState { halfOpen = 1, flash = 2, closed = 3 };
 
     bool isAwake() const { return model.clickCount >= model.maxClickCount; }
     bool isRunning() const;
