@@ -381,6 +381,22 @@ TEST(Catastrophe, APollThatIsRefusedQuietlyDoesNotStopThePolling) {
     EXPECT_EQ(game.server().sent("Havoc.EnterHavoc").size(), 2u);
 }
 
+// A refused poll leaves for the hub once its pop-up is read; while the pop-up waits, however long, nothing more is
+// asked.
+TEST(Catastrophe, ARefusedPollAsksNothingMoreWhileItsPopUpWaitsAndItsButtonLeadsToTheHub) {
+    Client game = Client::inMainCity();
+    enterTheArea(game);
+    game.expect("一等·凶兽");
+    game.server().forgetSent();
+    game.server().refuseNext("Havoc.EnterHavoc", "浩劫已平息");
+    game.expect("浩劫已平息", 6000);
+    game.wait(30'000);
+    EXPECT_EQ(game.server().sent("Havoc.EnterHavoc").size(), 1u);
+    game.tap(confirm);
+    game.wait(500);
+    EXPECT_TRUE(game.isIn(Scene::SCENE_CATASTROPHE));
+}
+
 TEST(Catastrophe, InThePublicityStageTheRankRewardIsStillWithinReach) {
     Client game = Client::inMainCity();
     game.server().world().shared.set("havocStage", 4);
