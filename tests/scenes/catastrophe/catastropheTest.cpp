@@ -397,6 +397,24 @@ TEST(Catastrophe, ARefusedPollAsksNothingMoreWhileItsPopUpWaitsAndItsButtonLeads
     EXPECT_TRUE(game.isIn(Scene::SCENE_CATASTROPHE));
 }
 
+// At the end of a stage the hub's clock asks for the next, and after a refusal asks again only once its pop-up is read:
+// the refusals said again meanwhile would end the session.
+TEST(Catastrophe, TheStageClockAsksAgainOnlyOnceARefusalsPopUpIsRead) {
+    Client game = Client::inMainCity();
+    game.server().editNext("Havoc.Enter", [](Json& reply) { reply.edit("Body").set("activityNextStageTime", 3); });
+    game.open(Scene::SCENE_CATASTROPHE);
+    game.wait(300);
+    game.server().forgetSent();
+    game.server().refuseNext("Havoc.Enter", "浩劫已平息");
+    game.expect("浩劫已平息", 4000);
+    game.wait(15'000);
+    EXPECT_EQ(game.server().sent("Havoc.Enter").size(), 1u);
+    game.tap(confirm);
+    game.wait(1'000);
+    EXPECT_EQ(game.server().sent("Havoc.Enter").size(), 2u);
+    EXPECT_TRUE(game.isIn(Scene::SCENE_CATASTROPHE));
+}
+
 TEST(Catastrophe, InThePublicityStageTheRankRewardIsStillWithinReach) {
     Client game = Client::inMainCity();
     game.server().world().shared.set("havocStage", 4);
