@@ -14,7 +14,6 @@
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/navigation/logicMod.hpp"
 #include "modules/system/timeMod.hpp"
-#include "net/dataNetMod.hpp"
 #include "scenes/doubleAppraisal/main/dialogs.hpp"
 #include "store/settings/activities.hpp"
 
@@ -223,8 +222,6 @@ void HubView::startTeamPoll() {
     const Widget<myWidget::Button> button = teamButton;
     teamPoll.start(gMainView, [this, button] {
         if (!button) return teamPoll.stop();
-        // Nothing is asked while an error waits to be read: a refusal said again every period would end the session.
-        if (dataNetMod::isErrorViewShown()) return;
         callAction(&Action::queryTeamList, 2);
     });
 }
