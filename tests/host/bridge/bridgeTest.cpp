@@ -61,3 +61,22 @@ TEST(FileUtility, AnArchiveNeverTouchesThePlayersFiles) {
     for (const char* everything : {"", ".", "./", ".."}) EXPECT_FALSE(fileHandle::deleteAllFile(everything));
     EXPECT_EQ(fileHandle::readFile("ExtraData.json"), "1");
 }
+
+TEST(FileUtility, AnUnpackingWhoseOwnerEndsLeavesNothing) {
+    Sandbox box;
+    files::write(*folders::pathForFile("patch.zip", Directory::documents),
+                 zipArchive::pack({{"a.png", std::string(8 << 20, 'a')}}));
+    auto owner = std::make_unique<Lifetime>();
+    int calls = 0;
+    fileHandle::unZipData(
+        *owner,
+        {.fileName = "patch.zip", .funcCallBack = [&](const auto&) { ++calls; }, .errorListener = [&] { ++calls; }});
+    box.frame();
+    box.frame();
+    ASSERT_TRUE(fileHandle::isFileExist("unzipStaging/a.png")) << "half way";
+    owner.reset();
+    box.wait(100);
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(fileHandle::isDirExist("unzipStaging"));
+    EXPECT_TRUE(fileHandle::isFileExist("patch.zip"));
+}
