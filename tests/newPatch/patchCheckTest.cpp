@@ -350,7 +350,7 @@ TEST_F(PatchCheck, ALargeUpdateUnpacksOverManyFramesAndShowsHowFarItHasCome) {
     for (int asset = 0; asset < 3000; ++asset) patch.assets[text::cat("assets/many/", asset, ".png")] = "p";
     publish(patch);
     check();
-    // The download has come whole by now; this is the unpacking's share, past its half.
+    // The download has come whole by now: this is the unpacking's share.
     game.expect("更新进度5");
     EXPECT_THAT(outcomes, IsEmpty());
     game.expectGone("更新进度");
