@@ -117,8 +117,9 @@ Json applyForFriendship(Call& call) {
 
 Json sendFlowers(Call& call) {
     const std::string id = call["friendId"].string();
-    const Count num = call["num"].count();
+    const Count num = wholeWithin(call["num"]).value_or(0);
     if (!friends(call).has(id)) return refuse("对方还不是您的友邦");
+    if (num < 1) return refuse(wrongFigure);
     if (!pay(call, item(call["flowerId"].integer(), num))) return refuse("鲜花不足");
     const Count intimacy = friends(call)[id].count() + num;
     friends(call).set(id, intimacy);

@@ -162,7 +162,7 @@ const Feature throneExploration([] {
 
     on("Throne.Relax", [](Call& call) {
         Json& pve = exploration(call);
-        const Count count = call["buyNums"].count();
+        const Count count = wholeWithin(call["buyNums"], 1, 20).value_or(0);
         if (count < 1 || count > 20) return refuse("购买数量有误");
         Count cost = 0;
         for (Count i = 1; i <= count; ++i) cost += firstPointCost + (pve["buyExplore"].count() + i - 1) * pointCostStep;
