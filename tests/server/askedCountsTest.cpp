@@ -149,6 +149,9 @@ TEST(AskedCounts, AreRefusedOutsideTheRuleAndMoveNothing) {
               1, {0, 1.5}, "礼包不存在"),
         field("a zombie exchange", "Desert.ZombieExchange", "Num", {{"PropsID", 237}, {"Integral", 100}}, 1,
               {0, 6, 1.5}, "今日兑换次数已达上限!"),
+        field("explore points bought", "Throne.Relax", "buyNums", {{"tripodId", 5}}, 1, {0, 21, 1.5}, "购买数量有误"),
+        field("the tripod explored", "Throne.Relax", "tripodId", {{"buyNums", 1}}, 5, {0, 10, 1.5, "pve"},
+              "州鼎不存在"),
         looking(field("a silk-road cell looked at", "SilkRoad.Preview", "index", Json::object(), 3, {}, "参数错误")),
     };
     for (const Asked& asked : cases) {
