@@ -117,9 +117,8 @@ Json applyForFriendship(Call& call) {
 
 Json sendFlowers(Call& call) {
     const std::string id = call["friendId"].string();
-    const Count num = wholeWithin(call["num"]).value_or(0);
+    const Count num = call["num"].count();
     if (!friends(call).has(id)) return refuse("对方还不是您的友邦");
-    if (num < 1) return refuse(wrongFigure);
     if (!pay(call, item(call["flowerId"].integer(), num))) return refuse("鲜花不足");
     const Count intimacy = friends(call)[id].count() + num;
     friends(call).set(id, intimacy);
@@ -142,7 +141,8 @@ const Feature otherPlayers([] {
     on("1304", [](Call& call) { return summary(call, call["UserID"]); });
 
     on("YouBang.ApplyAddFriend", applyForFriendship);
-    on("YouBang.SendFlower", sendFlowers);
+    on("YouBang.SendFlower",
+       [](Call& call) { return wholeWithin(call["num"]) ? sendFlowers(call) : refuse(wrongFigure); });
     on("YouBang.DelFriend", [](Call& call) {
         friends(call).erase(call["id"].string());
         return ok();

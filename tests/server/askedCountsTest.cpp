@@ -152,6 +152,8 @@ TEST(AskedCounts, AreRefusedOutsideTheRuleAndMoveNothing) {
         field("explore points bought", "Throne.Relax", "buyNums", {{"tripodId", 5}}, 1, {0, 21, 1.5}, "购买数量有误"),
         field("the tripod explored", "Throne.Relax", "tripodId", {{"buyNums", 1}}, 5, {0, 10, 1.5, "pve"},
               "州鼎不存在"),
+        field("flowers sent to a friend", "YouBang.SendFlower", "num", {{"friendId", "30002"}, {"flowerId", 166}}, 1,
+              {0, 1.5}, "参数错误"),
         looking(field("a silk-road cell looked at", "SilkRoad.Preview", "index", Json::object(), 3, {}, "参数错误")),
     };
     for (const Asked& asked : cases) {
