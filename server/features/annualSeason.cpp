@@ -400,7 +400,7 @@ const Feature annualSeason([] {
         const std::string key = seasonKey(call);
         const Json shop = shopOf(call, key, askedSeason(call));
         const Json* product = productOf(shop, call["id"]);
-        const Count buyCount = call["buyCount"].count();
+        const Count buyCount = wholeWithin(call["buyCount"]).value_or(0);
         if (!product || buyCount <= 0) return refuse("商品不存在");
         if ((*product)["unlockCount"].count() > shop["currentProgress"].count()) return refuse("霸榜值不足");
         const Count hasBuy = (*product)["hasBuy"].count();

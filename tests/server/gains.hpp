@@ -44,7 +44,7 @@ inline const std::vector<std::pair<std::string, Json>> requests = {
     {"Iap.Pay", {{"productId", "silk.money"}, {"price", 2}}},
     {"SilkRoad.AwardPackage", {{"productId", "silk.money"}}},
     {"Throne.AchieveExchange", {{"id", 101}}},
-    {"Throne.Explore", {{"areaType", 1}}},
+    {"Throne.Explore", {{"tripodId", 5}, {"areaType", 1}}},
     {"Throne.RegionAward", {{"tripodId", 1}}},
     {"Throne.RegionExchange", {{"getType", 1}, {"tripodId", 1}}},
     {"Throne.BuyPackage", {{"id", 1}, {"buyCount", 1}}},

@@ -142,7 +142,7 @@ const std::vector<Json> scoring = {
     {{"cmd", "Desert.ExploreArabStage"}},
     {{"cmd", "Desert.TurnArabSquare"}, {"pos", {3, 5}}},
     {{"cmd", "Desert.TurnArabSquare"}, {"pos", {3, 4}}},
-    {{"cmd", "Throne.Explore"}, {"areaType", 1}},
+    {{"cmd", "Throne.Explore"}, {"tripodId", 5}, {"areaType", 1}},
 };
 
 /// The world in which both emperors reign, each logged in by his mark.

@@ -225,6 +225,24 @@ TEST(DragonBoatRace, AStockRefreshKeepsTheChoiceUnderTheNewMaximum) {
                 testing::Contains(Json({{"type", 4}, {"num", 3}})));
 }
 
+TEST(DragonBoatRace, AStockBelowNothingOffersNoUseAndSendsNoNegativeCount) {
+    Client game = Client::inMainCity();
+    game.server().editNext("DragonBoat.Enter", [](Json& envelope) {
+        envelope.edit("Body").set("treasure", Json::array({Json::array({4, -3.3e21}), Json::array({5, 8})}));
+    });
+    enterWithTeam(game);
+    game.tap(enterButton);
+    game.expect("0/0");
+    // Closing the shop runs the stock refresh, which keeps the choice under the maximum.
+    game.tap("btn_shop_new");
+    game.tap("kit/close");
+    game.tap(startButton);
+    game.tap(confirm);
+    game.tap("跳  过");
+    for (const Json& sent : game.server().sent("DragonBoat.Calculate"))
+        for (const Json& entry : sent["encouraging"]) EXPECT_GE(entry["num"].number(), 0) << entry.dump();
+}
+
 TEST(DragonBoatRace, AResultThatDidNotArriveGoesAgainOnTheNextEnterOfTheSameVersion) {
     Client game = Client::inMainCity();
     enterWithTeam(game);
