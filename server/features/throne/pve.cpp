@@ -162,7 +162,7 @@ const Feature throneExploration([] {
             const std::string occupier = pvp["occupier"].string();
             const std::optional<Me> emperor = emperorOf(call, occupier);
             body.set("roleName", nameOf(call, occupier));
-            body.set("areaId", emperor ? emperor->areaId : 2);
+            body.set("areaId", looksOf(call, occupier).value_or(Looks{}).areaId);
             body.set("unionName", emperor ? emperor->unionName : std::string());
         }
         return ok(body);

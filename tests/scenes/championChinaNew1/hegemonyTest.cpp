@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "engine/core/text.hpp"
@@ -262,7 +264,12 @@ TEST(TripodFinalBattle, AWholeBattleAgainstTheStandIn) {
     game.tap("+");
     game.expect("购  买");
     const Count gold = roleRtUtils::getGoldNum();
-    game.tapNear("100", "增加500灵气");
+    // The price on the row of the pack, whatever else in sight names the figure.
+    const Rect pack = game.locate("增加500灵气");
+    const auto onItsRow = [&pack](const Rect& place) {
+        return place.left() > pack.right() ? std::abs(place.center().y - pack.center().y) : INFINITY;
+    };
+    game.tap(std::ranges::min(game.placesOf("100"), {}, onItsRow).center());
     game.tap("确  定");
     game.expect("获得500点灵气");
     EXPECT_EQ(roleRtUtils::getGoldNum(), gold - 100);
