@@ -81,12 +81,6 @@ Record readRecord(const Json& row) {
     return {.isTen = row["isTen"].integer(), .awardList = readAwards(row["awardList"]), .time = row["time"].string()};
 }
 
-Awards payReward(const Json& body) {
-    Awards reward = readAwards(body["reward"]);
-    goodsAwardMod::Award(reward);
-    return reward;
-}
-
 }
 
 Count getExchangeCostValue(const Json& prices, Count hasBuy) {
@@ -190,7 +184,6 @@ void Model::request_goldBuy(const std::string& productId, Count buyNum, Count to
     request(buy, outcome, [this, totalCost, outcome](const Json& body) {
         const Awards reward = payReward(body);
         roleRtUtils::addGoldNum(-totalCost);
-        takeTicketCount(body);
         func::tryCall(outcome.onSuccess, reward);
     });
 }
@@ -198,7 +191,6 @@ void Model::request_goldBuy(const std::string& productId, Count buyNum, Count to
 void Model::request_awardPackage(const std::string& productId, Outcome<Awards> outcome) {
     request(command("Fairyland.AwardPackage", {{"productId", productId}}), outcome, [this, outcome](const Json& body) {
         const Awards reward = payReward(body);
-        takeTicketCount(body);
         func::tryCall(outcome.onSuccess, reward);
     });
 }
@@ -266,8 +258,21 @@ void Model::request_notice(bool isMore, Outcome<NoticePage> outcome) {
     });
 }
 
-void Model::takeTicketCount(const Json& body) {
-    if (body.has("ticketCount")) gameData.ticketCount = body["ticketCount"].count();
+Awards Model::payReward(const Json& body) {
+    Awards reward = readAwards(body["reward"]);
+    goodsAwardMod::awardGranted(reward);
+    takeTicketCount(body, reward);
+    return reward;
+}
+
+void Model::takeTicketCount(const Json& body, const Awards& granted) {
+    if (body.has("ticketCount")) {
+        gameData.ticketCount = body["ticketCount"].count();
+        return;
+    }
+    for (const AwardTuple& award : granted) {
+        if (award.isSameGoods(gameData.itemTicket)) gameData.ticketCount += award.count();
+    }
 }
 
 }

@@ -81,6 +81,23 @@ TEST(Fairyland, TenDrawsDanceThenShowTwoRowsAndMoveTheStrip) {
     EXPECT_EQ(game.server().lastSent("Fairyland.GetAchieveAward")["lotteryTimes"], 1);
 }
 
+TEST(Fairyland, AStageThatPaysInTicketsCountsThemAtOnce) {
+    Client game = Client::inMainCity();
+    game.server().player().edit("items").set("2212", 0);
+    enter(game);  // the day's ticket
+    game.tap(singleDrawButton);
+    game.wait(dance);
+    dismissRewards(game, "单抽获得");
+    game.expect("0/1");
+
+    game.tapNear("仙境券", "1次");
+    dismissRewards(game, congratulation);
+    game.expect("1/1");
+    game.tap(singleDrawButton);
+    EXPECT_EQ(game.server().sent("Fairyland.Lottery").size(), 2u);
+    EXPECT_FALSE(game.sees("仙境券不足"));
+}
+
 TEST(Fairyland, TooFewTicketsAreToldByNameAndSendNothing) {
     const struct {
         Count ticketCount;
