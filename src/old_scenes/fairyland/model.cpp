@@ -9,6 +9,7 @@
 #include "lib/func/lists.hpp"
 #include "lib/func/prompt.hpp"
 #include "modules/award/goodsAwardMod.hpp"
+#include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 
 namespace fairyland {
@@ -135,13 +136,23 @@ void Model::mergeGameData(const Json& body) {
                                body["shopRedDot"]["exchangeRedDot"].integer()};
     }
     if (body.has("fiveStarPoolList")) gameData.fiveStarPoolList = readAwards(body["fiveStarPoolList"]);
+    if (body.has("ticketCount")) holdTickets();
+}
+
+/// A ticket that is an item of the bag is held there as the draws count it, spent or given.
+void Model::holdTickets() const {
+    if (gameData.itemTicket.bigType == AwardKind::item)
+        propMod::setPropNumber(gameData.itemTicket.smallType, gameData.ticketCount);
 }
 
 void Model::request_enter(Outcome<EnterData> outcome) {
     request(command("Fairyland.Enter"), outcome, [this, outcome](const Json& body) {
+        // The day's first visit is paid for, before the count of tickets that already holds it is taken.
+        const Awards enterAward = readAwards(body["enterAward"]);
+        goodsAwardMod::awardGranted(enterAward);
         gameData = {};
         mergeGameData(body);
-        func::tryCall(outcome.onSuccess, EnterData{readAwards(body["enterAward"])});
+        func::tryCall(outcome.onSuccess, EnterData{enterAward});
     });
 }
 
@@ -268,11 +279,12 @@ Awards Model::payReward(const Json& body) {
 void Model::takeTicketCount(const Json& body, const Awards& granted) {
     if (body.has("ticketCount")) {
         gameData.ticketCount = body["ticketCount"].count();
-        return;
+    } else {
+        for (const AwardTuple& award : granted) {
+            if (award.isSameGoods(gameData.itemTicket)) gameData.ticketCount += award.count();
+        }
     }
-    for (const AwardTuple& award : granted) {
-        if (award.isSameGoods(gameData.itemTicket)) gameData.ticketCount += award.count();
-    }
+    holdTickets();
 }
 
 }

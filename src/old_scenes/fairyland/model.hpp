@@ -161,6 +161,7 @@ private:
     void mergeGameData(const Json& body);
     /// Applies the reply's reward and counts its tickets.
     Awards payReward(const Json& body);
+    void holdTickets() const;
 
     Json lastNoticeId = "";
     struct {
