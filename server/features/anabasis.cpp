@@ -875,6 +875,8 @@ const Feature anabasis([] {
             for (const Json& award : body["fightSettlement"]["awards"]) streak.push(award);
             result = body["resultSettlement"];
         }
+        // What the sortie's end paid stands with the streaks' awards: the reply names all that the fights gave.
+        for (const Json& award : result["awards"]) streak.push(award);
         Json summary = result;
         summary.set("fightAwards", fightAwards).set("awards", streak).set("lingshi", lingshi);
         return ok(Json{{"oneKeySettlement", summary}}.merge(battlefield(call)));

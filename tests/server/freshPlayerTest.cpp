@@ -20,7 +20,6 @@ namespace {
 /// The commands that may give one who has done nothing, and why.
 const std::vector<std::pair<std::set<std::string>, std::string>> allowedGivers = {
     {{"Old.DrawVersionsUpdateReward"}, "every player who has updated to the newest version claims its gift once"},
-    {{"PushPackage.GetSharePackage"}, "the lucky pack that chat shares is opened once by each player"},
     {{"AnnivLike.Award"}, "the likes are counted for the whole server: each player claims every tier they reach"},
     {{"Checkerboard.OneKeyAchievementReward"}, "a server-wide level that the server has reached pays each player once"},
     {{"Iap.Pay"}, "he pays money for the diamonds"},
