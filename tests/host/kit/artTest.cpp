@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
+#include "engine/core/dataModules.hpp"
 #include "engine/core/files.hpp"
 #include "engine/core/text.hpp"
 #include "host/kit/headMod.hpp"
@@ -35,6 +37,44 @@ TEST(Catalogue, TheMostExactEntryDecides) {
     for (const auto& [path, expected] : cases) {
         const auto look = catalogue.find(path);
         EXPECT_EQ(look ? text::cat(look->kind, " ", look->size.width, " ", look->caption) : "", expected) << path;
+    }
+}
+
+/// What a screen laid out against a description relies on: where the description gives no size, whichever the
+/// catalogue finds is its size.
+std::string described(const skin::Look& look, const skin::Look& painted) {
+    std::string_view hue;
+    for (const std::string_view name :
+         {"red", "gold", "amber", "jade", "blue", "purple", "rose", "wood", "ink", "grey", "paper"})
+        if (look.hue && look.hue->base == skin::hueNamed(name)->base) hue = name;
+    const Size size = look.size == Size{} ? painted.size : look.size;
+    return text::cat(look.kind, ":", look.variant, " ", size.width, "x", size.height, " #", hue, " ", look.caption);
+}
+
+TEST(ArtFiles, DescribeEachPictureOnce) {
+    // A screen is laid out against its own file's description of a picture, so another file that describes it
+    // otherwise moves what that screen shows. A pattern describes a family, which a named picture may refine; but a
+    // picture named twice, or a pattern given twice, is one look that the order of the files picks.
+    skin::Catalogue painted;
+    std::map<std::string, skin::Catalogue> files;
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>> describers;  // path: file, pattern
+    for (const std::string& name : dataModules::namesIn("art")) {
+        painted.add(dataModule(name));
+        if (name == "art/defaults") continue;
+        files[name].add(dataModule(name));
+        for (const auto& [pattern, path] : files[name].examples()) describers[path].emplace_back(name, pattern);
+    }
+    ASSERT_GT(describers.size(), 1000u);
+
+    for (const auto& [path, fileAndPattern] : describers) {
+        const skin::Look shown = *painted.find(path);
+        for (const auto& [file, pattern] : fileAndPattern) {
+            const bool isFamily = pattern.find_first_of("*{") != pattern.npos;
+            if (isFamily &&
+                std::ranges::count(fileAndPattern, pattern, &std::pair<std::string, std::string>::second) < 2)
+                continue;
+            EXPECT_EQ(described(*files[file].find(path), shown), described(shown, shown)) << path << " in " << file;
+        }
     }
 }
 
