@@ -102,6 +102,17 @@ TEST(ArtFiles, DescribeEachPictureOnce) {
     }
 }
 
+TEST(ArtFiles, TimeEachClipOfASkeletonOnce) {
+    std::map<std::pair<std::string, std::string>, std::pair<std::string, Json>> timed;  // skeleton, clip: file, length
+    for (const std::string& name : dataModules::namesIn("art"))
+        for (const auto& [skeleton, clips] : dataModule(name)["skeletons"].members())
+            for (const auto& [clip, length] : clips.members()) {
+                const auto [first, isNew] = timed.try_emplace({skeleton, clip}, name, length);
+                EXPECT_TRUE(isNew || first->second.second == length)
+                    << skeleton << " " << clip << " in " << first->second.first << " and " << name;
+            }
+}
+
 TEST(Skin, DoesNotAnswerForWhatIsNotPackaged) {
     KitPhone phone;
     EXPECT_TRUE(imgMod::newImage({}, "assets/unpack/icon/minister/hanlin_head/1.png"));
