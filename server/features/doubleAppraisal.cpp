@@ -154,7 +154,8 @@ Ranking appraisalRanking(Call& call) {
     const int areaId = me(call).areaId;
     Json rows = Json::array();
     for (Count rank = 1; const char* name : others) {
-        rows.push(rankRow(name, (othersRanked + 1 - rank) * pointsApart, text::cat("guid-", 21000 + rank), areaId));
+        rows.push(rankRow(name, (othersRanked + 1 - rank) * pointsApart, text::cat("guid-", 21000 + rank),
+                          castMember(name)["areaId"].integer(areaId)));
         ++rank;
     }
     Ranking ranking = rankWorld(call, rows, [&](const Emperor& one) {
@@ -334,7 +335,7 @@ Json formTeamInfo(Call& call) {
     const Json asking = applicantsOf(call);
     for (const Json& row : asking.items()) {
         applicants.push({{"userId", row["userId"]},
-                         {"headId", 1001},
+                         {"headId", headIdOf(row["headMark"].string())},
                          {"headFrameId", 1},
                          {"name", row["name"]},
                          {"area", row["area"]}});
@@ -368,7 +369,7 @@ Json teamList(Call& call) {
     for (const Json& row : design()["openTeams"].items()) {
         const bool applied = std::ranges::count(game(call)["applied"].items(), row["teamId"]) > 0;
         list.push({{"teamId", row["teamId"]},
-                   {"headId", 1001},
+                   {"headId", headIdOf(row["captain"]["headMark"].string())},
                    {"headFrameId", 1},
                    {"teamName", row["teamName"]},
                    {"captainName", row["captain"]["name"]},
