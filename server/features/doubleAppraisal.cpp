@@ -321,11 +321,23 @@ Json enter(Call& call) {
 
 // ---- Team forming
 
-Json friendsOf(Call& call) {
-    Json list = design()["friends"];
-    for (Json& row : list.editItems()) {
-        const bool invited = std::ranges::count(game(call)["invited"].items(), row["userId"]) > 0;
-        row.set("inviteState", invited ? 1 : 0);
+/// His friends of his own area, or of the others: each with whether he is in a team already and whether he was
+/// invited. One who has made no friend has none.
+Json friendsOf(Call& call, bool isLocal = true) {
+    const int ownArea = me(call).areaId;
+    Json list = Json::array();
+    for (const Emperor& one : hisFriends(call)) {
+        if ((one.me.areaId == ownArea) != isLocal) continue;
+        const std::string userId = std::to_string(one.me.userId);
+        const bool invited = std::ranges::count(game(call)["invited"].items(), Json(userId)) > 0;
+        list.push({{"userId", userId},
+                   {"headId", one.me.headId},
+                   {"headFrameId", 1},
+                   {"headWearId", 1},
+                   {"name", one.me.name},
+                   {"areaId", one.me.areaId},
+                   {"state", stateOf(one, "doubleAppraisal")["team"].exists() ? 1 : 0},
+                   {"inviteState", invited ? 1 : 0}});
     }
     return list;
 }
@@ -893,7 +905,7 @@ const Feature doubleAppraisal([] {
     on("DoubleAppraisal.Accept", accept);
     on("DoubleAppraisal.Rename", rename);
     on("DoubleAppraisal.GetFriends", [](Call& call) {
-        return ok({{"localFriend", friendsOf(call)}, {"crossFriend", design()["crossFriends"]}});
+        return ok({{"localFriend", friendsOf(call)}, {"crossFriend", friendsOf(call, false)}});
     });
     on("DoubleAppraisal.Invite", [](Call& call) {
         game(call).edit("invited").push(call["userId"]);

@@ -396,6 +396,10 @@ TEST_F(Figures, TheDesertChaptersShowHisStrengthAndTheRankedOnEachChapter) {
     EXPECT_EQ(seen, rankedOnChapters("newPlayer", "少年天子"));
     EXPECT_EQ(seen.at(3).size(), rankedOnChapters("newPlayer", "").at(3).size());
     for (const auto& [chapter, names] : chapterFriends("established")) EXPECT_FALSE(names.contains("少年天子"));
+
+    // On the chapter's map he goes with his own head.
+    world.players["newPlayer"].edit("role").set("headMark", "1003_0_0_0_0");
+    EXPECT_EQ(body("newPlayer", "Desert.ExploreArabStage")["roleData"]["headId"], 1003);
 }
 
 // The treasure map's lobby shows each member's strength, his own as his header does, and their average.

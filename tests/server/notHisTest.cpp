@@ -254,8 +254,9 @@ TEST_F(NotHis, ABanquetMarksOnlyThoseOfHisUnion) {
 }
 
 // The banquet's invite list holds his friends of his own area, his friends of the others and the others of his
-// union, as the world has them; the newcomer, who has neither friend nor union, has nobody to invite.
-TEST_F(NotHis, ABanquetInvitesOnlyHisFriendsAndUnion) {
+// union, as the world has them, and the appraisal's his friends of both; the newcomer, who has neither friend nor
+// union, has nobody to invite.
+TEST_F(NotHis, AnInvitationGoesOnlyToHisFriendsAndUnion) {
     for (const char* mark : marks) {
         const Json none;
         Call call(world, none, world.players[mark]);
@@ -272,6 +273,15 @@ TEST_F(NotHis, ABanquetInvitesOnlyHisFriendsAndUnion) {
             for (const Json& row : lists[tab]) shown.insert(row["name"].string());
             EXPECT_EQ(shown, expected[tab]) << mark << " " << tab;
         }
+        const auto names = [](const Json& rows) {
+            std::set<std::string> shown;
+            for (const Json& row : rows) shown.insert(row["name"].string());
+            return shown;
+        };
+        const Json appraisal = body(mark, "DoubleAppraisal.GetFriends");
+        EXPECT_EQ(names(appraisal["localFriend"]), expected["friendList"]) << mark;
+        EXPECT_EQ(names(appraisal["crossFriend"]), expected["crossFriendList"]) << mark;
+        EXPECT_EQ(names(body(mark, "DoubleAppraisal.FormTeamInfo")["friendList"]), expected["friendList"]) << mark;
     }
     EXPECT_FALSE(body("established", "Banquet.InviteList", {{"banquetId", 0}})["friendList"].empty());
 
