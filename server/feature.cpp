@@ -1,7 +1,10 @@
 #include "server/feature.hpp"
 
+#include <cmath>
 #include <ctime>
 #include <stdexcept>
+
+#include "engine/core/text.hpp"
 
 #include "server/periods.hpp"
 #include "server/registry.hpp"
@@ -59,6 +62,23 @@ Json okLegacy(const Json& fields) {
 }
 
 Json refuse(std::string_view message, int stat) { return {{"Stat", stat}, {"Message", message}}; }
+
+std::optional<Count> wholeWithin(const Json& field, Count least, Count most) {
+    std::optional<Count> whole;
+    if (field.isString()) {
+        whole = text::toWhole(field.string());
+    } else if (field.isNumber()) {
+        // 2.5 or 1e21 must not pass as the whole number that a cast would make of it.
+        const double number = field.number();
+        if (std::isfinite(number) && number == std::trunc(number) && std::fabs(number) < 0x1p62) whole = field.count();
+    }
+    if (!whole || *whole < least || *whole > most) return std::nullopt;
+    return whole;
+}
+
+std::optional<Count> wholeWithinOr(const Json& field, Count fallback, Count least, Count most) {
+    return field.exists() ? wholeWithin(field, least, most) : std::optional<Count>(fallback);
+}
 
 void on(std::string_view cmd, Handler handler) {
     const bool isNew = registryUnderConstruction().handlers.emplace(cmd, std::move(handler)).second;

@@ -58,6 +58,21 @@ Json ok(Json body = Json::object());
 Json okLegacy(const Json& fields = {});
 Json refuse(std::string_view message, int stat = Stat::refused);
 
+// ---- Reading what a command asks for
+
+/// The most of anything that one command may ask for where its feature sets no bound of its own: far above any count
+/// that a screen offers, and far below one that would overflow a price, a stock or a score.
+inline constexpr Count boundlessMost = 1'000'000;
+
+/// A count, an index or an amount that a command brings, as a whole number from `least` to `most`; nothing for one that
+/// is missing, not a number, not whole, or outside those bounds, which the feature refuses in its own words. A text of
+/// whole digits counts as its number.
+std::optional<Count> wholeWithin(const Json& field, Count least = 1, Count most = boundlessMost);
+/// Likewise, where the command may leave the field out and then means `fallback`.
+std::optional<Count> wholeWithinOr(const Json& field, Count fallback, Count least = 1, Count most = boundlessMost);
+/// The refusal of a figure that the feature has no words of its own for.
+inline constexpr std::string_view wrongFigure = "参数错误";
+
 /// A moment written in the servers' zone, UTC+8, with a `strftime` format: "%Y.%m.%d" gives "2026.01.01".
 std::string inServersZone(Count unixSeconds, const char* format);
 

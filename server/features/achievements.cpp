@@ -4,6 +4,7 @@
 // client's: the beauty drawn by lot and the minister who comes.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/dataModules.hpp"
 #include "engine/core/text.hpp"
@@ -132,8 +133,11 @@ std::optional<int> claimedFactor(Call& call, std::size_t position) {
     const std::vector<std::string> factors = text::split(call["factor1"].string(), ";");
     if (position >= factors.size()) return std::nullopt;
     const std::optional<double> factor = text::toNumber(factors[position]);
-    if (!factor || *factor != std::floor(*factor)) return std::nullopt;
-    return static_cast<int>(*factor);
+    const std::optional<Count> whole =
+        factor ? wholeWithin(Json(*factor), std::numeric_limits<int>::min(), std::numeric_limits<int>::max())
+               : std::nullopt;
+    if (!whole) return std::nullopt;
+    return static_cast<int>(*whole);
 }
 
 /// The awards of one kind of a tier, with its own factor; nothing when the claim's choice is out of bounds.

@@ -297,6 +297,8 @@ Json challengeList(Call& call) {
 
 // The enemy takes the field as the player does, with the five masters of his line-up.
 constexpr int lineUpSize = 5, enemyMinistersInAll = lineUpSize, onShow = 3, meritAttribute = 12;
+/// The most slots that a line-up holds.
+constexpr std::size_t mostSlots = lineUpSize * 4;
 constexpr Count refreshGold = 2, killScore = 30, allKillScore = 120, stonesPerWin = 2;
 
 /// The line-up: five masters, each with a vice, from the player's own ministers.
@@ -728,6 +730,7 @@ const Feature anabasis([] {
         } else {
             const Json& sent = call["lineUpInfo"];
             if (sent.size() < lineUpSize) return refuse("至少需要五名主将");
+            if (sent.size() > mostSlots) return refuse(wrongFigure);
             for (const Json& slot : sent.items())
                 slots.push(valued(call, slot["masterId"].integer(), slot["viceId"].optInteger(), sent.size()));
         }
@@ -872,6 +875,8 @@ const Feature anabasis([] {
             for (const Json& award : body["fightSettlement"]["awards"]) streak.push(award);
             result = body["resultSettlement"];
         }
+        // What the sortie's end paid stands with the streaks' awards: the reply names all that the fights gave.
+        for (const Json& award : result["awards"]) streak.push(award);
         Json summary = result;
         summary.set("fightAwards", fightAwards).set("awards", streak).set("lingshi", lingshi);
         return ok(Json{{"oneKeySettlement", summary}}.merge(battlefield(call)));

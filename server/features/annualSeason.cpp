@@ -223,16 +223,21 @@ bool canExchange(Call& call, const Json& year) {
     return false;
 }
 
+/// A year's award poster, one for both halls: the first that the stored replies give the year, the newer hall's
+/// being the one that announces the running year's award.
+Json posterOf(Call& call, const Json& year) {
+    for (const char* cmd : {"Annual.Enter", "Annual.EnterNew"})
+        for (const Json& entry : yearsRenamed(call, cmd))
+            if (yearKey(entry["year"]) == yearKey(year) && !entry["displayList"].empty()) return entry["displayList"];
+    return Json::array();
+}
+
 /// What a year's poster shows as its award, which is what claiming the year gives.
 Json posterAwards(Call& call, const Json& year) {
     constexpr int awardShown = 1;
     Json awards = Json::array();
-    for (const char* cmd : {"Annual.Enter", "Annual.EnterNew"})
-        for (const Json& entry : yearsRenamed(call, cmd)) {
-            if (yearKey(entry["year"]) != yearKey(year) || !awards.empty()) continue;
-            for (const Json& shown : entry["displayList"])
-                if (shown["displayType"] == awardShown) awards.push(shown["props"]);
-        }
+    for (const Json& shown : posterOf(call, year))
+        if (shown["displayType"] == awardShown) awards.push(shown["props"]);
     return awards;
 }
 
@@ -268,6 +273,7 @@ Json yearsOf(Call& call, std::string_view cmd) {
     if (body.has("showYear")) body.set("showYear", yearOfRun(call)).set("showIndex", 0);
     const std::vector<Emperor> reigning = emperors(call);
     for (Json& entry : years.editItems()) {
+        entry.set("displayList", posterOf(call, entry["year"]));
         if (entry["canAward"].boolean()) entry.set("canAward", canExchange(call, entry["year"]));
         if (entry["topList"].isArray()) entry.set("topList", championsOf(reigning, entry["topList"]));
         if (!entry["seasonList"].isArray()) continue;
@@ -400,7 +406,7 @@ const Feature annualSeason([] {
         const std::string key = seasonKey(call);
         const Json shop = shopOf(call, key, askedSeason(call));
         const Json* product = productOf(shop, call["id"]);
-        const Count buyCount = call["buyCount"].count();
+        const Count buyCount = wholeWithin(call["buyCount"]).value_or(0);
         if (!product || buyCount <= 0) return refuse("商品不存在");
         if ((*product)["unlockCount"].count() > shop["currentProgress"].count()) return refuse("霸榜值不足");
         const Count hasBuy = (*product)["hasBuy"].count();

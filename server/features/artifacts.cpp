@@ -122,7 +122,8 @@ const Feature artifactsFeature([] {
     on("Artifact.Notice", [](Call& call) {
         const Json& all = notices(call);
         const Count pages = (static_cast<Count>(all.size()) + noticesPerPage - 1) / noticesPerPage;
-        const Count page = call["page"].count(pages);
+        // A page beyond the notices is empty.
+        const Count page = wholeWithinOr(call["page"], std::max<Count>(pages, 1), 1, pages + 1).value_or(pages + 1);
         Json rows = Json::array();
         for (Count index = (page - 1) * noticesPerPage; index < std::min<Count>(page * noticesPerPage, all.size());
              ++index)

@@ -669,7 +669,7 @@ Json mall(Call& call) {
 
 Json exchange(Call& call) {
     const Json* product = findIn(design()["products"], "id", call["id"]);
-    const Count count = call["buyCount"].count();
+    const Count count = wholeWithin(call["buyCount"]).value_or(0);
     if (!product || count <= 0) return refuse("商品不存在");
     if (isLocked(call, *product)) return refuse("冲榜热度不足");
     const Count bought = purchasesWithin(call, "products", (*product)["limitType"])[(*product)["id"].string()].count();
@@ -689,7 +689,8 @@ Json buyPackage(Call& call) {
     for (const Json& tab : design()["packs"]) {
         const Json* pack = findIn(tab["giftList"], "productId", call["id"]);
         if (!pack) continue;
-        const Count count = std::max<Count>(1, call["buyCount"].count(1));
+        const Count count = wholeWithinOr(call["buyCount"], 1).value_or(0);
+        if (count < 1) return refuse("已达限购次数");
         const Count bought = purchasesWithin(call, "packs", (*pack)["limitType"])[call["id"].string()].count();
         if ((*pack)["maxLimits"].count() <= 0 || bought + count > (*pack)["maxLimits"].count())
             return refuse("已达限购次数");

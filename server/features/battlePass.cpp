@@ -287,8 +287,8 @@ const Feature battlePassFeature([] {
     });
 
     on("Boisterous.Buy", [](Call& call) {
-        const int num = call["num"].integer();
         const int level = pass(call)["level"].integer();
+        const int num = static_cast<int>(wholeWithin(call["num"], 1, maxLevel()).value_or(0));
         if (num < 1 || level + num > maxLevel()) return refuse("购买等级超出上限");
         if (!pay(call, diamonds(design()["levelPrice"].count() * num))) return refuse("钻石不足");
         pass(call).set("level", level + num).set("exp", level + num >= maxLevel() ? 0 : pass(call)["exp"].count());

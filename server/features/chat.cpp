@@ -45,8 +45,9 @@ Json page(Call& call, bool isOlder) {
 /// A notice lasts until a time on the client's own scale, which the command's `Time` tells.
 Json notice(Call& call) {
     const Json& text = channelScript(call["ChatId"].integer())["notice"];
-    return text.exists() ? Json{{"Msg", text}, {"Nick", "大学士"}, {"Time", call["Time"].count() + noticeLife}}
-                         : Json();
+    return text.exists()
+               ? Json{{"Msg", text}, {"Nick", "大学士"}, {"Time", saturatedSum(call["Time"].count(), noticeLife)}}
+               : Json();
 }
 
 /// `ok` or `okLegacy`.

@@ -22,11 +22,30 @@ constexpr int noticesInAll = 24, noticesInPage = 10, rareNoticeType = 3;
 constexpr int throwsMade = 6, levelReached = 7, chestsReached = 9, pointCellsReached = 10, ringsReached = 11,
               pointsOfAll = 13;
 
+constexpr int open = 1, ended = -1;
+
 const Json& design() { return dataModule("server/chess"); }
 
-/// `loadedDice` lists the faces that come next, before chance takes over.
+/// The board's round on the world's calendar that holds now: its week of throws, then its day of claims.
+Period roundNow(const World& world) { return calendar::roundOf(calendar::boardGame, world.now()); }
+
+/// Whether the round's throws run now, as every reply tells it: 1 while they do, -1 on its day of claims. The round
+/// that holds now has always begun.
+int openingOf(const World& world) { return world.now() < roundNow(world).end ? open : ended; }
+bool isRunning(const World& world) { return openingOf(world) == open; }
+
+/// What the player holds of the round that holds now: each round begins him afresh, with no die but those that its
+/// days and adverts give him; only his first visit, which the guided tour follows, is kept across rounds. `loadedDice`
+/// lists the faces that come next, before chance takes over.
 Json& game(Call& call) {
-    return call.state("chess", {{"dice", 40}, {"level", 1}, {"step", 0}, {"point", 0}, {"records", Json::array()}});
+    const Count round = roundNow(call.world).begin;
+    Json& state = call.state("chess", Json::object());
+    if (state["round"] != round) {
+        const bool isToured = state["toured"].boolean();
+        state = {{"round", round}, {"dice", 0}, {"level", 1}, {"step", 0}, {"point", 0}, {"records", Json::array()}};
+        if (isToured) state.set("toured", true);
+    }
+    return state;
 }
 
 void raise(Json& block, std::string_view key, Count amount = 1) { block.set(key, block[key].count() + amount); }
@@ -45,7 +64,7 @@ Count nextLv(Call& call) {
 /// The board's round on the world's calendar, the same whoever asks and whenever; its pictures stay for its day of
 /// claims.
 Json window(const World& world) {
-    const Period round = calendar::roundOf(calendar::boardGame, world.now());
+    const Period round = roundNow(world);
     return {{"beginTime", round.begin},
             {"endTime", round.end},
             {"picShowTime", round.begin},
@@ -142,27 +161,58 @@ Json noticePage(Call& call) {
     return ok({{"notices", notices.empty() ? Json(0) : notices}, {"rare", notice(call.world, noticesInAll - 1)}});
 }
 
+constexpr int notEntitled = -1, claimable = 0, claimed = 1;
+
+/// The round's ranking by its points: an emperor stands on it only with points of the round that holds now.
+Ranking rankingOfRound(Call& call) {
+    const Count round = roundNow(call.world).begin;
+    return rankWorld(call, design()["rivals"], [round](const Emperor& one) {
+        const Json& held = stateOf(one, "chess");
+        return Json{
+            {"name", one.me.name}, {"score", held["round"] == round ? held["point"] : Json(0)}, {"vip", one.me.vip}};
+    });
+}
+
+/// The award of the row that his place reaches; none below the last row, nor for one who stands nowhere.
+Json rankAwardOf(Count rank) { return rank > 0 ? bandOf(design()["rankAwards"], rank)["award"] : Json(); }
+
+/// A rank award is claimed on the round's day of claims, by one whose place reaches a row, once.
+int rankAwardState(Call& call, Count rank) {
+    if (game(call)["rankClaimed"].boolean()) return claimed;
+    return openingOf(call.world) == ended && !rankAwardOf(rank).empty() ? claimable : notEntitled;
+}
+
 Json ranking(Call& call) {
     const Count point = game(call)["point"].count();
-    const Ranking ranking = rankWorld(call, design()["rivals"], [](const Emperor& one) {
-        return Json{{"name", one.me.name}, {"score", stateOf(one, "chess")["point"]}, {"vip", one.me.vip}};
-    });
-    // The activity never ends here, so nobody is ever entitled to a rank award.
+    const Ranking ranking = rankingOfRound(call);
     return {{"myRank", ranking.myRank},
             {"myPoint", point},
-            {"isGet", -1},
+            {"isGet", rankAwardState(call, ranking.myRank)},
             {"rank", ranking.rows},
             {"rewards", design()["rankAwards"]}};
+}
+
+Json claimRankAward(Call& call) {
+    const Count rank = rankingOfRound(call).myRank;
+    switch (rankAwardState(call, rank)) {
+        case claimed: return refuse("奖励已领取");
+        case notEntitled: return refuse(isRunning(call.world) ? "尚未开始领奖" : "未获得排名奖励");
+        default: break;
+    }
+    game(call).set("rankClaimed", true);
+    return ok(grant(call, rankAwardOf(rank)));
 }
 
 // ---- Playing
 
 Json enter(Call& call) {
     Json& state = game(call);
-    const bool isFirst = !state.has("day");
+    const bool isFirst = !state["toured"].boolean();
+    state.set("toured", true);
     const Count today = calendar::dayOf(call.world.now());
-    const bool isNewDay = state["day"] != today;
-    state.set("day", today);
+    // The day's die comes on his first visit of each day of throws; on the day of claims nobody throws.
+    const bool isNewDay = state["day"] != today && isRunning(call.world);
+    if (isRunning(call.world)) state.set("day", today);
     if (isNewDay) raise(state, "dice");
 
     // The column as the player left it: every award of every landing, the last of a landing on top.
@@ -175,7 +225,7 @@ Json enter(Call& call) {
                   .merge({
                       {"beginClock", 0},
                       {"endClock", 24},
-                      {"isOpen", 1},
+                      {"isOpen", openingOf(call.world)},
                       {"isFirst", isFirst ? 1 : 0},
                       {"isGet", isNewDay ? 1 : 0},
                       {"diceCount", state["dice"]},
@@ -233,6 +283,7 @@ void addBonusHops(Call& call, int step, Json& entries) {
 }
 
 Json throwDice(Call& call) {
+    if (!isRunning(call.world)) return refuse("活动已结束");
     if (game(call)["dice"].count() < 1) return refuse("骰子数不足");
     const int face = nextFace(call), step = stepAfter(call, game(call)["step"].count(), face);
     raise(game(call).set("step", step), "dice", -1);
@@ -267,6 +318,7 @@ Json describeChest(Call& call) {
 }
 
 Json levelUp(Call& call) {
+    if (!isRunning(call.world)) return refuse("活动已结束");
     if (nextLv(call) != 0) return refuse("积分不足");
     raise(game(call).set("step", 0), "level");
     advance(call, levelReached);
@@ -294,7 +346,7 @@ const Feature chess([] {
     on("Checkerboard.GetAllNotices", noticePage);
     on("Checkerboard.GetPersonalRecords", [](Call& call) { return ok(game(call)["records"]); });
     on("Checkerboard.PersonalRank", [](Call& call) { return ok(ranking(call)); });
-    on("Checkerboard.ReceiveRankRewards", [](Call&) { return refuse("尚未开始领奖"); });
+    on("Checkerboard.ReceiveRankRewards", claimRankAward);
     on("Checkerboard.GetLevelReward", claimLevel);
     on("Checkerboard.OneKeyAchievementReward", claimAll);
     on("Checkerboard.FindAchievementReward", [](Call& call) {

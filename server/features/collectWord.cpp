@@ -83,7 +83,7 @@ Json enter(Call& call) {
 }
 
 Json buy(Call& call) {
-    const Count count = call["buyNum"].count();
+    const Count count = wholeWithin(call["buyNum"], 1, mostEggsAtOnce).value_or(0);
     if (currentMoment(call).phase != running) return refuse("活动未开始");
     if (count < 1 || count > mostEggsAtOnce) return refuse("购买数量有误");
     const Json cost = gold(count * eggPrice);
@@ -97,7 +97,7 @@ int drawWord() {
 }
 
 Json use(Call& call) {
-    const Count count = call["num"].count();
+    const Count count = wholeWithin(call["num"]).value_or(0);
     if (currentMoment(call).phase != running) return refuse("活动未开始");
     if (count < 1 || !pay(call, item(eggId, count))) return refuse("金蛋不足");
     std::map<int, Count> drawn;
@@ -117,7 +117,7 @@ bool mustQueue(Call& call, const Formula& formula) {
 Json synthesize(Call& call) {
     const std::vector<Formula> all = formulas();
     const Formula* formula = findBy(all, &Formula::id, call["id"].string());
-    const Count count = call["count"].integer();
+    const Count count = wholeWithin(call["count"]).value_or(0);
     if (!formula || count < 1 || currentMoment(call).phase == notStarted) return refuse("无法兑换");
 
     Json limits = limitsOf(call, *formula);

@@ -115,7 +115,7 @@ Json sellBattlePass(Call& call, int giftType) {
     const auto pack = std::ranges::find_if(
         design["packs"].items(), [&productId](const Json& each) { return each["productId"].string() == productId; });
     if (pack == design["packs"].items().end() || (*pack)["giftType"].integer() != giftType) return refuse("礼包不存在");
-    const Count pieces = giftType == forDiamonds ? call["buyCount"].count() : 1;
+    const Count pieces = giftType == forDiamonds ? wholeWithin(call["buyCount"], 1, mostAtOnce).value_or(0) : 1;
     const Count limit = (*pack)["maxLimits"].count();
     const Count bought = packsDelivered(call, productId, (*pack)["limitType"].integer());
     if (pieces < 1 || pieces > mostAtOnce || (limit > 0 && bought + pieces > limit)) return refuse("已达购买上限");
@@ -151,7 +151,7 @@ const Feature commonStore([] {
     });
 
     onPack("Mall.Buy", forDiamonds, [](Call& call, const Pack& pack) {
-        const Count pieces = call["buyCount"].count();
+        const Count pieces = wholeWithin(call["buyCount"], 1, mostAtOnce).value_or(0);
         if (!isInStock(call, pack, pieces)) return refuse("已达购买上限");
         return pay(call, diamonds(pack.price * pieces)) ? deliver(call, pack, pieces) : refuse("钻石不足");
     });

@@ -524,7 +524,7 @@ const Feature desertFeature([] {
         const Json entries = mallEntries();
         for (const Json& entry : entries.items()) {
             if (entry["id"] != call["id"]) continue;
-            const Count num = call["num"].count();
+            const Count num = wholeWithin(call["num"]).value_or(0);
             const Count bought = mall(call)["bought"][entry["id"].string()].count();
             if (num < 1 || bought + num > entry["limit"].count()) return refuse("兑换次数不足");
             Count cost = 0;
@@ -550,7 +550,7 @@ const Feature desertFeature([] {
         const Json* row = zombieRow(call["PropsID"].integer());
         if (!row) return refuse("道具不存在");
         const std::string key = (*row)["propId"].string();
-        const Count made = zombie(call)["made"][key].count(), num = call["Num"].count();
+        const Count made = zombie(call)["made"][key].count(), num = wholeWithin(call["Num"]).value_or(0);
         const Count limit = (*row)["limitTime"].count(1);
         if (num < 1 || (limit > 0 && made + num > limit)) return refuse("今日兑换次数已达上限!");
         Count cost = 0;

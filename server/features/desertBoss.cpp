@@ -515,7 +515,7 @@ const Feature desertBossFeature([] {
     });
     on("DesertBoss.OpenBox", [](Call& call) {
         Json& side = advanced(call, true);
-        const Count index = call["boxId"].count() - 1;
+        const Count index = wholeWithin(call["boxId"]).value_or(0) - 1;
         if (!side["boxes"].isArray() || index < 0 || index >= static_cast<Count>(side["boxes"].size()))
             return refuse("宝箱不存在");
         Json& opened = ownSide(call, true).edit("openedBoxes");
@@ -536,7 +536,9 @@ const Feature desertBossFeature([] {
     on("DesertBoss.ChooseTreasureBox", [](Call& call) {
         Json& side = advanced(call, true);
         if (auto refused = refuseCave(call, side, "oldBox")) return *refused;
-        const Json award = grant(call, Json::array({gold(100 + call["score"].count())}));
+        const std::optional<Count> luck = wholeWithin(call["score"], 0);
+        if (!luck) return refuse(wrongFigure);
+        const Json award = grant(call, Json::array({gold(100 + *luck)}));
         side.set("oldBox", {{"boxIconId", oldBoxItem},
                             {"endsAt", call.world.now() + boxSeconds},
                             {"leftNum", oldBoxesInAll - 1},

@@ -717,8 +717,9 @@ Json openBlindBox(Call& call) {
 
 Json goldBuy(Call& call) {
     const Json* gift = giftById(call["productId"]);
-    const Count count = std::max<Count>(1, call["buyNum"].count());
+    const Count count = wholeWithinOr(call["buyNum"], 1).value_or(0);
     if (!gift) return refuse("礼包不存在");
+    if (count < 1) return refuse(wrongFigure);
     const Count bought = limitedCount(call, *gift)["limit"].count();
     if (bought + count > (*gift)["maxLimit"].count()) return refuse("已达购买上限");
     if (!pay(call, gold((*gift)["reuseId"].count() * count))) return refuse("元宝不足");
@@ -734,8 +735,9 @@ Json goldBuy(Call& call) {
 /// A diamond purchase delivers at once: the client applies `contents`, and no claim step follows.
 Json buyPackage(Call& call) {
     const Json* gift = giftById(call["id"]);
-    const Count count = std::max<Count>(1, call["buyCount"].count());
+    const Count count = wholeWithinOr(call["buyCount"], 1).value_or(0);
     if (!gift) return refuse("礼包不存在");
+    if (count < 1) return refuse(wrongFigure);
     if (shownState(call, *gift)["limit"].count() + count > (*gift)["maxLimit"].count()) return refuse("已达购买上限");
     if (!pay(call, diamonds((*gift)["reuseId"].count() * count))) return refuse("钻石不足");
     Json& counted = limitedCount(call, *gift);

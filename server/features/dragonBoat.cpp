@@ -2,6 +2,7 @@
 // replies. Its teams, applicants, tiers and shop are in "data/server/dragonBoat.json"; the overlay's tiers and goods
 // are the configuration "PropsDragonStr". The race `Version` is shared, and a test may change it.
 #include <algorithm>
+#include <map>
 
 #include "engine/core/dataModules.hpp"
 #include "server/me.hpp"
@@ -154,9 +155,20 @@ std::optional<std::string> buyTool(Call& call, int index) {
 
 Count now2010(Call& call) { return calendar::on2010Clock(call.world.now()); }
 
-/// The result of a race: the tools are spent, and the distance counts for the player and the team.
-std::optional<std::string> calculate(Call& call, const std::vector<std::pair<int, Count>>& used) {
+/// What the race lets each tool spend in one race; tool 7 is free and always rows with its 60.
+const std::map<Count, Count> mostARace = {{4, 7}, {5, 12}, {6, 30}, {7, 60}};
+
+/// The result of a race, as {tool, count} pairs from the request: the tools are spent, and the distance counts for the
+/// player and the team. A tool that the race does not know, or a count that is not whole or lies beyond what one race
+/// spends, makes the whole result void.
+std::optional<std::string> calculate(Call& call, const std::vector<std::pair<Json, Json>>& asked) {
     if (race(call)["myTimes"].count() <= 0) return "今日次数已用完";
+    std::map<Count, Count> used;
+    for (const auto& [type, num] : asked) {
+        const std::optional<Count> tool = wholeWithin(type, mostARace.begin()->first, mostARace.rbegin()->first);
+        const std::optional<Count> count = tool ? wholeWithin(num, 0, mostARace.at(*tool)) : std::nullopt;
+        if (!count || (used[*tool] += *count) > mostARace.at(*tool)) return "数据异常，请重新比赛";
+    }
     Json& stock = race(call).edit("treasure");
     for (const auto& [tool, count] : used) {
         if (tool != 7 && stock[std::to_string(tool)].count() < count) return "道具不足";
@@ -359,8 +371,8 @@ const Feature dragonBoat([] {
         if (call["Version"] != version(call))
             return okLegacy(
                 {{"State", refusedState}, {"Message", "比赛已更新，本场成绩作废"}, {"Version", version(call)}});
-        std::vector<std::pair<int, Count>> used;
-        for (const Json& entry : call["encouraging"]) used.emplace_back(entry["type"].integer(), entry["num"].count());
+        std::vector<std::pair<Json, Json>> used;
+        for (const Json& entry : call["encouraging"]) used.emplace_back(entry["type"], entry["num"]);
         if (const auto why = calculate(call, used)) return fail(why);
         return okLegacy({{"State", 1}, {"Version", version(call)}, {"Body", Json::object()}});
     });
@@ -504,9 +516,9 @@ const Feature dragonBoat([] {
             return okLegacy(
                 {{"State", refusedState}, {"Message", "比赛已更新，本场成绩作废"}, {"Version", version(call)}});
         const auto pairs = Json::parse(call["ShenqiNum"].string());
-        std::vector<std::pair<int, Count>> used;
+        std::vector<std::pair<Json, Json>> used;
         if (pairs) {
-            for (const Json& pair : *pairs) used.emplace_back(pair[0].integer(), pair[1].count());
+            for (const Json& pair : *pairs) used.emplace_back(pair[0], pair[1]);
         }
         if (const auto why = calculate(call, used)) return fail(why);
         return okLegacy({{"State", 1}, {"Version", version(call)}});

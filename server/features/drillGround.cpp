@@ -388,9 +388,9 @@ Json fight(Call& call) {
                     {{"killNum", killed},
                      {"maxMinister", enemyMinisters},
                      {"isWin", 1},
-                     {"fightAwards", grant(call, {soul(5 * killed)})},
-                     {"awards", grant(call, {item(82, 1)})},
-                     {"killAwards", grant(call, {gold(50)})}}},
+                     {"fightAwards", grant(call, Json::array({soul(5 * killed)}))},
+                     {"awards", grant(call, Json::array({item(82, 1)}))},
+                     {"killAwards", grant(call, Json::array({gold(50)}))}}},
                    {"resultSettlement",
                     {{"killNum", killed},
                      {"maxMinister", enemyMinisters},
@@ -416,10 +416,10 @@ Json fight(Call& call) {
         {"winTimes", state["winTimes"]},
         {"lastWinTimes", std::max<Count>(3 - state["winTimes"].count(), 0)},
         {"isWin", isWin ? 1 : 0},
-        {"fightAwards", grant(call, {soul(isWin ? 5 : 1)})},
+        {"fightAwards", grant(call, Json::array({soul(isWin ? 5 : 1)}))},
         {"awards", grant(call, state["winTimes"].count() == 3 ? Json::array({item(82, 1)}) : Json::array())},
         {"addScore", isWin ? 10 : 0}};
-    if (isWin && state["left"].count() <= 0) settlement.set("killAwards", grant(call, {gold(50)}));
+    if (isWin && state["left"].count() <= 0) settlement.set("killAwards", grant(call, Json::array({gold(50)})));
     Json body = {{"fightSettlement", settlement},
                  {"enemy", enemyBlock(call)},
                  {"fightMinister", fightMinisterBlock(call)},

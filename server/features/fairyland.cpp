@@ -206,7 +206,8 @@ Json buyPack(Call& call, const PackKind* pack, Count count, int giftType, Json (
 }
 
 Json goldBuy(Call& call) {
-    return buyPack(call, packOf(call["productId"]), call["buyNum"].count(), goldPack, gold, "元宝不足", "reward");
+    return buyPack(call, packOf(call["productId"]), wholeWithin(call["buyNum"]).value_or(0), goldPack, gold, "元宝不足",
+                   "reward");
 }
 
 Json claimPack(Call& call) {
@@ -218,7 +219,8 @@ Json claimPack(Call& call) {
 }
 
 Json buyWithDiamonds(Call& call) {
-    return buyPack(call, packOf(call["id"]), call["buyCount"].count(), diamondPack, diamonds, "钻石不足", "contents");
+    return buyPack(call, packOf(call["id"]), wholeWithin(call["buyCount"]).value_or(0), diamondPack, diamonds,
+                   "钻石不足", "contents");
 }
 
 /// The cost of the next exchange of a product, after those made: by its tiers, the first again beyond the last.
@@ -245,7 +247,7 @@ Json shopRedDot(Call& call) {
 
 Json exchange(Call& call) {
     const std::string id = call["exchangeId"].string();
-    const Count num = call["num"].count();
+    const Count num = wholeWithin(call["num"]).value_or(0);
     const Json mallBody = mall(call)["Body"];
     for (const Json& stage : mallBody["exchange"]["exchangeList"]) {
         for (const Json& product : stage["products"]) {

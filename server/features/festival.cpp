@@ -128,7 +128,7 @@ public:
 
     Json buy() {
         const Json* goods = rowWith(festival["shop"], "index", call["index"]);
-        const Count num = call["num"].count();
+        const Count num = wholeWithin(call["num"]).value_or(0);
         if (hasEnded()) return refuse("活动已结束");
         if (!goods || num < 1 || num > (*goods)["limit"].count() - tally("bought", *goods).count())
             return refuse("限购次数已达上限");
@@ -142,7 +142,7 @@ public:
     Json use() {
         const Json* goods = findBy(
             festival["shop"], [](const Json& row) { return row["item"][1]; }, call["ListIndex"]);
-        const Count num = call["Num"].count();
+        const Count num = wholeWithin(call["Num"]).value_or(0);
         if (hasEnded()) return refuse("活动已结束");
         if (!goods || num < 1 || num > tally("held", *goods).count()) return refuse("物品不足");
         raise(tally("held", *goods), -num);

@@ -14,10 +14,10 @@ constexpr int ticketResources = 3;
 
 Json useTickets(Call& call) {
     const int id = call["ListIndex"].integer();
-    const Count num = call["Num"].count();
+    const Count num = wholeWithin(call["Num"]).value_or(0);
     for (const auto& [silverId, worth] : ticketWorth) {
         if (id < silverId || id >= silverId + ticketResources) continue;
-        if (!pay(call, item(id, num))) return refuse("道具不足");
+        if (num < 1 || !pay(call, item(id, num))) return refuse("道具不足");
         return ok({{"GetContent", grant(call, Json::array({{resourceKind, id - silverId + 1, 0, worth * num}}))}});
     }
     return refuse("该道具无法使用");
@@ -53,7 +53,7 @@ Json times(const Json& award, Count factor) { return {award[0], award[1], award[
 Json combine(Call& call) {
     const std::vector<Recipe> known = recipes();
     const Recipe* recipe = findBy(known, &Recipe::id, call["synthesisId"].integer());
-    const int count = call["synthesisCount"].integer();
+    const Count count = wholeWithin(call["synthesisCount"]).value_or(0);
     if (!recipe || count < 1) return refuse("配方不存在");
     for (const Json& material : recipe->materials) {
         if (owned(call, material) < material[3].count() * count) return refuse("道具不足");

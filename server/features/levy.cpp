@@ -147,7 +147,7 @@ Json upgrade(Call& call) {
     if (kind != silver && kind != food) return refuse("没有这座仓库");
     Levy levy(call, kind);
     const bool usesItems = call["CostType"] == paidWithItem;
-    const Count levels = usesItems ? call["Nums"].count() : 1;
+    const Count levels = usesItems ? wholeWithin(call["Nums"], 1, maxLv - levy.level()).value_or(0) : 1;
     if (levels < 1 || levels > maxLv - levy.level()) return refuse("已达最高等级");
 
     const Count cost = usesItems ? levels : prices()["storage"].nth(levy.level())[1].count();

@@ -138,7 +138,8 @@ const Feature otherPlayers([] {
     on("1304", [](Call& call) { return summary(call, call["UserID"]); });
 
     on("YouBang.ApplyAddFriend", applyForFriendship);
-    on("YouBang.SendFlower", sendFlowers);
+    on("YouBang.SendFlower",
+       [](Call& call) { return wholeWithin(call["num"]) ? sendFlowers(call) : refuse(wrongFigure); });
     on("YouBang.DelFriend", [](Call& call) {
         friendships(call).erase(call["id"].string());
         return ok();

@@ -9,10 +9,12 @@ constexpr double diamondsPerYuan = 10;
 
 Json payOrder(Call& call) {
     const std::string product = call["productId"].string();
+    const double price = call["price"].number();
+    if (product == "diamonds" && !(price > 0 && price <= boundlessMost)) return refuse(wrongFigure);
     Json& paid = call.state("paidOrders");
     paid.set(product, paid[product].count() + 1);
     if (product != "diamonds") return ok();
-    return ok({{"awards", grant(call, Json::array({diamonds(toCount(call["price"].number() * diamondsPerYuan))}))}});
+    return ok({{"awards", grant(call, Json::array({diamonds(toCount(price * diamondsPerYuan))}))}});
 }
 
 const Feature payments([] { on("Iap.Pay", payOrder); });

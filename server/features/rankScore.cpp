@@ -28,7 +28,7 @@ Count scoreOf(int areaId, int activitySeed) {
 const Feature rankScore([] {
     on("RankScore.AreaRank", [](Call& call) {
         const int ownArea = me(call).areaId;
-        const int activitySeed = call["activityType"].integer() * 31 + call["id"].integer();
+        const int activitySeed = static_cast<int>(Count{call["activityType"].integer()} * 31 + call["id"].integer());
         std::vector<int> areaIds;
         if (call["activityType"] == throneBoard.first && call["id"] == throneBoard.second) {
             // The tripod contest sets only the servers that it matched against each other.

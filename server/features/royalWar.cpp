@@ -126,8 +126,8 @@ const Feature royalWar([] {
     on("RoyalWar.UsingArrow", [](Call& call) {
         Json& mine = my(call);
         Json& enemy = duel(call).edit("enemy");
-        const Count shot = call["Number"].count(1);
-        if (mine[3].count() < shot || enemy[1].count() + shot > 9) return refuse("无法再射箭");
+        const Count shot = wholeWithinOr(call["Number"], 1).value_or(0);
+        if (shot < 1 || mine[3].count() < shot || enemy[1].count() + shot > 9) return refuse("无法再射箭");
         put(mine, 3, mine[3].count() - shot);
         put(enemy, 1, enemy[1].count() + shot);
         return ok(Json::object());

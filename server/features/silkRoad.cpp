@@ -322,7 +322,7 @@ Json move(Call& call) {
     const int compass = moveType == directionalMove ? directionalCompass : randomCompass;
     Count steps = rng::countBetween(lowestRoll, highestRoll);
     if (moveType == directionalMove) {
-        steps = call["step"].count();
+        steps = wholeWithin(call["step"], lowestRoll, highestRoll).value_or(0);
         if (steps < lowestRoll || steps > highestRoll) return refuse("步数不正确");
     }
     if (!pay(call, item(compass, 1))) {
@@ -350,8 +350,9 @@ Json move(Call& call) {
 }
 
 Json preview(Call& call) {
-    const Count index = call["index"].count();
-    const Json choices = awardsOf(index);
+    const std::optional<Count> index = wholeWithin(call["index"], 0);
+    if (!index) return refuse(wrongFigure);
+    const Json choices = awardsOf(*index);
     Json list = Json::array();
     const double weights[] = {0.4, 0.25, 0.2, 0.08, 0.07};
     for (std::size_t i = 0; i < choices.size(); ++i)
@@ -440,7 +441,7 @@ const Feature silkRoad([] {
         return ok({{"reward", grant(call, found->second)}, {"rewardRedPoint", rewardRedPoint(call)}});
     });
     on("SilkRoad.Exchange", [](Call& call) {
-        const Count index = call["index"].count(), nums = call["nums"].count();
+        const Count index = call["index"].count(), nums = wholeWithin(call["nums"]).value_or(0);
         const auto one = std::ranges::find(goods, index, &Goods::index);
         if (one == std::end(goods) || nums < 1) return refuse("商品不存在");
         const Count done = walk(call)["exchanged"][std::to_string(index)].count();
@@ -470,7 +471,7 @@ const Feature silkRoad([] {
     });
     on("SilkRoad.Buy", [](Call& call) {
         const Pack* pack = packOf(call["productId"].string());
-        const Count pieces = call["buyNum"].count(1);
+        const Count pieces = wholeWithinOr(call["buyNum"], 1).value_or(0);
         if (!pack || pack->giftType != forGold) return refuse("礼包不存在");
         if (stateNow(call) != running) return refuse("活动已结束");
         if (pieces < 1 || bought(call, *pack) + pieces > pack->limit) return refuse("已达购买上限");
@@ -479,7 +480,7 @@ const Feature silkRoad([] {
     });
     on("SilkRoad.MallBuy", [](Call& call) {
         const Pack* pack = packOf(call["id"].string());
-        const Count pieces = call["buyCount"].count(1);
+        const Count pieces = wholeWithinOr(call["buyCount"], 1).value_or(0);
         if (!pack || pack->giftType != forDiamonds) return refuse("礼包不存在");
         if (stateNow(call) != running) return refuse("活动已结束");
         if (pieces < 1 || bought(call, *pack) + pieces > pack->limit) return refuse("已达购买上限");

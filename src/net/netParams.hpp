@@ -50,8 +50,11 @@ struct NetParams {
     std::shared_ptr<Prefetch> netEvent = newPrefetch();
 
     Fn<void(const Json& reply)> funcCallBack;
-    Fn<void(const Json& reply)> errorCallBack;         ///< a refusal, at once
-    Fn<void()> errorAfter;                             ///< the error pop-up was confirmed
+    Fn<void(const Json& reply)> errorCallBack;  ///< a refusal, at once
+    Fn<void()> errorAfter;                      ///< the error pop-up was confirmed
+    /// A refusal or a lost reply whose error pop-up went up and waits for the player: at once, before
+    /// `finallyCallBack`. Its confirmation runs `errorAfter`, or leaves for the login or the main city.
+    Fn<void()> errorShown;
     Fn<void(std::optional<Stat>)> errorAfterWithCode;  ///< the same moment, for a caller that needs the code
     Fn<void()> netErrorCallBack;                       ///< no reply at all
     Fn<void(const Json& reply)> uiTypeCallBack;
@@ -77,6 +80,10 @@ struct Outcome {
     Fn<void()> onFail;
     /// After any outcome, once: the request's `finallyCallBack`, which a refusal or a lost reply runs when it comes.
     Fn<void()> onEnd;
+    /// At a refusal or a lost reply whose error pop-up waits for the player, at once, before the end: the failure
+    /// comes when he has read it (unless the pop-up leaves the screen). What must not move on before the failure,
+    /// such as a poll, learns here that one is on its way.
+    Fn<void()> onFailAwaited;
 
     /// A request that a check stops before it is sent has failed, as far as its caller can tell: its failure and its
     /// end run, as those of a refused request would.
@@ -96,6 +103,7 @@ struct Outcome {
 template <class... Results>
 Outcome<Results...> withoutFailure(Outcome<Results...> outcome) {
     outcome.onFail = {};
+    outcome.onFailAwaited = {};
     return outcome;
 }
 
@@ -103,5 +111,5 @@ Outcome<Results...> withoutFailure(Outcome<Results...> outcome) {
 /// calls.
 template <class... Results>
 Outcome<> endsOf(const Outcome<Results...>& outcome) {
-    return {.onFail = outcome.onFail, .onEnd = outcome.onEnd};
+    return {.onFail = outcome.onFail, .onEnd = outcome.onEnd, .onFailAwaited = outcome.onFailAwaited};
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "engine/core/dataModules.hpp"
 #include "engine/core/digest.hpp"
 #include "engine/core/encoding.hpp"
@@ -29,6 +31,17 @@ constexpr auto query = "MobileUpgrade.GetVersion";
 constexpr auto table = "config/almanacCfg";
 constexpr auto archivePath = "/files/patches/mact_p1_2.zip";
 
+/// The archive with the size that its one entry declares, in its header and in the directory, set to `size`.
+std::string withDeclaredSize(std::string archive, std::uint32_t size) {
+    const auto setAfter = [&](std::string_view signature, std::size_t offset) {
+        const std::size_t at = archive.find(signature);
+        for (std::size_t byte = 0; byte < 4; ++byte) archive[at + offset + byte] = static_cast<char>(size >> 8 * byte);
+    };
+    setAfter("PK\x03\x04", 22);
+    setAfter("PK\x01\x02", 24);
+    return archive;
+}
+
 /// The check of an activity's module, made while the game runs.
 class PatchCheck : public testing::Test {
 protected:
@@ -43,6 +56,8 @@ protected:
                                        .errorListener = [this] { outcomes.push_back("failure"); }});
         game.wait(100);
     }
+
+    static files::Path documents() { return folders::root(Directory::documents); }
 
     static std::string lastError() {
         return sdkFunc::telemetryLog("HotfixFail").back().extProcedureData["errorInfo"].string();
@@ -282,16 +297,66 @@ TEST_F(PatchCheck, AQueueFetchesEachPathOnceAndInOrder) {
 
 TEST_F(PatchCheck, UnpackingMovesTheFilesIntoThePatchFolderAndKeepsAnArchiveThatFails) {
     const Model model("act", "");
-    files::write(folders::root(Directory::documents) / "patch.zip", zipArchive::pack({{"a/"}, {"a/b.png", "b"}}));
-    EXPECT_TRUE(model.releaseData());
+    const auto release = [&](const std::string& archive) {
+        files::write(documents() / "patch.zip", archive);
+        std::optional<bool> isReleased;
+        model.releaseData(
+            {.unZipCompeleteFunc = [&] { isReleased = true; }, .errorListener = [&] { isReleased = false; }});
+        EXPECT_FALSE(isReleased) << "before a frame";
+        game.waitUntil([&] { return isReleased.has_value(); });
+        return isReleased.value_or(false);
+    };
+    EXPECT_TRUE(release(zipArchive::pack({{"a/"}, {"a/b.png", "b"}})));
     EXPECT_EQ(fileHandle::readFile("patches/act/a/b.png"), "b");
     EXPECT_FALSE(fileHandle::isFileExist("patch.zip"));
     EXPECT_FALSE(fileHandle::isDirExist("unzipStaging"));
 
-    files::write(folders::root(Directory::documents) / "patch.zip", zipArchive::pack({{"c.png", "c"}, {"../d", "d"}}));
-    EXPECT_FALSE(model.releaseData());
+    EXPECT_FALSE(release(zipArchive::pack({{"c.png", "c"}, {"../d", "d"}})));
     EXPECT_TRUE(fileHandle::isFileExist("patch.zip"));
     EXPECT_FALSE(fileHandle::isFileExist("patches/act/c.png"));
+    EXPECT_FALSE(fileHandle::isDirExist("unzipStaging"));
+}
+
+// Each would have held the player for minutes, or filled hundreds of megabytes of memory and of the device.
+TEST_F(PatchCheck, AnArchiveBeyondItsBoundsIsRefusedAtOnceAndLeavesNothing) {
+    std::vector<zipArchive::Entry> empties;
+    for (int entry = 0; entry < 100'000; ++entry) empties.push_back({text::cat("res/", entry, ".png")});
+    const struct {
+        const char* name;
+        std::string archive;
+    } cases[] = {{"of one entry of 200 MB", zipArchive::pack({{"res/a.png", std::string(200 << 20, '\0')}})},
+                 {"of 100,000 empty entries", zipArchive::pack(empties)},
+                 {"whose entry unpacks beyond what it declares",
+                  withDeclaredSize(zipArchive::pack({{"res/a.png", std::string(100'000, 'a')}}), 1000)}};
+    const auto before = files::listFilesBelow(documents());
+    for (const auto& [name, archive] : cases) {
+        SCOPED_TRACE(name);
+        server::publishPatch(server.world(), "mact_p1", 2, archive);
+        const auto start = std::chrono::steady_clock::now();
+        check();
+        game.expect("网络连接失败。请稍后重试。", 500);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        game.tap("确定");
+        EXPECT_THAT(outcomes, ElementsAre("failure"));
+        EXPECT_EQ(lastError(), "[C]网络错误,非bug修复模块(解压失败)");
+        EXPECT_EQ(files::listFilesBelow(documents()), before);
+        EXPECT_FALSE(fileHandle::isDirExist("unzipStaging"));
+    }
+}
+
+// Some thousand files: the frames go on, and the player sees how far it has come.
+TEST_F(PatchCheck, ALargeUpdateUnpacksOverManyFramesAndShowsHowFarItHasCome) {
+    server::Patch patch{.modules = {{table, "[7]"}}};
+    for (int asset = 0; asset < 3000; ++asset) patch.assets[text::cat("assets/many/", asset, ".png")] = "p";
+    publish(patch);
+    check();
+    // The download has come whole by now: this is the unpacking's share.
+    game.expect("更新进度5");
+    EXPECT_THAT(outcomes, IsEmpty());
+    game.expectGone("更新进度");
+    EXPECT_THAT(outcomes, ElementsAre("success"));
+    EXPECT_EQ(dataModule(table)[0], 7);
+    EXPECT_THAT(assertsManager::getAssetsPath("assets/many/2999.png"), testing::StartsWith("patches/act/res/"));
 }
 
 TEST_F(PatchCheck, TheVerificationRequestCarriesTheDigestOfEachStoredModule) {
@@ -347,6 +412,24 @@ TEST(StartUpCheck, AnArchiveWithoutEndJustAboveTheFloorGivesWayToTheLoginAtTheDe
     game.expect("皇  朝", 6'000);
     EXPECT_NE(dataModule(table)[0], 7);
     EXPECT_EQ(sdkFunc::telemetryLog("HotfixFail").back().extProcedureData["errorInfo"], "[C]网络错误,bug修复模块");
+}
+
+// As for a failed download; and what an unpacking that a kill cut short left is gone at the next start.
+TEST(StartUpCheck, ARefusedArchiveGivesWayToTheLoginAndLeavesNothing) {
+    Client game = Client::atLogin();
+    TestServer& server = game.server();
+    const files::Path documents = folders::root(Directory::documents);
+    files::write(documents / "unzipStaging/scripts/part", "left by a kill");
+    server::publishPatch(server.world(), server::startUpPatchName, 3,
+                         zipArchive::pack({{"res/a.png", std::string(200 << 20, '\0')}}));
+    const auto before = files::listFilesBelow(documents);
+    game.relaunch();
+    game.expect("皇  朝");
+    EXPECT_EQ(sdkFunc::telemetryLog("HotfixFail").back().extProcedureData["errorInfo"], "[C]网络错误,bug修复模块");
+    std::vector<std::string> left = before;
+    std::erase(left, "unzipStaging/scripts/part");
+    EXPECT_EQ(files::listFilesBelow(documents), left);
+    EXPECT_EQ(fileHandle::readFile("patches/versions.json"), "{}");
 }
 
 TEST(PatchCiphers, TheSimulatorUsesTheKeysOfTheSettings) {

@@ -425,8 +425,8 @@ TEST(StandInCalendar, TheCalendarsRowsAgreeWithTheActivitiesOwnReplies) {
 
 // Each tripod is fought on its day of the contest's week, the week that the calendar's bar shows: on a map of any day
 // of that week every tripod's date lies in the bar, one that has ended had its day before today, one that runs has it
-// today, may be signed up for and lies open unless a rival holds it, and one to come after; the hub names those that
-// run.
+// today, may be signed up for by all but a tripod's master and lies open unless a rival holds it, and one to come
+// after; the hub names those that run.
 TEST(StandInCalendar, TheTripodsStatesFollowTheirDaysInTheContestsWeek) {
     Sandbox box;
     for (Count runDay = 20'451; runDay <= 20'457; ++runDay) {  // Monday 2025-12-29 to Sunday 2026-01-04
@@ -460,7 +460,9 @@ TEST(StandInCalendar, TheTripodsStatesFollowTheirDaysInTheContestsWeek) {
         if (notOpen != 0) {
             EXPECT_EQ(signUp(notOpen), 0) << "tripod " << notOpen << " is not open on " << runDay;
         }
-        EXPECT_EQ(signUp(toSignUp), 1) << "tripod " << toSignUp << " runs on " << runDay;
+        // A tripod's master signs up for no other.
+        const bool isMaster = run.body(session, "Throne.EnterSignup")["isWinTheThrone"] == 1;
+        EXPECT_EQ(signUp(toSignUp), isMaster ? 0 : 1) << "tripod " << toSignUp << " runs on " << runDay;
     }
 }
 

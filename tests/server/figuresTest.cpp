@@ -14,6 +14,7 @@
 #include "server/lunarDate.hpp"
 #include "server/me.hpp"
 #include "server/periods.hpp"
+#include "server/purse.hpp"
 #include "support/sandbox.hpp"
 #include "support/testServer.hpp"
 
@@ -185,6 +186,45 @@ TEST_F(Figures, TheBoardGamesRoundLiesOnTheCalendar) {
         }
     }
     EXPECT_EQ((round.begin - calendar::origin) % calendar::day, 0) << "a round begins at midnight";
+}
+
+// The board opens its throws while its round runs and closes them on its day of claims, when its rank awards are
+// claimed; the daily die comes only on a day of throws, and one new to the board holds no die but that one.
+TEST_F(Figures, TheBoardGameThrowsWhileItsRoundRunsAndPaysItsRanksOnItsDayOfClaims) {
+    const Period round = calendar::roundOf(calendar::boardGame, inZone(2026, 1, 1));
+    const Json newcomer = body("newPlayer", "Checkerboard.Enter");
+    EXPECT_EQ(newcomer["isOpen"], 1);
+    EXPECT_EQ(newcomer["diceCount"], 1) << "the day's die alone";
+    EXPECT_EQ(newcomer["isGet"], 1);
+    EXPECT_EQ(body("newPlayer", "Checkerboard.PersonalRank")["isGet"], -1) << "nothing to claim while it runs";
+    EXPECT_EQ(reply("newPlayer", "Checkerboard.ReceiveRankRewards")["Message"], "尚未开始领奖");
+    body("newPlayer", "Checkerboard.ThrowDice");
+    const Count place = body("newPlayer", "Checkerboard.PersonalRank")["myRank"].count();
+    ASSERT_GT(place, 0) << "his throw put him on the board";
+
+    setClock(round.end + calendar::hour);
+    for (const char* mark : marks) {
+        const Json claims = body(mark, "Checkerboard.Enter");
+        EXPECT_EQ(claims["isOpen"], -1) << mark;
+        EXPECT_EQ(claims["isGet"], 0) << mark << ": no die on the day of claims";
+        EXPECT_EQ(reply(mark, "Checkerboard.ThrowDice")["Message"], "活动已结束") << mark;
+    }
+    EXPECT_EQ(body("newPlayer", "Checkerboard.PersonalRank")["myRank"], place);
+    EXPECT_EQ(body("newPlayer", "Checkerboard.PersonalRank")["isGet"], 0);
+    EXPECT_EQ(body("established", "Checkerboard.PersonalRank")["isGet"], -1) << "he never threw this round";
+    EXPECT_EQ(reply("established", "Checkerboard.ReceiveRankRewards")["Message"], "未获得排名奖励");
+    const Json rows = body("newPlayer", "Checkerboard.PersonalRank")["rewards"];
+    EXPECT_EQ(body("newPlayer", "Checkerboard.ReceiveRankRewards"), bandOf(rows, place)["award"]);
+    EXPECT_EQ(body("newPlayer", "Checkerboard.PersonalRank")["isGet"], 1);
+    EXPECT_EQ(reply("newPlayer", "Checkerboard.ReceiveRankRewards")["Message"], "奖励已领取");
+
+    // The next round begins him afresh, with the day's die.
+    setClock(round.end + calendar::boardGame.claims + calendar::hour);
+    const Json next = body("newPlayer", "Checkerboard.Enter");
+    EXPECT_EQ(next["isOpen"], 1);
+    EXPECT_EQ(next["diceCount"], 1);
+    EXPECT_EQ(next["point"], 0);
+    EXPECT_EQ(body("newPlayer", "Checkerboard.PersonalRank")["myRank"], 0);
 }
 
 TEST(LunarDate, KnownDaysOfTheLunarCalendar) {

@@ -20,10 +20,8 @@ namespace {
 /// The commands that may give one who has done nothing, and why.
 const std::vector<std::pair<std::set<std::string>, std::string>> allowedGivers = {
     {{"Old.DrawVersionsUpdateReward"}, "every player who has updated to the newest version claims its gift once"},
-    {{"PushPackage.GetSharePackage"}, "the lucky pack that chat shares is opened once by each player"},
     {{"AnnivLike.Award"}, "the likes are counted for the whole server: each player claims every tier they reach"},
     {{"Checkerboard.OneKeyAchievementReward"}, "a server-wide level that the server has reached pays each player once"},
-    {{"Checkerboard.ThrowDice"}, "a throw spends one of his dice, and the cell it lands on pays"},
     {{"Iap.Pay"}, "he pays money for the diamonds"},
     {{"hanlin.GetAchievement"}, "the 20,000 silver that he holds reach the first tier of the achievement of silver"},
     {{"ImperialEdict.JoinFeast"},

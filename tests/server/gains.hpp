@@ -44,7 +44,7 @@ inline const std::vector<std::pair<std::string, Json>> requests = {
     {"Iap.Pay", {{"productId", "silk.money"}, {"price", 2}}},
     {"SilkRoad.AwardPackage", {{"productId", "silk.money"}}},
     {"Throne.AchieveExchange", {{"id", 101}}},
-    {"Throne.Explore", {{"areaType", 1}}},
+    {"Throne.Explore", {{"tripodId", 5}, {"areaType", 1}}},
     {"Throne.RegionAward", {{"tripodId", 1}}},
     {"Throne.RegionExchange", {{"getType", 1}, {"tripodId", 1}}},
     {"Throne.BuyPackage", {{"id", 1}, {"buyCount", 1}}},
@@ -87,6 +87,8 @@ inline const std::set<std::pair<std::string, std::string>> shownOnly = {
     {"Checkerboard.GetAllNotices", "/Body/rare/award"},
     // What the avatar challenge's offer holds, which buying it pays.
     {"sprint.EnterRank", "/Body/avatarChallenge/buyCfg/rewards"},
+    // What a pack shared in chat holds, which buying it pays.
+    {"PushPackage.GetSharePackage", "/Body/awardList"},
     // A task's emblem; its claim gives the pass's experience.
     {"Boisterous.Complete", "/Body/task/award"},
     // What unlocking the collector's track pays.

@@ -142,7 +142,7 @@ const std::vector<Json> scoring = {
     {{"cmd", "Desert.ExploreArabStage"}},
     {{"cmd", "Desert.TurnArabSquare"}, {"pos", {3, 5}}},
     {{"cmd", "Desert.TurnArabSquare"}, {"pos", {3, 4}}},
-    {{"cmd", "Throne.Explore"}, {"areaType", 1}},
+    {{"cmd", "Throne.Explore"}, {"tripodId", 5}, {"areaType", 1}},
 };
 
 /// The world in which both emperors reign, each logged in by his mark.
@@ -869,39 +869,41 @@ TEST(OneWorld, ABossKilledByOneEmperorIsDeadForTheOtherAndItsDamageListHoldsItsB
     EXPECT_FALSE(rank["crossBossData"]["isMyBoss"].isTruthy());
 }
 
-// A tripod's fight is one of the world's: the tripod that the established emperor occupies is occupied for the new
-// one too, who may only attack it, and its occupation list ranks the occupier by the time that he has held it,
-// whoever asks; the new emperor, who held nothing, is on no list.
+// A tripod's fight is one of the world's: the tripod that the new emperor occupies is occupied for the established one
+// too, who may only attack it, and its occupation list ranks the occupier by the time that he has held it, whoever
+// asks; the established emperor, who held nothing there, is on no list. He masters the master's tripod, and takes no
+// other.
 TEST(OneWorld, ATripodOccupiedByOneEmperorIsHisForTheOther) {
     Sandbox box;
     Reign run;
     World& world = run.world;
     const auto play = [&](const char* mark, Json request) { return run.play(mark, request.set("tripodId", 5)); };
-    const Me occupier = meOf(world.players["established"]);
-    ASSERT_EQ(play("newPlayer", {{"cmd", "Throne.GetRegionState"}})["Body"]["state"], 1) << "it lies open today";
+    const Me occupier = meOf(world.players["newPlayer"]);
+    ASSERT_EQ(play("established", {{"cmd", "Throne.GetRegionState"}})["Body"]["state"], 1) << "it lies open today";
     world.clockOffset += 30;
-    ASSERT_EQ(play("established", {{"cmd", "Throne.Occupy"}})["Stat"], Stat::success);
-    EXPECT_EQ(play("newPlayer", {{"cmd", "Throne.Occupy"}})["Stat"], Stat::refused) << "it is taken";
+    ASSERT_EQ(play("newPlayer", {{"cmd", "Throne.Occupy"}})["Stat"], Stat::success);
+    for (const char* cmd : {"Throne.Occupy", "Throne.OneKeyDispatch"})
+        EXPECT_EQ(play("established", {{"cmd", cmd}})["Message"], "已成为鼎主，无法夺鼎") << cmd;
     world.clockOffset += 10;
 
-    const Json seen = play("newPlayer", {{"cmd", "Throne.EnterPVP"}})["Body"];
+    const Json seen = play("established", {{"cmd", "Throne.EnterPVP"}})["Body"];
     EXPECT_EQ(seen["occupyState"], 2);
     EXPECT_EQ(seen["occupyInfo"]["name"], occupier.name);
     EXPECT_EQ(seen["myState"], 1) << "he attacks it";
-    EXPECT_EQ(play("newPlayer", {{"cmd", "Throne.GetRegionState"}})["Body"]["state"], 2);
-    EXPECT_EQ(play("established", {{"cmd", "Throne.EnterPVP"}})["Body"]["myState"], 2) << "he defends it";
-    for (const Json& row : play("newPlayer", {{"cmd", "Throne.EnterMap"}})["Body"]["tripodList"]) {
+    EXPECT_EQ(play("established", {{"cmd", "Throne.GetRegionState"}})["Body"]["state"], 2);
+    EXPECT_EQ(play("newPlayer", {{"cmd", "Throne.EnterPVP"}})["Body"]["myState"], 2) << "he defends it";
+    for (const Json& row : play("established", {{"cmd", "Throne.EnterMap"}})["Body"]["tripodList"]) {
         if (row["tripodId"] == 5) {
             EXPECT_EQ(row["occupyInfo"]["name"], occupier.name) << "the map names who holds it";
         }
     }
 
     std::vector<Json> lists;
-    for (const char* mark : {"newPlayer", "established"}) {
+    for (const char* mark : {"established", "newPlayer"}) {
         const Json rank = play(mark, {{"cmd", "Throne.EnterRegionRank"}})["Body"];
         Count held = 0;
         for (const Json& row : rank["rankList"]) {
-            EXPECT_NE(row["name"], meOf(world.players["newPlayer"]).name) << mark;
+            EXPECT_NE(row["name"], meOf(world.players["established"]).name) << mark;
             if (row["name"] == occupier.name) held = row["occupyTime"].count();
         }
         EXPECT_EQ(held, 10) << mark;
@@ -909,38 +911,41 @@ TEST(OneWorld, ATripodOccupiedByOneEmperorIsHisForTheOther) {
     }
     EXPECT_EQ(lists[0], lists[1]);
 
-    // The next day the tripod's day is over: whoever opens it then, what the established emperor held there stays
+    // The next day the tripod's day is over: whoever opens it then, what the new emperor held there stays
     // his, to be ranked and rewarded for. Tripod 3, fought that day, lies open all the same though it was looked at
     // the day before.
-    const auto atThree = [&](const char* cmd) { return run.body("newPlayer", {{"cmd", cmd}, {"tripodId", 3}}); };
+    const auto atThree = [&](const char* cmd) { return run.body("established", {{"cmd", cmd}, {"tripodId", 3}}); };
     atThree("Throne.EnterPVP");
     world.clockOffset += 86'400;
     EXPECT_EQ(atThree("Throne.GetRegionState")["state"], 1);
-    play("newPlayer", {{"cmd", "Throne.EnterPVP"}});
-    const Json rank = play("established", {{"cmd", "Throne.EnterRegionRank"}})["Body"];
+    play("established", {{"cmd", "Throne.EnterPVP"}});
+    const Json rank = play("newPlayer", {{"cmd", "Throne.EnterRegionRank"}})["Body"];
     EXPECT_GT(rank["myOccupyTime"].count(), 10);
     EXPECT_GT(rank["myRank"].count(), 0);
-    for (const Json& row : play("established", {{"cmd", "Throne.EnterReward"}})["Body"]["damageReward"]) {
+    for (const Json& row : play("newPlayer", {{"cmd", "Throne.EnterReward"}})["Body"]["damageReward"]) {
         if (row["tripodId"] == 5) {
             EXPECT_EQ(row["state"], 0) << "its reward waits for him";
             EXPECT_EQ(row["myOccupyTime"], rank["myOccupyTime"]);
         }
     }
     // Whoever held it when its fight was settled is its master, whom the map names.
-    const Json master = play("newPlayer", {{"cmd", "Throne.EnterPVP"}})["Body"]["occupyInfo"]["name"];
-    for (const Json& row : play("newPlayer", {{"cmd", "Throne.EnterMap"}})["Body"]["tripodList"]) {
+    const Json master = play("established", {{"cmd", "Throne.EnterPVP"}})["Body"]["occupyInfo"]["name"];
+    for (const Json& row : play("established", {{"cmd", "Throne.EnterMap"}})["Body"]["tripodList"]) {
         if (row["tripodId"] == 5) {
             EXPECT_EQ(row["name"], master);
         }
     }
+    // One who masters a tripod of the map is told so when he would sign up.
     for (const char* mark : {"established", "newPlayer"}) {
-        const bool isHis = master == meOf(world.players[mark]).name;
-        EXPECT_EQ(play(mark, {{"cmd", "Throne.EnterSignup"}})["Body"]["isWinTheThrone"], isHis ? 1 : 0) << mark;
+        bool isMaster = false;
+        for (const Json& row : play(mark, {{"cmd", "Throne.EnterMap"}})["Body"]["tripodList"])
+            isMaster = isMaster || row["name"] == meOf(world.players[mark]).name;
+        EXPECT_EQ(play(mark, {{"cmd", "Throne.EnterSignup"}})["Body"]["isWinTheThrone"], isMaster ? 1 : 0) << mark;
     }
 }
 
-// The week's final is one of the world's. The established emperor, who held a tripod this week, holds his seat in it
-// for both, while the new one, who held none, watches it; both see it on one clock and to one end, and its ranking
+// The week's final is one of the world's. The established emperor, who mastered a tripod this week, holds its seat in
+// it for both, while the new one, who held none, watches it; both see it on one clock and to one end, and its ranking
 // and the contest's total reward tell of that one final. On the Monday of the next week no tripod has a master yet,
 // and the final is closed.
 TEST(OneWorld, BothEmperorsSeeOneFinalAndItsRankingHoldsWhoFoughtIt) {
@@ -986,7 +991,9 @@ TEST(OneWorld, BothEmperorsSeeOneFinalAndItsRankingHoldsWhoFoughtIt) {
     for (const char* mark : {"newPlayer", "established"}) {
         SCOPED_TRACE(mark);
         const Json list = play(mark, "Throne.EnterRank")["rankList"];
-        EXPECT_EQ(list.size(), 8u) << "one row for each holder of the final";
+        Count seats = 0;
+        for (const Json& row : fought["mapInfo"]) seats += row["roleInfo"].has("name") ? 1 : 0;
+        EXPECT_EQ(Count(list.size()), seats) << "one row for each holder of the final";
         rankings.push_back(list);
     }
     EXPECT_EQ(rankings[0], rankings[1]);

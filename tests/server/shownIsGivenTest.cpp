@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "engine/core/text.hpp"
 #include "server/dispatch.hpp"
 #include "server/me.hpp"
 #include "support/sandbox.hpp"
@@ -52,7 +53,17 @@ TEST_F(Shown, AFairylandPackGivesWhatItShows) {
     FAIL() << "no diamond pack";
 }
 
+// A year's award poster is one in both halls, the running year's too, and its claim gives what it shows.
 TEST_F(Shown, AYearsClaimGivesWhatItsPosterShows) {
+    std::map<std::string, Json> posters;
+    for (const Json& year : body("Annual.Enter")["tabList"]) posters[year["year"].string()] = year["displayList"];
+    const Json newer = body("Annual.EnterNew")["tabList"];
+    ASSERT_EQ(newer.size(), posters.size());
+    for (const Json& year : newer) {
+        const std::string name = text::cat(year["year"].count());
+        EXPECT_FALSE(year["displayList"].empty()) << name;
+        EXPECT_EQ(year["displayList"], posters[name]) << name;
+    }
     Json shown = Json::array();
     for (const Json& year : body("Annual.Enter")["tabList"]) {
         if (year["year"].string() != "2024") continue;

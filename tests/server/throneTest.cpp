@@ -199,7 +199,7 @@ TEST(Throne, ItsScreensTellOneDayOneSetOfServersAndOneFinal) {
 
     // Once tripod 5 is taken, its explorers are told so.
     run.world.clockOffset += 30;
-    ASSERT_EQ(run.play("established", {{"cmd", "Throne.Occupy"}, {"tripodId", 5}})["Stat"], Stat::success);
+    ASSERT_EQ(run.play("newPlayer", {{"cmd", "Throne.Occupy"}, {"tripodId", 5}})["Stat"], Stat::success);
     const Json taken = run.body("newPlayer", "Throne.PVERefresh", {{"tripodId", 5}});
     EXPECT_EQ(taken["tripodState"], 2);
 
@@ -236,8 +236,8 @@ TEST(Throne, ItsScreensTellOneDayOneSetOfServersAndOneFinal) {
 TEST(Throne, TheFinalsDamageCountsForTheDayOnWhichItWasFought) {
     Sandbox box;
     Contest run;
-    run.world.clockOffset += 5 * calendar::day;  // the Tuesday of the next week, its second day
-    ASSERT_EQ(run.body("established", "Throne.EnterFinal")["isAudience"], 0) << "he held the master's tripod";
+    run.world.clockOffset += 6 * calendar::day;  // the Wednesday of the next week, its third day
+    ASSERT_EQ(run.body("established", "Throne.EnterFinal")["isAudience"], 0) << "he masters the master's tripod";
     run.world.clockOffset += 22;
     const Json skill = {{"skillStyle", 1}, {"roundIndex", 1}, {"multiples", 1}};
     ASSERT_EQ(run.play("established", Json(skill).set("cmd", "Throne.UseSkill"))["Stat"], Stat::success);
@@ -255,12 +255,12 @@ TEST(Throne, TheFinalsDamageCountsForTheDayOnWhichItWasFought) {
 
     std::map<Count, Count> reached;
     const Json goals = run.body("established", "Throne.AchieveResponse")["damageAchievement"];
-    EXPECT_EQ(goals["curDay"], 2);
+    EXPECT_EQ(goals["curDay"], 3);
     for (const Json& day : goals["dayList"])
         for (const Json& goal : day["list"]) reached[goal["id"].count()] = goal["curValue"].count();
-    EXPECT_EQ(reached.at(201), dealt);
+    EXPECT_EQ(reached.at(301), dealt);
     EXPECT_EQ(reached.at(101), 0);
-    EXPECT_EQ(reached.at(301), 0);
+    EXPECT_EQ(reached.at(201), 0);
     const Json watcher = run.body("newPlayer", "Throne.AchieveResponse")["damageAchievement"];
     for (const Json& day : watcher["dayList"])
         for (const Json& goal : day["list"]) EXPECT_EQ(goal["curValue"], 0) << "he only watched";
@@ -271,7 +271,7 @@ TEST(Throne, TheFinalsDamageCountsForTheDayOnWhichItWasFought) {
 TEST(Throne, ItsTotalRewardWaitsForTheFinalsPlace) {
     Sandbox box;
     Contest run;
-    run.world.clockOffset += 5 * calendar::day;  // the Tuesday of the next week, once its first tripod has a master
+    run.world.clockOffset += 6 * calendar::day;  // the Wednesday of the next week, once two tripods have masters
     const auto claimTotal = [&] {
         Json given = Json::array();
         const Json reply = run.play("established", {{"cmd", "Throne.RegionExchange"}, {"getType", 2}}, &given);
@@ -370,17 +370,17 @@ TEST(Throne, ItsSundaysRewardsCanBeClaimedTheNextDay) {
     Sandbox box;
     Contest run;
     run.world.clockOffset += 3 * calendar::day;  // noon of the Sunday
-    run.body("established", "Throne.EnterMap");
+    run.body("newPlayer", "Throne.EnterMap");
     run.world.clockOffset += 30;
-    ASSERT_EQ(run.play("established", {{"cmd", "Throne.Occupy"}, {"tripodId", 9}})["Stat"], Stat::success);
+    ASSERT_EQ(run.play("newPlayer", {{"cmd", "Throne.Occupy"}, {"tripodId", 9}})["Stat"], Stat::success);
     run.world.clockOffset += 11 * calendar::hour + 50 * 60;  // 23:50, the tripod long settled
-    ASSERT_EQ(run.body("established", "Throne.EnterFinal")["isAudience"], 0);
+    ASSERT_EQ(run.body("established", "Throne.EnterFinal")["isAudience"], 0) << "he masters the master's tripod";
 
     run.world.clockOffset += 40 * 60;  // half past midnight on the Monday, the final fought out
     const Count mondayEnd = calendar::dayStart(run.world.now()) + calendar::day;
-    run.body("established", "Throne.EnterPVP", {{"tripodId", 9}});  // a look at the tripod of the coming Sunday
-    EXPECT_EQ(run.body("established", "Throne.Enter")["isShowPoint"], 1);
-    const Json page = run.body("established", "Throne.EnterReward");
+    run.body("newPlayer", "Throne.EnterPVP", {{"tripodId", 9}});  // a look at the tripod of the coming Sunday
+    EXPECT_EQ(run.body("newPlayer", "Throne.Enter")["isShowPoint"], 1);
+    const Json page = run.body("newPlayer", "Throne.EnterReward");
     EXPECT_EQ(run.endOf(page["cdTime"]), mondayEnd);
     const Json tripod9 = page["damageReward"][8];
     ASSERT_EQ(tripod9["tripodId"], 9);
@@ -392,7 +392,7 @@ TEST(Throne, ItsSundaysRewardsCanBeClaimedTheNextDay) {
     EXPECT_GE(page["totalReward"]["myRank"].count(), 1);
     const auto claim = [&](Json fields) {
         Json given = Json::array();
-        const Json reply = run.play("established", fields.set("cmd", "Throne.RegionExchange"), &given);
+        const Json reply = run.play("newPlayer", fields.set("cmd", "Throne.RegionExchange"), &given);
         return std::pair(reply["Stat"].integer(), given);
     };
     for (const Json& fields : {Json{{"tripodId", 9}, {"getType", 1}}, Json{{"getType", 2}}}) {
@@ -401,15 +401,68 @@ TEST(Throne, ItsSundaysRewardsCanBeClaimedTheNextDay) {
         EXPECT_FALSE(given.empty()) << fields.dump();
         EXPECT_EQ(claim(fields).first, Stat::refused) << "claimed once: " << fields.dump();
     }
-    const Json claimedPage = run.body("established", "Throne.EnterReward");
+    const Json claimedPage = run.body("newPlayer", "Throne.EnterReward");
     EXPECT_EQ(claimedPage["damageReward"][8]["state"], 1);
     EXPECT_EQ(claimedPage["totalReward"]["state"], 1);
-    EXPECT_EQ(run.body("newPlayer", "Throne.EnterReward")["damageReward"][8]["state"], -1) << "he held it not";
+    EXPECT_EQ(run.body("established", "Throne.EnterReward")["damageReward"][8]["state"], -1) << "he held it not";
 
     run.world.clockOffset += calendar::day;  // the Tuesday: the new week's rewards
-    const Json tuesday = run.body("established", "Throne.EnterReward");
+    const Json tuesday = run.body("newPlayer", "Throne.EnterReward");
     EXPECT_EQ(tuesday["damageReward"][8]["state"], -1);
     EXPECT_EQ(tuesday["damageReward"][8]["myOccupyTime"], 0);
     EXPECT_EQ(tuesday["totalReward"]["state"], -1);
     EXPECT_EQ(claim({{"tripodId", 9}, {"getType", 1}}).first, Stat::refused);
+}
+
+// On the week's last day each seat of the final holds the master whom the map names at its tripod, a tripod still
+// fought stands empty, and one who masters none watches. Each tripod's occupation ranking has its master first, and a
+// name is one emperor of one server: every screen gives it the same server, and it masters one tripod at most.
+TEST(Throne, OnTheWeeksLastDayTheFinalSeatsTheMapsMasters) {
+    Sandbox box;
+    Contest run;
+    // The new emperor takes tripod 5 on the Thursday, and the fight for it goes on to its end.
+    run.body("newPlayer", "Throne.GetRegionState", {{"tripodId", 5}});
+    run.world.clockOffset += 30;
+    ASSERT_EQ(run.play("newPlayer", {{"cmd", "Throne.Occupy"}, {"tripodId", 5}})["Stat"], Stat::success);
+    run.world.clockOffset += 3 * calendar::day;  // the Sunday
+    std::map<std::string, Count> servers;
+    std::map<std::string, int> mastered;
+    const auto sameServer = [&](const Json& name, const Json& areaId) {
+        const auto [known, isNew] = servers.emplace(name.string(), areaId.count());
+        EXPECT_EQ(known->second, areaId.count()) << name.string() << " on two servers";
+    };
+    std::map<Count, std::string> masters;
+    for (const Json& tripod : run.body("established", "Throne.EnterMap")["tripodList"]) {
+        const Count id = tripod["tripodId"].count();
+        if (tripod["state"] != 3) {
+            EXPECT_FALSE(tripod.has("name")) << "tripod " << id << " is still to be won";
+            continue;
+        }
+        ASSERT_TRUE(tripod.has("name")) << "tripod " << id;
+        masters[id] = tripod["name"].string();
+        sameServer(tripod["name"], tripod["areaId"]);
+        EXPECT_EQ(++mastered[tripod["name"].string()], 1) << tripod["name"].string() << " masters two tripods";
+        const Json occupiers = run.body("newPlayer", "Throne.EnterRegionRank", {{"tripodId", id}})["rankList"];
+        ASSERT_FALSE(occupiers.empty()) << "tripod " << id;
+        EXPECT_EQ(occupiers[0]["name"], tripod["name"]) << "tripod " << id << "'s occupiers";
+        for (const Json& row : occupiers) sameServer(row["name"], row["areaId"]);
+    }
+    EXPECT_EQ(masters.size(), 8u) << "every tripod but Sunday's has its master";
+    EXPECT_EQ(masters.at(1), meOf(run.world.players["established"]).name) << "he reigned on its day";
+
+    const Json final = run.body("newPlayer", "Throne.EnterFinal");
+    for (const Json& seat : final["mapInfo"]) {
+        const Count id = seat["tripodId"].count();
+        if (masters.contains(id)) {
+            EXPECT_EQ(seat["roleInfo"]["name"], masters.at(id)) << "seat " << id;
+        } else {
+            EXPECT_TRUE(seat["roleInfo"].empty()) << "seat " << id << " waits for its master";
+        }
+    }
+    const bool mastersAny = std::ranges::find(masters, meOf(run.world.players["newPlayer"]).name,
+                                              &std::pair<const Count, std::string>::second) != masters.end();
+    EXPECT_EQ(final["isAudience"], mastersAny ? 0 : 1);
+    run.world.clockOffset += 600;
+    for (const Json& row : run.body("newPlayer", "Throne.EnterRank")["rankList"])
+        sameServer(row["name"], row["areaId"]);
 }

@@ -114,7 +114,15 @@ std::vector<Kind> kinds() {
          }},
         {"taken picture", inDocuments(portrait),
          [](Client&, Count) { display::saveScreenshot(inDocuments(portrait).string()); }},
-        {"patch staging", inDocuments(staging), [](Client&, Count) { fileHandle::unZipData({.fileName = archive}); }},
+        {"patch staging", inDocuments(staging),
+         [](Client& game, Count) {
+             const Lifetime owner;
+             bool isDone = false;
+             fileHandle::unZipData(owner, {.fileName = archive,
+                                           .funcCallBack = [&](const fileHandle::Unpacked&) { isDone = true; },
+                                           .errorListener = [&] { isDone = true; }});
+             game.waitUntil([&] { return isDone; }, longestDownload);
+         }},
         {"error log", inDocuments(errorLog),
          [](Client&, Count round) {
              if (round > 0) loop::protect([round] { throw std::runtime_error(text::cat("round ", round)); });
@@ -191,8 +199,7 @@ void expectWhole(const std::string& killedWhileSaving) {
     EXPECT_EQ(newPatch::getLocalSaveVerInfo()["ballast"].string().size(), ballastSize);
     EXPECT_EQ(files::read(inDocuments(picture)), pictureBytes());
     EXPECT_TRUE(Bitmap::load(inDocuments(portrait).string()).has_value());
-    for (const std::string& entry : files::listFilesBelow(inDocuments(staging)))
-        EXPECT_EQ(files::read(inDocuments(staging) / entry).value_or("").size(), ballastSize) << entry;
+    EXPECT_FALSE(files::isFolder(inDocuments(staging))) << "an unpacking cut short is cleared at the start";
     for (const std::string& file : files::listFilesBelow(folders::root(Directory::documents))) {
         if (!file.ends_with(".json") && file != errorLog) continue;
         EXPECT_TRUE(Json::parse(files::read(inDocuments(file)).value_or("")).has_value()) << file;

@@ -81,13 +81,12 @@ const std::vector<Walk>& walks() {
          join({toTripodMap, toFinalBattle,
                std::array<std::string_view, 5>{"wait 1000", "tap btn_close7", "wait 22000", "tap btn_war_report",
                                                "wait 1000"}})},
-        // A tripod is signed up for before it can be explored, and a player signs up for one tripod a day: the next
-        // day 青州 is fought, and lies free.
+        // A tripod is signed up for before it can be explored, and not by a tripod's master: the established emperor
+        // masters 冀州 from its Monday on, so he signs up on the next Monday, when 冀州 is fought again and lies free.
         {"scenes.championChinaNew1.pve.scene", SCENE_NEW_CHAMPION_CHINA,
-         join({std::array<std::string_view, 3>{"away 86400000", "login again", "open"}, toTripodMap,
-               std::array<std::string_view, 8>{"drag 500 700 150 700", "wait 800", "near champion_china/ding|青州",
-                                               "wait 800", "nth 报 名|2", "wait 800", "near champion_china/ding|青州",
-                                               "wait 1000"}})},
+         join({std::array<std::string_view, 3>{"away 345600000", "login again", "open"}, toTripodMap,
+               std::array<std::string_view, 6>{"near champion_china/ding|冀州", "wait 800", "nth 报 名|2", "wait 800",
+                                               "near champion_china/ding|冀州", "wait 1000"}})},
         {"scenes.chess_new.history.scene",
          SCENE_CHESS,
          // The first visit of a day grants a die and tours the boards before the die can be thrown.

@@ -234,6 +234,7 @@ std::vector<Road> ownRoads() {
          .arrange =
              [](Client& game) {
                  game.setSwitch("optimize8_3", 1);
+                 mastersNoTripod(game);
                  narrowedTripodMap(game);
              },
          .ready =
@@ -390,6 +391,8 @@ void walk(Client& game, const Road& road, const std::vector<Road>& roads) {
 }
 
 }
+
+void mastersNoTripod(Client& game) { game.server().player().set("daysPlayed", 0); }
 
 std::vector<Road> roadsToEveryScreen() {
     std::vector<Road> roads = ownRoads();

@@ -20,6 +20,10 @@ struct Road {
     bool endsItself = false;
 };
 
+/// The player did not reign on the day of the contest's first tripod: he masters no tripod this week, and may sign up
+/// for one.
+void mastersNoTripod(Client& game);
+
 /// One for every path of `screenPaths()`, in that order; throws for a path without one.
 std::vector<Road> roadsToEveryScreen();
 

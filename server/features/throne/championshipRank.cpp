@@ -5,21 +5,26 @@
 namespace server::throne {
 namespace {
 
-/// How long the occupier at that place of every tripod's ranking held it.
-Count occupiedAt(int rank) { return 7200 - 600 * rank; }
-constexpr int occupiersRanked = 8;
+/// How long the tripod's rivals held it on a day that the world did not see, its holder first: less than an emperor
+/// held the master's tripod on the day on which he reigned, so that its master heads its ranking.
+constexpr Count unseenHolds[rivalsPerTripod] = {4800, 3000, 1800};
 
 }
 
 Ranking occupiers(Call& call, int tripodId) { return occupiers(call, tripodId, contestWeek(call).begin); }
 
+/// The tripod's own rivals, by how long they held it in its fight of that day, or as the day went where the world did
+/// not see it; nobody before its day.
 Ranking occupiers(Call& call, int tripodId, Count week) {
     contest(call);
     Json others = Json::array();
-    for (int rank = 1; rank <= occupiersRanked; ++rank) {
-        others.push({{"name", rivalNames[(rank + tripodId) % 8]},
-                     {"areaId", 1 + (rank + tripodId) % 3},
-                     {"score", occupiedAt(rank)}});
+    const Json* fight = seenFight(call, tripodId, week);
+    if (fight || tripodState(call, tripodId, week) == ended) {
+        for (int turn = 0; turn < rivalsPerTripod; ++turn) {
+            const Rival& rival = rivals[(tripodId - 1) * rivalsPerTripod + turn];
+            const Count held = fight ? heldIn(call, *fight, rival.id) : unseenHolds[turn];
+            if (held > 0) others.push({{"name", rival.name}, {"areaId", rival.areaId}, {"score", held}});
+        }
     }
     return rankWorld(call, others, [&call, tripodId, week](const Emperor& one) {
         return Json{{"name", one.me.name},

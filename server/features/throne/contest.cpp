@@ -59,13 +59,18 @@ bool hasMaster(const Call& call) {
 /// Whether the sender is the master of a tripod of this week: a master signs up for no other.
 bool isMaster(Call& call) {
     for (int id = 1; id <= tripodCount; ++id)
-        if (settledMasterOf(call, id) == std::to_string(me(call).userId)) return true;
+        if (masterOf(call, id) == myUserId(call)) return true;
     return false;
 }
 
 std::string myUserId(Call& call) { return std::to_string(me(call).userId); }
 
-bool isRival(const std::string& userId) { return std::ranges::find(rivalIds, userId) != std::end(rivalIds); }
+const Rival* rivalOf(const std::string& userId) {
+    const auto found = std::ranges::find(rivals, userId, &Rival::id);
+    return found == std::end(rivals) ? nullptr : &*found;
+}
+
+bool isRival(const std::string& userId) { return rivalOf(userId) != nullptr; }
 
 /// The emperor of that id who plays here, as he names himself; none for a rival.
 std::optional<Me> emperorOf(Call& call, const std::string& userId) {
@@ -77,10 +82,15 @@ std::optional<Me> emperorOf(Call& call, const std::string& userId) {
 }
 
 std::string nameOf(Call& call, const std::string& userId) {
-    if (const std::optional<Me> one = emperorOf(call, userId)) return one->name;
-    for (int i = 0; i < 8; ++i)
-        if (userId == rivalIds[i]) return rivalNames[i];
-    return {};
+    const std::optional<Looks> looks = looksOf(call, userId);
+    return looks ? looks->name : std::string();
+}
+
+std::optional<Looks> looksOf(Call& call, const std::string& userId) {
+    if (const std::optional<Me> one = emperorOf(call, userId))
+        return Looks{one->name, one->headId > 0 ? one->headId : rivalHeadId, one->areaId};
+    if (const Rival* rival = rivalOf(userId)) return Looks{rival->name, rivalHeadId, rival->areaId};
+    return std::nullopt;
 }
 
 Count dayCloses(const Call& call) { return todayStart(call) + calendar::day; }

@@ -1,8 +1,9 @@
 // The nine-tripod contest. Each tripod is fought on its own day of the calendar's week, and a player signs up for one
-// running tripod a day; once its day is over tripod 1 has a master, and its reward can be claimed once by those who
-// held it on its day; tripods 2 and 6 are held by a rival when their day begins, and 6 can be watched; any other
-// tripod lies open on its day for exploration and then for occupying. A player is ranked, rewarded and seated in the
-// final only for the tripods that he held.
+// running tripod a day; once its day is over each tripod has one master, whom the map names and the final seats at it,
+// and tripod 1's reward can be claimed once by those who held it on its day; tripods 2 and 6 are held by their rival
+// when their day begins, and 6 can be watched; any other tripod lies open on its day for exploration and then for
+// occupying. A player is ranked and rewarded only for the tripods that he held, and seated in the final only at the
+// one that he masters.
 //
 // The contest's screens each have a file of their own here; this is what they share.
 #pragma once
@@ -26,18 +27,37 @@ inline constexpr int exploringStage = 2, contestingStage = 3;
 inline constexpr Count secondsPerDay = calendar::day;
 inline const std::vector<int> matchedAreas = {1, 2, 3, 4, 5, 6};
 
-inline constexpr const char* masterName = "慕容景行";
-inline constexpr const char* occupierName = "司马长风";
-
-inline constexpr const char* rivalNames[] = {"慕容景行", "司马长风", "上官云起", "欧阳明月",
-                                             "诸葛青衫", "独孤寒江", "南宫流云", "东方既白"};
-inline constexpr const char* rivalIds[] = {"9001", "9002", "9003", "9004", "9005", "9006", "9007", "9008"};
+/// One of the contest's rivals, who play on the matched servers: each is one emperor of one server.
+struct Rival {
+    const char* id;
+    const char* name;
+    int areaId;
+};
+inline constexpr int rivalHeadId = 3001;
+/// Each tripod's own rivals, three to a tripod in the order of the tripods: the first holds it where the world saw
+/// nobody else take it on its day, and the other two contend for it. No rival contends for two tripods, so that none
+/// masters two.
+inline constexpr int rivalsPerTripod = 3;
+inline constexpr Rival rivals[] = {
+    {"9001", "慕容景行", 2}, {"9002", "宇文拓", 3},   {"9003", "端木清风", 4}, {"9004", "司马长风", 5},
+    {"9005", "上官云起", 6}, {"9006", "欧阳明月", 2}, {"9007", "诸葛青衫", 3}, {"9008", "独孤寒江", 4},
+    {"9009", "南宫流云", 5}, {"9010", "东方既白", 6}, {"9011", "西门听雪", 2}, {"9012", "令狐远山", 3},
+    {"9013", "公孙止戈", 4}, {"9014", "长孙无垢", 5}, {"9015", "皇甫嵩岳", 6}, {"9016", "夏侯惊澜", 2},
+    {"9017", "尉迟凌霄", 3}, {"9018", "呼延灼华", 4}, {"9019", "百里长歌", 5}, {"9020", "钟离秋水", 6},
+    {"9021", "闻人语", 2},   {"9022", "澹台明烛", 3}, {"9023", "万俟无双", 4}, {"9024", "申屠烈", 5},
+    {"9025", "赫连铁衣", 6}, {"9026", "拓跋千山", 2}, {"9027", "太史怀瑾", 3}};
+/// The rival who holds the tripod where nobody else took it.
+inline const Rival& holderOfTripod(int tripodId) { return rivals[(tripodId - 1) * rivalsPerTripod]; }
+/// One of the two who contend for it, by turn.
+inline const Rival& contenderOf(int tripodId, int turn) {
+    return rivals[(tripodId - 1) * rivalsPerTripod + 1 + turn % (rivalsPerTripod - 1)];
+}
+/// The rival of that id; none for an emperor.
+const Rival* rivalOf(const std::string& userId);
 
 /// The day of the contest's week, counted from its Monday, on which each tripod is fought: one or three a day, so
 /// that some tripod runs on every day of the week, the last on Sunday.
 inline constexpr int contestDay[tripodCount + 1] = {0, 0, 3, 4, 1, 3, 3, 5, 2, 6};
-/// The rival who holds each tripod once its day is over: the holder that its occupation began with, where it had one.
-inline constexpr int masterOf[tripodCount + 1] = {0, 0, 1, 2, 3, 5, 1, 6, 4, 7};
 
 /// A tripod's occupation: nobody holds it, somebody does, or its fight is settled.
 inline constexpr int occupyFree = 1, occupying = 2, occupySettled = 3;
@@ -79,9 +99,15 @@ bool heldAny(const Call& call, const Json& record);
 
 /// Who holds a tripod that is fought today, as its fight says; nobody while it lies free.
 std::string holderOf(Call& call, int tripodId);
-/// Who held a tripod of this week when its day's fight was settled, its master, by his id; empty where the world
-/// saw no fight of it.
-std::string settledMasterOf(Call& call, int tripodId);
+/// The fight of a tripod on its day of the week that begins at `week`, where the world saw somebody take it: none for
+/// a day that had passed before anyone looked at the tripod, for one on which it lay free, nor for one to come.
+const Json* seenFight(const Call& call, int tripodId, Count week);
+/// How long that one, emperor or rival by his id, held the tripod in that fight.
+Count heldIn(const Call& call, const Json& fight, const std::string& userId);
+/// A tripod's master of this week by his id, once its day is over, the one whom the map names and the final seats
+/// at it: who held it when its fight was settled; where the world saw nobody take it, the emperor who reigned on the
+/// day of the master's tripod, or else its rival holder. Empty while its day is not over.
+std::string masterOf(Call& call, int tripodId);
 /// A tripod's fight of today, brought up to the clock.
 Json& advance(Call& call, int tripodId);
 
@@ -91,6 +117,14 @@ bool isRival(const std::string& userId);
 std::optional<Me> emperorOf(Call& call, const std::string& userId);
 /// The name of an emperor or a rival by his id.
 std::string nameOf(Call& call, const std::string& userId);
+/// How the contest shows an emperor or a rival: his name, his head and his server, the same on every screen.
+struct Looks {
+    std::string name;
+    int headId = rivalHeadId;
+    int areaId = 0;
+};
+/// None for an id that names nobody.
+std::optional<Looks> looksOf(Call& call, const std::string& userId);
 
 /// When the tripods of today stop being fought, and with them exploring, occupying and the day's shop: at midnight,
 /// when the next tripod's day begins.
@@ -142,8 +176,8 @@ bool earnedTripod(Call& call, int tripodId);
 /// Whether it was his on its day of the week that begins at `week`.
 bool earnedTripod(Call& call, int tripodId, Count week);
 
-/// The occupiers of a tripod, longest first: the rivals, in an order of the tripod's own, and every emperor who plays
-/// here by how long he held it.
+/// The occupiers of a tripod, longest first, its master at their head: its own rivals and every emperor who plays here,
+/// by how long each held it.
 Ranking occupiers(Call& call, int tripodId);
 /// The same on its day of the week that begins at `week`.
 Ranking occupiers(Call& call, int tripodId, Count week);

@@ -1,8 +1,7 @@
 // The final battle: a count-down, a preparation, then rounds of decision and release that follow the clock.
-// The week's final is one of the world's, begun when somebody first comes to it: every emperor who held a tripod this
-// week takes a seat, from tripod 3 on, and the rivals hold the others, while one who held none watches; tripod 2
-// stands empty. The rivals pick their skills and targets by turn, and every round is settled once, when its decision
-// phase ends.
+// The week's final is one of the world's, begun when somebody first comes to it: each tripod's master, as the map names
+// him, sits at it, and a tripod whose day is not over yet stands empty; one who masters none watches. The rivals pick
+// their skills and targets by turn, and every round is settled once, when its decision phase ends.
 #include "engine/core/text.hpp"
 #include "server/features/throne/contest.hpp"
 #include "server/me.hpp"
@@ -10,10 +9,7 @@
 namespace server::throne {
 namespace {
 
-constexpr int emptyFinalTripod = 2;
 constexpr std::string_view finalClosed = "出现首位鼎主后开启";
-/// The seats of the emperors who held a tripod this week, in the order of their strength.
-constexpr int emperorSeats[] = {3, 4, 5, 7, 8, 9, 1, 6};
 constexpr int lastRound = 6;
 constexpr Count unitBlood = 1'000'000, myBlood = 5 * unitBlood, rivalBlood = 6 * unitBlood;
 constexpr Count auraAtFirst = 3000;
@@ -82,9 +78,6 @@ struct Disaster {
 };
 const Disaster disasters[] = {{2, 500'000}, {4, 1'000'000}};
 
-const char* const finalRivals[] = {"慕容景行", "",         "",         "上官云起", "欧阳明月",
-                                   "诸葛青衫", "独孤寒江", "南宫流云", "东方既白"};
-
 Json& roleOf(Json& battle, int tripodId) { return battle.edit("roles").edit(std::to_string(tripodId)); }
 
 /// The seat of the emperor of that id in the final; 0 for one who held no tripod and only watches.
@@ -118,20 +111,17 @@ Json& finalBattle(Call& call) {
     if (battle["week"].count() != week || !battle.has("startAt")) {
         Json roles = Json::object();
         for (int id = 1; id <= tripodCount; ++id) {
-            if (id == emptyFinalTripod) continue;
-            roles.set(std::to_string(id), {{"name", id == emperorSeats[0] ? occupierName : finalRivals[id - 1]},
-                                           {"headId", 2000 + id},
-                                           {"areaId", 1 + id % 3},
-                                           {"blood", rivalBlood},
-                                           {"causeDamage", 0},
-                                           {"takeDamage", 0}});
-        }
-        std::size_t seated = 0;
-        for (const Emperor& one : emperors(call)) {
-            if (seated == std::size(emperorSeats)) break;
-            const Json* record = one.me.userId == me(call).userId ? &call.player() : one.record;
-            if (!record || !heldAny(call, *record)) continue;
-            roles.set(std::to_string(emperorSeats[seated++]), seatedEmperor(one.me));
+            const std::string master = masterOf(call, id);
+            if (const std::optional<Me> emperor = emperorOf(call, master)) {
+                roles.set(std::to_string(id), seatedEmperor(*emperor));
+            } else if (const Rival* rival = rivalOf(master)) {
+                roles.set(std::to_string(id), {{"name", rival->name},
+                                               {"headId", rivalHeadId},
+                                               {"areaId", rival->areaId},
+                                               {"blood", rivalBlood},
+                                               {"causeDamage", 0},
+                                               {"takeDamage", 0}});
+            }
         }
         battle = {{"week", week},
                   {"startAt", call.world.now()},

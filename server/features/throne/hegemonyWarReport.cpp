@@ -14,7 +14,8 @@ Json notices(Call& call) {
     const Json& told = battle["report"];
     const int settled = static_cast<int>(told.size());
     const int pages = (settled + roundsPerPage - 1) / roundsPerPage;
-    const int page = call["page"].exists() ? call["page"].integer() : pages;
+    // A page beyond the rounds is empty.
+    const int page = static_cast<int>(wholeWithinOr(call["page"], pages, 1, pages).value_or(0));
     const int seat = mySeat(call, battle);
     Json rows = Json::array();
     for (int round = std::min(page * roundsPerPage, settled); page >= 1 && round > (page - 1) * roundsPerPage;

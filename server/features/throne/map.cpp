@@ -14,19 +14,10 @@ Json tripod(Call& call, int tripodId) {
                 {"state", state},
                 {"isSignup", signedUpToday(call) == tripodId},
                 {"openDate", dayOf(call, tripodId)}};
-    const std::string master = state == ended ? settledMasterOf(call, tripodId) : std::string();
-    if (const std::optional<Me> emperor = emperorOf(call, master)) {
-        row.set("name", emperor->name);
-        row.set("headId", emperor->headId);
-        row.set("areaId", emperor->areaId);
-    } else if (!master.empty()) {
-        row.set("name", nameOf(call, master));
-        row.set("headId", 3001);
-        row.set("areaId", 1 + tripodId % 3);
-    } else if (state == ended) {
-        row.set("name", tripodId == masteredTripod ? masterName : rivalNames[masterOf[tripodId]]);
-        row.set("headId", 3001);
-        row.set("areaId", tripodId == masteredTripod ? 2 : 1 + tripodId % 3);
+    if (const std::optional<Looks> master = looksOf(call, masterOf(call, tripodId))) {
+        row.set("name", master->name);
+        row.set("headId", master->headId);
+        row.set("areaId", master->areaId);
     }
     // The master's tripod rewards those who held it on its day.
     if (tripodId == masteredTripod && state == ended)

@@ -138,11 +138,19 @@ Json explore(Call& call) {
     return ok(body);
 }
 
-const Feature throneExploration([] {
-    on("Throne.EnterPVE", pveEnter);
-    on("Throne.Explore", explore);
+/// A command of one tripod's exploration, which the contest's tripods alone have: another is refused before any
+/// exploration of it is made.
+void onTripod(std::string_view cmd, Handler handler) {
+    on(cmd, [handler = std::move(handler)](Call& call) {
+        return wholeWithin(call["tripodId"], 1, tripodCount) ? handler(call) : refuse("州鼎不存在");
+    });
+}
 
-    on("Throne.PVERefresh", [](Call& call) {
+const Feature throneExploration([] {
+    onTripod("Throne.EnterPVE", pveEnter);
+    onTripod("Throne.Explore", explore);
+
+    onTripod("Throne.PVERefresh", [](Call& call) {
         Json& pve = exploration(call);
         Json body = {{"stonesCur", pve["stonesCur"]}, {"tripodState", 1}, {"areaInfo", areaList(call, false)}};
         // Its explorers are told when the tripod that they explore is taken, and by whom once its fight is settled.
@@ -154,15 +162,15 @@ const Feature throneExploration([] {
             const std::string occupier = pvp["occupier"].string();
             const std::optional<Me> emperor = emperorOf(call, occupier);
             body.set("roleName", nameOf(call, occupier));
-            body.set("areaId", emperor ? emperor->areaId : 2);
+            body.set("areaId", looksOf(call, occupier).value_or(Looks{}).areaId);
             body.set("unionName", emperor ? emperor->unionName : std::string());
         }
         return ok(body);
     });
 
-    on("Throne.Relax", [](Call& call) {
+    onTripod("Throne.Relax", [](Call& call) {
         Json& pve = exploration(call);
-        const Count count = call["buyNums"].count();
+        const Count count = wholeWithin(call["buyNums"], 1, 20).value_or(0);
         if (count < 1 || count > 20) return refuse("购买数量有误");
         Count cost = 0;
         for (Count i = 1; i <= count; ++i) cost += firstPointCost + (pve["buyExplore"].count() + i - 1) * pointCostStep;
@@ -172,7 +180,7 @@ const Feature throneExploration([] {
         return ok({{"cost", gold(cost)}, {"explorePoints", pve["points"]}, {"nextRecoverCd", recoverCd(call)}});
     });
 
-    on("Throne.Cure", [](Call& call) {
+    onTripod("Throne.Cure", [](Call& call) {
         Json& pve = exploration(call);
         const Count bought = pve["buyTreatment"].count();
         if (bought >= static_cast<Count>(treatmentCosts.size())) return refuse("治疗次数已用完");
@@ -183,7 +191,7 @@ const Feature throneExploration([] {
         return ok({{"cost", gold(cost)}, {"bloodCur", pve["blood"]}});
     });
 
-    on("Throne.CheckRecover", [](Call& call) {
+    onTripod("Throne.CheckRecover", [](Call& call) {
         Json& pve = exploration(call);
         if (pve["recoverAt"].count() != 0 && call.world.now() >= pve["recoverAt"].count()) {
             pve.set("points", std::min(pointsMax, pve["points"].count() + pointsRecovered));

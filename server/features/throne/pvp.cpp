@@ -46,6 +46,18 @@ Json fightMinisterList(Call& call) {
 Json& occupation(Call& call, int tripodId) {
     const std::string key = std::to_string(tripodId);
     const Count now = call.world.now();
+    // Each tripod is fought on its day of the week, and its fight stays the one of that day until the next week's: a
+    // look at it before its day does not fix it, and a look after it does not wipe what was held there. A fight first
+    // looked at once its day was over is one that the world did not see: it shows the tripod's master.
+    const Count day = dayOf(call, tripodId);
+    const bool isEarly = tripodState(call, tripodId) == notStarted, isPast = tripodState(call, tripodId) == ended;
+    Json& all = call.shared("throneOccupations");
+    const Json& kept = all[key];
+    if (kept.isObject() && kept["day"].count() == day && (!kept["isEarly"].boolean() || isEarly)) return all.edit(key);
+    // The fight of its day in the week gone by is kept for that week's rewards, which are claimed into this one.
+    if (kept.isObject() && kept["day"].count() < day && !kept["isEarly"].boolean())
+        call.shared("throneOccupationsBefore").set(key, Json(kept));
+
     Json initial = {{"phase", occupySettled},    {"occupier", Json()},        {"openAt", now},
                     {"settleAt", now},           {"heldSince", now},          {"protectUntil", now},
                     {"mirrorUsed", 0},           {"npcMirrorDone", false},    {"charges", Json::object()},
@@ -53,37 +65,27 @@ Json& occupation(Call& call, int tripodId) {
                     {"defenderDead", 0},         {"changeIndex", 1},          {"step", 0},
                     {"lastStepAt", now},         {"attackerDispatchs", 0},    {"defenderDispatchs", 0},
                     {"held", Json::object()},    {"fallen", Json::array()},   {"nextFighter", 1}};
-    if (tripodId == contestedTripod || tripodId == watchedTripod) {
+    const std::string holder = holderOfTripod(tripodId).id, first = contenderOf(tripodId, 0).id,
+                      second = contenderOf(tripodId, 1).id;
+    if (isPast) {
+        initial.set("occupier", masterOf(call, tripodId));
+    } else if (tripodId == contestedTripod || tripodId == watchedTripod) {
         initial.set("phase", occupying);
-        initial.set("occupier", rivalIds[1]);
+        initial.set("occupier", holder);
         initial.set("heldSince", now - 200);
         initial.set("protectUntil", now + firstProtection);
         initial.set("settleAt", now + occupationLength);
-        initial.set("charges", {{rivalIds[2], 150}, {rivalIds[3], 90}});
-        initial.set("defender", Json::array({fighter(rivalIds[1], 5, 0), fighter(rivalIds[1], 6, 0),
-                                             fighter(rivalIds[1], monsterId, 0, 1)}));
-        initial.set("attacker", Json::array({fighter(rivalIds[2], 7, 0), fighter(rivalIds[3], 8, 0)}));
+        initial.set("charges", {{first, 150}, {second, 90}});
+        initial.set("defender",
+                    Json::array({fighter(holder, 5, 0), fighter(holder, 6, 0), fighter(holder, monsterId, 0, 1)}));
+        initial.set("attacker", Json::array({fighter(first, 7, 0), fighter(second, 8, 0)}));
         initial.set("attackerDispatchs", 2);
         initial.set("defenderDispatchs", 3);
     } else if (liesOpen(call, tripodId)) {
         initial.set("phase", occupyFree);
         initial.set("openAt", now + openDelay);
-    } else if (tripodId == masteredTripod || tripodId == 8) {
-        initial.set("occupier", tripodId == masteredTripod ? rivalIds[0] : rivalIds[4]);
     }
-    // Each tripod is fought on its day of the week, and its fight stays the one of that day until the next week's: a
-    // look at it before its day does not fix it, and a look after it does not wipe what was held there.
-    const Count day = dayOf(call, tripodId);
-    const bool isEarly = tripodState(call, tripodId) == notStarted;
-    initial.set("day", day).set("isEarly", isEarly);
-    Json& all = call.shared("throneOccupations");
-    const Json& kept = all[key];
-    if (!kept.isObject() || kept["day"].count() != day || (kept["isEarly"].boolean() && !isEarly)) {
-        // The fight of its day in the week gone by is kept for that week's rewards, which are claimed into this one.
-        if (kept.isObject() && kept["day"].count() < day && !kept["isEarly"].boolean())
-            call.shared("throneOccupationsBefore").set(key, Json(kept));
-        all.set(key, initial);
-    }
+    all.set(key, initial.set("tripodId", tripodId).set("day", day).set("isEarly", isEarly).set("isPast", isPast));
     return all.edit(key);
 }
 
@@ -151,27 +153,35 @@ Count occupiedBy(const Call& call, const Json& record, int tripodId) {
     return occupiedBy(call, record, tripodId, contestWeek(call).begin);
 }
 
+const Json* seenFight(const Call& call, int tripodId, Count week) {
+    if (tripodId < 1 || tripodId > tripodCount) return nullptr;
+    const Count day = dayOf(tripodId, week);
+    const std::string key = std::to_string(tripodId);
+    for (const char* kept : {"throneOccupations", "throneOccupationsBefore"}) {
+        const Json& fight = call.world.shared[kept][key];
+        if (fight.isObject() && fight["day"].count() == day && !fight["isEarly"].boolean() &&
+            !fight["isPast"].boolean() && fight["phase"] != occupyFree)
+            return &fight;
+    }
+    return nullptr;
+}
+
+Count heldIn(const Call& call, const Json& fight, const std::string& userId) {
+    Count held = fight["held"][userId].count();
+    if (fight["occupier"].string() == userId && fight["phase"] != occupyFree)
+        held += std::max<Count>(0, std::min(call.world.now(), fight["settleAt"].count()) - fight["heldSince"].count());
+    return held;
+}
+
 Count occupiedBy(const Call& call, const Json& record, int tripodId, Count week) {
     if (tripodId < 1 || tripodId > tripodCount) return 0;
-    const Count day = dayOf(tripodId, week);
-    if (tripodId == masteredTripod) {
-        const Count daysSince = (todayStart(call) - day) / secondsPerDay;
-        return tripodState(call, masteredTripod, week) == ended && record["daysPlayed"].count() > daysSince
-                   ? veteransHold
-                   : 0;
-    }
-    // Otherwise the tripod's fight of its day: what he held and lost, and what he holds.
-    const std::string key = std::to_string(tripodId);
-    const Json* fight = &call.world.shared["throneOccupations"][key];
-    if (!fight->isObject() || (*fight)["day"].count() != day)
-        fight = &call.world.shared["throneOccupationsBefore"][key];
-    const Json& pvp = *fight;
-    if (!pvp.isObject() || pvp["day"].count() != day) return 0;
-    const std::string userId = std::to_string(meOf(record).userId);
-    Count held = pvp["held"][userId].count();
-    if (pvp["occupier"].string() == userId && pvp["phase"] != occupyFree)
-        held += std::max<Count>(0, std::min(call.world.now(), pvp["settleAt"].count()) - pvp["heldSince"].count());
-    return held;
+    // The tripod's fight of its day, where the world saw it: what he held and lost, and what he holds.
+    if (const Json* fight = seenFight(call, tripodId, week))
+        return heldIn(call, *fight, std::to_string(meOf(record).userId));
+    if (tripodId != masteredTripod) return 0;
+    const Count daysSince = (todayStart(call) - dayOf(tripodId, week)) / secondsPerDay;
+    return tripodState(call, masteredTripod, week) == ended && record["daysPlayed"].count() > daysSince ? veteransHold
+                                                                                                        : 0;
 }
 
 namespace {
@@ -190,7 +200,7 @@ void fightStep(Call& call, Json& pvp) {
     pvp.set("attackDead", 0);
     pvp.set("defenderDead", 0);
     if (step % 2 == 0) {
-        pvp.edit("attacker").push(fighter(rivalIds[2 + step % 4], 1 + step % 20, 0));
+        pvp.edit("attacker").push(fighter(contenderOf(pvp["tripodId"].integer(), step / 2).id, 1 + step % 20, 0));
         pvp.set("attackerDispatchs", pvp["attackerDispatchs"].count() + 1);
     }
     const std::string occupier = pvp["occupier"].string();
@@ -226,6 +236,26 @@ void fightStep(Call& call, Json& pvp) {
 
 }
 
+namespace {
+
+/// The fight is settled for the one who held the tripod longest in it, who masters it then: he heads its occupation
+/// ranking, and the map and the final name him. Of those who held it alike, the last holder keeps it.
+void settle(Json& pvp) {
+    const std::string last = pvp["occupier"].string();
+    if (!last.empty()) {
+        const Count settleAt = pvp["settleAt"].count();
+        pvp.edit("held").set(last, pvp["held"][last].count() + std::max<Count>(0, settleAt - pvp["heldSince"].count()));
+        pvp.set("heldSince", settleAt);
+    }
+    std::string master = last;
+    for (const auto& [userId, held] : pvp["held"].members())
+        if (held.count() > pvp["held"][master].count()) master = userId;
+    pvp.set("occupier", master.empty() ? Json() : Json(master));
+    pvp.set("phase", occupySettled);
+}
+
+}
+
 /// Brings the occupation up to the clock.
 Json& advance(Call& call, int tripodId) {
     Json& pvp = occupation(call, tripodId);
@@ -234,7 +264,7 @@ Json& advance(Call& call, int tripodId) {
         while (pvp["phase"] == occupying && now >= pvp["lastStepAt"].count() + stepSeconds &&
                pvp["lastStepAt"].count() + stepSeconds < pvp["settleAt"].count())
             fightStep(call, pvp);
-        if (now >= pvp["settleAt"].count()) pvp.set("phase", occupySettled);
+        if (now >= pvp["settleAt"].count()) settle(pvp);
     }
     return pvp;
 }
@@ -244,12 +274,18 @@ std::string holderOf(Call& call, int tripodId) {
     return pvp["phase"] == occupyFree ? std::string() : nameOf(call, pvp["occupier"].string());
 }
 
-std::string settledMasterOf(Call& call, int tripodId) {
+std::string masterOf(Call& call, int tripodId) {
     if (tripodState(call, tripodId) != ended) return {};
-    const Json& kept = call.world.shared["throneOccupations"][std::to_string(tripodId)];
-    if (!kept.isObject() || kept["day"].count() != dayOf(call, tripodId) || kept["isEarly"].boolean()) return {};
-    Json& pvp = advance(call, tripodId);
-    return pvp["phase"] == occupySettled ? pvp["occupier"].string() : std::string();
+    if (seenFight(call, tripodId, contestWeek(call).begin)) {
+        const Json& fight = advance(call, tripodId);
+        if (fight["phase"] != occupyFree && !fight["occupier"].string().empty()) return fight["occupier"].string();
+    } else if (tripodId == masteredTripod) {
+        // The strongest of those who reigned on its day.
+        for (const Emperor& one : emperors(call))
+            if (one.playsHere && one.record && occupiedBy(call, *one.record, tripodId) > 0)
+                return std::to_string(one.me.userId);
+    }
+    return holderOfTripod(tripodId).id;
 }
 
 namespace {
@@ -273,17 +309,10 @@ Json occupyInfoOf(Call& call, Json& pvp) {
 Json resultInfoOf(Call& call, Json& pvp) {
     const std::string occupier = pvp["occupier"].string();
     if (pvp["phase"] != occupySettled || occupier.empty()) return Json::object();
-    const std::optional<Me> emperor = emperorOf(call, occupier);
-    return {{"areaId", emperor ? emperor->areaId : 2},
-            {"name", nameOf(call, occupier)},
-            {"kingName", "天子"},
-            {"headId", emperor && emperor->headId > 0 ? emperor->headId : 3001},
-            {"headWearId", 1},
-            {"ministerId", 5},
-            {"skinMark", "0"},
-            {"nobilityLv", 3},
-            {"huaLingLv", 2},
-            {"strongTimes", 1}};
+    const Looks looks = looksOf(call, occupier).value_or(Looks{});
+    return {{"areaId", looks.areaId}, {"name", looks.name}, {"kingName", "天子"}, {"headId", looks.headId},
+            {"headWearId", 1},        {"ministerId", 5},    {"skinMark", "0"},    {"nobilityLv", 3},
+            {"huaLingLv", 2},         {"strongTimes", 1}};
 }
 
 Json roleProgressOf(Call& call, Json& pvp) {
@@ -365,6 +394,10 @@ Json pvpState(Call& call, int tripodId, bool isEnter) {
     return body;
 }
 
+/// A tripod's master takes no other, nor sends a minister against one: he masters one tripod, and sits at it in the
+/// final.
+constexpr std::string_view masterTakesNoOther = "已成为鼎主，无法夺鼎";
+
 /// The player's commands, once the tripod is fought over and he may take part.
 std::optional<Json> refuseCommand(Json& pvp, int tripodId) {
     if (tripodId < 1 || tripodId > tripodCount) return refuse("州鼎不存在");
@@ -400,6 +433,7 @@ void occupationCommands() {
     on("Throne.Occupy", [](Call& call) {
         const int tripodId = call["tripodId"].integer();
         if (tripodId < 1 || tripodId > tripodCount) return refuse("州鼎不存在");
+        if (isMaster(call)) return refuse(masterTakesNoOther);
         Json& pvp = advance(call, tripodId);
         if (pvp["phase"] != occupyFree) return refuse("该州鼎已被占领");
         if (call.world.now() < pvp["openAt"].count()) return refuse("夺鼎阶段尚未开启");
@@ -412,13 +446,15 @@ void occupationCommands() {
         pvp.set("settleAt", now + occupationLength);
         pvp.set("defender", Json::array({fighter(myUserId(call), monsterId, 1, 1)}));
         pvp.set("defenderDispatchs", 1);
-        pvp.set("attacker", Json::array({fighter(rivalIds[2], 7, 0), fighter(rivalIds[3], 8, 0)}));
+        const std::string first = contenderOf(tripodId, 0).id, second = contenderOf(tripodId, 1).id;
+        pvp.set("attacker", Json::array({fighter(first, 7, 0), fighter(second, 8, 0)}));
         pvp.set("attackerDispatchs", 2);
-        pvp.set("charges", {{rivalIds[2], 60}});
+        pvp.set("charges", {{first, 60}});
         return ok();
     });
 
     on("Throne.Dispatch", [](Call& call) {
+        if (isMaster(call)) return refuse(masterTakesNoOther);
         const int tripodId = call["tripodId"].integer();
         Json& pvp = advance(call, tripodId);
         if (auto refused = refuseCommand(pvp, tripodId)) return *refused;
@@ -430,6 +466,7 @@ void occupationCommands() {
     });
 
     on("Throne.OneKeyDispatch", [](Call& call) {
+        if (isMaster(call)) return refuse(masterTakesNoOther);
         const int tripodId = call["tripodId"].integer();
         Json& pvp = advance(call, tripodId);
         if (auto refused = refuseCommand(pvp, tripodId)) return *refused;

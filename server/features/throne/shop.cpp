@@ -74,7 +74,7 @@ const Feature throneShop([] {
 
     on("Throne.BuyPackage", [](Call& call) {
         const std::optional<GiftPack> pack = packOf(call, "id");
-        const Count count = call["buyCount"].count();
+        const Count count = wholeWithin(call["buyCount"]).value_or(0);
         if (!pack || count < 1) return refuse("礼包不存在");
         if (!isGiftInStock(call, *pack, count)) return refuse("已达购买上限");
         if (!pay(call, diamonds(pack->reuseId * count))) return refuse("钻石不足");

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 namespace files {
 namespace {
@@ -90,6 +91,39 @@ bool write(const Path& file, std::string_view content) {
     if (::close(descriptor) == 0 && isWritten && move(draft, file)) return true;
     ::unlink(draft.c_str());
     return false;
+}
+
+std::optional<Stream> Stream::create(const Path& file) {
+    if (!makeParentOf(file)) return std::nullopt;
+    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor < 0) return std::nullopt;
+    return Stream(descriptor);
+}
+
+Stream::Stream(Stream&& other) noexcept : descriptor(std::exchange(other.descriptor, -1)) {}
+
+Stream& Stream::operator=(Stream&& other) noexcept {
+    if (this != &other) {
+        if (descriptor >= 0) ::close(descriptor);
+        descriptor = std::exchange(other.descriptor, -1);
+    }
+    return *this;
+}
+
+// One left unclosed is given up: nothing waits for it.
+Stream::~Stream() {
+    if (descriptor >= 0) ::close(descriptor);
+}
+
+bool Stream::append(std::string_view content) const { return descriptor >= 0 && writeAll(descriptor, content); }
+
+bool Stream::sync() const { return descriptor >= 0 && ::fdatasync(descriptor) == 0; }
+
+bool Stream::close() {
+    const int open = std::exchange(descriptor, -1);
+    if (open < 0) return false;
+    const bool isSynced = ::fdatasync(open) == 0;
+    return ::close(open) == 0 && isSynced;
 }
 
 bool makeFolder(const Path& folder) {

@@ -23,6 +23,26 @@ std::optional<std::string> read(const Path& file);
 /// the old one and is false. Makes missing folders; only the user may read it.
 bool write(const Path& file, std::string_view content);
 
+/// A file written a piece at a time, for a set of files that nothing reads before all of them are written: a kill
+/// may leave part of it, so they go to a folder of their own. Makes missing folders; only the user may read it.
+class Stream {
+public:
+    static std::optional<Stream> create(const Path& file);
+    Stream(Stream&& other) noexcept;
+    Stream& operator=(Stream&& other) noexcept;
+    ~Stream();
+
+    bool append(std::string_view content) const;
+    /// Waits until what was appended so far is on the disk, so that `close` waits for less.
+    bool sync() const;
+    /// Waits until it is on the disk. False when some of it did not reach it.
+    bool close();
+
+private:
+    explicit Stream(int descriptor) : descriptor(descriptor) {}
+    int descriptor;
+};
+
 bool makeFolder(const Path& folder);
 /// Replaces a file at `to`, and makes missing folders.
 bool move(const Path& from, const Path& to);

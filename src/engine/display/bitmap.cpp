@@ -107,6 +107,12 @@ std::optional<PictureSize> namedSize(std::string_view bytes) {
     return std::nullopt;
 }
 
+/// Whether the bytes are a PNG or a JPEG whose header names a size of at most so many pixels.
+bool namesAtMost(std::string_view bytes, std::size_t largestPixels) {
+    const std::optional<PictureSize> size = namedSize(bytes);
+    return size && size->width > 0 && size->height > 0 && size->height <= largestPixels / size->width;
+}
+
 }
 
 Bitmap::Bitmap(int columns, int rows)
@@ -115,7 +121,7 @@ Bitmap::Bitmap(int columns, int rows)
 std::optional<Bitmap> Bitmap::load(const std::string& file) {
     // Read whole, since the library would read a large picture four kilobytes at a time.
     const std::optional<std::string> bytes = files::read(file);
-    if (!bytes) return std::nullopt;
+    if (!bytes || !namesAtMost(*bytes, largestLoadedPixels)) return std::nullopt;
     const std::size_t dot = file.rfind('.');
     const std::string type = dot == file.npos ? "" : file.substr(dot + 1);
     Surface rgba = own(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1,
@@ -139,8 +145,7 @@ std::optional<Bitmap> Bitmap::load(const std::string& file) {
 }
 
 bool Bitmap::decodes(std::string_view bytes, std::size_t largestPixels) {
-    const std::optional<PictureSize> size = namedSize(bytes);
-    if (!size || size->width == 0 || size->height == 0 || size->height > largestPixels / size->width) return false;
+    if (!namesAtMost(bytes, largestPixels)) return false;
     if (bytes.size() > std::size_t(std::numeric_limits<int>::max())) return false;
     const Surface surface = own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
     return surface && surface->w > 0 && surface->h > 0;

@@ -19,7 +19,11 @@ struct Bitmap {
     /// A transparent bitmap.
     Bitmap(int columns, int rows);
 
-    /// Reads a PNG or JPEG file; nothing when it is missing or broken.
+    /// The most pixels that `load` reads, as the header names them: a few bytes of a file (a patched asset, say) can
+    /// name a size that would take gigabytes to read, and no screen wants more than this.
+    static constexpr std::size_t largestLoadedPixels = 4096 * 4096;
+
+    /// Reads a PNG or JPEG file; nothing when it is missing or broken, or names more than `largestLoadedPixels`.
     static std::optional<Bitmap> load(const std::string& file);
     /// Whether the bytes are a picture that `load` would read from a file, of at most `largestPixels` pixels; the size
     /// that its header names is looked at first, so that a larger one is never read. Its pixels are not kept.

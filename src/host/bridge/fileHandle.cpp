@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/logging.hpp"
-#include "engine/core/zipArchive.hpp"
+#include "engine/core/moduleState.hpp"
+#include "engine/core/timer.hpp"
+#include "lib/func/calls.hpp"
 
 namespace fileHandle {
 namespace {
@@ -14,20 +16,105 @@ std::optional<files::Path> inDocuments(std::string_view path) {
     return folders::pathForFile(path, Directory::documents);
 }
 
-bool writeEntry(const zipArchive::Entry& entry) {
-    const std::optional<files::Path> path = files::inside(*inDocuments(stagingFolder), entry.path);
-    if (!path || entry.isLink) return false;
-    return entry.isFolder() ? files::makeFolder(*path) : files::write(*path, entry.content);
-}
+// The work of a frame, and what each entry costs of it beside its bytes: about what writing a megabyte and making a
+// file on the disk cost, so that a frame spends a few milliseconds on it.
+constexpr std::size_t frameWork = std::size_t{1} << 20;
+constexpr std::size_t entryWork = std::size_t{64} << 10;
 
-std::optional<Unpacked> unpackIntoStaging(std::string_view fileName) {
-    const auto entries = zipArchive::unpack(readFile(fileName).value_or(""));
-    if (!entries || !deleteAllFile(stagingFolder) || !std::ranges::all_of(*entries, writeEntry)) return std::nullopt;
+/// The number of the unpacking that owns the staging folder.
+ModuleState<std::uint64_t> latestUnpacking{"fileHandle.unpacking", Until::process};
 
-    Unpacked unpacked{.folder = std::string(stagingFolder)};
-    for (const zipArchive::Entry& entry : *entries) unpacked.response.push_back(entry.path);
-    return unpacked;
-}
+class Unpacking {
+public:
+    explicit Unpacking(Unzip given) : unzip(std::move(given)), number(++*latestUnpacking) {}
+    Unpacking(const Unpacking&) = delete;
+    Unpacking& operator=(const Unpacking&) = delete;
+
+    /// An owner that ends, or a kill, leaves no entries behind.
+    ~Unpacking() {
+        output.reset();
+        if (!isHandedOver && isLatest()) deleteAllFile(stagingFolder);
+    }
+
+    void start(Owner owner, const std::shared_ptr<Unpacking>& self) {
+        frames = timer::everyFrame(owner, [self] { self->frame(); });
+    }
+
+private:
+    enum class Progress { going, done, failed };
+
+    bool isLatest() const { return number == *latestUnpacking; }
+    files::Path staging() const { return *inDocuments(stagingFolder); }
+
+    void frame() {
+        const Progress progress = isLatest() ? work() : Progress::failed;
+        if (progress == Progress::going) return func::tryCall(unzip.onProgress, double(workDone) / double(workTotal));
+        frames.cancel();
+        if (reader && reader->isCut()) deleteFile(unzip.fileName);
+        reader.reset();
+        if (progress == Progress::done) return handOver();
+        output.reset();
+        if (isLatest()) deleteAllFile(stagingFolder);
+        func::tryCall(unzip.errorListener);
+    }
+
+    bool open() {
+        const std::optional<files::Path> archive = inDocuments(unzip.fileName);
+        zipArchive::Reader::Opened opened =
+            archive ? zipArchive::Reader::open(*archive, archiveBounds) : zipArchive::Reader::Opened{};
+        if (opened.isTooLarge) deleteFile(unzip.fileName);
+        if (!opened.reader || !deleteAllFile(stagingFolder) || !files::makeFolder(staging())) return false;
+        reader = std::move(opened.reader);
+        workTotal = std::max<std::size_t>(1, reader->declaredBytes() + reader->size() * entryWork);
+        return true;
+    }
+
+    Progress work() {
+        if (!reader && !open()) return Progress::failed;
+        for (const std::size_t end = workDone + frameWork; workDone < end;) {
+            if (index == reader->size()) return Progress::done;
+            if (!output && !beginEntry()) return Progress::failed;
+            if (!output) continue;  // a folder
+            const std::optional<std::string_view> chunk = reader->read();
+            if (!chunk || !output->append(*chunk)) return Progress::failed;
+            workDone += chunk->size();
+            if (!chunk->empty()) continue;
+            if (!output->close()) return Progress::failed;
+            output.reset();
+            ++index;
+        }
+        // A long entry goes to the disk a frame's share at a time.
+        return !output || output->sync() ? Progress::going : Progress::failed;
+    }
+
+    /// Makes a folder entry at once, or opens a file entry for writing.
+    bool beginEntry() {
+        const zipArchive::Header& header = reader->header(index);
+        const std::optional<files::Path> path = files::inside(staging(), header.path);
+        if (!path || header.isLink) return false;
+        workDone += entryWork;
+        response.push_back(header.path);
+        if (header.isFolder()) return files::makeFolder(*path) && (++index, true);
+        output = files::Stream::create(*path);
+        return output && reader->begin(index);
+    }
+
+    void handOver() {
+        isHandedOver = true;
+        func::tryCall(unzip.funcCallBack, Unpacked{.folder = std::string(stagingFolder), .response = response});
+    }
+
+    const Unzip unzip;
+    const std::uint64_t number;
+    Timer frames;
+    std::unique_ptr<zipArchive::Reader> reader;
+    std::size_t index = 0;
+    std::optional<files::Stream> output;  ///< of the entry being written
+    std::size_t workDone = 0;
+    std::size_t workTotal = 1;
+    std::vector<std::string> response;
+    bool isHandedOver = false;
+};
 
 }
 
@@ -82,13 +169,11 @@ void iterateDir(const Walk& walk) {
     }
 }
 
-void unZipData(const Unzip& unzip) {
-    if (const std::optional<Unpacked> unpacked = unpackIntoStaging(unzip.fileName)) {
-        if (unzip.funcCallBack) unzip.funcCallBack(*unpacked);
-        return;
-    }
-    deleteAllFile(stagingFolder);
-    if (unzip.errorListener) unzip.errorListener();
+void unZipData(Owner owner, Unzip unzip) {
+    const auto unpacking = std::make_shared<Unpacking>(std::move(unzip));
+    unpacking->start(owner, unpacking);
 }
+
+void clearStaging() { deleteAllFile(stagingFolder); }
 
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "engine/core/json.hpp"
+#include "engine/core/owner.hpp"
+#include "engine/core/zipArchive.hpp"
 #include "engine/platform/folders.hpp"
 
 namespace fileHandle {
@@ -43,13 +45,25 @@ struct Unpacked {
     std::vector<std::string> response;  ///< the entries' paths in that folder; a folder's ends in "/"
 };
 
+/// The most that an archive may hold, as its directory declares it; each entry is cut where its own size ends. Far
+/// above an update (tables and pictures for a few screens: some hundred files, a few megabytes), far below what would
+/// fill the device or keep the player waiting.
+inline constexpr zipArchive::Bounds archiveBounds{.entries = 5000, .bytes = std::size_t{64} << 20};
+
 struct Unzip {
     std::string fileName;
     Fn<void(const Unpacked&)> funcCallBack;
     Fn<void()> errorListener;
+    Fn<void(double fraction)> onProgress;  ///< of the work done
 };
 /// Unpacks into an empty staging folder, so that no entry can replace a file of the player's. An archive that is
-/// broken, or has an entry that is absolute, climbs or is a link, fails as a whole. It calls back before it returns.
-void unZipData(const Unzip& unzip);
+/// broken, or has an entry that is absolute, climbs or is a link, fails as a whole; one that exceeds `archiveBounds`
+/// fails before anything is inflated, and one whose entry inflates beyond its declared size fails there, and these
+/// two are deleted. One entry is inflated and written at a time, over as many frames as it takes; it calls back in a
+/// later frame, unless its owner has ended. Whatever ends it but success clears the staging folder, and a later
+/// unpacking ends an earlier one.
+void unZipData(Owner owner, Unzip unzip);
+/// Clears what an unpacking that was cut short left, as a kill may.
+void clearStaging();
 
 }

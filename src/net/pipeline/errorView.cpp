@@ -135,7 +135,7 @@ bool isErrorViewShown() {
     return std::ranges::any_of(*openBoxes, [](const OpenBox& open) { return open.box && !open.errors->empty(); });
 }
 
-void createNetErrorView(NetError error) {
+bool createNetErrorView(NetError error) {
     // Every failure counts, also one that joins a box already saying its words; the tenth ends the session, and its
     // box, whose button leads to the login, is its own.
     if (++rt->timeOutCount >= maxErrorTimes && !t_timeOutUnlimitedCmd.contains(error.cmd)) {
@@ -147,11 +147,16 @@ void createNetErrorView(NetError error) {
         pushServiceMod::clean();
     }
     if (!tab_Error.contains(error.cmd)) {
-        if (OpenBox* open = boxSaying(error)) return open->errors->push_back(std::move(error));
-        return showBox(error);
+        if (OpenBox* open = boxSaying(error)) {
+            open->errors->push_back(std::move(error));
+        } else {
+            showBox(error);
+        }
+        return true;
     }
     if (error.text) func::prompt(*error.text);
     func::tryCall(error.errorAfter, error.code);
+    return false;
 }
 
 }

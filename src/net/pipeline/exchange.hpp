@@ -38,7 +38,9 @@ struct NetError {
     std::optional<Stat> code;
     bool isServerMsg = false;
 };
-void createNetErrorView(NetError error);
+/// Shows the error in a box, or joins the box that says the same; for a command that the pipeline tells of by a toast,
+/// shows that and runs its `errorAfter` at once. True when the error waits in a box for the player.
+bool createNetErrorView(NetError error);
 bool judgeForcedOffline(std::optional<Stat> code);
 
 // The commands in flight under the mask, one entry a name.

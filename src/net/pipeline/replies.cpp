@@ -96,9 +96,9 @@ void reportNetError(const Exchange& exchange, const NetEvent& event, std::string
 
 void handleNoReply(const Exchange& exchange, std::string text) {
     emptyWaitingSlots();
-    if (!*exchange.params.noShowErr) {
-        createNetErrorView({.text = std::move(text), .cmd = exchange.cmd, .errorAfter = errorAfterOf(exchange.params)});
-    }
+    if (!*exchange.params.noShowErr &&
+        createNetErrorView({.text = std::move(text), .cmd = exchange.cmd, .errorAfter = errorAfterOf(exchange.params)}))
+        func::tryCall(exchange.params.errorShown);
     func::tryCall(exchange.params.netErrorCallBack);
 }
 
@@ -153,11 +153,13 @@ std::optional<std::string> messageOf(const Json& reply) {
 
 void handleBackToMainCity(const Exchange& exchange, const Json& reply) {
     endLoop(exchange);
-    createNetErrorView({.text = messageOf(reply),
-                        .cmd = exchange.cmd,
-                        .errorAfter = [](std::optional<Stat>) { convertMod::gotoScene(Scene::SCENE_MAIN_CITY); },
-                        .code = Stat::backToMainCity,
-                        .isServerMsg = true});
+    // The box leads to the main city: what waits for a failure waits on, and goes with the screen.
+    if (createNetErrorView({.text = messageOf(reply),
+                            .cmd = exchange.cmd,
+                            .errorAfter = [](std::optional<Stat>) { convertMod::gotoScene(Scene::SCENE_MAIN_CITY); },
+                            .code = Stat::backToMainCity,
+                            .isServerMsg = true}))
+        func::tryCall(exchange.params.errorShown);
     func::tryCall(exchange.params.finallyCallBack);
 }
 
@@ -172,13 +174,13 @@ void handleQuietRefusal(const Exchange& exchange, const Json& reply) {
 void handleRefusal(const Exchange& exchange, const Json& reply, Stat stat, bool isServerMsg) {
     const NetParams& params = exchange.params;
     emptyWaitingSlots();
-    if (!*params.noShowErr || (params.isForcedOffline && judgeForcedOffline(stat))) {
+    if ((!*params.noShowErr || (params.isForcedOffline && judgeForcedOffline(stat))) &&
         createNetErrorView({.text = messageOf(reply),
                             .cmd = exchange.cmd,
                             .errorAfter = errorAfterOf(params),
                             .code = stat,
-                            .isServerMsg = isServerMsg});
-    }
+                            .isServerMsg = isServerMsg}))
+        func::tryCall(params.errorShown);
     func::tryCall(params.errorCallBack, reply);
 }
 

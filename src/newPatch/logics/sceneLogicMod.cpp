@@ -20,6 +20,7 @@ void forgetBugPatch() {
 
 void tryInitPatch() {
     if (commonLogicMod::isForceUpdate()) forgetBugPatch();
+    fileHandle::clearStaging();
     fileHandle::createDir(patchCfg::patchBaseDir());
     if (!fileHandle::isFileExist(patchCfg::saveVerInfoPath())) newPatch::saveVerInfo(Json::object());
 }

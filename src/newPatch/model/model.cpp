@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/text.hpp"
+#include "engine/core/timer.hpp"
 #include "host/bridge/fileHandle.hpp"
 #include "launch/rt.hpp"
 #include "lib/func/calls.hpp"
@@ -14,14 +15,28 @@
 namespace newPatch {
 namespace {
 
-bool moveInto(const std::string& folder, const fileHandle::Unpacked& unpacked) {
-    const bool isMoved = std::ranges::all_of(unpacked.response, [&](const std::string& entry) {
-        const std::string target = folder + "/" + entry;
-        return entry.ends_with('/') ? fileHandle::createDir(target)
-                                    : fileHandle::moveFile({unpacked.folder + "/" + entry, target});
+/// So many entries are moved in a frame, so that an archive of thousands holds none for long.
+constexpr std::size_t movesPerFrame = 256;
+
+/// Moves the unpacked entries into the folder over some frames, then clears the staging folder, and tells whether all
+/// of them moved.
+void moveInto(Owner owner, const std::string& folder, const fileHandle::Unpacked& unpacked, Fn<void(bool)> onMoved) {
+    const auto next = std::make_shared<std::size_t>(0);
+    const auto frames = std::make_shared<Timer>();
+    *frames = timer::everyFrame(owner, [=] {
+        const std::vector<std::string>& entries = unpacked.response;
+        bool isMoved = true;
+        for (const std::size_t end = std::min(entries.size(), *next + movesPerFrame); isMoved && *next < end; ++*next) {
+            const std::string& entry = entries[*next];
+            const std::string target = folder + "/" + entry;
+            isMoved = entry.ends_with('/') ? fileHandle::createDir(target)
+                                           : fileHandle::moveFile({unpacked.folder + "/" + entry, target});
+        }
+        if (isMoved && *next < entries.size()) return;
+        frames->cancel();
+        fileHandle::deleteAllFile(unpacked.folder);
+        onMoved(isMoved);
     });
-    fileHandle::deleteAllFile(unpacked.folder);
-    return isMoved;
 }
 
 }
@@ -92,12 +107,17 @@ void Model::requireModServerVersion(netMod::Listeners listeners) {
 void Model::requireDownLoadMod(downloadMod::Listeners listeners) {
     const auto onComplete = [this, listeners] {
         flags.isNetError = false;
-        if (!releaseData()) {
-            flags.isReleaseError = true;
-            return func::tryCall(listeners.onFail);
-        }
-        addModLatestVerToLocalFile();
-        func::tryCall(listeners.onComplete);
+        releaseData({.unZipCompeleteFunc =
+                         [this, listeners] {
+                             addModLatestVerToLocalFile();
+                             func::tryCall(listeners.onComplete);
+                         },
+                     .errorListener =
+                         [this, listeners] {
+                             flags.isReleaseError = true;
+                             func::tryCall(listeners.onFail);
+                         },
+                     .onProgress = listeners.onProgress});
     };
     const auto onFail = [this, listeners] {
         flags.isNetError = true;
@@ -111,14 +131,20 @@ void Model::requireDownLoadMod(downloadMod::Listeners listeners) {
          .listeners = {guard(life, onComplete), guard(life, onFail), guard(life, onProgress)}});
 }
 
-bool Model::releaseData() const {
-    bool isReleased = false;
+void Model::releaseData(Release release) const {
     fileHandle::createDir(getModLocalFullPath());
-    fileHandle::unZipData({.fileName = patchCfg::zipName(), .funcCallBack = [&](const fileHandle::Unpacked& unpacked) {
-                               isReleased = moveInto(getModLocalFullPath(), unpacked);
-                           }});
-    if (isReleased) fileHandle::deleteFile(patchCfg::zipName());
-    return isReleased;
+    const auto onMoved = [release](bool isMoved) {
+        if (!isMoved) return func::tryCall(release.errorListener);
+        func::tryCall(release.unZipCompeleteFunc);
+        fileHandle::deleteFile(patchCfg::zipName());
+    };
+    const auto onUnpacked = [this, onMoved](const fileHandle::Unpacked& unpacked) {
+        moveInto(life, getModLocalFullPath(), unpacked, onMoved);
+    };
+    fileHandle::unZipData(life, {.fileName = patchCfg::zipName(),
+                                 .funcCallBack = onUnpacked,
+                                 .errorListener = release.errorListener,
+                                 .onProgress = release.onProgress});
 }
 
 void Model::requreVerifyPatchScripts(netMod::Listeners listeners) const {

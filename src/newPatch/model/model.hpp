@@ -50,8 +50,14 @@ public:
     void requireModServerVersion(netMod::Listeners listeners);
     /// Downloads and unpacks the archive, and records its version.
     void requireDownLoadMod(downloadMod::Listeners listeners);
-    /// Moves the downloaded archive's files into the patch folder. The archive stays if that fails.
-    bool releaseData() const;
+    struct Release {
+        Fn<void()> unZipCompeleteFunc;
+        Fn<void()> errorListener;
+        Fn<void(double fraction)> onProgress;  ///< of the unpacking
+    };
+    /// Unpacks the downloaded archive over some frames and moves its files into the patch folder. The archive stays
+    /// if that fails, unless it was refused for what it would unpack to.
+    void releaseData(Release release) const;
     /// Sends the digests of the patched modules for the server to check.
     void requreVerifyPatchScripts(netMod::Listeners listeners) const;
 

@@ -10,13 +10,14 @@
 /// `first`, then `second`; either may be empty.
 Fn<void()> inTurn(Fn<void()> first, Fn<void()> second);
 
-/// Hands a record an outcome's failure and end, after its own `errorAfter` and `finallyCallBack`: the road of a
-/// request that no `ActivityModel::request` sends (a model of free functions, or a record that must not carry the
-/// model's `isDebug`).
+/// Hands a record an outcome's failure and end, after its own `errorAfter` and `finallyCallBack`, and the word that a
+/// failure waits for its pop-up, after its own `errorShown`: the road of a request that no `ActivityModel::request`
+/// sends (a model of free functions, or a record that must not carry the model's `isDebug`).
 template <class... Results>
 void endWith(NetParams& params, const Outcome<Results...>& outcome) {
     params.errorAfter = inTurn(std::move(params.errorAfter), outcome.onFail);
     params.finallyCallBack = inTurn(std::move(params.finallyCallBack), outcome.onEnd);
+    params.errorShown = inTurn(std::move(params.errorShown), outcome.onFailAwaited);
 }
 
 /// A scene holds its model in a `shared_ptr`, and so does every request in flight: what the server granted or

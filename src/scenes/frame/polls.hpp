@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <utility>
 
 #include "engine/core/timer.hpp"
 #include "net/netParams.hpp"
@@ -86,13 +87,17 @@ public:
     /// The ends of one request. `onReply` runs while the owner lives and, but for the `overlapping` pace, this run
     /// is on; an `afterReply` poll then asks again if it answers `again`. A refusal (the request's `onFail`) does the
     /// same through `onFail`. The request's `onEnd` frees a `steady` poll for its next tick, and moves an
-    /// `afterReply` poll on whenever neither answered before it: a success without `Body`, a quiet refusal, or a
-    /// refusal whose failure waits for its pop-up to be read asks again one period later. A refusal that ends the
-    /// poll therefore fails at the refusal itself, or at least before the next step, which its `rest` cancels.
+    /// `afterReply` poll on whenever neither answered before it: a success without `Body`, a quiet refusal or a lost
+    /// reply without a pop-up asks again one period later. A refusal or a lost reply whose failure waits for its
+    /// pop-up is an answer too: an `afterReply` or `steady` poll asks nothing while the pop-up waits, and the failure,
+    /// once the player has read it, answers through `onFail` (and frees a `steady` poll's gate); without `onFail` the
+    /// poll asks no more. The `overlapping` pace asks on meanwhile.
     template <class... Results>
     Outcome<Results...> turn(std::type_identity_t<Fn<Next(const Results&...)>> onReply, Fn<Next()> onFail = {}) const;
 
 private:
+    /// What a request of the poll has told so far.
+    enum class Told { nothing, answer, failureAwaited };
     struct Run {
         bool isOn = false;
         bool ownGate = true;
@@ -123,25 +128,42 @@ Outcome<Results...> Poll::turn(std::type_identity_t<Fn<Next(const Results&...)>>
         if (!held || !held->owner.isAlive()) return nullptr;
         return held->pace == Pace::overlapping || (held->isOn && held->count == count) ? held : nullptr;
     };
-    // Whether this request's success or failure has answered: an end that comes before either moves the poll on.
-    const auto isAnswered = std::make_shared<bool>(false);
-    return {.onSuccess =
-                [live, count, isAnswered, onReply = std::move(onReply)](const Results&... results) {
-                    *isAnswered = true;
-                    if (const auto held = live())
-                        answered(held, count, [&] { return onReply ? onReply(results...) : rest; });
-                },
-            // A request without a failure callback is sent as one.
-            .onFail = !onFail ? Fn<void()>{} : Fn<void()>{[live, count, isAnswered, onFail = std::move(onFail)] {
-                *isAnswered = true;
-                if (const auto held = live()) answered(held, count, onFail);
-            }},
-            .onEnd =
-                [weak, live, count, isAnswered] {
-                    if (const auto held = weak.lock(); held && held->count == count) *held->isBack = true;
-                    if (*isAnswered) return;
-                    if (const auto held = live()) answered(held, count, [] { return again; });
-                }};
+    // The gate of this run: a `steady` poll's, while no later run has begun.
+    const auto gate = [weak, count]() -> bool* {
+        const auto held = weak.lock();
+        return held && held->count == count ? held->isBack : nullptr;
+    };
+    // What this request has told: an end that comes before any of it moves the poll on, and one that comes while its
+    // failure waits for the pop-up holds the poll until that failure.
+    const auto told = std::make_shared<Told>(Told::nothing);
+    Outcome<Results...> outcome{
+        .onSuccess =
+            [live, count, told, onReply = std::move(onReply)](const Results&... results) {
+                *told = Told::answer;
+                if (const auto held = live())
+                    answered(held, count, [&] { return onReply ? onReply(results...) : rest; });
+            },
+        // A request without a failure callback is sent as one.
+        .onFail = !onFail ? Fn<void()>{} : Fn<void()>{[live, gate, count, told, onFail = std::move(onFail)] {
+            if (std::exchange(*told, Told::answer) == Told::failureAwaited) {
+                if (bool* isBack = gate()) *isBack = true;
+            }
+            if (const auto held = live()) answered(held, count, onFail);
+        }},
+        .onEnd =
+            [live, gate, count, told] {
+                if (*told == Told::failureAwaited) return;
+                if (bool* isBack = gate()) *isBack = true;
+                if (*told == Told::answer) return;
+                if (const auto held = live()) answered(held, count, [] { return again; });
+            }};
+    // The overlapping pace asks on whatever its requests tell.
+    if (run->pace != Pace::overlapping) {
+        outcome.onFailAwaited = [told] {
+            if (*told == Told::nothing) *told = Told::failureAwaited;
+        };
+    }
+    return outcome;
 }
 
 /// The counted silent poll of a live screen. After the first request it shows no mask, and it keeps each refusal

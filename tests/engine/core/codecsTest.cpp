@@ -1,10 +1,13 @@
 #include "engine/core/aes.hpp"
 #include "engine/core/digest.hpp"
 #include "engine/core/encoding.hpp"
+#include "engine/core/files.hpp"
 #include "engine/core/gzip.hpp"
 #include "engine/core/zipArchive.hpp"
 
 #include <gtest/gtest.h>
+
+#include "support/sandbox.hpp"
 
 using namespace std::string_literals;
 
@@ -55,22 +58,66 @@ TEST(Gzip, BrokenOrBoundlessDataIsAnError) {
     EXPECT_FALSE(gzip::decompress(bomb));
 }
 
-TEST(ZipArchive, TellsFilesFoldersAndLinksApart) {
-    const std::string archive =
-        zipArchive::pack({{"art/"}, {"art/玉玺.png", "a\0b"s}, {.path = "way", .content = "/etc", .isLink = true}});
-    const std::vector<zipArchive::Entry> entries = zipArchive::unpack(archive).value();
+namespace {
 
-    ASSERT_EQ(entries.size(), 3u);
-    EXPECT_TRUE(entries[0].isFolder());
-    EXPECT_EQ(entries[1].path, "art/玉玺.png");
-    EXPECT_EQ(entries[1].content, "a\0b"s);
-    EXPECT_FALSE(entries[1].isLink);
-    EXPECT_TRUE(entries[2].isLink);
+constexpr zipArchive::Bounds roomy{.entries = 10, .bytes = 10'000};
+
+/// The archive as a file, opened.
+zipArchive::Reader::Opened openAsFile(const TemporaryFolder& folder, std::string_view archive,
+                                      zipArchive::Bounds bounds = roomy) {
+    const std::filesystem::path file = std::filesystem::path(folder.path) / "archive.zip";
+    files::write(file, archive);
+    return zipArchive::Reader::open(file, bounds);
 }
 
-TEST(ZipArchive, BrokenOrBoundlessDataIsAnError) {
+std::optional<std::string> contentOf(zipArchive::Reader& reader, std::size_t index) {
+    if (!reader.begin(index)) return std::nullopt;
+    std::string content;
+    for (std::optional<std::string_view> chunk; (chunk = reader.read()) && !chunk->empty();) content += *chunk;
+    return reader.isCut() ? std::nullopt : std::optional(content);
+}
+
+}
+
+TEST(ZipArchive, TellsFilesFoldersAndLinksApartAndInflatesAnEntryInChunks) {
+    const TemporaryFolder folder;
+    const std::string large(100'000, 'x');
+    const auto opened = openAsFile(folder,
+                                   zipArchive::pack({{"art/"},
+                                                     {"art/玉玺.png", "a\0b"s},
+                                                     {.path = "way", .content = "/etc", .isLink = true},
+                                                     {"large", large}}),
+                                   {.entries = 4, .bytes = 100'007});
+    ASSERT_TRUE(opened.reader);
+    zipArchive::Reader& reader = *opened.reader;
+    ASSERT_EQ(reader.size(), 4u);
+    EXPECT_EQ(reader.declaredBytes(), 100'007u);
+    EXPECT_TRUE(reader.header(0).isFolder());
+    EXPECT_EQ(reader.header(1).path, "art/玉玺.png");
+    EXPECT_EQ(contentOf(reader, 1), "a\0b"s);
+    EXPECT_FALSE(reader.header(1).isLink);
+    EXPECT_TRUE(reader.header(2).isLink);
+
+    ASSERT_TRUE(reader.begin(3));
+    EXPECT_LT(reader.read()->size(), large.size());
+    EXPECT_EQ(contentOf(reader, 3), large);
+}
+
+TEST(ZipArchive, BrokenDataIsNoArchiveAndOneBeyondItsBoundsIsRefusedFromItsDirectory) {
+    const TemporaryFolder folder;
     const std::string archive = zipArchive::pack({{"one", std::string(600, 'a')}, {"two", std::string(600, 'b')}});
-    EXPECT_FALSE(zipArchive::unpack(archive, 1000));
-    EXPECT_FALSE(zipArchive::unpack(archive.substr(0, archive.size() / 2)));
-    EXPECT_FALSE(zipArchive::unpack(""));
+    const struct {
+        std::string archive;
+        zipArchive::Bounds bounds;
+        bool isArchive, isTooLarge;
+    } cases[] = {{archive, {.entries = 2, .bytes = 1200}, true, false},
+                 {archive, {.entries = 2, .bytes = 1199}, false, true},
+                 {archive, {.entries = 1, .bytes = 1200}, false, true},
+                 {archive.substr(0, archive.size() / 2), roomy, false, false},
+                 {"", roomy, false, false}};
+    for (const auto& [bytes, bounds, isArchive, isTooLarge] : cases) {
+        const auto opened = openAsFile(folder, bytes, bounds);
+        EXPECT_EQ(bool(opened.reader), isArchive) << bounds.entries << " " << bounds.bytes;
+        EXPECT_EQ(opened.isTooLarge, isTooLarge) << bounds.entries << " " << bounds.bytes;
+    }
 }

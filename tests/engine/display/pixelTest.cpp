@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/files.hpp"
 #include "engine/display/capture.hpp"
 #include "engine/display/display.hpp"
 #include "engine/platform/folders.hpp"
@@ -199,6 +200,18 @@ TEST_F(Pixels, AStandInIsPaintedOnceForTheSizeItShowsAtAndNotWhileOffScreen) {
     captureScreen(0.5);
     expectPixels(captureScreen(0.5), {{50, 100, green}});
     EXPECT_EQ(paintedWidths, std::vector{50});
+}
+
+// A few kilobytes can name a size that would take gigabytes to read, as a patched asset may.
+TEST_F(Pixels, OnlyAPngOrJpegOfAtMostTheLargestSizeIsRead) {
+    ASSERT_TRUE(Bitmap(4096, 4096).save(fileOf("largest.png")));
+    ASSERT_TRUE(Bitmap(4097, 4096).save(fileOf("vast.png")));
+    files::write(fileOf("dot.gif"),
+                 "GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00!\xf9\x04\x01\x00\x00\x00\x00,"
+                 "\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02D\x01\x00;");
+    EXPECT_TRUE(Bitmap::load(fileOf("largest.png")));
+    EXPECT_FALSE(Bitmap::load(fileOf("vast.png")));
+    EXPECT_FALSE(Bitmap::load(fileOf("dot.gif")));
 }
 
 TEST_F(Pixels, TexturesThatPileUpAreDroppedAndWhatIsShownComesBack) {

@@ -168,6 +168,42 @@ TEST_F(Pipeline, TheFinalCallbackRunsOnceAfterEveryOutcome) {
     }
 }
 
+// A request hears, before its end, of a failure that a box holds back until the player has read it; of none where
+// no box waits: a toast, a quiet refusal, a request that shows no error.
+TEST_F(Pipeline, ARequestHearsBeforeItsEndOfAFailureThatItsBoxHoldsBack) {
+    const struct {
+        const char* cmd;
+        std::function<void()> reply;
+        bool noShowErr;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"A.B", [&] { server.refuseNext("A.B", "不行"); }, false, {"shown", "refused", "end", "after"}},
+        {"A.B", [&] { server.dropNext("A.B"); }, false, {"shown", "noReply", "end", "after"}},
+        {"A.B", [&] { server.refuseNext("A.B", "回主城", 202); }, false, {"shown", "end"}},
+        {"A.B", [&] { server.refuseNext("A.B", "不行"); }, true, {"refused", "end"}},
+        {"A.B",
+         [&] {
+             server.replyNextEnvelope("A.B", {{"Stat", 870702}, {"uiType", 2}});
+         },
+         false,
+         {"uiType", "end"}},
+        {"Login", [&] { server.refuseNext("Login", "密码有误"); }, false, {"after", "refused", "end"}},
+    };
+    for (const auto& [cmd, reply, noShowErr, expected] : cases) {
+        calls.clear();
+        reply();
+        NetParams params = record(command(cmd));
+        params.noShowErr = noShowErr;
+        params.errorShown = [this] { calls.push_back("shown"); };
+        params.finallyCallBack = [this] { calls.push_back("end"); };
+        dataNetMod::callNewServer(params);
+        game.wait(40000);
+        if (game.sees(confirmButton)) game.tap(confirmButton);
+        EXPECT_EQ(calls, expected) << cmd << " " << expected.back();
+        game.open(Scene::SCENE_MAIN_CITY);
+    }
+}
+
 TEST_F(Pipeline, ALoopEndsWithItsFinalCallbackOnce) {
     int ends = 0;
     int rounds = 0;

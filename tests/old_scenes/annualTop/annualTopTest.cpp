@@ -258,6 +258,9 @@ TEST(AnnualHall, TheClaimButtonLeavesThePostersNamesClear) {
 
 TEST(AnnualHall, AYearWithoutAwardsShowsAnEmptyPosterUnderItsTitle) {
     Client game = Client::inMainCity();
+    game.server().editNext("Annual.Enter", [](Json& reply) {
+        reply.edit("Body").edit("tabList").editItems().back().set("displayList", Json::array());
+    });
     game.open(Scene::ANNUAL_TOP_COMPETITION);
     turnToYear(game, later);
     game.expect("奖励待定");

@@ -381,6 +381,40 @@ TEST(Catastrophe, APollThatIsRefusedQuietlyDoesNotStopThePolling) {
     EXPECT_EQ(game.server().sent("Havoc.EnterHavoc").size(), 2u);
 }
 
+// A refused poll leaves for the hub once its pop-up is read; while the pop-up waits, however long, nothing more is
+// asked.
+TEST(Catastrophe, ARefusedPollAsksNothingMoreWhileItsPopUpWaitsAndItsButtonLeadsToTheHub) {
+    Client game = Client::inMainCity();
+    enterTheArea(game);
+    game.expect("一等·凶兽");
+    game.server().forgetSent();
+    game.server().refuseNext("Havoc.EnterHavoc", "浩劫已平息");
+    game.expect("浩劫已平息", 6000);
+    game.wait(30'000);
+    EXPECT_EQ(game.server().sent("Havoc.EnterHavoc").size(), 1u);
+    game.tap(confirm);
+    game.wait(500);
+    EXPECT_TRUE(game.isIn(Scene::SCENE_CATASTROPHE));
+}
+
+// At the end of a stage the hub's clock asks for the next, and after a refusal asks again only once its pop-up is read:
+// the refusals said again meanwhile would end the session.
+TEST(Catastrophe, TheStageClockAsksAgainOnlyOnceARefusalsPopUpIsRead) {
+    Client game = Client::inMainCity();
+    game.server().editNext("Havoc.Enter", [](Json& reply) { reply.edit("Body").set("activityNextStageTime", 3); });
+    game.open(Scene::SCENE_CATASTROPHE);
+    game.wait(300);
+    game.server().forgetSent();
+    game.server().refuseNext("Havoc.Enter", "浩劫已平息");
+    game.expect("浩劫已平息", 4000);
+    game.wait(15'000);
+    EXPECT_EQ(game.server().sent("Havoc.Enter").size(), 1u);
+    game.tap(confirm);
+    game.wait(1'000);
+    EXPECT_EQ(game.server().sent("Havoc.Enter").size(), 2u);
+    EXPECT_TRUE(game.isIn(Scene::SCENE_CATASTROPHE));
+}
+
 TEST(Catastrophe, InThePublicityStageTheRankRewardIsStillWithinReach) {
     Client game = Client::inMainCity();
     game.server().world().shared.set("havocStage", 4);

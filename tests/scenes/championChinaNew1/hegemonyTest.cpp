@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "engine/core/text.hpp"
@@ -262,7 +264,12 @@ TEST(TripodFinalBattle, AWholeBattleAgainstTheStandIn) {
     game.tap("+");
     game.expect("购  买");
     const Count gold = roleRtUtils::getGoldNum();
-    game.tapNear("100", "增加500灵气");
+    // The price on the row of the pack, whatever else in sight names the figure.
+    const Rect pack = game.locate("增加500灵气");
+    const auto onItsRow = [&pack](const Rect& place) {
+        return place.left() > pack.right() ? std::abs(place.center().y - pack.center().y) : INFINITY;
+    };
+    game.tap(std::ranges::min(game.placesOf("100"), {}, onItsRow).center());
     game.tap("确  定");
     game.expect("获得500点灵气");
     EXPECT_EQ(roleRtUtils::getGoldNum(), gold - 100);
@@ -326,32 +333,47 @@ TEST(TripodFinalBattle, AnOfferIsSoldOutByItsLimitUnlessSomeOfferIsUnlimited) {
     EXPECT_EQ(game.server().lastSent("Throne.BuyAura")["index"], 3);
 }
 
-// The offers are the server's: however many come, each can be reached on the screen and bought.
-TEST(TripodFinalBattle, MoreAuraOffersThanTheBoxHoldsScrollAboveItsNote) {
+Json auraOffers(int count) {
     Json offers = Json::array();
-    for (int index = 1; index <= 12; ++index) {
+    for (int index = 1; index <= count; ++index) {
         offers.push({{"index", index},
                      {"title", text::cat("灵气", index)},
                      {"nextCost", 1000 + index},
                      {"nextAddValue", 100},
                      {"limitBuyNums", -1}});
     }
-    Client game = Client::inMainCity();
-    openBattle(game, battle({{"readyState", 2}, {"auraCfg", offers}}));
-    game.tap("+");
-    game.expect("购  买");
-    const Rect note = game.locate("*灵气在活动结束后");
-    EXPECT_LT(game.locate("1001").bottom(), note.top());
-    for (int drag = 0; drag < 8; ++drag) game.drag({screenMW(), screenMH() + 200}, {screenMW(), screenMH() - 200});
-    game.wait(2000);
-    const Rect last = game.locate("1012");
-    EXPECT_GT(last.top(), 0);
-    EXPECT_LT(last.bottom(), note.top());
-    game.server().replyNext("Throne.BuyAura", {{"curGold", 700}, {"buyNums", 1}});
-    game.tap("1012");
-    game.tap("确  定");
-    game.wait(300);
-    EXPECT_EQ(game.server().lastSent("Throne.BuyAura")["index"], 12);
+    return offers;
+}
+
+// The offers are the server's: however many come, with the enter or with a later poll while the box is open, each
+// can be reached on the screen and bought.
+TEST(TripodFinalBattle, MoreAuraOffersThanTheBoxHoldsScrollAboveItsNote) {
+    for (const bool comeLater : {false, true}) {
+        SCOPED_TRACE(comeLater ? "with a poll" : "with the enter");
+        Client game = Client::inMainCity();
+        openBattle(game, battle({{"readyState", 2}, {"auraCfg", auraOffers(comeLater ? 2 : 12)}}));
+        game.tap("+");
+        game.expect("购  买");
+        if (comeLater) {
+            // The rounds begin, and the enter that follows brings more offers.
+            const Json rounds = battle({{"readyState", 3}, {"stageState", 1}, {"auraCfg", auraOffers(12)}});
+            game.server().replyAlways("Throne.EnterFinal", rounds);
+            game.server().replyAlways("Throne.Refresh", rounds);
+            game.expect("1003", 5000);
+        }
+        const Rect note = game.locate("*灵气在活动结束后");
+        EXPECT_LT(game.locate("1001").bottom(), note.top());
+        for (int drag = 0; drag < 8; ++drag) game.drag({screenMW(), screenMH() + 200}, {screenMW(), screenMH() - 200});
+        game.wait(2000);
+        const Rect last = game.locate("1012");
+        EXPECT_GT(last.top(), 0);
+        EXPECT_LT(last.bottom(), note.top());
+        game.server().replyNext("Throne.BuyAura", {{"curGold", 700}, {"buyNums", 1}});
+        game.tap("1012");
+        game.tap("确  定");
+        game.wait(300);
+        EXPECT_EQ(game.server().lastSent("Throne.BuyAura")["index"], 12);
+    }
 }
 
 TEST(TripodFinalBattle, AnAuraAndACureBoughtBeforeThePlayerLeftStillReachTheStore) {

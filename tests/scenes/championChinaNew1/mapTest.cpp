@@ -8,6 +8,7 @@
 #include "scenes/championChinaNew1/map/view.hpp"
 #include "store/role.hpp"
 #include "support/client.hpp"
+#include "support/roads.hpp"
 
 namespace {
 
@@ -92,6 +93,7 @@ TEST(TripodMap, TheCountdownFollowsTheStageAndTheMapPollsSilentlyEverySixSeconds
 TEST(TripodMap, SigningUpMarksTheTripodAndWithTheSwitchGoesStraightIn) {
     for (const int straightIn : {0, 1}) {
         Client game = Client::inMainCity();
+        mastersNoTripod(game);
         game.setSwitch("optimize8_3", straightIn);
         openMap(game, {running(5)});
         EXPECT_TRUE(game.sees("未报名"));
@@ -117,6 +119,7 @@ TEST(TripodMap, SigningUpMarksTheTripodAndWithTheSwitchGoesStraightIn) {
 
 TEST(TripodMap, BelowTheKingLevelTheSignUpButtonIsGreyAndSendsNothing) {
     Client game = Client::inMainCity();
+    mastersNoTripod(game);
     gConfigure::kingLv() = 30;
     openMap(game, {running(5)}, {{"signUpCondition", 35}});
     tapTripod(game, "扬州");
@@ -270,6 +273,7 @@ TEST(TripodMap, AClaimedTripodRewardReachesThePlayerWhoHasLeft) {
 /// one that lies open is free.
 TEST(TripodMap, ASignUpHoldsForItsDay) {
     Client game = Client::inMainCity();
+    mastersNoTripod(game);
     const auto openTheMiddle = [&game] {
         game.open(mapPath);
         game.wait(1000);

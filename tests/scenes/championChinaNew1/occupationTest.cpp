@@ -11,6 +11,7 @@
 #include "scenes/championChinaNew1/pvp/model.hpp"
 #include "store/contests.hpp"
 #include "support/client.hpp"
+#include "support/roads.hpp"
 
 namespace {
 
@@ -275,6 +276,7 @@ TEST(TripodOccupation, ANewOccupierIsAnnouncedWithTheOneWhoseDefenceBroke) {
 
 TEST(TripodOccupation, DispatchingOneMinisterOrAllOfThemInAChosenOrder) {
     Client game = Client::inMainCity();
+    mastersNoTripod(game);
     openPvp(game);
     EXPECT_EQ(game.count(dispatchGlow), 2) << "two free ministers";
     EXPECT_TRUE(game.sees("派遣中..."));
@@ -408,6 +410,7 @@ TEST(TripodOccupation, HeadsMatchTheirSequenceEntries) {
 
 TEST(TripodOccupation, TheMapLeadsASignedUpPlayerToTheContestedTripodAndBack) {
     Client game = Client::inMainCity();
+    mastersNoTripod(game);
     game.setSwitch("optimize8_3", 1);
     game.open(mapPath);
     game.wait(500);
@@ -425,6 +428,7 @@ TEST(TripodOccupation, TheMapLeadsASignedUpPlayerToTheContestedTripodAndBack) {
 
 TEST(TripodOccupation, TheStandInPlaysAnOccupationFromTheStartToTheSettlement) {
     Client game = Client::inMainCity();
+    mastersNoTripod(game);
     game.open(pvpPath, championChinaNew1::TripodParams{.tripodId = 5});
     game.expect("夺鼎开启倒计时：");
     game.wait(20500);

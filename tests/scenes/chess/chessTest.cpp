@@ -7,6 +7,7 @@
 #include "scenes/chess/cellDetails.hpp"
 #include "scenes/chess/model.hpp"
 #include "scenes/chess/records.hpp"
+#include "server/periods.hpp"
 #include "store/activities.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
@@ -28,6 +29,11 @@ void enter(Client& game, const Json& changes = {}) {
 }
 
 Json& serverState(Client& game) { return game.server().player().edit("chess"); }
+/// He holds that many dice of the round that runs, as the days and adverts of the round gave them to him.
+void holdDice(Client& game, Count dice) {
+    const Count round = server::calendar::roundOf(server::calendar::boardGame, game.server().world().now()).begin;
+    serverState(game).merge({{"round", round}, {"dice", dice}});
+}
 void loadDice(Client& game, const std::vector<int>& faces) { serverState(game).set("loadedDice", faces); }
 
 void pickChests(Client& game) {
@@ -46,6 +52,7 @@ void expectPieceOn(Client& game, int row, int column) {
 
 TEST(BoardGame, AFirstVisitGrantsTheDailyDieAndToursTheThreeBoards) {
     Client game = Client::inMainCity();
+    holdDice(game, 40);
     game.open(Scene::SCENE_CHESS);
     game.expect("活动期间每日进入活动获得骰子x1");
     dismissRewards(game, congratulation, patience);
@@ -60,6 +67,7 @@ TEST(BoardGame, AFirstVisitGrantsTheDailyDieAndToursTheThreeBoards) {
 
 TEST(BoardGame, OneVisitPlaysTheWholeBoard) {
     Client game = Client::inMainCity();
+    holdDice(game, 40);
     game.open(Scene::SCENE_CHESS);
     dismissRewards(game, congratulation, patience);
     game.expectGone("棋局等级越高", patience);
@@ -105,6 +113,7 @@ TEST(BoardGame, OneVisitPlaysTheWholeBoard) {
 
 TEST(BoardGame, AThrowWalksPaysAndLetsAnAchievementBeClaimed) {
     Client game = Client::inMainCity();
+    holdDice(game, 40);
     enter(game);
     const Count goldBefore = roleRtUtils::getGoldNum();
     loadDice(game, {3});
@@ -187,6 +196,7 @@ TEST(BoardGame, AChestPaysWhatItsReplyGivesAndAFailedChoiceFreesTheBoard) {
 
 TEST(BoardGame, ALuckyThrowCostsOneDiePaysOnlyItsBonusHopsAndReturns) {
     Client game = Client::inMainCity();
+    holdDice(game, 40);
     enter(game, {{"currentLoc", {1, 16}}});
     const Count goldBefore = roleRtUtils::getGoldNum();
     const auto entry = [](int step, int gold) {
@@ -224,6 +234,7 @@ TEST(BoardGame, AThrowPaysOnceEvenWhenThePlayerIsTakenAway) {
 
 TEST(BoardGame, AutomaticThrowingRunsUntilTheUpgradeBox) {
     Client game = Client::inMainCity();
+    holdDice(game, 40);
     serverState(game).set("point", 105);
     enter(game);
     loadDice(game, {1, 2, 1});
@@ -271,6 +282,7 @@ TEST(BoardGame, AThrowIsRefusedForLackOfDiceBeforeTheTimeWindow) {
 
 TEST(BoardGame, AnAdvertAddsItsDie) {
     Client game = Client::inMainCity();
+    holdDice(game, 40);
     enter(game);
     game.tap("btn_advertise");
     game.tap("领 取");

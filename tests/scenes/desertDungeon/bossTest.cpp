@@ -14,6 +14,7 @@
 #include "support/awards.hpp"
 #include "support/client.hpp"
 #include "support/longTexts.hpp"
+#include "support/memoryNetwork.hpp"
 
 namespace {
 
@@ -608,6 +609,31 @@ TEST(DesertBoss, ARefreshWithoutBodyStillLetsTheFightPollGoOn) {
     ASSERT_EQ(game.server().sent("DesertBoss.Refresh").size(), 1u);
     game.wait(2000);
     EXPECT_GE(game.server().sent("DesertBoss.Refresh").size(), 2u);
+}
+
+// A refused or lost Refresh ends the fight screen: nothing more is asked while its pop-up waits, however long, so that
+// the refusals do not add up to the count that ends the session, and its button leads to the hub.
+TEST(DesertBoss, ARefreshWhosePopUpWaitsAsksNothingMoreAndItsButtonLeadsToTheHub) {
+    for (const bool isLost : {false, true}) {
+        SCOPED_TRACE(isLost ? "lost" : "refused");
+        Client game = Client::inMainCity();
+        Json reply = enterReply(Json::array());
+        reply.set("requestInterval", 1);
+        game.server().replyNext("DesertBoss.Enter", reply);
+        game.server().meddle([isLost](Delivery& delivery) {
+            if (delivery.posted->fields["cmd"].string() != "DesertBoss.Refresh")
+                return delivery.answer(delivery.execute());
+            if (isLost) return delivery.fail("reset");
+            delivery.answer({{"Stat", 0}, {"Message", "首领休整中"}});
+        });
+        openBoss(game, openFields());
+        game.expect(isLost ? "服务器连接失败，请稍后再试" : "首领休整中", 3000);
+        game.wait(15'000);
+        EXPECT_EQ(game.server().sent("DesertBoss.Refresh").size(), 1u);
+        game.tap("确");
+        game.wait(500);
+        EXPECT_TRUE(game.isIn(Scene::SCENE_DESERT_DUNGEON));
+    }
 }
 
 // The fight queue gathers entries poll after poll while its fights play; each keeps of its owner's name no more than

@@ -174,6 +174,20 @@ TEST(AppraisalHubView, ALoneCaptainPollsEveryFiveSeconds) {
     EXPECT_EQ(game.server().sent("DoubleAppraisal.QueryTeamList").size(), 1U);
 }
 
+TEST(AppraisalHubView, ALoneCaptainsPollAsksNothingWhileARefusalsPopUpWaits) {
+    Client game = Client::inMainCity();
+    openHub(game);
+    game.expect("今日关卡");
+    game.server().refuseNext("DoubleAppraisal.QueryTeamList", "队伍信息获取失败");
+    game.expect("队伍信息获取失败", 5500);
+    game.wait(60'000);
+    EXPECT_EQ(game.server().sent("DoubleAppraisal.QueryTeamList").size(), 1U);
+    game.tap("确  定");
+    game.wait(5'100);
+    EXPECT_EQ(game.server().sent("DoubleAppraisal.QueryTeamList").size(), 2U);
+    EXPECT_TRUE(game.isIn(Scene::SCENE_DOUBLEAPPRAISAL));
+}
+
 TEST(AppraisalHubView, TheBoardOpensASecondAfterTheDoorBegins) {
     // From the roster view the door waits for the view's 200 ms fade.
     const struct {

@@ -116,6 +116,28 @@ TEST(DragonBoatRace, ATeamIsFormedRenamedAndItsApplicantsAudited) {
     game.expect("(2/5)");
 }
 
+TEST(DragonBoatRace, AnAcceptedApplicantStandsInTheTeamOnTheScreenAndOnTheServer) {
+    Client game = Client::inMainCity();
+    enterWithTeam(game);
+    game.tap("请求列表");
+    game.tapNear("接  受", "渔舟唱晚");
+    game.expect("申请人数 : 2");
+    game.tap("kit/close");
+    game.expect("(2/5)");
+    EXPECT_TRUE(game.sees("渔舟唱晚"));
+
+    game.wait(11'000);
+    game.tap("刷新信息");
+    game.expect("刷新队伍成功！");
+    game.expect("(2/5)");
+    EXPECT_TRUE(game.sees("渔舟唱晚"));
+    bool isHeld = false;
+    for (const auto& [no, team] : game.server().world().shared["dragonTeams"].members()) {
+        for (const Json& member : team["members"]) isHeld |= member["name"] == "渔舟唱晚" && member["score"] == 0;
+    }
+    EXPECT_TRUE(isHeld);
+}
+
 TEST(DragonBoatRace, TheRandomJoinSwitchAsksOnlyWhenTurnedOn) {
     Client game = Client::inMainCity();
     enterWithTeam(game);
@@ -223,6 +245,24 @@ TEST(DragonBoatRace, AStockRefreshKeepsTheChoiceUnderTheNewMaximum) {
     game.tap("跳  过");
     EXPECT_THAT(game.server().lastSent("DragonBoat.Calculate")["encouraging"].items(),
                 testing::Contains(Json({{"type", 4}, {"num", 3}})));
+}
+
+TEST(DragonBoatRace, AStockBelowNothingOffersNoUseAndSendsNoNegativeCount) {
+    Client game = Client::inMainCity();
+    game.server().editNext("DragonBoat.Enter", [](Json& envelope) {
+        envelope.edit("Body").set("treasure", Json::array({Json::array({4, -3.3e21}), Json::array({5, 8})}));
+    });
+    enterWithTeam(game);
+    game.tap(enterButton);
+    game.expect("0/0");
+    // Closing the shop runs the stock refresh, which keeps the choice under the maximum.
+    game.tap("btn_shop_new");
+    game.tap("kit/close");
+    game.tap(startButton);
+    game.tap(confirm);
+    game.tap("跳  过");
+    for (const Json& sent : game.server().sent("DragonBoat.Calculate"))
+        for (const Json& entry : sent["encouraging"]) EXPECT_GE(entry["num"].number(), 0) << entry.dump();
 }
 
 TEST(DragonBoatRace, AResultThatDidNotArriveGoesAgainOnTheNextEnterOfTheSameVersion) {

@@ -3,6 +3,7 @@
 
 #include "scenes/frame/activityModel.hpp"
 #include "support/client.hpp"
+#include "support/outcomeCounts.hpp"
 
 namespace {
 
@@ -163,7 +164,7 @@ TEST(Poll, AnOverlappingPollHandsOnEveryReplyWhileItsOwnerLives) {
 }
 
 /// An `afterReply` poll moves on at an end that neither its success nor its failure answered (a success without
-/// `Body`), and a failure that comes after its end, once the pop-up is read, still ends it when it says so.
+/// `Body`), and a failure that comes after its end, once the pop-up is read, ends it when it says so.
 TEST(Poll, AnEndWithoutAnAnswerMovesAnAfterReplyPollOn) {
     Client game = Client::inMainCity();
     game.server().replyAlways(pollCommand, {{"n", 1}});
@@ -194,7 +195,55 @@ TEST(Poll, AnEndWithoutAnAnswerMovesAnAfterReplyPollOn) {
     game.expect("稍后再试");
     game.tap("确  定");
     game.wait(3'000);
-    EXPECT_EQ(sentPolls(game), 4u) << "the failure that said rest cancels the step its end had set";
+    EXPECT_EQ(sentPolls(game), 4u) << "the failure that said rest asks no more";
+}
+
+/// A refusal or a lost reply whose failure waits for its pop-up is an answer: an `afterReply` or a `steady` poll asks
+/// nothing while the pop-up waits, however long, and the failure, once it is read, says what follows; a poll that
+/// hears of no failure asks no more.
+TEST(Poll, AFailureThatWaitsForItsPopUpHoldsThePollUntilItIsRead) {
+    const struct {
+        Pace pace;
+        Answer answer;
+        bool hasFailure;
+        std::size_t leastAfterRead, mostAfterRead;
+    } cases[] = {
+        {Pace::afterReply, Answer::refused, true, 2, 2},  {Pace::afterReply, Answer::lost, true, 2, 2},
+        {Pace::afterReply, Answer::refused, false, 1, 1}, {Pace::steady, Answer::refused, true, 2, 3},
+        {Pace::steady, Answer::lost, false, 1, 1},
+    };
+    for (const auto& [pace, answer, hasFailure, leastAfterRead, mostAfterRead] : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(pace) << (answer == Answer::lost ? " lost" : " refused")
+                                        << (hasFailure ? " with" : " without") << " a failure");
+        Client game = Client::inMainCity();
+        game.server().replyAlways(pollCommand, {{"n", 1}});
+        if (answer == Answer::lost) {
+            game.server().dropNext(pollCommand);
+        } else {
+            game.server().refuseNext(pollCommand, "稍后再试");
+        }
+        const auto model = std::make_shared<Model>();
+        Screen screen;
+        Poll poll{pace, 1000};
+        int failures = 0;
+        const Fn<Poll::Next()> onFail = [&] {
+            ++failures;
+            return Poll::again;
+        };
+        poll.start(
+            screen,
+            [&] {
+                model->request_poll(poll.turn<int>([](int) { return Poll::again; }, hasFailure ? onFail : nullptr));
+            },
+            Poll::First::atOnce);
+        game.wait(15'000);
+        EXPECT_EQ(sentPolls(game), 1u) << "nothing asked while the pop-up waits";
+        game.tap("确  定");
+        game.wait(1'500);
+        EXPECT_EQ(failures, hasFailure ? 1 : 0);
+        EXPECT_GE(sentPolls(game), leastAfterRead);
+        EXPECT_LE(sentPolls(game), mostAfterRead);
+    }
 }
 
 }

@@ -9,6 +9,7 @@
 #include "scenes/catastrophe/main/rankView.hpp"
 #include "scenes/catastrophe/main/rewardView.hpp"
 #include "scenes/catastrophe/main/view.hpp"
+#include "scenes/frame/outcomes.hpp"
 
 namespace catastrophe {
 namespace {
@@ -51,19 +52,19 @@ void HubScene::tick() {
     mainView->updateView(*model->activeData);
     if (left >= askBelow || model->enterRequest) return;
     model->enterRequest = true;
-    model->request_enter({.onSuccess = guard([this] {
-                              model->targetStamp = timeMod::getTime() + model->activeData->disNextStageTime;
-                              if (!(model->targetStamp > timeMod::getTime()) &&
-                                  model->activeData->activityState == publicity) {
-                                  clock.cancel();
-                                  // It stops on the stage that it has just learnt.
-                                  const auto [caption, left, timeText] = model->getCurStateAndDisNextStateTime();
-                                  mainView->updateTime(caption, timeText);
-                                  mainView->updateView(*model->activeData);
-                              }
-                          }),
-                          // Whatever the outcome, a silent refusal too, the clock may ask again.
-                          .onEnd = [keptAlive = model] { keptAlive->enterRequest = false; }});
+    // Whatever the outcome, a silent refusal too, the clock may ask again; after a refusal's pop-up, once it is read.
+    model->request_enter(freeingWhenTold<>(
+        {.onSuccess = guard([this] {
+             model->targetStamp = timeMod::getTime() + model->activeData->disNextStageTime;
+             if (!(model->targetStamp > timeMod::getTime()) && model->activeData->activityState == publicity) {
+                 clock.cancel();
+                 // It stops on the stage that it has just learnt.
+                 const auto [caption, left, timeText] = model->getCurStateAndDisNextStateTime();
+                 mainView->updateTime(caption, timeText);
+                 mainView->updateView(*model->activeData);
+             }
+         })},
+        [keptAlive = model] { keptAlive->enterRequest = false; }));
 }
 
 void HubScene::goBack() {

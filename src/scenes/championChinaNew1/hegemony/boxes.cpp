@@ -85,7 +85,8 @@ Group HegemonyView::createTotalCountDown() {
 void HegemonyView::createBuyAuraBox() {
     if (gAura) gAura->close();
     const EnterData* data = record();
-    const double rows = data ? static_cast<double>(data->auraCfg.size()) : 0;
+    auraBoxOffers = data ? data->auraCfg.size() : 0;
+    const double rows = static_cast<double>(auraBoxOffers);
     gAura = popupMod::createPromptBox(
         {.parent = root, .style = 4, .label = {"购  买"}, .width = auraBoxWidth, .height = 260 + rows * auraRowHeight});
     const Rect room = gAura->room;
@@ -112,6 +113,8 @@ void HegemonyView::refreshAuraBox() {
     if (auraOffers != auraRows) auraOffers.removeChildren();
     const EnterData* data = record();
     if (!data) return;
+    // A reply that brings another count of offers needs another height, and may need to scroll or no longer.
+    if (data->auraCfg.size() != auraBoxOffers) return createBuyAuraBox();
     const Rect room = gAura->room;
     const std::optional<RoleInfo> me = callAction(&Action::getMyInfo);
     const Group purse = display::newGroup(auraRows).at(0, room.top() + 30);

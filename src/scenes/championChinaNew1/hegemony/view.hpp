@@ -120,6 +120,8 @@ private:
     Group auraRows;
     /// Where the offers stand: in `auraRows`, or in a list that scrolls when there are more than the box holds.
     Group auraOffers;
+    /// The count of offers that the box was sized and laid out for.
+    std::size_t auraBoxOffers = 0;
 
     bool isShowDie = false;
     bool isFlyAddAura = true;

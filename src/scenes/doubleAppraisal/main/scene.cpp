@@ -308,6 +308,9 @@ void HubScene::changeFreeJoin(int freeJoinState, Fn<void()> funcCallBack) {
 }
 
 void HubScene::queryTeamList(int tipsType) {
+    // Nothing is asked while an error waits to be read: the team poll's refusal said again every period would end
+    // the session.
+    if (dataNetMod::isErrorViewShown()) return;
     model->request_queryTeamList({guard([this, tipsType](const TeamListChange& change) {
         if (!change.teamMemberChange) return hubView->updateTeamRedPoint(model->applyInfoRedPoint);
         if (tipsType == tipsOnTeamList) promptJoined();

@@ -38,6 +38,10 @@ Stamp2010 now2010() { return timelib::getServer2010Stamp(); }
 
 std::string stockText(const Stock& stock) { return stock ? text::cat(*stock) : std::string(unlimitedText); }
 
+/// A counted tool's slider runs from 0 to the smaller of the race's limit and the stock; a stock below 0, as a mangled
+/// reply may tell, offers nothing rather than a negative use.
+Count choosableMost(Count stock, const Stock& limit) { return std::max<Count>(0, std::min(limit.value_or(0), stock)); }
+
 const char* stockColor(const Stock& stock) {
     if (!stock) return "newColor7";
     return *stock <= 0 ? "newColor11" : "newColor1";
@@ -194,7 +198,7 @@ void GameView::createToolPanel() {
             .at(190, y - 20);
         uiMod::newText(row, {"道具数量: ", 22, "newColor1"}).anchor(0, 0.5).at(190, y + 20);
         const bool isCounted = stock.has_value();
-        shown.maximum = isCounted ? std::min(limit.value_or(0), *stock) : 0;
+        shown.maximum = isCounted ? choosableMost(*stock, limit) : 0;
         const std::string value = isCounted ? text::cat("0/", shown.maximum) : text::cat(freeToolUses);
         shown.value = uiMod::newText(row, {value, 22, isCounted && shown.maximum == 0 ? "newColor11" : "newColor3"})
                           .anchor(0, 0.5)
@@ -242,7 +246,7 @@ void GameView::refreshToolNum() {
         uiMod::setFontColor(row.stock, stockColor(stock));
         if (!stock) continue;
         const Stock limit = limits.contains(row.listIndex) ? limits.at(row.listIndex) : Stock{0};
-        row.maximum = std::min(*stock, limit.value_or(0));
+        row.maximum = choosableMost(*stock, limit);
         uiMod::setFontColor(row.value, row.maximum == 0 ? "newColor11" : "newColor3");
         // The choice stays as far as the new maximum allows, so that the slider, its text, the counts that the race
         // sends and the prediction agree.

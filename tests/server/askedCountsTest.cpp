@@ -1,0 +1,193 @@
+// A count, an index or an amount that a command brings is taken only as a whole number within what the feature's rule
+// allows: a negative one, a zero where one is the least, a fraction, an overflowing one and one beyond the rule are
+// refused in the feature's words, and nothing of the player's or the world's record moves; a sound one still passes.
+#include <gtest/gtest.h>
+
+#include "server/dispatch.hpp"
+#include "server/feature.hpp"
+#include "support/sandbox.hpp"
+#include "support/testServer.hpp"
+
+using namespace server;
+
+namespace {
+
+constexpr const char* mark = "established";
+
+struct Player {
+    Player() {
+        session = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
+        world.players[mark].edit("role").set("gold", 100'000).set("diamond", 100'000);
+    }
+    Json play(const std::string& cmd, Json fields = Json::object()) {
+        return execute(world, fields.set("cmd", cmd).set("Session", session));
+    }
+    /// All that the stand-in keeps, of this player and of everybody.
+    std::string record() { return world.players[mark].dump() + world.shared.dump(); }
+
+    World world = TestServer().world();
+    Json session;
+};
+
+struct Asked {
+    const char* what;
+    std::string cmd;
+    /// The command's fields with the figure in its place.
+    Fn<Json(const Json& figure)> fields;
+    Json sound;
+    /// Refused, besides a negative figure, a fraction and an overflowing one.
+    std::vector<Json> alsoRefused;
+    std::string words;
+    /// What the player must have first, such as a stock of his own.
+    Fn<void(Player&)> prepare = [](Player&) {};
+    /// A sound figure changes what is kept; a look changes nothing.
+    bool isLook = false;
+};
+
+Asked looking(Asked asked) {
+    asked.isLook = true;
+    return asked;
+}
+
+/// A field of a command that holds the figure alone.
+Asked field(
+    const char* what, std::string cmd, const char* key, Json others, Json sound, std::vector<Json> alsoRefused,
+    std::string words, Fn<void(Player&)> prepare = [](Player&) {}) {
+    return {what,
+            std::move(cmd),
+            [key, others](const Json& figure) { return Json(others).set(key, figure); },
+            std::move(sound),
+            std::move(alsoRefused),
+            std::move(words),
+            std::move(prepare)};
+}
+
+/// A race result in which the figure is the count of one tool, beside the free tool's 60.
+Json raceOf(int tool, const Json& count) {
+    return Json::array({{{"type", tool}, {"num", count}}, {{"type", 7}, {"num", 60}}});
+}
+
+std::string pairsOf(int tool, const Json& count) {
+    return Json::array({Json::array({tool, count}), Json::array({7, 60})}).dump();
+}
+
+}
+
+TEST(AskedCounts, AreRefusedOutsideTheRuleAndMoveNothing) {
+    const std::string raceWords = "数据异常，请重新比赛";
+    const std::vector<Asked> cases = {
+        // A race may spend 7 of tool 4, of which the player starts with 5.
+        {"a race result's tool count",
+         "DragonBoat.Calculate",
+         [](const Json& figure) {
+             return Json({{"Version", 1}, {"encouraging", raceOf(4, figure)}});
+         },
+         3,
+         {8, 0.5},
+         raceWords},
+        {"a race result's tool of no kind",
+         "DragonBoat.Calculate",
+         [](const Json& figure) {
+             return Json({{"Version", 1}, {"encouraging", Json::array({{{"type", figure}, {"num", 1}}})}});
+         },
+         5,
+         {3, 8, 4.5},
+         raceWords},
+        {"a race result's free tool beyond its 60",
+         "DragonBoat.Calculate",
+         [](const Json& figure) {
+             return Json({{"Version", 1}, {"encouraging", Json::array({{{"type", 7}, {"num", figure}}})}});
+         },
+         60,
+         {61},
+         raceWords},
+        {"a race result's tool counted twice beyond the race's limit",
+         "DragonBoat.Calculate",
+         [](const Json& figure) {
+             return Json({{"Version", 1},
+                          {"encouraging", Json::array({{{"type", 6}, {"num", 20}}, {{"type", 6}, {"num", figure}}})}});
+         },
+         0,
+         {11},
+         raceWords},
+        {"the overlay race's tool count",
+         "45415",
+         [](const Json& figure) {
+             return Json({{"Version", 1}, {"ShenqiNum", pairsOf(5, figure)}});
+         },
+         8,
+         {13, 2.5},
+         raceWords},
+        field("a diamond pack's pieces", "Mall.Buy", "buyCount", {{"productId", "mall.diamond.1"}}, 2, {0, 100, 1.5},
+              "已达购买上限"),
+        field("battle-pass levels", "Boisterous.Buy", "num", Json::object(), 1, {0, 1.5, 1000}, "购买等级超出上限"),
+        field("a banquet exchange", "Banquet.Exchange", "buyCount", {{"id", 2}}, 1, {0, 1.5}, "商品不存在",
+              [](Player& player) {
+                  player.play("Banquet.EnterExchangeMall");
+                  player.world.players[mark].edit("banquet").set("exchangeCoin", 100'000);
+              }),
+        field("a banquet pack", "Banquet.BuyPackage", "buyCount", {{"id", "YHLB-2"}}, 1, {0, 4, 1.5}, "已达限购次数"),
+        field("a fairyland pack for gold", "Fairyland.GoldBuy", "buyNum", {{"productId", "fairyland_pack_gold"}}, 1,
+              {0, 1.5}, "礼包不存在"),
+        field("an appraisal gift for gold", "DoubleAppraisal.goldBuyGifts", "buyNum", {{"productId", "11"}}, 2,
+              {0, 1.5}, "参数错误"),
+        field("an appraisal gift for diamonds", "DoubleAppraisal.BuyPackage", "buyCount", {{"id", "12"}}, 1, {0, 1.5},
+              "参数错误"),
+        field("the arrows shot at a prince", "RoyalWar.UsingArrow", "Number", Json::object(), 1, {0, 10, 1.5},
+              "无法再射箭", [](Player& player) { player.play("RoyalWar.Enter"); }),
+        field("a festival's goods", "CommonActivity.ShopBuy", "num", {{"activityId", 1}, {"index", 2}}, 1, {0, 51, 1.5},
+              "限购次数已达上限"),
+        field("a silk-road exchange", "SilkRoad.Exchange", "nums", {{"index", 1}}, 1, {0, 1.5}, "商品不存在"),
+        field("a silk-road pack", "SilkRoad.Buy", "buyNum", {{"productId", "silk.gold"}}, 1, {0, 11, 1.5},
+              "已达购买上限"),
+        field("golden eggs bought", "SyntheticActivity.Buy", "buyNum", Json::object(), 1, {0, 1.5}, "购买数量有误"),
+        field("resource tickets used", "Treasure.UseUniversal", "Num", {{"ListIndex", 26}}, 1, {0, 21, 1.5},
+              "道具不足"),
+        field("a recipe's count", "Treasure.combineItem", "synthesisCount", {{"synthesisId", 2}}, 1, {0, 1.5},
+              "配方不存在"),
+        field("a fairyland pack for diamonds", "Fairyland.BuyPackage", "buyCount", {{"id", "fairyland_pack_diamond"}},
+              1, {0, 1.5}, "礼包不存在"),
+        field("a zombie exchange", "Desert.ZombieExchange", "Num", {{"PropsID", 237}, {"Integral", 100}}, 1,
+              {0, 6, 1.5}, "今日兑换次数已达上限!"),
+        field("explore points bought", "Throne.Relax", "buyNums", {{"tripodId", 5}}, 1, {0, 21, 1.5}, "购买数量有误"),
+        field("the tripod explored", "Throne.Relax", "tripodId", {{"buyNums", 1}}, 5, {0, 10, 1.5, "pve"},
+              "州鼎不存在"),
+        field("flowers sent to a friend", "YouBang.SendFlower", "num", {{"friendId", "30002"}, {"flowerId", 166}}, 1,
+              {0, 1.5}, "参数错误"),
+        looking(field("a silk-road cell looked at", "SilkRoad.Preview", "index", Json::object(), 3, {}, "参数错误")),
+    };
+    for (const Asked& asked : cases) {
+        SCOPED_TRACE(asked.what);
+        Sandbox box;
+        Player player;
+        asked.prepare(player);
+        std::vector<Json> refused = {-5, 2.5, 1e21, -3.3e21, "-2", "1e21"};
+        refused.insert(refused.end(), asked.alsoRefused.begin(), asked.alsoRefused.end());
+        // What the feature makes of the player on his first visit is his before any figure is judged; a figure that
+        // moves a stock moves it again.
+        for (const Json& figure : refused) player.play(asked.cmd, asked.fields(figure));
+        for (const Json& figure : refused) {
+            SCOPED_TRACE(figure.dump());
+            const std::string before = player.record();
+            const Json reply = player.play(asked.cmd, asked.fields(figure));
+            EXPECT_EQ(reply["Stat"], Stat::refused);
+            EXPECT_EQ(reply["Message"].string(), asked.words);
+            EXPECT_TRUE(player.record() == before) << "the record moved";
+        }
+        const std::string before = player.record();
+        EXPECT_EQ(player.play(asked.cmd, asked.fields(asked.sound))["Stat"], Stat::success) << asked.sound.dump();
+        EXPECT_EQ(player.record() == before, asked.isLook) << "a sound figure counts";
+    }
+}
+
+TEST(AskedCounts, APageBeyondTheListIsAnsweredEmptyAtOnce) {
+    Sandbox box;
+    Player player;
+    for (const Json& page : std::vector<Json>{-1e18, 1e21, 2.5, 100}) {
+        SCOPED_TRACE(page.dump());
+        const Json reply = player.play("Artifact.Notice", {{"page", page}});
+        EXPECT_EQ(reply["Stat"], Stat::success);
+        EXPECT_EQ(reply["Body"]["rows"], Json::array());
+    }
+    EXPECT_FALSE(player.play("Artifact.Notice")["Body"]["rows"].empty()) << "the last page";
+}
