@@ -298,11 +298,8 @@ TEST_F(NotHis, AnInvitationGoesOnlyToHisFriendsAndUnion) {
 
 // A name is one emperor of one server: whichever screen lists him, he stands in one area with one head.
 TEST_F(NotHis, ANameIsOneEmperorOnEveryScreen) {
-    // The tripod contest's rivals are held to one server each by the contest's own tests.
-    std::set<std::string> commands = standInCommands(false);
-    std::erase_if(commands, [](const std::string& cmd) { return cmd.starts_with("Throne."); });
     for (const char* mark : marks) {
-        playEach(world, mark, commands,
+        playEach(world, mark, standInCommands(false),
                  [this](const std::string& cmd, const Json& reply) { collectAreas(cmd, reply["Body"]); });
     }
     for (const auto& [name, byArea] : areas) EXPECT_EQ(byArea.size(), 1u) << name << ": " << described(byArea);
