@@ -46,9 +46,14 @@ Json mapById(int id) {
 }
 
 Json mates() {
-    return Json::array(
-        {{{"userId", "21001"}, {"name", "沈怀远"}, {"headId", 1003}, {"headWearId", 0}, {"power", 9'000'000}},
-         {{"userId", "21002"}, {"name", "苏听雪"}, {"headId", 1005}, {"headWearId", 0}, {"power", 9'000'000}}});
+    Json rows = Json::array();
+    for (const auto& [userId, name] : {std::pair{"21001", "沈怀远"}, std::pair{"21002", "苏听雪"}})
+        rows.push({{"userId", userId},
+                   {"name", name},
+                   {"headId", castMember(name)["headId"]},
+                   {"headWearId", 0},
+                   {"power", 9'000'000}});
+    return rows;
 }
 
 Json& desert(Call& call) {
