@@ -315,7 +315,14 @@ const Feature dragonBoat([] {
         if (no != 0 && !teamOf(call)) {
             Json& all = teams(call);
             if (!all.has(std::to_string(no))) return refuse("队伍不存在");
-            all.edit(std::to_string(no)).edit("applicants").push({{"userId", "me"}, {"name", myName(call)}});
+            const Me self = me(call);
+            all.edit(std::to_string(no))
+                .edit("applicants")
+                .push({{"userId", std::to_string(self.userId)},
+                       {"userOldId", std::to_string(self.userId)},
+                       {"name", self.name},
+                       {"force", std::to_string(self.power)},
+                       {"lastScore", race(call)["score"].string()}});
             return ok();
         }
         if (const auto why = join(call, no)) return fail(why);
