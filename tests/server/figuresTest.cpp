@@ -526,6 +526,12 @@ TEST_F(Figures, ABoatTeamsJoinRequestIsTheOneWhoAsked) {
     std::set<std::string> crew;
     for (const Json& member : reply("newPlayer", "4540")["TeamMembers"]) crew.insert(member[0].string());
     EXPECT_TRUE(crew.contains(him.name));
+    // He stands in it as himself: his own view of the team is the captain's, with his row his own.
+    const Json& his = reply("established", "4540");
+    EXPECT_EQ(his["TeamMessage"], reply("newPlayer", "4540")["TeamMessage"]);
+    std::map<std::string, int> mine;
+    for (const Json& member : his["TeamMembers"]) mine[member[0].string()] = member[2].integer();
+    EXPECT_EQ(mine, (std::map<std::string, int>{{him.name, 1}, {meOf(world.players["newPlayer"]).name, 0}}));
 }
 
 // The hunt's server-wide counts are over the hunters whom its ranking lists: each ranked score stands for the points
