@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/core/dataModules.hpp"
+#include "engine/core/text.hpp"
 #include "server/me.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
@@ -70,10 +71,6 @@ Count startsAt(Call& call) {
     return calendar::roundOf(calendar::dragonVeinTeam, call.world.now()).begin + secondsPerDay;
 }
 Count endsAt(Call& call) { return calendar::roundOf(calendar::dragonVeinTeam, call.world.now()).end; }
-
-Count utf8Length(const std::string& text) {
-    return std::ranges::count_if(text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; });
-}
 
 /// A stand-in's row, as the team keeps it.
 Json standIn(const Json& row, const Json& crystals) {
@@ -236,7 +233,7 @@ Json createTeam(Call& call) {
     if (hasTeam(call)) return refuse("圣上已有队伍");
     const std::string name = call["teamName"].string();
     if (name.empty()) return refuse("请输入队伍名称");
-    if (static_cast<std::size_t>(utf8Length(name)) > longestName) return refuse("队名最长六个字");
+    if (text::characters(name).size() > longestName) return refuse("队名最长六个字");
     Count id = 900;
     while (teams(call)[std::to_string(id)].exists()) ++id;
     const Me one = me(call);
