@@ -342,6 +342,40 @@ Json friendsOf(Call& call, bool isLocal = true) {
     return list;
 }
 
+/// The invitations that a player has had, as his record keeps them: none for one whom nobody invited.
+Json invitationsTo(const Json& player) {
+    const Json& had = player["doubleAppraisalInvitations"];
+    return had.isArray() ? had : Json::array();
+}
+
+/// Only a friend of his is invited, and once: an invitation to one who plays here stands among his.
+Json invite(Call& call) {
+    const std::string userId = call["userId"].string();
+    const std::vector<Emperor> friends = hisFriends(call);
+    const auto invited =
+        std::ranges::find_if(friends, [&](const Emperor& one) { return std::to_string(one.me.userId) == userId; });
+    if (invited == friends.end()) return refuse("玩家不存在");
+    Json& asked = game(call).edit("invited");
+    if (std::ranges::count(asked.items(), Json(userId)) == 0) {
+        asked.push(userId);
+        // What he is asked to join is a team: an invitation sent before one stands is only marked as sent.
+        for (auto& [key, record] : call.world.players) {
+            if (!hasTeam(call)) break;
+            if (!record["role"].exists() || meOf(record).userId != invited->me.userId) continue;
+            const Me self = me(call);
+            Json had = invitationsTo(record);
+            had.push({{"headId", self.headId},
+                      {"headWearId", 1},
+                      {"areaId", self.areaId},
+                      {"name", self.name},
+                      {"teamId", team(call)["teamId"]},
+                      {"state", 1}});
+            record.set("doubleAppraisalInvitations", had);
+        }
+    }
+    return ok({{"teamList", teamFields(call)["teamList"]}});
+}
+
 Json formTeamInfo(Call& call) {
     Json applicants = Json::array();
     const Json asking = applicantsOf(call);
@@ -909,11 +943,10 @@ const Feature doubleAppraisal([] {
     on("DoubleAppraisal.GetFriends", [](Call& call) {
         return ok({{"localFriend", friendsOf(call)}, {"crossFriend", friendsOf(call, false)}});
     });
-    on("DoubleAppraisal.Invite", [](Call& call) {
-        game(call).edit("invited").push(call["userId"]);
-        return ok({{"teamList", teamFields(call)["teamList"]}});
+    on("DoubleAppraisal.Invite", invite);
+    on("DoubleAppraisal.EnterInviteInfo", [](Call& call) {
+        return ok({{"inviteInfoList", invitationsTo(call.player())}});
     });
-    on("DoubleAppraisal.EnterInviteInfo", [](Call&) { return ok({{"inviteInfoList", design()["invitations"]}}); });
 
     on("DoubleAppraisal.EnterAttic", enterAttic);
     on("DoubleAppraisal.Reveal", reveal);

@@ -294,6 +294,13 @@ TEST_F(NotHis, AnInvitationGoesOnlyToHisFriendsAndUnion) {
     EXPECT_EQ(reply("established", "Banquet.HandelInvite",
                     {{"banquetId", held["id"]}, {"userId", "31007"}, {"type", 1}, {"seatType", 2}})["Message"],
               "玩家不存在");
+
+    // So too the appraisal: a friend is invited, nobody else; and nobody has invited the new player.
+    EXPECT_TRUE(body("newPlayer", "DoubleAppraisal.EnterInviteInfo")["inviteInfoList"].empty());
+    EXPECT_FALSE(body("established", "DoubleAppraisal.EnterInviteInfo")["inviteInfoList"].empty());
+    const Json appraisalFriend = body("established", "DoubleAppraisal.GetFriends")["localFriend"][0];
+    EXPECT_EQ(reply("established", "DoubleAppraisal.Invite", {{"userId", appraisalFriend["userId"]}})["Stat"], 1);
+    EXPECT_EQ(reply("established", "DoubleAppraisal.Invite", {{"userId", "31007"}})["Message"], "玩家不存在");
 }
 
 // A name is one emperor of one server: whichever screen lists him, he stands in one area with one head.
