@@ -103,6 +103,23 @@ TEST(DesertHub, ThreeShowsKeepOneCountdownAndOnePoll) {
     EXPECT_TRUE(game.server().sent("Desert.Enter").empty());
 }
 
+// The hub's watch poll is silent, but a reply that sends the player to the main city shows its box all the same: while
+// it waits, however long, the poll asks nothing, so that its button leads to the main city and not, by the tenth box in
+// a row, to the login.
+TEST(DesertHub, AWatchPollSentToTheMainCityAsksNothingMoreWhileItsBoxWaits) {
+    Client game = Client::inMainCity();
+    openHub(game);
+    game.server().forgetSent();
+    game.server().replyNextEnvelope("Desert.Seeking", {{"Stat", 202}, {"Message", "活动已结束"}});
+    game.expect("活动已结束", 2000);
+    game.wait(15'000);
+    EXPECT_EQ(game.server().sent("Desert.Seeking").size(), 1u);
+    game.tap("确  定");
+    game.wait(1000);
+    EXPECT_TRUE(game.isIn(Scene::SCENE_MAIN_CITY));
+    EXPECT_FALSE(game.sees("活动已结束")) << "no other box waits";
+}
+
 TEST(DesertHub, TheBossCardShowsItsPhaseAndEntersTheBossShown) {
     const struct {
         Json bossData;

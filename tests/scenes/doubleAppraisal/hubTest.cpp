@@ -121,6 +121,23 @@ TEST(AppraisalHub, EveryEndOfAPollReopensTheGate) {
     }
 }
 
+// The hub's poll is silent, but a reply that sends the player to the main city shows its box all the same: while it
+// waits, however long, nothing more is asked, so that its button leads to the main city and not, by the tenth box in a
+// row, to the login.
+TEST(AppraisalHub, APollSentToTheMainCityAsksNothingMoreWhileItsBoxWaits) {
+    Client game = Client::inMainCity();
+    openHub(game);
+    game.server().forgetSent();
+    game.server().replyNextEnvelope(enterCmd, {{"Stat", 202}, {"Message", "活动已结束"}});
+    game.expect("活动已结束", 4000);
+    game.wait(30'000);
+    EXPECT_EQ(game.server().sent(enterCmd).size(), 1U);
+    game.tap("确  定");
+    game.wait(1000);
+    EXPECT_TRUE(game.isIn(Scene::SCENE_MAIN_CITY));
+    EXPECT_FALSE(game.sees("活动已结束")) << "no other box waits";
+}
+
 TEST(AppraisalHub, TheInvitationPromptShowsBeforeTheReply) {
     Client game = Client::inMainCity();
     const auto reply = game.server().hold(enterCmd);

@@ -152,6 +152,23 @@ TEST(LuckyPool, PollsAboutOnceASecondAndAgainWhateverEndedTheLast) {
     }
 }
 
+// A reply that sends the player to the main city shows its box even to the silent poll: while it waits nothing more
+// is asked, and its button leads to the main city, not to the login.
+TEST(LuckyPool, APollSentToTheMainCityAsksNothingMoreWhileItsBoxWaits) {
+    Client game = Client::inMainCity();
+    game.server().replyAlways(pollCmd, poolBody());
+    openPool(game, poolBody());
+    game.server().forgetSent();
+    game.server().replyNextEnvelope(pollCmd, {{"Stat", 202}, {"Message", "活动已结束"}});
+    game.expect("活动已结束", 2000);
+    game.wait(15'000);
+    EXPECT_EQ(game.server().sent(pollCmd).size(), 1U);
+    game.tap("确  定");
+    game.wait(1000);
+    EXPECT_TRUE(game.isIn(Scene::SCENE_MAIN_CITY));
+    EXPECT_FALSE(game.sees("活动已结束")) << "no other box waits";
+}
+
 TEST(LuckyPool, TheRoundCountdownMovesOnlyWithAPoll) {
     Client game = Client::inMainCity();
     const auto poll = game.server().hold(pollCmd);
