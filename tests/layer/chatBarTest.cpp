@@ -72,6 +72,22 @@ TEST(ChatBar, DoesNotPollUnderTheOverlayNorInAClosedChannel) {
     EXPECT_FALSE(wasTold);
 }
 
+// The bar's poll is silent, but a reply that sends the player to the main city shows its box all the same: while it
+// waits, however long, the bar asks nothing, so that the box's button does not turn, by the tenth in a row, into the
+// end of the session.
+TEST(ChatBar, AsksNothingWhileABoxThatItsPollShowedWaits) {
+    Client game = withMessages({});
+    game.server().forgetSent();
+    game.server().replyNextEnvelope(poll, {{"Stat", 202}, {"Message", "聊天维护中"}});
+    game.expect("聊天维护中", pollInterval + 1000);
+    game.wait(10 * pollInterval);
+    EXPECT_EQ(game.server().sent(poll).size(), 1u);
+    game.tap("确  定");
+    game.wait(1000);
+    EXPECT_TRUE(game.isIn(Scene::SCENE_MAIN_CITY));
+    EXPECT_FALSE(game.sees("聊天维护中")) << "no other box waits";
+}
+
 TEST(ChatBar, EveryStyleKeepsAHostileMessageOnOneLine) {
     Client game = withMessages({});
     const std::string words = "第一行\n<s_1>第二行\xff[desert_team" + std::string(50'000, 'w');

@@ -29,6 +29,24 @@ TEST(ArtifactDraw, ADrawWaitsForItsOpeningThenShowsTheResultAndOneDrawLess) {
     game.expect("剩余次数：0");
 }
 
+// The ticker's poll is silent, but a reply that sends the player to the main city shows its box all the same: while it
+// waits, however long, nothing more is asked, so that its button leads to the main city and not, by the tenth box in a
+// row, to the login.
+TEST(ArtifactDraw, TheTickersPollSentToTheMainCityAsksNothingMoreWhileItsBoxWaits) {
+    Client game = Client::inMainCity();
+    game.open(Scene::SCENE_ARTIFACTS);
+    game.expect("剩余次数：1");
+    game.server().forgetSent();
+    game.server().replyNextEnvelope("Artifact.NewNotice", {{"Stat", 202}, {"Message", "活动已结束"}});
+    game.expect("活动已结束", 6000);
+    game.wait(60'000);
+    EXPECT_EQ(game.server().sent("Artifact.NewNotice").size(), 1u);
+    game.tap("确  定");
+    game.wait(1000);
+    EXPECT_TRUE(game.isIn(Scene::SCENE_MAIN_CITY));
+    EXPECT_FALSE(game.sees("活动已结束")) << "no other box waits";
+}
+
 TEST(ArtifactDraw, ADrawAnsweredAfterThePlayerHasLeftIsKeptAndShowsOnTheNextVisit) {
     Client game = Client::inMainCity();
     game.open(Scene::SCENE_ARTIFACTS);
