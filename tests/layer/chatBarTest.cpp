@@ -5,6 +5,7 @@
 #include "host/scenes/chatDoors.hpp"
 #include "store/chat.hpp"
 #include "support/client.hpp"
+#include "support/outcomeCounts.hpp"
 
 namespace {
 
@@ -77,15 +78,7 @@ TEST(ChatBar, DoesNotPollUnderTheOverlayNorInAClosedChannel) {
 // end of the session.
 TEST(ChatBar, AsksNothingWhileABoxThatItsPollShowedWaits) {
     Client game = withMessages({});
-    game.server().forgetSent();
-    game.server().replyNextEnvelope(poll, {{"Stat", 202}, {"Message", "聊天维护中"}});
-    game.expect("聊天维护中", pollInterval + 1000);
-    game.wait(10 * pollInterval);
-    EXPECT_EQ(game.server().sent(poll).size(), 1u);
-    game.tap("确  定");
-    game.wait(1000);
-    EXPECT_TRUE(game.isIn(Scene::SCENE_MAIN_CITY));
-    EXPECT_FALSE(game.sees("聊天维护中")) << "no other box waits";
+    expectAPollToWaitForTheMainCitysBox(game, poll, pollInterval + 1000, 10 * pollInterval);
 }
 
 TEST(ChatBar, EveryStyleKeepsAHostileMessageOnOneLine) {

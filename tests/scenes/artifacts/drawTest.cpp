@@ -4,6 +4,7 @@
 #include "support/awards.hpp"
 #include "support/client.hpp"
 #include "support/devices.hpp"
+#include "support/outcomeCounts.hpp"
 
 namespace {
 
@@ -36,15 +37,7 @@ TEST(ArtifactDraw, TheTickersPollSentToTheMainCityAsksNothingMoreWhileItsBoxWait
     Client game = Client::inMainCity();
     game.open(Scene::SCENE_ARTIFACTS);
     game.expect("剩余次数：1");
-    game.server().forgetSent();
-    game.server().replyNextEnvelope("Artifact.NewNotice", {{"Stat", 202}, {"Message", "活动已结束"}});
-    game.expect("活动已结束", 6000);
-    game.wait(60'000);
-    EXPECT_EQ(game.server().sent("Artifact.NewNotice").size(), 1u);
-    game.tap("确  定");
-    game.wait(1000);
-    EXPECT_TRUE(game.isIn(Scene::SCENE_MAIN_CITY));
-    EXPECT_FALSE(game.sees("活动已结束")) << "no other box waits";
+    expectAPollToWaitForTheMainCitysBox(game, "Artifact.NewNotice", 6000, 60'000);
 }
 
 TEST(ArtifactDraw, ADrawAnsweredAfterThePlayerHasLeftIsKeptAndShowsOnTheNextVisit) {

@@ -13,6 +13,7 @@
 #include "support/awards.hpp"
 #include "support/cityDoors.hpp"
 #include "support/client.hpp"
+#include "support/outcomeCounts.hpp"
 
 namespace {
 
@@ -109,15 +110,7 @@ TEST(DesertHub, ThreeShowsKeepOneCountdownAndOnePoll) {
 TEST(DesertHub, AWatchPollSentToTheMainCityAsksNothingMoreWhileItsBoxWaits) {
     Client game = Client::inMainCity();
     openHub(game);
-    game.server().forgetSent();
-    game.server().replyNextEnvelope("Desert.Seeking", {{"Stat", 202}, {"Message", "活动已结束"}});
-    game.expect("活动已结束", 2000);
-    game.wait(15'000);
-    EXPECT_EQ(game.server().sent("Desert.Seeking").size(), 1u);
-    game.tap("确  定");
-    game.wait(1000);
-    EXPECT_TRUE(game.isIn(Scene::SCENE_MAIN_CITY));
-    EXPECT_FALSE(game.sees("活动已结束")) << "no other box waits";
+    expectAPollToWaitForTheMainCitysBox(game, "Desert.Seeking", 2000, 15'000);
 }
 
 TEST(DesertHub, TheBossCardShowsItsPhaseAndEntersTheBossShown) {

@@ -127,15 +127,7 @@ TEST(AppraisalHub, EveryEndOfAPollReopensTheGate) {
 TEST(AppraisalHub, APollSentToTheMainCityAsksNothingMoreWhileItsBoxWaits) {
     Client game = Client::inMainCity();
     openHub(game);
-    game.server().forgetSent();
-    game.server().replyNextEnvelope(enterCmd, {{"Stat", 202}, {"Message", "活动已结束"}});
-    game.expect("活动已结束", 4000);
-    game.wait(30'000);
-    EXPECT_EQ(game.server().sent(enterCmd).size(), 1U);
-    game.tap("确  定");
-    game.wait(1000);
-    EXPECT_TRUE(game.isIn(Scene::SCENE_MAIN_CITY));
-    EXPECT_FALSE(game.sees("活动已结束")) << "no other box waits";
+    expectAPollToWaitForTheMainCitysBox(game, enterCmd, 4000, 30'000);
 }
 
 TEST(AppraisalHub, TheInvitationPromptShowsBeforeTheReply) {

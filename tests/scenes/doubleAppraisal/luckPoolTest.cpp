@@ -6,6 +6,7 @@
 #include "modules/player/propMod.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
+#include "support/outcomeCounts.hpp"
 
 namespace {
 
@@ -158,15 +159,7 @@ TEST(LuckyPool, APollSentToTheMainCityAsksNothingMoreWhileItsBoxWaits) {
     Client game = Client::inMainCity();
     game.server().replyAlways(pollCmd, poolBody());
     openPool(game, poolBody());
-    game.server().forgetSent();
-    game.server().replyNextEnvelope(pollCmd, {{"Stat", 202}, {"Message", "活动已结束"}});
-    game.expect("活动已结束", 2000);
-    game.wait(15'000);
-    EXPECT_EQ(game.server().sent(pollCmd).size(), 1U);
-    game.tap("确  定");
-    game.wait(1000);
-    EXPECT_TRUE(game.isIn(Scene::SCENE_MAIN_CITY));
-    EXPECT_FALSE(game.sees("活动已结束")) << "no other box waits";
+    expectAPollToWaitForTheMainCitysBox(game, pollCmd, 2000, 15'000);
 }
 
 TEST(LuckyPool, TheRoundCountdownMovesOnlyWithAPoll) {
