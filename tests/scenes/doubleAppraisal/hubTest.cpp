@@ -121,6 +121,15 @@ TEST(AppraisalHub, EveryEndOfAPollReopensTheGate) {
     }
 }
 
+// The hub's poll is silent, but a reply that sends the player to the main city shows its box all the same: while it
+// waits, however long, nothing more is asked, so that its button leads to the main city and not, by the tenth box in a
+// row, to the login.
+TEST(AppraisalHub, APollSentToTheMainCityAsksNothingMoreWhileItsBoxWaits) {
+    Client game = Client::inMainCity();
+    openHub(game);
+    expectAPollToWaitForTheMainCitysBox(game, enterCmd, 4000, 30'000);
+}
+
 TEST(AppraisalHub, TheInvitationPromptShowsBeforeTheReply) {
     Client game = Client::inMainCity();
     const auto reply = game.server().hold(enterCmd);
