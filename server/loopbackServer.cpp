@@ -176,12 +176,12 @@ private:
     struct Client {
         Client(int socket, World& world) : socket(socket), peer(PushPeer::accept(world)) {}
 
-        /// False once the client has gone.
+        /// False once the client has gone, or is hung up on for a broken stream.
         bool exchangeBytes() const {
             std::array<char, 4096> chunk;
             const ssize_t received = ::recv(socket.number, chunk.data(), chunk.size(), 0);
             if (received == 0 || (received < 0 && errno != EAGAIN)) return false;
-            if (received > 0) peer->receive({chunk.data(), static_cast<std::size_t>(received)});
+            if (received > 0 && !peer->receive({chunk.data(), static_cast<std::size_t>(received)})) return false;
 
             const ssize_t sent = ::send(socket.number, peer->output.data(), peer->output.size(), MSG_NOSIGNAL);
             if (sent > 0) peer->output.erase(0, static_cast<std::size_t>(sent));

@@ -279,6 +279,18 @@ TEST_F(Loopback, ASocketExchangesFramesAndNoticesTheEnd) {
     EXPECT_FALSE(environment().tcp->connect(endpoint, 1000));
 }
 
+// What follows would pile up in the server for as long as the client goes on sending.
+TEST_F(Loopback, APushClientThatAnnouncesAMessageBeyondTheLongestIsHungUpOn) {
+    const std::unique_ptr<TcpSocket> socket =
+        environment().tcp->connect({"127.0.0.1", server->world.config.pushPort}, 1000);
+    ASSERT_TRUE(socket);
+    const std::string announced =
+        frames::pack(std::string(frames::longestMessage + 1, ' ')).substr(0, frames::headerSize);
+    EXPECT_EQ(socket->send(announced + std::string(1000, ' ')), TcpStatus::ok);
+    std::string received;
+    EXPECT_TRUE(runUntil([&] { return socket->receive(received) == TcpStatus::closed; }, true, 5s));
+}
+
 TEST_F(Loopback, SendingToAPeerThatNeverReadsTimesOut) {
     const auto socket = environment().tcp->connect({"127.0.0.1", server->world.config.pushPort}, 50);
     ASSERT_TRUE(socket);
