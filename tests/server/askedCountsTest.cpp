@@ -5,6 +5,7 @@
 
 #include "server/dispatch.hpp"
 #include "server/feature.hpp"
+#include "server/gains.hpp"
 #include "support/sandbox.hpp"
 #include "support/testServer.hpp"
 
@@ -154,6 +155,14 @@ TEST(AskedCounts, AreRefusedOutsideTheRuleAndMoveNothing) {
               "州鼎不存在"),
         field("flowers sent to a friend", "YouBang.SendFlower", "num", {{"friendId", "30002"}, {"flowerId", 166}}, 1,
               {0, 1.5}, "参数错误"),
+        field("the treasure maps that a team's next runs may spend", "Desert.Proceed", "maxUseValue", {{"isEnable", 1}},
+              3, {0}, "宝图不足",
+              [](Player& player) {
+                  player.world.players[mark].edit("desert").set("state", 4);
+                  player.world.players[mark].edit("items").set("237", 5);
+              }),
+        field("the luck of the killer's cave game", "DesertBoss.ChooseTreasureBox", "score", Json::object(), 10, {9001},
+              "参数错误", [](Player& player) { player.world.shared.merge(gains::crossBossKilledByTheEstablished); }),
         looking(field("a silk-road cell looked at", "SilkRoad.Preview", "index", Json::object(), 3, {}, "参数错误")),
     };
     for (const Asked& asked : cases) {
