@@ -181,6 +181,9 @@ TEST(AskedCounts, AreRefusedOutsideTheRuleAndMoveNothing) {
          }},
         field("the luck of the killer's cave game", "DesertBoss.ChooseTreasureBox", "score", Json::object(), 10, {9001},
               "参数错误", [](Player& player) { player.world.shared.merge(gains::crossBossKilledByTheEstablished); }),
+        field("the exploration of the killer's cave game", "DesertBoss.SubmitScore", "score", Json::object(), 100,
+              {9001}, "参数错误",
+              [](Player& player) { player.world.shared.merge(gains::crossBossKilledByTheEstablished); }),
         looking(field("a silk-road cell looked at", "SilkRoad.Preview", "index", Json::object(), 3, {}, "参数错误")),
     };
     for (const Asked& asked : cases) {

@@ -118,7 +118,7 @@ const std::vector<std::vector<Step>> paths = {
      {"DragonBoat.Award", {{"type", 145}, {"progress", 1000}}}},
     {{"DragonBoat.Calculate", {{"Version", 1}}}, {"DragonBoat.MallExchange", {{"id", 1}}}},
     {{"DragonBoat.Join"}, {"DragonBoat.Award", {{"type", 146}, {"progress", 10000}}}},
-    {{"DesertBoss.SubmitScore", {{"score", 100000}}, 0, crossBossKilledByTheEstablished},
+    {{"DesertBoss.SubmitScore", {{"score", 300}}, 0, crossBossKilledByTheEstablished},
      {"DesertBoss.OpenBox", {{"boxId", 1}}}},
     {{"DesertBoss.ChooseTreasureBox", {{"score", 10}}, 0, crossBossKilledByTheEstablished}},
     {{"SyntheticActivity.Enter"}, {"SyntheticActivity.Buy", {{"buyNum", 2}}, 10}},
