@@ -154,7 +154,8 @@ Ranking appraisalRanking(Call& call) {
     const int areaId = me(call).areaId;
     Json rows = Json::array();
     for (Count rank = 1; const char* name : others) {
-        rows.push(rankRow(name, (othersRanked + 1 - rank) * pointsApart, text::cat("guid-", 21000 + rank), areaId));
+        rows.push(rankRow(name, (othersRanked + 1 - rank) * pointsApart, text::cat("guid-", 21000 + rank),
+                          castMember(name)["areaId"].integer(areaId)));
         ++rank;
     }
     Ranking ranking = rankWorld(call, rows, [&](const Emperor& one) {
@@ -320,11 +321,23 @@ Json enter(Call& call) {
 
 // ---- Team forming
 
-Json friendsOf(Call& call) {
-    Json list = design()["friends"];
-    for (Json& row : list.editItems()) {
-        const bool invited = std::ranges::count(game(call)["invited"].items(), row["userId"]) > 0;
-        row.set("inviteState", invited ? 1 : 0);
+/// His friends of his own area, or of the others: each with whether he is in a team already and whether he was
+/// invited. One who has made no friend has none.
+Json friendsOf(Call& call, bool isLocal = true) {
+    const int ownArea = me(call).areaId;
+    Json list = Json::array();
+    for (const Emperor& one : hisFriends(call)) {
+        if ((one.me.areaId == ownArea) != isLocal) continue;
+        const std::string userId = std::to_string(one.me.userId);
+        const bool invited = std::ranges::count(game(call)["invited"].items(), Json(userId)) > 0;
+        list.push({{"userId", userId},
+                   {"headId", one.me.headId},
+                   {"headFrameId", 1},
+                   {"headWearId", 1},
+                   {"name", one.me.name},
+                   {"areaId", one.me.areaId},
+                   {"state", stateOf(one, "doubleAppraisal")["team"].exists() ? 1 : 0},
+                   {"inviteState", invited ? 1 : 0}});
     }
     return list;
 }
@@ -334,7 +347,7 @@ Json formTeamInfo(Call& call) {
     const Json asking = applicantsOf(call);
     for (const Json& row : asking.items()) {
         applicants.push({{"userId", row["userId"]},
-                         {"headId", 1001},
+                         {"headId", headIdOf(row["headMark"].string())},
                          {"headFrameId", 1},
                          {"name", row["name"]},
                          {"area", row["area"]}});
@@ -368,7 +381,7 @@ Json teamList(Call& call) {
     for (const Json& row : design()["openTeams"].items()) {
         const bool applied = std::ranges::count(game(call)["applied"].items(), row["teamId"]) > 0;
         list.push({{"teamId", row["teamId"]},
-                   {"headId", 1001},
+                   {"headId", headIdOf(row["captain"]["headMark"].string())},
                    {"headFrameId", 1},
                    {"teamName", row["teamName"]},
                    {"captainName", row["captain"]["name"]},
@@ -894,7 +907,7 @@ const Feature doubleAppraisal([] {
     on("DoubleAppraisal.Accept", accept);
     on("DoubleAppraisal.Rename", rename);
     on("DoubleAppraisal.GetFriends", [](Call& call) {
-        return ok({{"localFriend", friendsOf(call)}, {"crossFriend", design()["crossFriends"]}});
+        return ok({{"localFriend", friendsOf(call)}, {"crossFriend", friendsOf(call, false)}});
     });
     on("DoubleAppraisal.Invite", [](Call& call) {
         game(call).edit("invited").push(call["userId"]);

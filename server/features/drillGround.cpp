@@ -275,14 +275,16 @@ Json foeOf(Call& call) {
 Json enemyBlock(Call& call) {
     const Count left = duel(call)["left"].count();
     const Json& foe = duel(call)["foe"];
-    return {{"name", foe["name"].string("铁骑校尉")},
-            {"areaId", foe["areaId"].integer(208)},
-            {"gradeId", foe["gradeId"].integer(5)},
+    // Until a match names his opponent, he faces the first of the rivals, as the rivals' pages show him.
+    const Json first = rival(0);
+    return {{"name", foe["name"].string(first["name"].string())},
+            {"areaId", foe["areaId"].integer(first["areaId"].integer())},
+            {"gradeId", foe["gradeId"].integer(first["gradeId"].integer())},
             {"maxMinister", enemyMinisters},
             {"currentMinister", left},
             {"curStrength", 30000 * left},
             {"totalStrength", 30000 * enemyMinisters},
-            {"headMark", foe["headMark"].string("1003_0_0_0_0")},
+            {"headMark", foe["headMark"].string(std::to_string(first["headId"].integer()) + "_0_0_0_0")},
             {"roleType", 1},
             {"strong", 150000},
             {"ministerList", offeredMinisters(call)}};

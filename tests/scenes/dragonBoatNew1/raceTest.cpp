@@ -119,6 +119,7 @@ TEST(DragonBoatRace, ATeamIsFormedRenamedAndItsApplicantsAudited) {
 TEST(DragonBoatRace, AnAcceptedApplicantStandsInTheTeamOnTheScreenAndOnTheServer) {
     Client game = Client::inMainCity();
     enterWithTeam(game);
+    joinRequests::toHisBoat(game.server());
     game.tap("请求列表");
     game.tapNear("接  受", "渔舟唱晚");
     game.expect("申请人数 : 2");

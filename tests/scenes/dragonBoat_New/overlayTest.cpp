@@ -167,6 +167,7 @@ TEST(DragonBoatOverlay, ARefusedAuditShowsTheServersWordsAndDropsTheRow) {
 TEST(DragonBoatOverlay, AnAcceptedApplicantStandsInTheTeamAfterARefresh) {
     Client game = Client::inMainCity();
     openWithTeam(game);
+    joinRequests::toHisBoat(game.server());
     game.tap("请求列表");
     game.tapNear("接  受", "渔舟唱晚");
     game.expect("申请人数 : 2");
