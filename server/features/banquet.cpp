@@ -126,6 +126,21 @@ Count sprintEnd(Call& call) { return calendar::roundOf(calendar::banquetSprint, 
 
 Count sprintLeft(Call& call) { return std::max<Count>(0, sprintEnd(call) - call.world.now()); }
 
+/// The co-host seats of a banquet of that configuration: the couple banquet's main seat, the mentor banquet's two
+/// secondary seats, and none for the other kinds.
+std::vector<Count> coHostSeats(const Json& kind) {
+    if (kind["type"] != grandKind) return {};
+    return kind["inviteNum"].count() == 1 ? std::vector<Count>{1} : std::vector<Count>{2, 3};
+}
+
+/// The seat that a command names, when it is one of the banquet's co-host seats.
+std::optional<Count> seatOf(const Json& kind, const Json& asked) {
+    const std::optional<Count> seat = wholeWithin(asked, 1, 3);
+    const std::vector<Count> seats = coHostSeats(kind);
+    if (!seat || std::ranges::find(seats, *seat) == seats.end()) return std::nullopt;
+    return seat;
+}
+
 Json newBanquet(Call& call, Count id, int banquetCfgId, const Json& holder, Count minutes) {
     const Json& kind = kindOf(banquetCfgId);
     return {{"id", id},
@@ -385,18 +400,23 @@ Json hold(Call& call) {
             return refuse("同类宴会同时只可开启1场");
     }
     if (kind["type"] == grandKind && player(call)["grandHeld"].boolean()) return refuse("冲榜期间仅能开启1场全区盛宴");
+    // Each co-host picked beforehand takes a seat of his own among those that the banquet has.
+    const Json& userIds = call["invateList"];
+    if (userIds.size() > coHostSeats(kind).size()) return refuse(wrongFigure);
+    const Json all = guests(call);
+    Json invites = Json::array();
+    for (std::size_t index = 0; index < userIds.size(); ++index) {
+        const std::optional<Count> seat = seatOf(kind, call["seatList"][static_cast<Count>(index)]);
+        if (!seat || findIn(invites, "seatType", *seat)) return refuse(wrongFigure);
+        const Json* invitee = findIn(all, "userId", userIds[static_cast<Count>(index)]);
+        if (invitee && !findIn(invites, "userId", (*invitee)["userId"]))
+            invites.push(Json(*invitee).merge({{"seatType", *seat}, {"since", 0}}));
+    }
     if (!pay(call, kind["holdItems"])) return refuse("材料不足");
 
     const Count id = otherBanquetsFrom + static_cast<Count>(banquets(call).size());
     Json banquet = newBanquet(call, id, cfgId, guestCard(call), kind["duration"].count());
-    const Json& userIds = call["invateList"];
-    const Json all = guests(call);
-    for (std::size_t index = 0; index < userIds.size(); ++index) {
-        const Json* invitee = findIn(all, "userId", userIds[static_cast<Count>(index)]);
-        if (invitee)
-            banquet.edit("invites").push(
-                Json(*invitee).merge({{"seatType", call["seatList"][static_cast<Count>(index)]}, {"since", 0}}));
-    }
+    for (const Json& invite : invites) banquet.edit("invites").push(invite);
     addNotice(banquet, {{"noticeType", 1}, {"subId", cfgId}, {"name", guestCard(call)["name"]}});
     banquets(call).set(std::to_string(id), banquet);
     player(call).edit("held").push(id);
@@ -498,7 +518,11 @@ Json handelInvite(Call& call) {
     Json& invites = banquet->edit("invites");
     if (call["type"] == 1) {
         if (findIn(invites, "userId", call["userId"])) return refuse("已邀请该玩家");
-        invites.push(Json(*invitee).merge({{"seatType", call["seatType"]}, {"since", (*banquet)["updates"]}}));
+        // A seat of the banquet's own that nobody holds or is invited to.
+        const std::optional<Count> seat = seatOf(kindOf((*banquet)["banquetCfgId"].integer()), call["seatType"]);
+        if (!seat || findIn(invites, "seatType", *seat) || findIn((*banquet)["guestList"], "seatType", *seat))
+            return refuse(wrongFigure);
+        invites.push(Json(*invitee).merge({{"seatType", *seat}, {"since", (*banquet)["updates"]}}));
     } else {
         std::erase_if(invites.editItems(),
                       [&](const Json& row) { return row["userId"].string() == call["userId"].string(); });

@@ -505,7 +505,7 @@ const Feature desertFeature([] {
     });
     on("Desert.Proceed", [](Call& call) {
         if (stateOf(call) != waiting) return refuse("队伍已解散");
-        const Count most = std::min(call["maxUseValue"].count(), owned(call, item(mapItem, 1)));
+        const Count most = std::min(wholeWithin(call["maxUseValue"]).value_or(0), owned(call, item(mapItem, 1)));
         if (most < 1) return refuse("宝图不足");
         continuation(call) = {
             {"isEnable", call["isEnable"].integer()}, {"maxUseMapValue", most}, {"curUseMapValue", 0}};

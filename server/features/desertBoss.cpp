@@ -24,6 +24,9 @@ constexpr int free_ = 1, dispatched = 2, revivable = 3, spent = 4;
 constexpr int mapItem = 237;
 constexpr int boxItemSmall = 67113994, boxItemLarge = 67113995, oldBoxItem = 67113757;
 constexpr Count boxesInAll = 20, oldBoxesInAll = 30;
+/// The most that one cave game can score, as exploration or as luck: its 30 seconds of play, at most a tap every other
+/// frame of 60 a second, each tap worth 10 at most.
+constexpr Count mostCaveScore = 30 * 30 * 10;
 
 /// The other players who fight the boss beside those who play here, each in his area and with his head as the world
 /// casts him.
@@ -495,7 +498,9 @@ const Feature desertBossFeature([] {
     on("DesertBoss.SubmitScore", [](Call& call) {
         Json& side = advanced(call, true);
         if (auto refused = refuseCave(call, side, "boxes")) return *refused;
-        const Count score = call["score"].count();
+        const std::optional<Count> reached = wholeWithin(call["score"], 0, mostCaveScore);
+        if (!reached) return refuse(wrongFigure);
+        const Count score = *reached;
         Json boxes = Json::array(), opened = Json::array(), awards = Json::array();
         const Json levels = thresholds();
         for (const Json& row : levels.items()) {
@@ -535,7 +540,7 @@ const Feature desertBossFeature([] {
     on("DesertBoss.ChooseTreasureBox", [](Call& call) {
         Json& side = advanced(call, true);
         if (auto refused = refuseCave(call, side, "oldBox")) return *refused;
-        const std::optional<Count> luck = wholeWithin(call["score"], 0);
+        const std::optional<Count> luck = wholeWithin(call["score"], 0, mostCaveScore);
         if (!luck) return refuse(wrongFigure);
         const Json award = grant(call, Json::array({gold(100 + *luck)}));
         side.set("oldBox", {{"boxIconId", oldBoxItem},

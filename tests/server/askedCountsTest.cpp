@@ -5,6 +5,7 @@
 
 #include "server/dispatch.hpp"
 #include "server/feature.hpp"
+#include "server/gains.hpp"
 #include "support/sandbox.hpp"
 #include "support/testServer.hpp"
 
@@ -75,6 +76,8 @@ std::string pairsOf(int tool, const Json& count) {
 
 TEST(AskedCounts, AreRefusedOutsideTheRuleAndMoveNothing) {
     const std::string raceWords = "数据异常，请重新比赛";
+    // The couple banquet that the player holds, once he has held it.
+    const auto couple = std::make_shared<Json>();
     const std::vector<Asked> cases = {
         // A race may spend 7 of tool 4, of which the player starts with 5.
         {"a race result's tool count",
@@ -154,6 +157,33 @@ TEST(AskedCounts, AreRefusedOutsideTheRuleAndMoveNothing) {
               "州鼎不存在"),
         field("flowers sent to a friend", "YouBang.SendFlower", "num", {{"friendId", "30002"}, {"flowerId", 166}}, 1,
               {0, 1.5}, "参数错误"),
+        field("the treasure maps that a team's next runs may spend", "Desert.Proceed", "maxUseValue", {{"isEnable", 1}},
+              3, {0}, "宝图不足",
+              [](Player& player) {
+                  player.world.players[mark].edit("desert").set("state", 4);
+                  player.world.players[mark].edit("items").set("237", 5);
+              }),
+        field("a co-host's seat at a mentor banquet held", "Banquet.Hold", "seatList",
+              {{"banquetCfgId", 8}, {"invateList", Json::array({"30001"})}}, Json::array({2}),
+              {Json::array({1}), Json::array({4}), Json::array({0})}, "参数错误",
+              [](Player& player) { player.world.players[mark].edit("items").set("105", 5); }),
+        {"a co-host's seat that a running couple banquet lacks",
+         "Banquet.HandelInvite",
+         [couple](const Json& figure) {
+             return Json({{"banquetId", *couple}, {"userId", "30002"}, {"type", 1}, {"seatType", figure}});
+         },
+         1,
+         {2, 3, 0},
+         "参数错误",
+         [couple](Player& player) {
+             player.world.players[mark].edit("items").set("104", 5);
+             *couple = player.play("Banquet.Hold", {{"banquetCfgId", 7}})["Body"]["banquet"]["id"];
+         }},
+        field("the luck of the killer's cave game", "DesertBoss.ChooseTreasureBox", "score", Json::object(), 10, {9001},
+              "参数错误", [](Player& player) { player.world.shared.merge(gains::crossBossKilledByTheEstablished); }),
+        field("the exploration of the killer's cave game", "DesertBoss.SubmitScore", "score", Json::object(), 100,
+              {9001}, "参数错误",
+              [](Player& player) { player.world.shared.merge(gains::crossBossKilledByTheEstablished); }),
         looking(field("a silk-road cell looked at", "SilkRoad.Preview", "index", Json::object(), 3, {}, "参数错误")),
     };
     for (const Asked& asked : cases) {

@@ -10,6 +10,22 @@
 
 namespace gains {
 
+/// The world on the test clock's day once the established emperor has dealt the cross-server desert boss its last
+/// blow: its cave, and the boxes that he brings out of it, are his.
+inline const Json crossBossKilledByTheEstablished = {{"desertBoss",
+                                                      {{"day", 1'767'196'800},
+                                                       {"local", {{"killed", true}, {"killedAt", 1'767'239'000}}},
+                                                       {"cross",
+                                                        {{"bossIconId", 3},
+                                                         {"total", 600'000'000},
+                                                         {"blood", 0},
+                                                         {"queue", Json::array()},
+                                                         {"nextId", 1},
+                                                         {"damage", {{"u10001", 600'000'000}}},
+                                                         {"killed", true},
+                                                         {"killedAt", 1'767'240'000},
+                                                         {"killer", {{"userId", 10001}, {"userName", "承天大帝"}}}}}}}};
+
 /// The commands that give only when asked for something, in the order in which they are played.
 inline const std::vector<std::pair<std::string, Json>> requests = {
     {"Treasure.UseUniversal", {{"ListIndex", 101}, {"Num", 3}}},

@@ -39,22 +39,6 @@ const std::vector<Step> tenPointsLit(10, {"DragonGuardian.LightVein", {{"answer"
 /// A whole set of the purple gems held, which the first achievement of their suit counts.
 const Json purpleSet = {{"items", {{"274", 1}, {"275", 1}, {"276", 1}, {"277", 1}}}};
 
-/// The world on the test clock's day once the established emperor has dealt the cross-server desert boss its last
-/// blow: its cave, and the boxes that he brings out of it, are his.
-const Json crossBossKilledByTheEstablished = {{"desertBoss",
-                                               {{"day", 1'767'196'800},
-                                                {"local", {{"killed", true}, {"killedAt", 1'767'239'000}}},
-                                                {"cross",
-                                                 {{"bossIconId", 3},
-                                                  {"total", 600'000'000},
-                                                  {"blood", 0},
-                                                  {"queue", Json::array()},
-                                                  {"nextId", 1},
-                                                  {"damage", {{"u10001", 600'000'000}}},
-                                                  {"killed", true},
-                                                  {"killedAt", 1'767'240'000},
-                                                  {"killer", {{"userId", 10001}, {"userName", "承天大帝"}}}}}}}};
-
 /// The commands that give only after earlier steps: a season's rank settled, a box chosen, a board played. Each path
 /// is played in a world of its own, after which its last command must have given.
 const std::vector<std::vector<Step>> paths = {
@@ -134,7 +118,7 @@ const std::vector<std::vector<Step>> paths = {
      {"DragonBoat.Award", {{"type", 145}, {"progress", 1000}}}},
     {{"DragonBoat.Calculate", {{"Version", 1}}}, {"DragonBoat.MallExchange", {{"id", 1}}}},
     {{"DragonBoat.Join"}, {"DragonBoat.Award", {{"type", 146}, {"progress", 10000}}}},
-    {{"DesertBoss.SubmitScore", {{"score", 100000}}, 0, crossBossKilledByTheEstablished},
+    {{"DesertBoss.SubmitScore", {{"score", 300}}, 0, crossBossKilledByTheEstablished},
      {"DesertBoss.OpenBox", {{"boxId", 1}}}},
     {{"DesertBoss.ChooseTreasureBox", {{"score", 10}}, 0, crossBossKilledByTheEstablished}},
     {{"SyntheticActivity.Enter"}, {"SyntheticActivity.Buy", {{"buyNum", 2}}, 10}},

@@ -285,14 +285,14 @@ TEST_F(NotHis, AnInvitationGoesOnlyToHisFriendsAndUnion) {
     }
     EXPECT_FALSE(body("established", "Banquet.InviteList", {{"banquetId", 0}})["friendList"].empty());
 
-    // He invites a friend, and nobody whom the list does not hold.
-    const Json held = body("established", "Banquet.Hold", {{"banquetCfgId", 5}})["banquet"];
+    // He invites a friend to a seat of his mentor banquet, and nobody whom the list does not hold.
+    const Json held = body("established", "Banquet.Hold", {{"banquetCfgId", 8}})["banquet"];
     const Json friendOf = body("established", "Banquet.InviteList", {{"banquetId", held["id"]}})["friendList"][0];
     EXPECT_EQ(reply("established", "Banquet.HandelInvite",
-                    {{"banquetId", held["id"]}, {"userId", friendOf["userId"]}, {"type", 1}, {"seatType", 1}})["Stat"],
+                    {{"banquetId", held["id"]}, {"userId", friendOf["userId"]}, {"type", 1}, {"seatType", 2}})["Stat"],
               1);
     EXPECT_EQ(reply("established", "Banquet.HandelInvite",
-                    {{"banquetId", held["id"]}, {"userId", "31007"}, {"type", 1}, {"seatType", 2}})["Message"],
+                    {{"banquetId", held["id"]}, {"userId", "31007"}, {"type", 1}, {"seatType", 3}})["Message"],
               "玩家不存在");
 
     // So too the appraisal: a friend is invited, nobody else; and nobody has invited the new player.

@@ -36,10 +36,11 @@ std::optional<AwardBlock> readAwardBlock(const Json& block) {
                       .isObtained = block["state"] == 1};
 }
 
-/// A feast event's outcome, whose rewards the player holds from its reply on.
+/// A feast event's outcome, whose rewards the player holds from its reply on when it is a success: only then does the
+/// feast show them as his.
 EventResult creditedResult(const Json& body) {
     EventResult result = readEventResult(body);
-    goodsAwardMod::awardGranted(result.rewards);
+    if (result.state == 0) goodsAwardMod::awardGranted(result.rewards);
     return result;
 }
 

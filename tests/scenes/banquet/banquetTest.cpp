@@ -610,6 +610,43 @@ TEST(Banquet, TheQuestionIsAnsweredOnceAViewAndShowsItsReward) {
     EXPECT_EQ(game.server().sent("Banquet.TimeEventAnswer").size(), 1u);
 }
 
+TEST(Banquet, AnEventThatIsNotSolvedGivesNothing) {
+    const struct {
+        const char* road;
+        const char* cmd;
+        Fn<void(Client&)> act;
+    } roads[] = {
+        {"a wrong answer", "Banquet.TimeEventAnswer",
+         [](Client& game) {
+             game.tap("banquet_random_event");
+             game.expect("席间美酒将尽");
+             game.tap("行令赋诗");
+             game.expect("未成功解决事件");
+         }},
+        {"a disturbance left as it was", "Banquet.HandleDisturbEvent",
+         [](Client& game) {
+             game.tap("banquet_disturb_event");
+             game.expect("倒计时：");
+             game.tap("驱赶");
+             game.wait(500);
+             EXPECT_FALSE(game.sees("解决了本次捣乱"));
+         }},
+    };
+    for (const auto& [road, cmd, act] : roads) {
+        SCOPED_TRACE(road);
+        Client game = Client::inMainCity();
+        enterBanquet(game);
+        attendANightBanquet(game);
+        const Count gold = roleRtUtils::getGoldNum();
+        // The reply names a reward beside its verdict, which the player has not earned.
+        game.server().editNext(cmd, [](Json& reply) {
+            reply.edit("Body").set("state", 1).set("rewards", Json::array({1, 4, 0, 10}));
+        });
+        act(game);
+        EXPECT_EQ(roleRtUtils::getGoldNum(), gold);
+    }
+}
+
 TEST(Banquet, LeavingForgetsTheDoNotRemindMark) {
     Client game = Client::inMainCity();
     enterBanquet(game);
