@@ -466,3 +466,21 @@ TEST(Throne, OnTheWeeksLastDayTheFinalSeatsTheMapsMasters) {
     for (const Json& row : run.body("newPlayer", "Throne.EnterRank")["rankList"])
         sameServer(row["name"], row["areaId"]);
 }
+
+// A tripod's fight goes on while nobody looks at it: its occupation ranking, asked once its day is over before any
+// other screen, heads with the master whom the map then names, and stays as it was.
+TEST(Throne, ARankingAskedBeforeTheMapHeadsWithTheMapsMaster) {
+    Sandbox box;
+    Contest run;
+    run.body("newPlayer", "Throne.GetRegionState", {{"tripodId", 5}});
+    run.world.clockOffset += 30;
+    ASSERT_EQ(run.play("newPlayer", {{"cmd", "Throne.Occupy"}, {"tripodId", 5}})["Stat"], Stat::success);
+    run.world.clockOffset += calendar::day;  // the Friday, its fight long settled
+    const Json first = run.body("newPlayer", "Throne.EnterRegionRank", {{"tripodId", 5}});
+    Json master;
+    for (const Json& tripod : run.body("established", "Throne.EnterMap")["tripodList"])
+        if (tripod["tripodId"] == 5) master = tripod["name"];
+    ASSERT_FALSE(first["rankList"].empty());
+    EXPECT_EQ(first["rankList"][0]["name"], master);
+    EXPECT_EQ(run.body("newPlayer", "Throne.EnterRegionRank", {{"tripodId", 5}}), first);
+}
