@@ -61,12 +61,12 @@ Count nextLv(Call& call) {
     return goal.exists() ? std::max<Count>(0, goal.count() - game(call)["point"].count()) : -1;
 }
 
-/// The board's round on the world's calendar, the same whoever asks and whenever; its pictures stay for its day of
-/// claims.
+/// The board's round on the world's calendar, the same whoever asks and whenever: from its first moment of throws to
+/// its last, as its board writes their days; its pictures stay for its day of claims.
 Json window(const World& world) {
     const Period round = roundNow(world);
     return {{"beginTime", round.begin},
-            {"endTime", round.end},
+            {"endTime", round.end - 1},
             {"picShowTime", round.begin},
             {"picHideTime", round.end + calendar::boardGame.claims}};
 }
@@ -221,24 +221,27 @@ Json enter(Call& call) {
         const Json::Array& awards = record["awards"].items();
         for (auto award = awards.rbegin(); award != awards.rend(); ++award) won.push(*award);
     }
-    return ok(window(call.world)
-                  .merge({
-                      {"beginClock", 0},
-                      {"endClock", 24},
-                      {"isOpen", openingOf(call.world)},
-                      {"isFirst", isFirst ? 1 : 0},
-                      {"isGet", isNewDay ? 1 : 0},
-                      {"diceCount", state["dice"]},
-                      {"currentLoc", {state["level"], state["step"]}},
-                      {"awards", design()["boards"].list([](const Json& board) { return board["cells"]; })},
-                      {"getAwards", won},
-                      {"lastAward", state["chest"].items()},
-                      {"point", state["point"]},
-                      {"nextLv", nextLv(call)},
-                      {"notice", notice(call.world, noticesInAll)},
-                      {"isCanGet", isCanGet(call)},
-                      {"advertisingGift", advertisingGift(call, activityId, Json::array({{1, diceId, 0, 1}}))},
-                  }));
+    return ok(
+        window(call.world)
+            .merge({
+                {"beginClock", 0},
+                {"endClock", 24},
+                {"isOpen", openingOf(call.world)},
+                {"isFirst", isFirst ? 1 : 0},
+                {"isGet", isNewDay ? 1 : 0},
+                {"diceCount", state["dice"]},
+                {"currentLoc", {state["level"], state["step"]}},
+                {"awards", design()["boards"].list([](const Json& board) { return board["cells"]; })},
+                {"getAwards", won},
+                {"lastAward", state["chest"].items()},
+                {"point", state["point"]},
+                {"nextLv", nextLv(call)},
+                {"notice", notice(call.world, noticesInAll)},
+                {"isCanGet", isCanGet(call)},
+                // An advert's die only while there are throws to make with it.
+                {"advertisingGift",
+                 isRunning(call.world) ? advertisingGift(call, activityId, Json::array({{1, diceId, 0, 1}})) : Json()},
+            }));
 }
 
 int stepAfter(Call& call, Count step, int distance) {

@@ -155,7 +155,7 @@ TEST_F(Figures, TheBoardGamesRoundLiesOnTheCalendar) {
             const Json board = body(mark, "Checkerboard.Enter");
             for (const Json& shown : {atLogin, board}) {
                 EXPECT_EQ(shown["beginTime"], round.begin) << mark << " at " << moment;
-                EXPECT_EQ(shown["endTime"], round.end) << mark << " at " << moment;
+                EXPECT_EQ(shown["endTime"], round.end - 1) << mark << " at " << moment << ": its last second of throws";
                 EXPECT_EQ(shown["picHideTime"], round.end + calendar::boardGame.claims);
             }
         }
@@ -182,6 +182,7 @@ TEST_F(Figures, TheBoardGameThrowsWhileItsRoundRunsAndPaysItsRanksOnItsDayOfClai
         const Json claims = body(mark, "Checkerboard.Enter");
         EXPECT_EQ(claims["isOpen"], -1) << mark;
         EXPECT_EQ(claims["isGet"], 0) << mark << ": no die on the day of claims";
+        EXPECT_FALSE(claims.has("advertisingGift")) << mark << ": nor an advert's";
         EXPECT_EQ(reply(mark, "Checkerboard.ThrowDice")["Message"], "活动已结束") << mark;
     }
     EXPECT_EQ(body("newPlayer", "Checkerboard.PersonalRank")["myRank"], place);
