@@ -484,3 +484,39 @@ TEST(Throne, ARankingAskedBeforeTheMapHeadsWithTheMapsMaster) {
     EXPECT_EQ(first["rankList"][0]["name"], master);
     EXPECT_EQ(run.body("newPlayer", "Throne.EnterRegionRank", {{"tripodId", 5}}), first);
 }
+
+// On every day of the contest's week, for both emperors, every screen names the master whom the map names at an ended
+// tripod: its occupation ranking first, its settlement, its seat in the final, begun again as the masters come; and the
+// sign-up tells him that he masters one only where the map names him.
+TEST(Throne, OnEveryDayOfTheWeekEveryScreenNamesTheMapsMasters) {
+    Sandbox box;
+    Contest run;
+    run.world.clockOffset += 4 * calendar::day;  // noon of the next Monday
+    for (int day = 1; day <= 7; ++day, run.world.clockOffset += calendar::day) {
+        for (const char* mark : {"established", "newPlayer"}) {
+            SCOPED_TRACE(std::string(mark) + " on day " + std::to_string(day));
+            std::map<Count, Json> masters;
+            bool isMaster = false;
+            for (const Json& tripod : run.body(mark, "Throne.EnterMap")["tripodList"]) {
+                if (tripod["state"] != 3) continue;
+                const Count id = tripod["tripodId"].count();
+                masters[id] = tripod["name"];
+                isMaster = isMaster || tripod["name"] == meOf(run.world.players[mark]).name;
+                const Json occupiers = run.body(mark, "Throne.EnterRegionRank", {{"tripodId", id}})["rankList"];
+                ASSERT_FALSE(occupiers.empty()) << "tripod " << id;
+                EXPECT_EQ(occupiers[0]["name"], tripod["name"]) << "tripod " << id << "'s occupiers";
+                const Json settled = run.body(mark, "Throne.EnterPVP", {{"tripodId", id}});
+                EXPECT_EQ(settled["occupyState"], 3) << "tripod " << id;
+                EXPECT_EQ(settled["resultInfo"]["name"], tripod["name"]) << "tripod " << id << "'s settlement";
+            }
+            EXPECT_EQ(masters.size(), std::size_t(std::vector{0, 1, 2, 3, 6, 7, 8}[day - 1]));
+            const Json final = run.play(mark, {{"cmd", "Throne.EnterFinal"}});
+            EXPECT_EQ(final["Stat"], masters.empty() ? Stat::refused : Stat::success);
+            for (const Json& seat : final["Body"]["mapInfo"]) {
+                const Count id = seat["tripodId"].count();
+                EXPECT_EQ(seat["roleInfo"]["name"], masters.contains(id) ? masters.at(id) : Json()) << "seat " << id;
+            }
+            EXPECT_EQ(run.body(mark, "Throne.EnterSignup", {{"tripodId", 1}})["isWinTheThrone"], isMaster ? 1 : 0);
+        }
+    }
+}

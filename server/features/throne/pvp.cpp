@@ -51,12 +51,15 @@ Json& occupation(Call& call, int tripodId) {
     const Count now = call.world.now();
     // Each tripod is fought on its day of the week, and its fight stays the one of that day until the next week's: a
     // look at it before its day does not fix it, and a look after it does not wipe what was held there. A fight first
-    // looked at once its day was over is one that the world did not see: it shows the tripod's master.
+    // looked at once its day was over is one that the world did not see: it shows the tripod's master; so does one that
+    // lay free to the end of its day, which nobody here took.
     const Count day = dayOf(call, tripodId);
     const bool isEarly = tripodState(call, tripodId) == notStarted, isPast = tripodState(call, tripodId) == ended;
     Json& all = call.shared("throneOccupations");
     const Json& kept = all[key];
-    if (kept.isObject() && kept["day"].count() == day && (!kept["isEarly"].boolean() || isEarly)) return all.edit(key);
+    const bool layFree = isPast && kept["phase"] == occupyFree;
+    if (kept.isObject() && kept["day"].count() == day && (!kept["isEarly"].boolean() || isEarly) && !layFree)
+        return all.edit(key);
     // The fight of its day in the week gone by is kept for that week's rewards, which are claimed into this one.
     if (kept.isObject() && kept["day"].count() < day && !kept["isEarly"].boolean())
         call.shared("throneOccupationsBefore").set(key, Json(kept));
