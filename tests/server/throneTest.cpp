@@ -264,6 +264,14 @@ TEST(Throne, TheFinalsDamageCountsForTheDayOnWhichItWasFought) {
     const Json watcher = run.body("newPlayer", "Throne.AchieveResponse")["damageAchievement"];
     for (const Json& day : watcher["dayList"])
         for (const Json& goal : day["list"]) EXPECT_EQ(goal["curValue"], 0) << "he only watched";
+
+    // The next day a new master begins the final again; what he dealt on the Wednesday stays that day's.
+    run.world.clockOffset += calendar::day;
+    ASSERT_EQ(run.body("established", "Throne.Refresh")["readyState"], 1) << "a final begun again";
+    reached.clear();
+    for (const Json& day : run.body("established", "Throne.AchieveResponse")["damageAchievement"]["dayList"])
+        for (const Json& goal : day["list"]) reached[goal["id"].count()] = goal["curValue"].count();
+    EXPECT_EQ(reached.at(301), dealt);
 }
 
 // The total reward is for the place that the week's final gives him: while no final is over it waits, claimable by
