@@ -20,7 +20,8 @@ constexpr std::size_t chestPicks = 3;
 constexpr int noticesInAll = 24, noticesInPage = 10, rareNoticeType = 3;
 /// Ids of achievements. Those of the faces begin at 0.
 constexpr int throwsMade = 6, levelReached = 7, chestsReached = 9, pointCellsReached = 10, ringsReached = 11,
-              pointsOfAll = 13;
+              playersOnTopBoard = 12, pointsOfAll = 13, firstServerFace = 14;
+constexpr int topBoard = 3;
 
 constexpr int open = 1, ended = -1;
 
@@ -83,11 +84,42 @@ void win(Call& call, const Json& awards, Count point) {
 
 // ---- Achievements
 
+/// What a server-wide achievement has reached in the round that holds now, the same whoever asks: what the rivals of
+/// the ranking did, and what every emperor who plays here did in this round. The points are those that the ranking
+/// shows, the players on the third board those of it whose points opened that board or who reached it, and the throws
+/// of a face those of the rivals and of every emperor.
+Count serverWideProgress(Call& call, const Json& achievement) {
+    const Count id = achievement["id"].count(), round = roundNow(call.world).begin;
+    const Count thirdBoardGoal = design()["boards"].nth(topBoard - 1)["goal"].count();
+    Count reached = 0;
+    if (id == pointsOfAll || id == playersOnTopBoard) {
+        for (const Json& rival : design()["rivals"])
+            reached += id == pointsOfAll ? rival["score"].count() : rival["score"].count() >= thirdBoardGoal ? 1 : 0;
+    } else {
+        reached = achievement["currentProgress"].count();
+    }
+    for (const Emperor& one : emperors(call)) {
+        const Json& held = stateOf(one, "chess");
+        if (held["round"] != round) continue;
+        if (id == pointsOfAll)
+            reached += held["point"].count();
+        else if (id == playersOnTopBoard)
+            reached += held["level"].count() >= topBoard ? 1 : 0;
+        else if (id >= firstServerFace)
+            reached += held["progress"][std::to_string(id - firstServerFace)].count();
+    }
+    return reached;
+}
+
 Json achievementsOf(Call& call, std::string_view kind) {
     Json list = design()[kind];
+    const bool isServerWide = kind == "servers";
     for (Json& achievement : list.editItems()) {
         const std::string id = achievement["id"].string();
-        raise(achievement, "currentProgress", game(call)["progress"][id].count());
+        if (isServerWide)
+            achievement.set("currentProgress", serverWideProgress(call, achievement));
+        else
+            raise(achievement, "currentProgress", game(call)["progress"][id].count());
         for (Json& level : achievement.edit("levels").editItems())
             level.set("isGet", game(call)["claimed"][id].has(level["progress"].string()) ? 1 : 0);
     }

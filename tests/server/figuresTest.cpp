@@ -203,6 +203,35 @@ TEST_F(Figures, TheBoardGameThrowsWhileItsRoundRunsAndPaysItsRanksOnItsDayOfClai
     EXPECT_EQ(body("newPlayer", "Checkerboard.PersonalRank")["myRank"], 0);
 }
 
+// The board's server-wide achievements count the world's round, the same for whoever asks: its points are the sum of
+// its ranking, and what one emperor throws counts for the other too.
+TEST_F(Figures, TheBoardGamesServerWideCountsAreTheWorldsOwn) {
+    const auto serverWide = [&](const char* mark) {
+        std::map<Count, Count> reached;
+        for (const Json& achievement : body(mark, "Checkerboard.FindAchievementReward")["servers"])
+            reached[achievement["id"].count()] = achievement["currentProgress"].count();
+        return reached;
+    };
+    const auto rankedPoints = [&] {
+        Count points = 0;
+        for (const Json& row : body("established", "Checkerboard.PersonalRank")["rank"]) points += row["score"].count();
+        return points;
+    };
+    constexpr Count pointsOfAll = 13, sixes = 19;
+    body("newPlayer", "Checkerboard.Enter");
+    const std::map<Count, Count> before = serverWide("established");
+    EXPECT_EQ(before, serverWide("newPlayer"));
+    EXPECT_EQ(before.at(pointsOfAll), rankedPoints());
+
+    world.players["newPlayer"].edit("chess").set("loadedDice", Json::array({6}));
+    body("newPlayer", "Checkerboard.ThrowDice");
+    const std::map<Count, Count> after = serverWide("established");
+    EXPECT_EQ(after, serverWide("newPlayer"));
+    EXPECT_EQ(after.at(pointsOfAll), rankedPoints());
+    EXPECT_GT(after.at(pointsOfAll), before.at(pointsOfAll)) << "his throw's points";
+    EXPECT_EQ(after.at(sixes), before.at(sixes) + 1) << "his six";
+}
+
 TEST(LunarDate, KnownDaysOfTheLunarCalendar) {
     struct Case {
         Count moment;
