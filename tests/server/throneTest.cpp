@@ -265,9 +265,13 @@ TEST(Throne, TheFinalsDamageCountsForTheDayOnWhichItWasFought) {
     for (const Json& day : watcher["dayList"])
         for (const Json& goal : day["list"]) EXPECT_EQ(goal["curValue"], 0) << "he only watched";
 
-    // The next day a new master begins the final again; what he dealt on the Wednesday stays that day's.
+    // The next day a new master begins the final again; what he dealt on the Wednesday stays that day's, and the
+    // Wednesday's final stays the ranked one until the new one is fought.
+    const Json ranked = run.body("newPlayer", "Throne.EnterRank")["rankList"];
+    ASSERT_FALSE(ranked.empty());
     run.world.clockOffset += calendar::day;
     ASSERT_EQ(run.body("established", "Throne.Refresh")["readyState"], 1) << "a final begun again";
+    EXPECT_EQ(run.body("newPlayer", "Throne.EnterRank")["rankList"], ranked);
     reached.clear();
     for (const Json& day : run.body("established", "Throne.AchieveResponse")["damageAchievement"]["dayList"])
         for (const Json& goal : day["list"]) reached[goal["id"].count()] = goal["curValue"].count();

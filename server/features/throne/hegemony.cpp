@@ -138,7 +138,10 @@ Json& finalBattle(Call& call) {
     const Json masters = mastersNow(call);
     const bool isThisWeeks = battle["week"].count() == week && battle.has("startAt");
     const bool givesWay = isThisWeeks && advance(call, battle).readyState == finalEnded && battle["masters"] != masters;
-    if (givesWay) keepDamageOf(call, battle, week);
+    if (givesWay) {
+        keepDamageOf(call, battle, week);
+        call.shared("throneFinalBefore") = battle;
+    }
     if (!isThisWeeks || givesWay) {
         Json roles = Json::object();
         for (int id = 1; id <= tripodCount; ++id) {
@@ -348,13 +351,16 @@ Phase advance(Call& call, Json& battle) {
 
 namespace {
 
-/// The final of the week that begins at `week` once its first round is settled; none before. Asking begins none.
+/// The final of the week that begins at `week` once its first round is settled; while one begun again is not, the one
+/// that gave way to it; none before. Asking begins none, though it begins this week's again where it gives way.
 Json* foughtFinal(Call& call, Count week) {
     if (call.world.shared["throneFinal"]["week"].count() != week || !call.world.shared["throneFinal"].has("startAt"))
         return nullptr;
-    Json& battle = call.shared("throneFinal");
+    Json& battle = week == contestWeek(call).begin ? finalBattle(call) : call.shared("throneFinal");
     advance(call, battle);
-    return battle["resolved"].integer() == 0 ? nullptr : &battle;
+    if (battle["resolved"].integer() != 0) return &battle;
+    Json& before = call.shared("throneFinalBefore");
+    return before["week"].count() == week && before.has("startAt") ? &before : nullptr;
 }
 
 /// This week's.
