@@ -20,7 +20,8 @@ constexpr std::size_t chestPicks = 3;
 constexpr int noticesInAll = 24, noticesInPage = 10, rareNoticeType = 3;
 /// Ids of achievements. Those of the faces begin at 0.
 constexpr int throwsMade = 6, levelReached = 7, chestsReached = 9, pointCellsReached = 10, ringsReached = 11,
-              pointsOfAll = 13;
+              playersOnTopBoard = 12, pointsOfAll = 13, firstServerFace = 14;
+constexpr int topBoard = 3;
 
 constexpr int open = 1, ended = -1;
 
@@ -61,12 +62,12 @@ Count nextLv(Call& call) {
     return goal.exists() ? std::max<Count>(0, goal.count() - game(call)["point"].count()) : -1;
 }
 
-/// The board's round on the world's calendar, the same whoever asks and whenever; its pictures stay for its day of
-/// claims.
+/// The board's round on the world's calendar, the same whoever asks and whenever: from its first moment of throws to
+/// its last, as its board writes their days; its pictures stay for its day of claims.
 Json window(const World& world) {
     const Period round = roundNow(world);
     return {{"beginTime", round.begin},
-            {"endTime", round.end},
+            {"endTime", round.end - 1},
             {"picShowTime", round.begin},
             {"picHideTime", round.end + calendar::boardGame.claims}};
 }
@@ -83,11 +84,42 @@ void win(Call& call, const Json& awards, Count point) {
 
 // ---- Achievements
 
+/// What a server-wide achievement has reached in the round that holds now, the same whoever asks: what the rivals of
+/// the ranking did, and what every emperor who plays here did in this round. The points are those that the ranking
+/// shows, the players on the third board those of it whose points opened that board or who reached it, and the throws
+/// of a face those of the rivals and of every emperor.
+Count serverWideProgress(Call& call, const Json& achievement) {
+    const Count id = achievement["id"].count(), round = roundNow(call.world).begin;
+    const Count thirdBoardGoal = design()["boards"].nth(topBoard - 1)["goal"].count();
+    Count reached = 0;
+    if (id == pointsOfAll || id == playersOnTopBoard) {
+        for (const Json& rival : design()["rivals"])
+            reached += id == pointsOfAll ? rival["score"].count() : rival["score"].count() >= thirdBoardGoal ? 1 : 0;
+    } else {
+        reached = achievement["currentProgress"].count();
+    }
+    for (const Emperor& one : emperors(call)) {
+        const Json& held = stateOf(one, "chess");
+        if (held["round"] != round) continue;
+        if (id == pointsOfAll)
+            reached += held["point"].count();
+        else if (id == playersOnTopBoard)
+            reached += held["level"].count() >= topBoard ? 1 : 0;
+        else if (id >= firstServerFace)
+            reached += held["progress"][std::to_string(id - firstServerFace)].count();
+    }
+    return reached;
+}
+
 Json achievementsOf(Call& call, std::string_view kind) {
     Json list = design()[kind];
+    const bool isServerWide = kind == "servers";
     for (Json& achievement : list.editItems()) {
         const std::string id = achievement["id"].string();
-        raise(achievement, "currentProgress", game(call)["progress"][id].count());
+        if (isServerWide)
+            achievement.set("currentProgress", serverWideProgress(call, achievement));
+        else
+            raise(achievement, "currentProgress", game(call)["progress"][id].count());
         for (Json& level : achievement.edit("levels").editItems())
             level.set("isGet", game(call)["claimed"][id].has(level["progress"].string()) ? 1 : 0);
     }
@@ -221,24 +253,27 @@ Json enter(Call& call) {
         const Json::Array& awards = record["awards"].items();
         for (auto award = awards.rbegin(); award != awards.rend(); ++award) won.push(*award);
     }
-    return ok(window(call.world)
-                  .merge({
-                      {"beginClock", 0},
-                      {"endClock", 24},
-                      {"isOpen", openingOf(call.world)},
-                      {"isFirst", isFirst ? 1 : 0},
-                      {"isGet", isNewDay ? 1 : 0},
-                      {"diceCount", state["dice"]},
-                      {"currentLoc", {state["level"], state["step"]}},
-                      {"awards", design()["boards"].list([](const Json& board) { return board["cells"]; })},
-                      {"getAwards", won},
-                      {"lastAward", state["chest"].items()},
-                      {"point", state["point"]},
-                      {"nextLv", nextLv(call)},
-                      {"notice", notice(call.world, noticesInAll)},
-                      {"isCanGet", isCanGet(call)},
-                      {"advertisingGift", advertisingGift(call, activityId, Json::array({{1, diceId, 0, 1}}))},
-                  }));
+    return ok(
+        window(call.world)
+            .merge({
+                {"beginClock", 0},
+                {"endClock", 24},
+                {"isOpen", openingOf(call.world)},
+                {"isFirst", isFirst ? 1 : 0},
+                {"isGet", isNewDay ? 1 : 0},
+                {"diceCount", state["dice"]},
+                {"currentLoc", {state["level"], state["step"]}},
+                {"awards", design()["boards"].list([](const Json& board) { return board["cells"]; })},
+                {"getAwards", won},
+                {"lastAward", state["chest"].items()},
+                {"point", state["point"]},
+                {"nextLv", nextLv(call)},
+                {"notice", notice(call.world, noticesInAll)},
+                {"isCanGet", isCanGet(call)},
+                // An advert's die only while there are throws to make with it.
+                {"advertisingGift",
+                 isRunning(call.world) ? advertisingGift(call, activityId, Json::array({{1, diceId, 0, 1}})) : Json()},
+            }));
 }
 
 int stepAfter(Call& call, Count step, int distance) {

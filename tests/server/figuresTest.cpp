@@ -180,7 +180,7 @@ TEST_F(Figures, TheBoardGamesRoundLiesOnTheCalendar) {
             const Json board = body(mark, "Checkerboard.Enter");
             for (const Json& shown : {atLogin, board}) {
                 EXPECT_EQ(shown["beginTime"], round.begin) << mark << " at " << moment;
-                EXPECT_EQ(shown["endTime"], round.end) << mark << " at " << moment;
+                EXPECT_EQ(shown["endTime"], round.end - 1) << mark << " at " << moment << ": its last second of throws";
                 EXPECT_EQ(shown["picHideTime"], round.end + calendar::boardGame.claims);
             }
         }
@@ -207,6 +207,7 @@ TEST_F(Figures, TheBoardGameThrowsWhileItsRoundRunsAndPaysItsRanksOnItsDayOfClai
         const Json claims = body(mark, "Checkerboard.Enter");
         EXPECT_EQ(claims["isOpen"], -1) << mark;
         EXPECT_EQ(claims["isGet"], 0) << mark << ": no die on the day of claims";
+        EXPECT_FALSE(claims.has("advertisingGift")) << mark << ": nor an advert's";
         EXPECT_EQ(reply(mark, "Checkerboard.ThrowDice")["Message"], "活动已结束") << mark;
     }
     EXPECT_EQ(body("newPlayer", "Checkerboard.PersonalRank")["myRank"], place);
@@ -225,6 +226,35 @@ TEST_F(Figures, TheBoardGameThrowsWhileItsRoundRunsAndPaysItsRanksOnItsDayOfClai
     EXPECT_EQ(next["diceCount"], 1);
     EXPECT_EQ(next["point"], 0);
     EXPECT_EQ(body("newPlayer", "Checkerboard.PersonalRank")["myRank"], 0);
+}
+
+// The board's server-wide achievements count the world's round, the same for whoever asks: its points are the sum of
+// its ranking, and what one emperor throws counts for the other too.
+TEST_F(Figures, TheBoardGamesServerWideCountsAreTheWorldsOwn) {
+    const auto serverWide = [&](const char* mark) {
+        std::map<Count, Count> reached;
+        for (const Json& achievement : body(mark, "Checkerboard.FindAchievementReward")["servers"])
+            reached[achievement["id"].count()] = achievement["currentProgress"].count();
+        return reached;
+    };
+    const auto rankedPoints = [&] {
+        Count points = 0;
+        for (const Json& row : body("established", "Checkerboard.PersonalRank")["rank"]) points += row["score"].count();
+        return points;
+    };
+    constexpr Count pointsOfAll = 13, sixes = 19;
+    body("newPlayer", "Checkerboard.Enter");
+    const std::map<Count, Count> before = serverWide("established");
+    EXPECT_EQ(before, serverWide("newPlayer"));
+    EXPECT_EQ(before.at(pointsOfAll), rankedPoints());
+
+    world.players["newPlayer"].edit("chess").set("loadedDice", Json::array({6}));
+    body("newPlayer", "Checkerboard.ThrowDice");
+    const std::map<Count, Count> after = serverWide("established");
+    EXPECT_EQ(after, serverWide("newPlayer"));
+    EXPECT_EQ(after.at(pointsOfAll), rankedPoints());
+    EXPECT_GT(after.at(pointsOfAll), before.at(pointsOfAll)) << "his throw's points";
+    EXPECT_EQ(after.at(sixes), before.at(sixes) + 1) << "his six";
 }
 
 TEST(LunarDate, KnownDaysOfTheLunarCalendar) {

@@ -264,6 +264,18 @@ TEST(Throne, TheFinalsDamageCountsForTheDayOnWhichItWasFought) {
     const Json watcher = run.body("newPlayer", "Throne.AchieveResponse")["damageAchievement"];
     for (const Json& day : watcher["dayList"])
         for (const Json& goal : day["list"]) EXPECT_EQ(goal["curValue"], 0) << "he only watched";
+
+    // The next day a new master begins the final again; what he dealt on the Wednesday stays that day's, and the
+    // Wednesday's final stays the ranked one until the new one is fought.
+    const Json ranked = run.body("newPlayer", "Throne.EnterRank")["rankList"];
+    ASSERT_FALSE(ranked.empty());
+    run.world.clockOffset += calendar::day;
+    ASSERT_EQ(run.body("established", "Throne.Refresh")["readyState"], 1) << "a final begun again";
+    EXPECT_EQ(run.body("newPlayer", "Throne.EnterRank")["rankList"], ranked);
+    reached.clear();
+    for (const Json& day : run.body("established", "Throne.AchieveResponse")["damageAchievement"]["dayList"])
+        for (const Json& goal : day["list"]) reached[goal["id"].count()] = goal["curValue"].count();
+    EXPECT_EQ(reached.at(301), dealt);
 }
 
 // The total reward is for the place that the week's final gives him: while no final is over it waits, claimable by
@@ -465,4 +477,58 @@ TEST(Throne, OnTheWeeksLastDayTheFinalSeatsTheMapsMasters) {
     run.world.clockOffset += 600;
     for (const Json& row : run.body("newPlayer", "Throne.EnterRank")["rankList"])
         sameServer(row["name"], row["areaId"]);
+}
+
+// A tripod's fight goes on while nobody looks at it: its occupation ranking, asked once its day is over before any
+// other screen, heads with the master whom the map then names, and stays as it was.
+TEST(Throne, ARankingAskedBeforeTheMapHeadsWithTheMapsMaster) {
+    Sandbox box;
+    Contest run;
+    run.body("newPlayer", "Throne.GetRegionState", {{"tripodId", 5}});
+    run.world.clockOffset += 30;
+    ASSERT_EQ(run.play("newPlayer", {{"cmd", "Throne.Occupy"}, {"tripodId", 5}})["Stat"], Stat::success);
+    run.world.clockOffset += calendar::day;  // the Friday, its fight long settled
+    const Json first = run.body("newPlayer", "Throne.EnterRegionRank", {{"tripodId", 5}});
+    Json master;
+    for (const Json& tripod : run.body("established", "Throne.EnterMap")["tripodList"])
+        if (tripod["tripodId"] == 5) master = tripod["name"];
+    ASSERT_FALSE(first["rankList"].empty());
+    EXPECT_EQ(first["rankList"][0]["name"], master);
+    EXPECT_EQ(run.body("newPlayer", "Throne.EnterRegionRank", {{"tripodId", 5}}), first);
+}
+
+// On every day of the contest's week, for both emperors, every screen names the master whom the map names at an ended
+// tripod: its occupation ranking first, its settlement, its seat in the final, begun again as the masters come; and the
+// sign-up tells him that he masters one only where the map names him.
+TEST(Throne, OnEveryDayOfTheWeekEveryScreenNamesTheMapsMasters) {
+    Sandbox box;
+    Contest run;
+    run.world.clockOffset += 4 * calendar::day;  // noon of the next Monday
+    for (int day = 1; day <= 7; ++day, run.world.clockOffset += calendar::day) {
+        for (const char* mark : {"established", "newPlayer"}) {
+            SCOPED_TRACE(std::string(mark) + " on day " + std::to_string(day));
+            std::map<Count, Json> masters;
+            bool isMaster = false;
+            for (const Json& tripod : run.body(mark, "Throne.EnterMap")["tripodList"]) {
+                if (tripod["state"] != 3) continue;
+                const Count id = tripod["tripodId"].count();
+                masters[id] = tripod["name"];
+                isMaster = isMaster || tripod["name"] == meOf(run.world.players[mark]).name;
+                const Json occupiers = run.body(mark, "Throne.EnterRegionRank", {{"tripodId", id}})["rankList"];
+                ASSERT_FALSE(occupiers.empty()) << "tripod " << id;
+                EXPECT_EQ(occupiers[0]["name"], tripod["name"]) << "tripod " << id << "'s occupiers";
+                const Json settled = run.body(mark, "Throne.EnterPVP", {{"tripodId", id}});
+                EXPECT_EQ(settled["occupyState"], 3) << "tripod " << id;
+                EXPECT_EQ(settled["resultInfo"]["name"], tripod["name"]) << "tripod " << id << "'s settlement";
+            }
+            EXPECT_EQ(masters.size(), std::size_t(std::vector{0, 1, 2, 3, 6, 7, 8}[day - 1]));
+            const Json final = run.play(mark, {{"cmd", "Throne.EnterFinal"}});
+            EXPECT_EQ(final["Stat"], masters.empty() ? Stat::refused : Stat::success);
+            for (const Json& seat : final["Body"]["mapInfo"]) {
+                const Count id = seat["tripodId"].count();
+                EXPECT_EQ(seat["roleInfo"]["name"], masters.contains(id) ? masters.at(id) : Json()) << "seat " << id;
+            }
+            EXPECT_EQ(run.body(mark, "Throne.EnterSignup", {{"tripodId", 1}})["isWinTheThrone"], isMaster ? 1 : 0);
+        }
+    }
 }

@@ -133,8 +133,7 @@ void countDamage(Call& call, Count damage) {
 }
 
 Count damageDealtOn(Call& call, int day) {
-    const auto [inFinal, foughtOn] = finalDamageOf(call);
-    return thisWeek(call)["damage"][std::to_string(day)].count() + (foughtOn == day ? inFinal : 0);
+    return thisWeek(call)["damage"][std::to_string(day)].count() + finalDamageOn(call, day);
 }
 
 }

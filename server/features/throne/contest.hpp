@@ -151,9 +151,8 @@ void countDamage(Call& call, Count damage);
 /// The damage that the player dealt on a day of this week's contest, from 1 on its Monday: in his fights while
 /// exploring, and in the final when it was fought that day.
 Count damageDealtOn(Call& call, int day);
-/// The damage that the player dealt in this week's final, and the day on which it was fought; 0 and 0 where he held
-/// no seat in it.
-std::pair<Count, int> finalDamageOf(Call& call);
+/// The damage that the player dealt in this week's finals fought on that day; 0 where he held no seat in them.
+Count finalDamageOn(Call& call, int day);
 
 /// The flags of the achievements that wait to be claimed, as the hub and the achievements show them.
 Json achievementFlags(Call& call);

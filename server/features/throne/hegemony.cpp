@@ -1,6 +1,8 @@
 // The final battle: a count-down, a preparation, then rounds of decision and release that follow the clock.
 // The week's final is one of the world's, begun when somebody first comes to it: each tripod's master, as the map names
-// him, sits at it, and a tripod whose day is not over yet stands empty; one who masters none watches. The rivals pick
+// him, sits at it, and a tripod whose day is not over yet stands empty; one who masters none watches. Once it is fought
+// out, the next tripod to have its master begins the final again, with every master of then, so that the final seats
+// whom the map names on every day of the week. The rivals pick
 // their skills and targets by turn, and every round is settled once, when its decision phase ends.
 #include "engine/core/text.hpp"
 #include "server/features/throne/contest.hpp"
@@ -104,14 +106,46 @@ Json seatedEmperor(const Me& one) {
 
 }
 
+namespace {
+
+/// Each tripod's master by now, by tripod; none for a tripod whose day is not over.
+Json mastersNow(Call& call) {
+    Json masters = Json::object();
+    for (int id = 1; id <= tripodCount; ++id)
+        if (const std::string master = masterOf(call, id); !master.empty()) masters.set(std::to_string(id), master);
+    return masters;
+}
+
+/// What the emperors dealt in a final of this week that gives way to the next, kept for the day on which it was fought.
+void keepDamageOf(Call& call, const Json& battle, Count week) {
+    Json& kept = call.shared("throneFinalsFought");
+    if (kept["week"].count() != week) kept = {{"week", week}, {"damage", Json::object()}};
+    Json& ofDay = kept.edit("damage").edit(text::cat(contestDayOf(call, battle["startAt"].count())));
+    if (!ofDay.isObject()) ofDay = Json::object();
+    for (const auto& [seat, role] : battle["roles"].members()) {
+        if (!role.has("userId")) continue;
+        const std::string userId = text::cat(role["userId"].count());
+        ofDay.set(userId, ofDay[userId].count() + role["causeDamage"].count());
+    }
+}
+
+}
+
 /// This week's final, the same for everyone who asks.
 Json& finalBattle(Call& call) {
     const Count week = calendar::roundOf(calendar::ordinaryWeek, call.world.now()).begin;
     Json& battle = call.shared("throneFinal", Json::object());
-    if (battle["week"].count() != week || !battle.has("startAt")) {
+    const Json masters = mastersNow(call);
+    const bool isThisWeeks = battle["week"].count() == week && battle.has("startAt");
+    const bool givesWay = isThisWeeks && advance(call, battle).readyState == finalEnded && battle["masters"] != masters;
+    if (givesWay) {
+        keepDamageOf(call, battle, week);
+        call.shared("throneFinalBefore") = battle;
+    }
+    if (!isThisWeeks || givesWay) {
         Json roles = Json::object();
         for (int id = 1; id <= tripodCount; ++id) {
-            const std::string master = masterOf(call, id);
+            const std::string master = masters[std::to_string(id)].string();
             if (const std::optional<Me> emperor = emperorOf(call, master)) {
                 roles.set(std::to_string(id), seatedEmperor(*emperor));
             } else if (const Rival* rival = rivalOf(master)) {
@@ -123,11 +157,8 @@ Json& finalBattle(Call& call) {
                                                {"takeDamage", 0}});
             }
         }
-        battle = {{"week", week},
-                  {"startAt", call.world.now()},
-                  {"roles", roles},
-                  {"resolved", 0},
-                  {"result", Json::array()}};
+        battle = {{"week", week},   {"masters", masters}, {"startAt", call.world.now()},
+                  {"roles", roles}, {"resolved", 0},      {"result", Json::array()}};
     }
     return battle;
 }
@@ -320,13 +351,16 @@ Phase advance(Call& call, Json& battle) {
 
 namespace {
 
-/// The final of the week that begins at `week` once its first round is settled; none before. Asking begins none.
+/// The final of the week that begins at `week` once its first round is settled; while one begun again is not, the one
+/// that gave way to it; none before. Asking begins none, though it begins this week's again where it gives way.
 Json* foughtFinal(Call& call, Count week) {
     if (call.world.shared["throneFinal"]["week"].count() != week || !call.world.shared["throneFinal"].has("startAt"))
         return nullptr;
-    Json& battle = call.shared("throneFinal");
+    Json& battle = week == contestWeek(call).begin ? finalBattle(call) : call.shared("throneFinal");
     advance(call, battle);
-    return battle["resolved"].integer() == 0 ? nullptr : &battle;
+    if (battle["resolved"].integer() != 0) return &battle;
+    Json& before = call.shared("throneFinalBefore");
+    return before["week"].count() == week && before.has("startAt") ? &before : nullptr;
 }
 
 /// This week's.
@@ -620,16 +654,19 @@ const Feature throneFinal([] {
 }
 namespace server::throne {
 
-std::pair<Count, int> finalDamageOf(Call& call) {
+Count finalDamageOn(Call& call, int day) {
     // Asking does not begin the week's final.
+    const Count week = contestWeek(call).begin;
     const Json& kept = call.world.shared["throneFinal"];
-    if (kept["week"].count() != contestWeek(call).begin || !kept.has("startAt")) return {0, 0};
+    if (kept["week"].count() != week || !kept.has("startAt")) return 0;
     Json& battle = finalBattle(call);
     advance(call, battle);
+    const Json& fought = call.world.shared["throneFinalsFought"];
+    Count dealt = fought["week"].count() == week ? fought["damage"][text::cat(day)][myUserId(call)].count() : 0;
     const int seat = mySeat(call, battle);
-    if (seat == 0) return {0, 0};
-    return {battle["roles"][std::to_string(seat)]["causeDamage"].count(),
-            contestDayOf(call, battle["startAt"].count())};
+    if (seat != 0 && contestDayOf(call, battle["startAt"].count()) == day)
+        dealt += battle["roles"][std::to_string(seat)]["causeDamage"].count();
+    return dealt;
 }
 
 bool isFinalOver(Call& call) { return isFinalOver(call, contestWeek(call).begin); }

@@ -20,6 +20,9 @@ constexpr Count stepSeconds = 3, chargeMax = 700, openDelay = 20, occupationLeng
 constexpr Count firstProtection = 40, takeoverProtection = 30, mirrorExtension = 180, npcMirrorBelow = 20;
 constexpr int fightMinisters = 8, revivesAllowed = 2;
 
+/// Plays the fight's steps that the clock has passed, each at its own moment, and settles it once its time is up.
+void bringUp(Json& pvp, Count now);
+
 Json fighter(const std::string& userId, int ministerId, int isMyUnion, Json monster = Json()) {
     Json entry = {{"ministerId", ministerId}, {"userId", userId}, {"state", 1}, {"isMyUnion", isMyUnion}};
     if (!monster.isNull()) entry.set("monsterId", monster);
@@ -48,12 +51,15 @@ Json& occupation(Call& call, int tripodId) {
     const Count now = call.world.now();
     // Each tripod is fought on its day of the week, and its fight stays the one of that day until the next week's: a
     // look at it before its day does not fix it, and a look after it does not wipe what was held there. A fight first
-    // looked at once its day was over is one that the world did not see: it shows the tripod's master.
+    // looked at once its day was over is one that the world did not see: it shows the tripod's master; so does one that
+    // lay free to the end of its day, which nobody here took.
     const Count day = dayOf(call, tripodId);
     const bool isEarly = tripodState(call, tripodId) == notStarted, isPast = tripodState(call, tripodId) == ended;
     Json& all = call.shared("throneOccupations");
     const Json& kept = all[key];
-    if (kept.isObject() && kept["day"].count() == day && (!kept["isEarly"].boolean() || isEarly)) return all.edit(key);
+    const bool layFree = isPast && kept["phase"] == occupyFree;
+    if (kept.isObject() && kept["day"].count() == day && (!kept["isEarly"].boolean() || isEarly) && !layFree)
+        return all.edit(key);
     // The fight of its day in the week gone by is kept for that week's rewards, which are claimed into this one.
     if (kept.isObject() && kept["day"].count() < day && !kept["isEarly"].boolean())
         call.shared("throneOccupationsBefore").set(key, Json(kept));
@@ -114,18 +120,19 @@ Json* ministerEntry(Json& ministers, int ministerId) {
     return nullptr;
 }
 
-Count chargeOf(Call& call, Json& pvp, const std::string& userId) {
+/// What that one has charged in the fight by the moment `at`.
+Count chargeOf(const Json& pvp, const std::string& userId, Count at) {
     Count charge = pvp["charges"][userId].count();
     if (pvp["phase"] == occupying && pvp["occupier"].string() == userId)
-        charge += std::min(call.world.now(), pvp["settleAt"].count()) - pvp["heldSince"].count();
+        charge += std::min(at, pvp["settleAt"].count()) - pvp["heldSince"].count();
     return std::min(charge, chargeMax);
 }
 
 /// The owner of the front attacker takes the tripod with his ministers that still stand.
-void takeOver(Call& call, Json& pvp, const std::string& winner) {
-    const Count now = call.world.now();
+/// At the moment `now` of the fight.
+void takeOver(Json& pvp, const std::string& winner, Count now) {
     const std::string loser = pvp["occupier"].string();
-    if (!loser.empty()) pvp.edit("charges").set(loser, chargeOf(call, pvp, loser));
+    if (!loser.empty()) pvp.edit("charges").set(loser, chargeOf(pvp, loser, now));
     if (!loser.empty()) pvp.edit("held").set(loser, pvp["held"][loser].count() + now - pvp["heldSince"].count());
     Json attackers = Json::array(), defenders = Json::array();
     for (const Json& entry : pvp["attacker"].items()) {
@@ -160,8 +167,12 @@ const Json* seenFight(const Call& call, int tripodId, Count week) {
     for (const char* kept : {"throneOccupations", "throneOccupationsBefore"}) {
         const Json& fight = call.world.shared[kept][key];
         if (fight.isObject() && fight["day"].count() == day && !fight["isEarly"].boolean() &&
-            !fight["isPast"].boolean() && fight["phase"] != occupyFree)
-            return &fight;
+            !fight["isPast"].boolean() && fight["phase"] != occupyFree) {
+            // The fight went on while nobody looked at it: whoever reads it sees it as the clock has brought it.
+            Json& seen = call.world.shared.edit(kept).edit(key);
+            bringUp(seen, call.world.now());
+            return &seen;
+        }
     }
     return nullptr;
 }
@@ -186,11 +197,12 @@ Count occupiedBy(const Call& call, const Json& record, int tripodId, Count week)
 
 namespace {
 
-void fightStep(Call& call, Json& pvp) {
-    const Count now = call.world.now();
+/// The fight's next step, at its own moment, however long after it the clock has come.
+void fightStep(Json& pvp) {
+    const Count now = pvp["lastStepAt"].count() + stepSeconds;
     const int step = pvp["step"].integer() + 1;
     pvp.set("step", step);
-    pvp.set("lastStepAt", pvp["lastStepAt"].count() + stepSeconds);
+    pvp.set("lastStepAt", now);
     for (const char* side : {"attacker", "defender"}) {
         Json standing = Json::array();
         for (const Json& entry : pvp[side].items())
@@ -228,7 +240,7 @@ void fightStep(Call& call, Json& pvp) {
     if (isDefended) return;
     for (const Json& entry : pvp["attacker"].items()) {
         if (entry["state"] == 1) {
-            takeOver(call, pvp, entry["userId"].string());
+            takeOver(pvp, entry["userId"].string(), now);
             return;
         }
     }
@@ -254,18 +266,20 @@ void settle(Json& pvp) {
     pvp.set("phase", occupySettled);
 }
 
+void bringUp(Json& pvp, Count now) {
+    if (pvp["phase"] != occupying) return;
+    while (pvp["phase"] == occupying && now >= pvp["lastStepAt"].count() + stepSeconds &&
+           pvp["lastStepAt"].count() + stepSeconds < pvp["settleAt"].count())
+        fightStep(pvp);
+    if (now >= pvp["settleAt"].count()) settle(pvp);
+}
+
 }
 
 /// Brings the occupation up to the clock.
 Json& advance(Call& call, int tripodId) {
     Json& pvp = occupation(call, tripodId);
-    const Count now = call.world.now();
-    if (pvp["phase"] == occupying) {
-        while (pvp["phase"] == occupying && now >= pvp["lastStepAt"].count() + stepSeconds &&
-               pvp["lastStepAt"].count() + stepSeconds < pvp["settleAt"].count())
-            fightStep(call, pvp);
-        if (now >= pvp["settleAt"].count()) settle(pvp);
-    }
+    bringUp(pvp, call.world.now());
     return pvp;
 }
 
@@ -293,8 +307,8 @@ namespace {
 Json occupyInfoOf(Call& call, Json& pvp) {
     if (pvp["phase"] == occupyFree) return Json::object();
     const std::string occupier = pvp["occupier"].string();
-    Json info = {{"replenishEnergyTime", occupier.empty() ? 0 : chargeOf(call, pvp, occupier)},
-                 {"myReplenishEnergyTime", chargeOf(call, pvp, myUserId(call))},
+    Json info = {{"replenishEnergyTime", occupier.empty() ? 0 : chargeOf(pvp, occupier, call.world.now())},
+                 {"myReplenishEnergyTime", chargeOf(pvp, myUserId(call), call.world.now())},
                  {"protectCd", std::max<Count>(0, pvp["protectUntil"].count() - call.world.now())},
                  {"isUseBaguaMirror", pvp["mirrorUsed"]},
                  {"attackerDispatchs", pvp["attackerDispatchs"]},
@@ -325,7 +339,7 @@ Json roleProgressOf(Call& call, Json& pvp) {
     if (!pvp["occupier"].string().empty()) contend(pvp["occupier"].string());
     std::vector<Ranked> contenders;
     for (const std::string& id : ids) {
-        const Count charge = chargeOf(call, pvp, id);
+        const Count charge = chargeOf(pvp, id, call.world.now());
         contenders.push_back({{{"name", nameOf(call, id)}, {"userId", id}, {"replenishEnergyTime", charge}}, charge});
     }
     return {{"myUserId", myUserId(call)}, {"progressList", ranked(std::move(contenders), "rankIndex").rows}};

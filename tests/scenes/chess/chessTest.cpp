@@ -324,6 +324,38 @@ TEST(BoardGame, AFestiveThemeNamesTheBoardAndItsEmptyNoticeLine) {
     }
 }
 
+// On the round's day of claims, as the calendar has it: the board says that its throws have ended on their last day,
+// counts down to the end of the claims, shows no die to throw and pays the place that the round's throws reached.
+TEST(BoardGame, OnItsDayOfClaimsTheBoardIsClosedAndPaysItsRanks) {
+    Client game = Client::inMainCity();
+    holdDice(game, 5);
+    enter(game);
+    loadDice(game, {3});
+    game.tap(die);
+    dismissRewards(game, congratulation, patience);
+    game.wait(2000);
+    game.tap("kit/close");
+
+    const server::Period round = server::calendar::roundOf(server::calendar::boardGame, game.server().world().now());
+    game.suspendFor((round.end + server::calendar::hour - game.server().world().now()) * 1000);
+    game.open(Scene::SCENE_CHESS);
+    game.expect("( 活动已结束 )");
+    game.expect("活动开启时间：2025.12.30-2026.01.05(0:00-24:00)");
+    game.expect("领奖倒计时: 22:5");
+    EXPECT_FALSE(game.sees(piece));
+    EXPECT_FALSE(game.sees("btn_advertise")) << "no advert's die for a board closed to throws";
+
+    const Count goldBefore = roleRtUtils::getGoldNum();
+    game.tap("奖励");
+    game.tap("排名奖励");
+    game.expect("领奖倒计时 : 22:5");
+    game.tap("领取奖励");
+    dismissRewards(game, congratulation, patience);
+    game.expect("stamp/geted");
+    EXPECT_GT(roleRtUtils::getGoldNum(), goldBefore);
+    EXPECT_EQ(game.server().sent(throwDice).size(), 1u) << "the throw of the round alone";
+}
+
 TEST(BoardGame, AfterTheEndOnlyTheRankAwardIsLeft) {
     Client game = Client::inMainCity();
     enter(game, {{"isOpen", -1}});
