@@ -28,8 +28,10 @@ struct RoundCase {
     /// Where the figure is read, and the figure itself.
     Play look;
     std::function<Json(const Json& body)> figure;
-    /// What blocks of his record hold before he plays, such as the words that a prize needs.
+    /// What blocks of his record hold once he has come, before he plays: the words that a prize needs, a score.
     Json record = Json::object();
+    /// The figure of the next round, where it is not that of his first visit: his record began with more of this one.
+    Json afresh = Json();
 };
 
 }
@@ -84,6 +86,22 @@ TEST_F(Rounds, EachRoundOfTheCalendarBeginsThePlayerAfresh) {
          {"SyntheticActivity.Enter"},
          [](const Json& body) { return body["formula"][0]["curAreaLimitNum"]; },
          {{"items", {{"1017", 1}, {"1018", 1}}}}},
+        {"drill ground's score",
+         "established",
+         calendar::ordinaryWeek,
+         {},
+         {"JiaoChangUnion.crossServiceReward"},
+         [](const Json& body) { return body["person"]["myScore"]; },
+         {{"drillGroundHub", {{"score", 450}}}},
+         0},
+        {"drill ground's season claims",
+         "established",
+         calendar::ordinaryWeek,
+         {{"JiaoChangUnion.getAchievementReward", {{"isOneKey", true}}}},
+         {"JiaoChangUnion.crossServiceReward"},
+         [](const Json& body) { return body["achievementReward"][0]["currentProgress"]; },
+         {{"drillGround", {{"progress", {{"82", 30}}}}}},
+         0},
     };
     const Count start = world.now();
     for (const RoundCase& each : cases) {
@@ -92,8 +110,8 @@ TEST_F(Rounds, EachRoundOfTheCalendarBeginsThePlayerAfresh) {
         logInBoth();
         setClock(start);
         const Period round = calendar::roundOf(each.timed, start);
-        for (const auto& [block, fields] : each.record.members()) world.players[each.mark].edit(block).merge(fields);
         const Json fresh = each.figure(body(each.mark, each.look.cmd, each.look.fields));
+        for (const auto& [block, fields] : each.record.members()) world.players[each.mark].edit(block).merge(fields);
         for (const Play& play : each.plays) body(each.mark, play.cmd, play.fields);
         const Json played = each.figure(body(each.mark, each.look.cmd, each.look.fields));
         ASSERT_NE(played, fresh) << "the play changed nothing";
@@ -101,7 +119,9 @@ TEST_F(Rounds, EachRoundOfTheCalendarBeginsThePlayerAfresh) {
         setClock(round.end - calendar::hour);
         EXPECT_EQ(each.figure(body(each.mark, each.look.cmd, each.look.fields)), played) << "the round's last hour";
         setClock(round.begin + each.timed.every + calendar::hour);
-        EXPECT_EQ(each.figure(body(each.mark, each.look.cmd, each.look.fields)), fresh) << "the next round";
+        EXPECT_EQ(each.figure(body(each.mark, each.look.cmd, each.look.fields)),
+                  each.afresh.exists() ? each.afresh : fresh)
+            << "the next round";
     }
 }
 
