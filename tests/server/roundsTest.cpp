@@ -93,6 +93,15 @@ TEST_F(Rounds, EachRoundOfTheCalendarBeginsThePlayerAfresh) {
          {"Fairyland.AwardRecord"},
          [](const Json& body) { return body["lotteryTimes"]; },
          {{"items", {{"2212", 1}}}}},
+        {"treasure appraisal's score and place",
+         "newPlayer",
+         calendar::appraisal,
+         {},
+         {"DoubleAppraisal.EnterRank"},
+         [](const Json& body) {
+             return Json::array({body["myScore"], body["myRank"]});
+         },
+         {{"doubleAppraisal", {{"score", 180}}}}},
         {"drill ground's score",
          "established",
          calendar::ordinaryWeek,
