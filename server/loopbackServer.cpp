@@ -12,6 +12,7 @@ namespace server {
 namespace {
 
 constexpr const char* loopback = "127.0.0.1";
+constexpr int payloadTooLarge = 413;
 
 /// Owns a socket.
 class Descriptor {
@@ -54,13 +55,21 @@ public:
         listener.set_keep_alive_max_count(1);
         listener.set_tcp_nodelay(true);
         listener.Get(".*", [this](const auto& request, auto& response) { relay(request, {}, response); });
-        // Reading the body here spares it the library's size limit for forms.
+        // A body announced longer is refused before it travels.
+        listener.set_payload_max_length(largestRequestBody);
+        // Reading the body here spares it the library's size limit for forms, and counts what a compressed one
+        // inflates to, which the announced length does not tell.
         listener.Post(".*", [this](const auto& request, auto& response, const httplib::ContentReader& read) {
             std::string body;
-            read([&body](const char* bytes, std::size_t size) {
+            const bool isWhole = read([&body](const char* bytes, std::size_t size) {
+                if (size > largestRequestBody - body.size()) return false;
                 body.append(bytes, size);
                 return true;
             });
+            if (!isWhole) {
+                response.status = payloadTooLarge;
+                return;
+            }
             relay(request, std::move(body), response);
         });
         listener.set_socket_options(reuseOnlyAFreePort);
@@ -167,12 +176,12 @@ private:
     struct Client {
         Client(int socket, World& world) : socket(socket), peer(PushPeer::accept(world)) {}
 
-        /// False once the client has gone.
+        /// False once the client has gone, or is hung up on for a broken stream.
         bool exchangeBytes() const {
             std::array<char, 4096> chunk;
             const ssize_t received = ::recv(socket.number, chunk.data(), chunk.size(), 0);
             if (received == 0 || (received < 0 && errno != EAGAIN)) return false;
-            if (received > 0) peer->receive({chunk.data(), static_cast<std::size_t>(received)});
+            if (received > 0 && !peer->receive({chunk.data(), static_cast<std::size_t>(received)})) return false;
 
             const ssize_t sent = ::send(socket.number, peer->output.data(), peer->output.size(), MSG_NOSIGNAL);
             if (sent > 0) peer->output.erase(0, static_cast<std::size_t>(sent));

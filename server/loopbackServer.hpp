@@ -13,6 +13,11 @@ struct Ports {
     static Ports namedIn(const Json& settings);
 };
 
+/// The longest request body that is taken, as it arrives or as it inflates from a compressed one: a photo of the
+/// largest size that the client uploads fits with room to spare, and anything longer is refused before it is held
+/// whole.
+inline constexpr std::size_t largestRequestBody = std::size_t{16} << 20;
+
 /// The world is touched only inside `serve`, on the caller's thread, so features need no locks and a test may run the
 /// client and this server in one loop.
 class LoopbackServer {

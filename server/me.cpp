@@ -14,6 +14,12 @@ Count powerOf(const Json& role) {
     return toCount(power);
 }
 
+Count crownPrinceCombat(const Json& player) {
+    Count combat = 0;
+    for (const Json& attribute : player["progress"]["crownPrinceInfo"]["attribute"]) combat += attribute.count();
+    return combat;
+}
+
 std::string areaName(int areaId) {
     // The stand-in's areas are the first thousand, a hundred to each platform.
     if (areaId < 1 || areaId > 1000) return text::cat(areaId, "区");
@@ -29,6 +35,10 @@ Handler unionOnly(Handler handler) {
     };
 }
 
+int headIdOf(std::string_view headMark) {
+    return static_cast<int>(text::toNumber(headMark.substr(0, headMark.find('_'))).value_or(1001));
+}
+
 Me meOf(const Json& player) {
     const Json& role = player["role"];
     const std::string headMark = role["headMark"].string("1001_0_0_0_0");
@@ -37,7 +47,7 @@ Me meOf(const Json& player) {
             .userId = role["userId"].count(),
             .areaId = role["createAreaType"].integer(1),
             .headMark = headMark,
-            .headId = static_cast<int>(text::toNumber(headMark.substr(0, headMark.find('_'))).value_or(1001)),
+            .headId = headIdOf(headMark),
             .vip = role["curVipLv"].integer(),
             .power = powerOf(role),
             .unionName = in["unionName"].string(),
@@ -81,6 +91,8 @@ std::vector<Emperor> hisFriends(Call& call) {
     std::erase_if(all, [&](const Emperor& one) { return !friends.has(std::to_string(one.me.userId)); });
     return all;
 }
+
+const Json& castMember(std::string_view name) { return dataModule("server/otherPlayers")["elsewhere"][name]; }
 
 const Json* recordOf(Call& call, Count userId) {
     for (const Emperor& one : emperors(call))

@@ -32,12 +32,17 @@ inline constexpr std::string_view outsideAnyUnion = "圣上尚未加入联盟";
 /// A union's command: one in no union is refused with `outsideAnyUnion`.
 Handler unionOnly(Handler handler);
 
+/// The head that a head mark shows, its first part.
+int headIdOf(std::string_view headMark);
 /// Any player as he names himself, from his record.
 Me meOf(const Json& player);
 /// An area as the client names it from its id: its platform's word and its number, "APP1区".
 std::string areaName(int areaId);
 /// The strength of a role block.
 Count powerOf(const Json& role);
+/// The combat of a player's crown prince, the sum of the four attributes that his record gives him: none for one
+/// who has no prince.
+Count crownPrinceCombat(const Json& player);
 
 /// One who reigns in this world.
 struct Emperor {
@@ -58,6 +63,9 @@ std::vector<Emperor> emperors(Call& call);
 Json& friendships(Call& call);
 /// Those of his friends who reign in this world, strongest first.
 std::vector<Emperor> hisFriends(Call& call);
+/// One of the others whom the activities list beside those who reign here, as every screen shows him: his area and
+/// his head, from the one cast of them; null for a name that it does not hold.
+const Json& castMember(std::string_view name);
 /// The record of the emperor of that id who plays here; none for anyone else.
 const Json* recordOf(Call& call, Count userId);
 /// A ranking by score, highest first, and the sender's place on it: 0 when he is not on it.

@@ -18,9 +18,10 @@ std::shared_ptr<PushPeer> PushPeer::accept(World& world) {
     return peer;
 }
 
-void PushPeer::receive(std::string_view bytes) {
+bool PushPeer::receive(std::string_view bytes) {
     input += bytes;
     while (const std::optional<std::string> frame = frames::take(input)) handle(Json::parse(*frame).value_or(Json()));
+    return !frames::isBroken(input);
 }
 
 void PushPeer::send(const Json& message) { output += frames::pack(message.dump()); }

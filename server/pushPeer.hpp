@@ -13,7 +13,9 @@ public:
     static std::shared_ptr<PushPeer> accept(World& world);
     explicit PushPeer(World& world) : world(world) {}
 
-    void receive(std::string_view bytes);
+    /// False once the bytes announce a message longer than any that the client sends: the stream is broken, and what
+    /// follows would only pile up.
+    bool receive(std::string_view bytes);
     void send(const Json& message);
     /// Authenticated and, unless the label is empty, subscribed to it.
     bool listensTo(std::string_view label) const;

@@ -108,7 +108,8 @@ Json notice(Call& call, int index, Count now) {
                 {"areaType", actor},         {"wintimes", 2 + index % 5},  {"noteTime", now - index * 600},
                 {"isMyArea", isMine ? 1 : 0}};
     // A streak is ended by a general of the other side.
-    if (type == 2) row.set("strArea2", areaName(isMine ? enemyAreaId : myAreaId(call))).set("name2", "铁骑校尉");
+    if (type == 2)
+        row.set("strArea2", areaName(isMine ? enemyAreaId : myAreaId(call))).set("name2", bestGeneral(!isMine)["name"]);
     return row;
 }
 
@@ -205,14 +206,13 @@ Json enter(Call& call) {
                 {"activityAwardFlag", hasClaim(call) ? 1 : 0},
                 {"chatId", "anabasis-1"}});
     if (state.has("fightId")) body.set("fightId", state["fightId"]);
-    // The sign-up screen's own fields.
+    // The sign-up screen's own fields. No feature here counts a week's activity, and sign-up asks none: the screen
+    // is given neither his points nor a least that nothing would check.
     if (!call["enterType"].exists()) {
         body.merge({{"limitNum", 100},
                     {"currentRank", personalRank(call)},
                     {"startTime", state["joinStart"]},
-                    {"endTime", lastMoment(state)},
-                    {"lastWeekActivePoints", 1500},
-                    {"weekActivePointsRequired", 1000}});
+                    {"endTime", lastMoment(state)}});
     }
     if (isAwardPeriod(call)) {
         const bool hasWon = war["myScore"].count() >= war["enemyScore"].count();
@@ -875,6 +875,8 @@ const Feature anabasis([] {
             for (const Json& award : body["fightSettlement"]["awards"]) streak.push(award);
             result = body["resultSettlement"];
         }
+        // What the sortie's end paid stands with the streaks' awards: the reply names all that the fights gave.
+        for (const Json& award : result["awards"]) streak.push(award);
         Json summary = result;
         summary.set("fightAwards", fightAwards).set("awards", streak).set("lingshi", lingshi);
         return ok(Json{{"oneKeySettlement", summary}}.merge(battlefield(call)));

@@ -196,16 +196,17 @@ int starStateOf(Call& call, const std::string& key, const Json& season) {
 /// A year's champions are the world's emperors, strongest first, in as many places as the year's list holds: the
 /// player stands where his record puts him, or nowhere.
 Json championsOf(const std::vector<Emperor>& reigning, const Json& places) {
-    Json rows = Json::array();
-    for (std::size_t place = 0; place < places.size() && place < reigning.size(); ++place) {
-        const Me& one = reigning[place].me;
-        rows.push(Json(places[place])
-                      .merge({{"rank", static_cast<Count>(place + 1)},
-                              {"userId", text::cat(one.userId)},
-                              {"name", one.name},
-                              {"areaId", one.areaId},
-                              {"headId", one.headId}}));
+    std::vector<Ranked> champions;
+    for (const Emperor& emperor : reigning) {
+        const Me& one = emperor.me;
+        champions.push_back({.row = {{"userId", text::cat(one.userId)},
+                                     {"name", one.name},
+                                     {"areaId", one.areaId},
+                                     {"headId", one.headId}},
+                             .score = one.power});
     }
+    Json rows = ranked(std::move(champions), "rank", static_cast<Count>(places.size())).rows;
+    for (Json& row : rows.editItems()) row = Json(places[static_cast<std::size_t>(row["rank"].count() - 1)]).merge(row);
     return rows;
 }
 

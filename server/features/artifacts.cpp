@@ -27,6 +27,14 @@ Json& mine(Call& call) {
     return call.state("artifacts", {{"drawn", Json::object()}, {"owned", Json::object()}, {"history", Json::array()}});
 }
 
+/// The year's pool holds so many of each artifact, and a draw takes one of them.
+constexpr Count eachInPool = 3;
+
+/// How many of that artifact the year's pool still holds for him.
+Count leftInPool(Call& call, int id) {
+    return std::max<Count>(0, eachInPool - mine(call)["pool"][yearKey(call)][std::to_string(id)].count());
+}
+
 /// The draws of the year that the player has not made yet.
 Count drawsLeft(Call& call) {
     const Count score = seasonScoreOfYear(call);
@@ -72,12 +80,17 @@ const Feature artifactsFeature([] {
     on("Artifact.Wager", [](Call& call) {
         if (drawsLeft(call) <= 0) return refuse("剩余次数不足");
         Json& record = mine(call);
-        const int id = rng::between(1, artifactCount);
+        std::vector<int> inPool;
+        for (int id = 1; id <= artifactCount; ++id)
+            if (leftInPool(call, id) > 0) inPool.push_back(id);
+        if (inPool.empty()) return refuse("神器已被抽完");
+        const int id = rng::pick(inPool);
         const std::string key = std::to_string(id);
         const Count grade = record["owned"].has(key) ? record["owned"][key].count() + 1 : 0;
         record.edit("owned").set(key, grade);
         const std::string year = yearKey(call);
         record.edit("drawn").set(year, record["drawn"][year].count() + 1);
+        record.edit("pool").edit(year).set(key, record["pool"][year][key].count() + 1);
         record.edit("history").push(
             {{"id", id}, {"time", inServersZone(call.world.now(), "%Y-%m-%d %H:%M")}, {"name", names[id - 1]}});
         addNotice(call, me(call).name, names[id - 1]);
@@ -88,7 +101,7 @@ const Feature artifactsFeature([] {
         for (int id = 1; id <= artifactCount; ++id)
             list.push({{"id", id},
                        {"name", names[id - 1]},
-                       {"remain", 3},
+                       {"remain", leftInPool(call, id)},
                        {"unlockState", mine(call)["owned"].has(std::to_string(id)) ? 1 : 0},
                        {"detail", "上古神器，可提升全体大臣属性"},
                        {"probability", fmt::format("{:.2f}%", 100.0 / artifactCount)}});

@@ -438,20 +438,47 @@ Json update(Call& call) {
     return ok(body.set("supportEventLogList", logs));
 }
 
-Json inviteList(Call& call) {
-    const Json* banquet = banquetOf(call, call["banquetId"]);
+/// Those whom he may invite, under the invite list's three tabs: his friends of his own area, his friends of the
+/// others, and the others of his union. One with no friend and no union has nobody to invite.
+Json invitees(Call& call) {
+    const Me self = me(call);
     Json lists = {
         {"friendList", Json::array()}, {"crossFriendList", Json::array()}, {"unionFriendList", Json::array()}};
-    const char* tabs[] = {"friendList", "crossFriendList", "unionFriendList"};
-    const Json all = guests(call);
-    for (std::size_t index = 0; index < all.size(); ++index) {
-        Json row = all[static_cast<Count>(index)];
-        int state = 0;
-        if (banquet && findIn((*banquet)["invites"], "userId", row["userId"])) state = 1;
-        for (const auto& [key, held] : banquets(call).members())
-            if (held["type"] == grandKind && held["holder"]["userId"].string() == row["userId"].string()) state = 3;
-        row.set("state", state);
-        lists.edit(tabs[index % 3]).push(row);
+    const auto rowOf = [](const Emperor& one) {
+        return Json{{"userId", std::to_string(one.me.userId)},
+                    {"areaId", one.me.areaId},
+                    {"name", one.me.name},
+                    {"headId", one.me.headId},
+                    {"headMark", one.me.headMark}};
+    };
+    for (const Emperor& one : hisFriends(call))
+        lists.edit(one.me.areaId == self.areaId ? "friendList" : "crossFriendList").push(rowOf(one));
+    if (!self.unionName.empty()) {
+        for (const Emperor& one : emperors(call))
+            if (one.me.unionName == self.unionName && one.me.userId != self.userId)
+                lists.edit("unionFriendList").push(rowOf(one));
+    }
+    return lists;
+}
+
+/// The one of that id whom he may invite; none for anyone else.
+const Json* inviteeOf(const Json& lists, const Json& userId) {
+    for (const auto& [tab, rows] : lists.members())
+        if (const Json* row = findIn(rows, "userId", userId)) return row;
+    return nullptr;
+}
+
+Json inviteList(Call& call) {
+    const Json* banquet = banquetOf(call, call["banquetId"]);
+    Json lists = invitees(call);
+    for (auto& [tab, rows] : lists.editMembers()) {
+        for (Json& row : rows.editItems()) {
+            int state = 0;
+            if (banquet && findIn((*banquet)["invites"], "userId", row["userId"])) state = 1;
+            for (const auto& [key, held] : banquets(call).members())
+                if (held["type"] == grandKind && held["holder"]["userId"].string() == row["userId"].string()) state = 3;
+            row.set("state", state);
+        }
     }
     return ok(lists);
 }
@@ -465,8 +492,8 @@ Json invitingOf(const Json& banquet) {
 Json handelInvite(Call& call) {
     Json* banquet = banquetOf(call, call["banquetId"]);
     if (!banquet || (*banquet)["holder"]["userId"].string() != myId(call)) return refuse("只有设宴人可以邀请");
-    const Json all = guests(call);
-    const Json* invitee = findIn(all, "userId", call["userId"]);
+    const Json all = invitees(call);
+    const Json* invitee = inviteeOf(all, Json(call["userId"].string()));
     if (!invitee) return refuse("玩家不存在");
     Json& invites = banquet->edit("invites");
     if (call["type"] == 1) {

@@ -156,6 +156,12 @@ Count deluxeLeft(Call& call, std::size_t entry) {
     return left.exists() ? left.count() : design()["roulette"]["deluxe"][static_cast<Count>(entry)]["remain"].count();
 }
 
+/// How many of that slot's award the roulette still holds for him: a spin that lands on it takes one.
+Count slotLeft(Call& call, std::size_t slot) {
+    const Json& left = pass(call)["slotsLeft"][std::to_string(slot + 2)];
+    return left.exists() ? left.count() : slots()[static_cast<Count>(slot)]["remain"].count();
+}
+
 bool isDeluxeEmpty(Call& call) {
     for (std::size_t entry = 0; entry < design()["roulette"]["deluxe"].size(); ++entry)
         if (deluxeLeft(call, entry) > 0) return false;
@@ -185,15 +191,20 @@ Json deluxeContents(Call& call) {
     return list;
 }
 
-std::size_t drawSlot() {
+/// A slot of those that still hold their award, by their weights; none once all are empty.
+std::optional<std::size_t> drawSlot(Call& call) {
+    const auto weightOf = [&](std::size_t slot) {
+        return slotLeft(call, slot) > 0 ? slots()[static_cast<Count>(slot)]["weight"].count() : Count(0);
+    };
     Count total = 0;
-    for (const Json& slot : slots()) total += slot["weight"].count();
-    Count roll = rng::countBetween(1, std::max<Count>(total, 1));
+    for (std::size_t slot = 0; slot < slots().size(); ++slot) total += weightOf(slot);
+    if (total <= 0) return std::nullopt;
+    Count roll = rng::countBetween(1, total);
     for (std::size_t slot = 0; slot < slots().size(); ++slot) {
-        roll -= slots()[static_cast<Count>(slot)]["weight"].count();
+        roll -= weightOf(slot);
         if (roll <= 0) return slot;
     }
-    return 0;
+    return std::nullopt;
 }
 
 std::optional<std::size_t> drawDeluxe(Call& call) {
@@ -331,6 +342,9 @@ const Feature battlePassFeature([] {
         const Json& roulette = design()["roulette"];
         const Count cost = (spinType == singleSpin ? roulette["oneNeedPropNum"] : roulette["tenNeedPropNum"]).count();
         Json& mine = pass(call);
+        Count held = 0;
+        for (std::size_t slot = 0; slot < slots().size(); ++slot) held += slotLeft(call, slot);
+        if (held < (spinType == singleSpin ? 1 : 10)) return refuse("奖池已空");
         if (!pay(call, ticket(cost))) return refuse("道具数量不足");
         Json awardList = Json::array();
         Json won = Json::array();
@@ -348,7 +362,9 @@ const Feature battlePassFeature([] {
                 won.push(prize["award"]);
                 continue;
             }
-            const std::size_t slot = drawSlot();
+            // The pool holds an award for every spin, as was checked before he paid.
+            const std::size_t slot = drawSlot(call).value_or(0);
+            mine.edit("slotsLeft").set(std::to_string(slot + 2), slotLeft(call, slot) - 1);
             const Json& award = slots()[static_cast<Count>(slot)]["award"];
             awardList.push({{"award", award}, {"index", slot + 2}, {"isDeluxe", 0}});
             won.push(award);
@@ -401,9 +417,13 @@ const Feature battlePassFeature([] {
                            {"ability", text::cat(design()["roulette"]["deluxeChance"].integer(), "%")},
                            {"isDeluxe", 1},
                            {"remain", isDeluxeEmpty(call) ? 0 : 1}});
-        for (const Json& slot : slots())
-            roulettePool.push(
-                {{"award", slot["award"]}, {"ability", slot["ability"]}, {"quality", slot["quality"]}, {"remain", 99}});
+        for (std::size_t slot = 0; slot < slots().size(); ++slot) {
+            const Json& each = slots()[static_cast<Count>(slot)];
+            roulettePool.push({{"award", each["award"]},
+                               {"ability", each["ability"]},
+                               {"quality", each["quality"]},
+                               {"remain", slotLeft(call, slot)}});
+        }
         Json deluxePool = Json::array();
         const Json& deluxe = design()["roulette"]["deluxe"];
         for (std::size_t entry = 0; entry < deluxe.size(); ++entry)

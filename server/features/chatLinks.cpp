@@ -8,11 +8,10 @@ const Feature chatLinks([] {
     for (const auto cmd : {"Enlightenment.Enter", "ExploreDesertCity.AcceptInvite"}) {
         on(cmd, [](Call&) { return ok(); });
     }
-    // A shared pack is opened once by each player.
-    on("PushPackage.GetSharePackage", [](Call& call) {
-        if (call.state("sharedPackOpened", false).boolean()) return refuse("礼包已领取");
-        call.state("sharedPackOpened", false) = true;
-        return ok({{"reuseId", 1}, {"awardList", grant(call, {gold(60), item(1, 2), item(2, 2)})}});
+    // A shared pack is an offer: it tells what it holds and at what price, and gives nothing until it is paid for,
+    // which is the store's business.
+    on("PushPackage.GetSharePackage", [](Call&) {
+        return ok({{"reuseId", 1}, {"awardList", Json::array({gold(60), item(1, 2), item(2, 2)})}});
     });
 });
 

@@ -38,11 +38,7 @@ struct Fighter {
 };
 Fighter fighterOf(Call& call) {
     const Json& prince = call.player()["progress"]["crownPrinceInfo"];
-    if (prince.isObject()) {
-        Count combat = 0;
-        for (const Json& attribute : prince["attribute"]) combat += attribute.count();
-        return {prince["imageNum"].integer(1000), combat};
-    }
+    if (prince.isObject()) return {prince["imageNum"].integer(1000), crownPrinceCombat(call.player())};
     const Json& ministers = call.player()["ministers"];
     const auto best =
         std::ranges::max_element(ministers.items(), {}, [](const Json& one) { return one["lv"].count(); });

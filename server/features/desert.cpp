@@ -46,9 +46,14 @@ Json mapById(int id) {
 }
 
 Json mates() {
-    return Json::array(
-        {{{"userId", "21001"}, {"name", "沈怀远"}, {"headId", 1003}, {"headWearId", 0}, {"power", 9'000'000}},
-         {{"userId", "21002"}, {"name", "苏听雪"}, {"headId", 1005}, {"headWearId", 0}, {"power", 9'000'000}}});
+    Json rows = Json::array();
+    for (const auto& [userId, name] : {std::pair{"21001", "沈怀远"}, std::pair{"21002", "苏听雪"}})
+        rows.push({{"userId", userId},
+                   {"name", name},
+                   {"headId", castMember(name)["headId"]},
+                   {"headWearId", 0},
+                   {"power", 9'000'000}});
+    return rows;
 }
 
 Json& desert(Call& call) {
@@ -333,7 +338,10 @@ constexpr Watched watchedGames[] = {{"9001", "r9001", "李长风", 3, 0}, {"9002
 bool othersPlay(const World& world) { return world.now() % gameRound < gameRuns; }
 
 Json watchedTeam(const World& world, const Watched& game) {
-    Json members = Json::array({{{"isCaptain", true}, {"name", game.captain}, {"headId", 1002}, {"headWearId", 0}}});
+    Json members = Json::array({{{"isCaptain", true},
+                                 {"name", game.captain},
+                                 {"headId", castMember(game.captain)["headId"].integer(1002)},
+                                 {"headWearId", 0}}});
     const Json others = mates();
     for (const Json& row : others.items())
         members.push({{"isCaptain", false}, {"name", row["name"]}, {"headId", row["headId"]}, {"headWearId", 0}});
@@ -367,7 +375,7 @@ Json watch(Call& call) {
             members.push(Json(member)
                              .set("index", row + 1)
                              .set("roleId", std::string(game.teamId) + "-" + std::to_string(row + 1))
-                             .set("areaId", row + 1)
+                             .set("areaId", castMember(member["name"].string())["areaId"].integer(row + 1))
                              .set("blood", 4000)
                              .set("maxBlood", 5000)
                              .set("originPos", Json::array({9, 0}))

@@ -406,8 +406,7 @@ Json handle(Call& call, Json& game, Json& cell) {
 }
 
 Json roleOf(Call& call, const Json& game) {
-    (void)call;
-    return {{"blood", game["blood"]}, {"maxBlood", game["maxBlood"]}, {"headId", 1001}, {"headWearId", 1}};
+    return {{"blood", game["blood"]}, {"maxBlood", game["maxBlood"]}, {"headId", me(call).headId}, {"headWearId", 1}};
 }
 
 }

@@ -25,17 +25,16 @@ constexpr int mapItem = 237;
 constexpr int boxItemSmall = 67113994, boxItemLarge = 67113995, oldBoxItem = 67113757;
 constexpr Count boxesInAll = 20, oldBoxesInAll = 30;
 
-/// The other players who fight the boss beside those who play here.
+/// The other players who fight the boss beside those who play here, each in his area and with his head as the world
+/// casts him.
 struct Rival {
     const char* name;
-    int areaId;
     int ministerId;
     Count fightValue;
-    const char* headMark;
+    int areaId() const { return castMember(name)["areaId"].integer(1); }
+    std::string headMark() const { return text::cat(castMember(name)["headId"].integer(1001), "_0"); }
 };
-constexpr Rival rivals[] = {{"沈怀远", 1, 3, 18'000'000, "1003_0"},
-                            {"苏听雪", 2, 5, 26'000'000, "1005_0"},
-                            {"陆青崖", 3, 7, 31'000'000, "1007_0"}};
+constexpr Rival rivals[] = {{"沈怀远", 3, 18'000'000}, {"苏听雪", 5, 26'000'000}, {"陆青崖", 7, 31'000'000}};
 
 const char* sideOf(bool isCross) { return isCross ? "cross" : "local"; }
 
@@ -153,7 +152,7 @@ void advance(Call& call, Json& side, bool isCross) {
     const Count from = std::max({side["lastOther"].count(), now - othersReplayedSeconds, *taken});
     for (Count at = from + otherAttackEvery; at <= now; at += otherAttackEvery) {
         const Rival& rival = rivals[static_cast<std::size_t>(at / otherAttackEvery) % std::size(rivals)];
-        enqueue(side, rival.ministerId, rival.fightValue, 0, rival.areaId, rival.name, at);
+        enqueue(side, rival.ministerId, rival.fightValue, 0, rival.areaId(), rival.name, at);
         side.set("lastOther", at);
     }
     Count at = side["lastResolved"].count();
@@ -273,7 +272,7 @@ Ranking damageRanking(Call& call, const Json* side) {
     Json others = Json::array();
     for (const Rival& rival : rivals) {
         if (side && (*side)["damage"][rival.name].count() > 0)
-            others.push({{"areaId", rival.areaId}, {"name", rival.name}, {"score", (*side)["damage"][rival.name]}});
+            others.push({{"areaId", rival.areaId()}, {"name", rival.name}, {"score", (*side)["damage"][rival.name]}});
     }
     Ranking ranking = rankWorld(call, others, [side](const Emperor& one) {
         return Json{{"areaId", one.me.areaId}, {"name", one.me.name}, {"score", damageBy(side, one.me.userId)}};
@@ -290,7 +289,7 @@ Json killData(const Json& side) {
     const Json& killer = side["killer"];
     if (killer["userId"].count() == 0) {
         for (const Rival& rival : rivals)
-            if (killer["userName"] == rival.name) return {{"userName", rival.name}, {"headMark", rival.headMark}};
+            if (killer["userName"] == rival.name) return {{"userName", rival.name}, {"headMark", rival.headMark()}};
     }
     return {{"userName", killer["userName"]}, {"headMark", killer["headMark"]}};
 }

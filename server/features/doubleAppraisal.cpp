@@ -156,7 +156,8 @@ Ranking appraisalRanking(Call& call) {
     const int areaId = me(call).areaId;
     Json rows = Json::array();
     for (Count rank = 1; const char* name : others) {
-        rows.push(rankRow(name, (othersRanked + 1 - rank) * pointsApart, text::cat("guid-", 21000 + rank), areaId));
+        rows.push(rankRow(name, (othersRanked + 1 - rank) * pointsApart, text::cat("guid-", 21000 + rank),
+                          castMember(name)["areaId"].integer(areaId)));
         ++rank;
     }
     Ranking ranking = rankWorld(call, rows, [&](const Emperor& one) {
@@ -323,13 +324,59 @@ Json enter(Call& call) {
 
 // ---- Team forming
 
-Json friendsOf(Call& call) {
-    Json list = design()["friends"];
-    for (Json& row : list.editItems()) {
-        const bool invited = std::ranges::count(game(call)["invited"].items(), row["userId"]) > 0;
-        row.set("inviteState", invited ? 1 : 0);
+/// His friends of his own area, or of the others: each with whether he is in a team already and whether he was
+/// invited. One who has made no friend has none.
+Json friendsOf(Call& call, bool isLocal = true) {
+    const int ownArea = me(call).areaId;
+    Json list = Json::array();
+    for (const Emperor& one : hisFriends(call)) {
+        if ((one.me.areaId == ownArea) != isLocal) continue;
+        const std::string userId = std::to_string(one.me.userId);
+        const bool invited = std::ranges::count(game(call)["invited"].items(), Json(userId)) > 0;
+        list.push({{"userId", userId},
+                   {"headId", one.me.headId},
+                   {"headFrameId", 1},
+                   {"headWearId", 1},
+                   {"name", one.me.name},
+                   {"areaId", one.me.areaId},
+                   {"state", stateOf(one, "doubleAppraisal")["team"].exists() ? 1 : 0},
+                   {"inviteState", invited ? 1 : 0}});
     }
     return list;
+}
+
+/// The invitations that a player has had, as his record keeps them: none for one whom nobody invited.
+Json invitationsTo(const Json& player) {
+    const Json& had = player["doubleAppraisalInvitations"];
+    return had.isArray() ? had : Json::array();
+}
+
+/// Only a friend of his is invited, and once: an invitation to one who plays here stands among his.
+Json invite(Call& call) {
+    const std::string userId = call["userId"].string();
+    const std::vector<Emperor> friends = hisFriends(call);
+    const auto invited =
+        std::ranges::find_if(friends, [&](const Emperor& one) { return std::to_string(one.me.userId) == userId; });
+    if (invited == friends.end()) return refuse("玩家不存在");
+    Json& asked = game(call).edit("invited");
+    if (std::ranges::count(asked.items(), Json(userId)) == 0) {
+        asked.push(userId);
+        // What he is asked to join is a team: an invitation sent before one stands is only marked as sent.
+        for (auto& [key, record] : call.world.players) {
+            if (!hasTeam(call)) break;
+            if (!record["role"].exists() || meOf(record).userId != invited->me.userId) continue;
+            const Me self = me(call);
+            Json had = invitationsTo(record);
+            had.push({{"headId", self.headId},
+                      {"headWearId", 1},
+                      {"areaId", self.areaId},
+                      {"name", self.name},
+                      {"teamId", team(call)["teamId"]},
+                      {"state", 1}});
+            record.set("doubleAppraisalInvitations", had);
+        }
+    }
+    return ok({{"teamList", teamFields(call)["teamList"]}});
 }
 
 Json formTeamInfo(Call& call) {
@@ -337,7 +384,7 @@ Json formTeamInfo(Call& call) {
     const Json asking = applicantsOf(call);
     for (const Json& row : asking.items()) {
         applicants.push({{"userId", row["userId"]},
-                         {"headId", 1001},
+                         {"headId", headIdOf(row["headMark"].string())},
                          {"headFrameId", 1},
                          {"name", row["name"]},
                          {"area", row["area"]}});
@@ -371,7 +418,7 @@ Json teamList(Call& call) {
     for (const Json& row : design()["openTeams"].items()) {
         const bool applied = std::ranges::count(game(call)["applied"].items(), row["teamId"]) > 0;
         list.push({{"teamId", row["teamId"]},
-                   {"headId", 1001},
+                   {"headId", headIdOf(row["captain"]["headMark"].string())},
                    {"headFrameId", 1},
                    {"teamName", row["teamName"]},
                    {"captainName", row["captain"]["name"]},
@@ -897,13 +944,12 @@ const Feature doubleAppraisal([] {
     on("DoubleAppraisal.Accept", accept);
     on("DoubleAppraisal.Rename", rename);
     on("DoubleAppraisal.GetFriends", [](Call& call) {
-        return ok({{"localFriend", friendsOf(call)}, {"crossFriend", design()["crossFriends"]}});
+        return ok({{"localFriend", friendsOf(call)}, {"crossFriend", friendsOf(call, false)}});
     });
-    on("DoubleAppraisal.Invite", [](Call& call) {
-        game(call).edit("invited").push(call["userId"]);
-        return ok({{"teamList", teamFields(call)["teamList"]}});
+    on("DoubleAppraisal.Invite", invite);
+    on("DoubleAppraisal.EnterInviteInfo", [](Call& call) {
+        return ok({{"inviteInfoList", invitationsTo(call.player())}});
     });
-    on("DoubleAppraisal.EnterInviteInfo", [](Call&) { return ok({{"inviteInfoList", design()["invitations"]}}); });
 
     on("DoubleAppraisal.EnterAttic", enterAttic);
     on("DoubleAppraisal.Reveal", reveal);

@@ -65,12 +65,13 @@ bool isFull(const Json& team) { return static_cast<Count>(team["members"].size()
 
 Json membersOf(Call& call, const Json& team, bool isListed) {
     Json rows = Json::array();
+    const std::string mine = std::to_string(me(call).userId);
     for (const Json& member : team["members"]) {
-        const int isMy = member["isMe"].boolean() ? 1 : 0;
+        // A team is shared: the row is his own only for the member whom it names.
+        const int isMy = member["userId"].string() == mine ? 1 : 0;
         rows.push(isListed ? Json::array({member["name"], member["score"], isMy})
                            : Json({{"name", member["name"]}, {"score", member["score"]}, {"isMy", isMy}}));
     }
-    (void)call;
     return rows;
 }
 
@@ -81,8 +82,16 @@ Count unfullCount(Call& call) {
 }
 
 void addMe(Call& call, Json& team) {
-    team.edit("members").push({{"name", myName(call)}, {"score", race(call)["score"]}, {"isMe", true}});
+    team.edit("members").push(
+        {{"name", myName(call)}, {"score", race(call)["score"]}, {"userId", std::to_string(me(call).userId)}});
     race(call).set("team", team["no"]);
+}
+
+/// The record of the emperor of that id who plays here, to be written; none for anyone else.
+Json* playingRecord(Call& call, const std::string& userId) {
+    for (auto& [key, record] : call.world.players)
+        if (record["role"].exists() && std::to_string(meOf(record).userId) == userId) return &record;
+    return nullptr;
 }
 
 Json pairsOf(const Json& table) {
@@ -133,11 +142,20 @@ std::optional<std::string> audit(Call& call, const std::string& userId, bool isA
     const auto found =
         std::ranges::find_if(applicants, [&](const Json& row) { return row["userId"].string() == userId; });
     if (found == applicants.end()) return "该玩家已撤回申请";
+    // A full team keeps the request for a seat that may yet come free.
+    if (isAccepted && isFull(*team)) return "队伍人数已满";
     const Json applicant = *found;
     applicants.erase(found);
     if (!isAccepted) return std::nullopt;
-    if (isFull(*team)) return "队伍人数已满";
-    team->edit("members").push({{"name", applicant["name"]}, {"score", 0}});
+    // One who plays here sits in the team as himself, and knows it; one who has joined another meanwhile does not.
+    Json* record = playingRecord(call, userId);
+    if (record) {
+        if (!record->has("dragonBoat")) record->set("dragonBoat", Json::object());
+        Json& his = record->edit("dragonBoat");
+        if (teams(call).has(his["team"].string())) return "该玩家已加入其他队伍";
+        his.set("team", (*team)["no"]);
+    }
+    team->edit("members").push({{"name", applicant["name"]}, {"score", 0}, {"userId", userId}});
     return std::nullopt;
 }
 
@@ -199,7 +217,7 @@ std::optional<std::string> calculate(Call& call, const std::vector<std::pair<Jso
     if (Json* team = teamOf(call)) {
         team->set("score", (*team)["score"].count() + distance);
         for (Json& member : team->edit("members").editItems()) {
-            if (member["isMe"].boolean()) member.set("score", mine["score"]);
+            if (member["userId"].string() == std::to_string(me(call).userId)) member.set("score", mine["score"]);
         }
     }
     return std::nullopt;
@@ -324,7 +342,14 @@ const Feature dragonBoat([] {
         if (no != 0 && !teamOf(call)) {
             Json& all = teams(call);
             if (!all.has(std::to_string(no))) return refuse("队伍不存在");
-            all.edit(std::to_string(no)).edit("applicants").push({{"userId", "me"}, {"name", myName(call)}});
+            const Me self = me(call);
+            all.edit(std::to_string(no))
+                .edit("applicants")
+                .push({{"userId", std::to_string(self.userId)},
+                       {"userOldId", std::to_string(self.userId)},
+                       {"name", self.name},
+                       {"force", std::to_string(self.power)},
+                       {"lastScore", race(call)["score"].string()}});
             return ok();
         }
         if (const auto why = join(call, no)) return fail(why);

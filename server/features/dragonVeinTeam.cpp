@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/core/dataModules.hpp"
+#include "engine/core/text.hpp"
 #include "server/me.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
@@ -22,12 +23,20 @@ const Json& design() { return dataModule("server/dragonVein")["team"]; }
 /// The start of the hunt's round of the world's calendar that holds now.
 Count roundStart(Call& call) { return calendar::roundOf(calendar::dragonVeinTeam, call.world.now()).begin; }
 
-/// What the hunt keeps of the player himself in this round: his raw stones, his requests, his claims.
+bool hasTeam(Call& call);
+
+/// What the hunt keeps of the player himself in this round: his raw stones, his requests, his claims. A member of a
+/// team is given the round's stones once; one in no team has none.
 Json& hub(Call& call) {
-    const Json fresh = {{"round", roundStart(call)}, {"stones", design()["stones"]}, {"applied", Json::array()},
-                        {"claimed", Json::object()}, {"rankClaimed", false},         {"crystalsOpened", 0}};
+    const Json fresh = {{"round", roundStart(call)}, {"stones", 0},          {"applied", Json::array()},
+                        {"claimed", Json::object()}, {"rankClaimed", false}, {"crystalsOpened", 0},
+                        {"stonesGiven", false}};
     Json& held = call.state("dragonVeinTeamHub", fresh);
     if (held["round"] != fresh["round"]) held = fresh;
+    // A record kept before the stones were given on joining holds its round's stones already.
+    if (!held.has("stonesGiven")) held.set("stonesGiven", true);
+    if (!held["stonesGiven"].boolean() && hasTeam(call))
+        held.set("stones", held["stones"].count() + design()["stones"].count()).set("stonesGiven", true);
     return held;
 }
 
@@ -62,10 +71,6 @@ Count startsAt(Call& call) {
     return calendar::roundOf(calendar::dragonVeinTeam, call.world.now()).begin + secondsPerDay;
 }
 Count endsAt(Call& call) { return calendar::roundOf(calendar::dragonVeinTeam, call.world.now()).end; }
-
-Count utf8Length(const std::string& text) {
-    return std::ranges::count_if(text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; });
-}
 
 /// A stand-in's row, as the team keeps it.
 Json standIn(const Json& row, const Json& crystals) {
@@ -165,20 +170,23 @@ bool canClaimSomething(Call& call);
 Json enter(Call& call) {
     Json& held = hub(call);
     const Count start = startsAt(call), end = endsAt(call);
-    Json body = {
-        {"teammateList", hasTeam(call) ? teammates(call, team(call)) : Json::array()},
-        {"applyRedDot", isCaptain(call) && !team(call)["applicants"].empty()},
-        {"stoneNum", hasTeam(call) ? held["stones"] : Json(0)},
-        {"power", call.player()["dragonVeinTeam"]["power"].count(dataModule("server/dragonVein")["power"].count())},
-        {"chatId", hasTeam(call) ? Json("dragonVeinTeam" + team(call)["id"].string()) : Json("")},
-        {"hasRedDot", canClaimSomething(call)},
-        {"picShowStamp", start - secondsPerDay},
-        {"picHideStamp", end + secondsPerDay},
-        {"startStamp", start},
-        {"endStamp", end},
-        {"dailyBeganOn", design()["dailyBeganOn"]},
-        {"dailyEndedOn", design()["dailyEndedOn"]},
-        {"isPool", false}};
+    // His board's power, with which the board begins him; one in no team has no board.
+    const Count power =
+        hasTeam(call) ? call.player()["dragonVeinTeam"]["power"].count(dataModule("server/dragonVein")["power"].count())
+                      : 0;
+    Json body = {{"teammateList", hasTeam(call) ? teammates(call, team(call)) : Json::array()},
+                 {"applyRedDot", isCaptain(call) && !team(call)["applicants"].empty()},
+                 {"stoneNum", hasTeam(call) ? held["stones"] : Json(0)},
+                 {"power", power},
+                 {"chatId", hasTeam(call) ? Json("dragonVeinTeam" + team(call)["id"].string()) : Json("")},
+                 {"hasRedDot", canClaimSomething(call)},
+                 {"picShowStamp", start - secondsPerDay},
+                 {"picHideStamp", end + secondsPerDay},
+                 {"startStamp", start},
+                 {"endStamp", end},
+                 {"dailyBeganOn", design()["dailyBeganOn"]},
+                 {"dailyEndedOn", design()["dailyEndedOn"]},
+                 {"isPool", false}};
     // The day's rewards come with the first Enter of a day, paid here.
     const Count today = calendar::dayOf(call.world.now());
     if (held["rewardedOn"].count() != today) {
@@ -225,7 +233,7 @@ Json createTeam(Call& call) {
     if (hasTeam(call)) return refuse("圣上已有队伍");
     const std::string name = call["teamName"].string();
     if (name.empty()) return refuse("请输入队伍名称");
-    if (static_cast<std::size_t>(utf8Length(name)) > longestName) return refuse("队名最长六个字");
+    if (text::characters(name).size() > longestName) return refuse("队名最长六个字");
     Count id = 900;
     while (teams(call)[std::to_string(id)].exists()) ++id;
     const Me one = me(call);

@@ -279,14 +279,16 @@ Json foeOf(Call& call) {
 Json enemyBlock(Call& call) {
     const Count left = duel(call)["left"].count();
     const Json& foe = duel(call)["foe"];
-    return {{"name", foe["name"].string("铁骑校尉")},
-            {"areaId", foe["areaId"].integer(208)},
-            {"gradeId", foe["gradeId"].integer(5)},
+    // Until a match names his opponent, he faces the first of the rivals, as the rivals' pages show him.
+    const Json first = rival(0);
+    return {{"name", foe["name"].string(first["name"].string())},
+            {"areaId", foe["areaId"].integer(first["areaId"].integer())},
+            {"gradeId", foe["gradeId"].integer(first["gradeId"].integer())},
             {"maxMinister", enemyMinisters},
             {"currentMinister", left},
             {"curStrength", 30000 * left},
             {"totalStrength", 30000 * enemyMinisters},
-            {"headMark", foe["headMark"].string("1003_0_0_0_0")},
+            {"headMark", foe["headMark"].string(std::to_string(first["headId"].integer()) + "_0_0_0_0")},
             {"roleType", 1},
             {"strong", 150000},
             {"ministerList", offeredMinisters(call)}};
@@ -390,9 +392,9 @@ Json fight(Call& call) {
                     {{"killNum", killed},
                      {"maxMinister", enemyMinisters},
                      {"isWin", 1},
-                     {"fightAwards", grant(call, {soul(5 * killed)})},
-                     {"awards", grant(call, {item(82, 1)})},
-                     {"killAwards", grant(call, {gold(50)})}}},
+                     {"fightAwards", grant(call, Json::array({soul(5 * killed)}))},
+                     {"awards", grant(call, Json::array({item(82, 1)}))},
+                     {"killAwards", grant(call, Json::array({gold(50)}))}}},
                    {"resultSettlement",
                     {{"killNum", killed},
                      {"maxMinister", enemyMinisters},
@@ -418,10 +420,10 @@ Json fight(Call& call) {
         {"winTimes", state["winTimes"]},
         {"lastWinTimes", std::max<Count>(3 - state["winTimes"].count(), 0)},
         {"isWin", isWin ? 1 : 0},
-        {"fightAwards", grant(call, {soul(isWin ? 5 : 1)})},
+        {"fightAwards", grant(call, Json::array({soul(isWin ? 5 : 1)}))},
         {"awards", grant(call, state["winTimes"].count() == 3 ? Json::array({item(82, 1)}) : Json::array())},
         {"addScore", isWin ? 10 : 0}};
-    if (isWin && state["left"].count() <= 0) settlement.set("killAwards", grant(call, {gold(50)}));
+    if (isWin && state["left"].count() <= 0) settlement.set("killAwards", grant(call, Json::array({gold(50)})));
     Json body = {{"fightSettlement", settlement},
                  {"enemy", enemyBlock(call)},
                  {"fightMinister", fightMinisterBlock(call)},

@@ -1,13 +1,13 @@
 // The crown-prince duel: one opponent at a time, sorties that come back by the hour, arrows, defence messages from
 // other servers' princes, notices of streaks, and a win-streak award at every fifth straight win.
 #include "engine/core/dataModules.hpp"
+#include "server/me.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
 
 namespace server {
 namespace {
 
-constexpr Count fullBlood = 5819;
 constexpr int arrowsPerMessage = 1;
 constexpr int challengeBook = 82;
 constexpr int winsPerDraw = 5;
@@ -40,6 +40,8 @@ Json& duel(Call& call) {
     Json& state = call.state("royalWar");
     if (!state.has("my")) {
         const Json& past = call.player()["princeDuel"];
+        // His crown prince's blood is the combat that his record gives him; one with no prince has none.
+        const Count fullBlood = crownPrinceCombat(call.player());
         state.set("my", Json::array({past["streak"].count(), fullBlood, fullBlood, past["arrows"].count(),
                                      past["defences"].count(), 2, stamp2010(call) - 600, Json::array(),
                                      past["unread"].count()}));
@@ -136,6 +138,7 @@ const Feature royalWar([] {
         Json& mine = state.edit("my");
         Json& enemy = state.edit("enemy");
         if (!enemy.isArray() || enemy.empty()) return refuse("暂无可匹配太子");
+        if (mine[2].count() <= 0) return refuse("圣上尚无太子");
         const bool isChallenge = enemy[10].integer() == challenging;
         if (!isChallenge && mine[5].count() > 0) put(mine, 5, mine[5].count() - 1);
         // The prince wins two fights of three; the arrows that hit count for him.

@@ -11,6 +11,7 @@
 #include "modules/chat/chatMod.hpp"
 #include "modules/chat/messages.hpp"
 #include "modules/navigation/convertMod.hpp"
+#include "net/dataNetMod.hpp"
 
 namespace commonLayer {
 namespace {
@@ -132,7 +133,9 @@ void ChatBar::startSchedule(bool isImmediate) {
 }
 
 void ChatBar::update() {
-    if (!isActive) return;
+    // Nor while an error waits to be read: the box that leads to the main city, which the silent poll shows too,
+    // would be said again at every tick, and the tenth in a row ends the session.
+    if (!isActive || dataNetMod::isErrorViewShown()) return;
     chatModel::actionChatGetLast({
         .room = {.channelId = channelId, .pubChatId = options.pubChatId, .crossWholeRunId = options.crossWholeRunId},
         .lastTime = message ? message->time : 0,

@@ -5,6 +5,7 @@
 #include "host/scenes/chatDoors.hpp"
 #include "store/chat.hpp"
 #include "support/client.hpp"
+#include "support/outcomeCounts.hpp"
 
 namespace {
 
@@ -70,6 +71,14 @@ TEST(ChatBar, DoesNotPollUnderTheOverlayNorInAClosedChannel) {
     game.wait(2 * pollInterval);
     EXPECT_EQ(barPolls(), 1);
     EXPECT_FALSE(wasTold);
+}
+
+// The bar's poll is silent, but a reply that sends the player to the main city shows its box all the same: while it
+// waits, however long, the bar asks nothing, so that the box's button does not turn, by the tenth in a row, into the
+// end of the session.
+TEST(ChatBar, AsksNothingWhileABoxThatItsPollShowedWaits) {
+    Client game = withMessages({});
+    expectAPollToWaitForTheMainCitysBox(game, poll, pollInterval + 1000, 10 * pollInterval);
 }
 
 TEST(ChatBar, EveryStyleKeepsAHostileMessageOnOneLine) {

@@ -295,7 +295,7 @@ TEST_F(PatchCheck, AQueueFetchesEachPathOnceAndInOrder) {
     EXPECT_EQ(server.requests().size(), 4u);
 }
 
-TEST_F(PatchCheck, UnpackingMovesTheFilesIntoThePatchFolderAndKeepsAnArchiveThatFails) {
+TEST_F(PatchCheck, UnpackingMovesTheFilesIntoThePatchFolderAndDropsTheArchiveWhetherOrNotItUnpacks) {
     const Model model("act", "");
     const auto release = [&](const std::string& archive) {
         files::write(documents() / "patch.zip", archive);
@@ -311,10 +311,12 @@ TEST_F(PatchCheck, UnpackingMovesTheFilesIntoThePatchFolderAndKeepsAnArchiveThat
     EXPECT_FALSE(fileHandle::isFileExist("patch.zip"));
     EXPECT_FALSE(fileHandle::isDirExist("unzipStaging"));
 
-    EXPECT_FALSE(release(zipArchive::pack({{"c.png", "c"}, {"../d", "d"}})));
-    EXPECT_TRUE(fileHandle::isFileExist("patch.zip"));
-    EXPECT_FALSE(fileHandle::isFileExist("patches/act/c.png"));
-    EXPECT_FALSE(fileHandle::isDirExist("unzipStaging"));
+    for (const std::string& broken : {zipArchive::pack({{"c.png", "c"}, {"../d", "d"}}), std::string("<html>")}) {
+        EXPECT_FALSE(release(broken));
+        EXPECT_FALSE(fileHandle::isFileExist("patch.zip"));
+        EXPECT_FALSE(fileHandle::isFileExist("patches/act/c.png"));
+        EXPECT_FALSE(fileHandle::isDirExist("unzipStaging"));
+    }
 }
 
 // Each would have held the player for minutes, or filled hundreds of megabytes of memory and of the device.
@@ -414,21 +416,25 @@ TEST(StartUpCheck, AnArchiveWithoutEndJustAboveTheFloorGivesWayToTheLoginAtTheDe
     EXPECT_EQ(sdkFunc::telemetryLog("HotfixFail").back().extProcedureData["errorInfo"], "[C]网络错误,bug修复模块");
 }
 
-// As for a failed download; and what an unpacking that a kill cut short left is gone at the next start.
+// What a download or an unpacking that a kill cut short left is gone at the next start; and a refused archive leads
+// to the login as a failed download does, and leaves nothing.
 TEST(StartUpCheck, ARefusedArchiveGivesWayToTheLoginAndLeavesNothing) {
     Client game = Client::atLogin();
     TestServer& server = game.server();
     const files::Path documents = folders::root(Directory::documents);
+    const auto before = files::listFilesBelow(documents);
     files::write(documents / "unzipStaging/scripts/part", "left by a kill");
+    files::write(documents / "patch.zip", "an archive whose unpacking a kill cut short");
+    game.relaunch();
+    game.expect("皇  朝");
+    EXPECT_EQ(files::listFilesBelow(documents), before);
+
     server::publishPatch(server.world(), server::startUpPatchName, 3,
                          zipArchive::pack({{"res/a.png", std::string(200 << 20, '\0')}}));
-    const auto before = files::listFilesBelow(documents);
     game.relaunch();
     game.expect("皇  朝");
     EXPECT_EQ(sdkFunc::telemetryLog("HotfixFail").back().extProcedureData["errorInfo"], "[C]网络错误,bug修复模块");
-    std::vector<std::string> left = before;
-    std::erase(left, "unzipStaging/scripts/part");
-    EXPECT_EQ(files::listFilesBelow(documents), left);
+    EXPECT_EQ(files::listFilesBelow(documents), before);
     EXPECT_EQ(fileHandle::readFile("patches/versions.json"), "{}");
 }
 

@@ -87,3 +87,32 @@ TEST(StandInChat, AShareOfARefusedTextPostsNothing) {
 }
 
 }
+
+// A team's name is counted in characters, as a message is: six of them, however many bytes each takes.
+TEST(StandInTexts, ATeamNameHoldsSixCharacters) {
+    Sandbox box;
+    const struct {
+        std::string name;
+        bool isTaken;
+    } cases[] = {
+        {"abcdef", true},
+        {"abcdefg", false},
+        {"龙腾四海八方", true},
+        {"龙腾四海八方来", false},
+        {"龙腾四海八\U0001F409", true},
+        // Bytes that start no character are not counted.
+        {"龙腾四海八方\xC0\xF5\xFF", true},
+    };
+    for (const auto& [name, isTaken] : cases) {
+        SCOPED_TRACE(name);
+        World world = TestServer().world();
+        const Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", "newPlayer"}})["Session"];
+        const Json reply = execute(
+            world,
+            {{"cmd", "TeamDragonVein.CreateTeam"}, {"teamName", name}, {"isFreeJoin", false}, {"Session", session}});
+        EXPECT_EQ(reply["Stat"], isTaken ? 1 : 0) << reply["Message"].string();
+        if (!isTaken) {
+            EXPECT_EQ(reply["Message"].string(), "队名最长六个字");
+        }
+    }
+}

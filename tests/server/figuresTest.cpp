@@ -12,6 +12,7 @@
 #include "server/bothReign.hpp"
 #include "server/dispatch.hpp"
 #include "server/lunarDate.hpp"
+#include "server/me.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
 #include "support/sandbox.hpp"
@@ -60,13 +61,37 @@ TEST_F(Figures, TheArtifactDrawsScoreIsTheYearsSeasonScoreOfTheHall) {
 TEST_F(Figures, AnArtifactDrawIsOneOfThoseThatTheScoreEarned) {
     setClock(inZone(2026, 1, 1));
     EXPECT_EQ(body("established", "Artifact.Enter")["times"], 1);
-    body("established", "Artifact.Wager", {{"year", 0}});
+    const auto pool = [this] {
+        std::map<Count, Count> left;
+        for (const Json& row : body("established", "Artifact.Preview")) left[row["id"].count()] = row["remain"].count();
+        return left;
+    };
+    const std::map<Count, Count> before = pool();
+    const Count drawn = body("established", "Artifact.Wager", {{"year", 0}})["id"].count();
+    std::map<Count, Count> expected = before;
+    --expected[drawn];
+    EXPECT_EQ(pool(), expected) << "the draw took one of the artifact that it gave";
     EXPECT_EQ(body("established", "Artifact.Enter")["times"], 0);
     EXPECT_EQ(reply("established", "Artifact.Wager", {{"year", 0}})["Message"], "剩余次数不足");
     EXPECT_EQ(reply("newPlayer", "Artifact.Wager", {{"year", 0}})["Message"], "剩余次数不足");
     // Once the spring has ended and the summer runs, the score has passed the second threshold too.
     setClock(inZone(2026, 5, 10));
     EXPECT_EQ(body("established", "Artifact.Enter")["times"], 1);
+}
+
+// The roulette's pool shows what each slot still holds, and a spin takes what it gave.
+TEST_F(Figures, TheRoulettesPoolHoldsLessOfWhatASpinGave) {
+    const auto pool = [this] {
+        std::map<Count, Count> left;  // by the slot's index in the spin's reply
+        const Json& slots = body("newPlayer", "Boisterous.Overview")[0]["awardList"];
+        for (Count at = 1; at < Count(slots.size()); ++at) left[at + 1] = slots[at]["remain"].count();
+        return left;
+    };
+    std::map<Count, Count> expected = pool();
+    for (const auto& [index, left] : expected) EXPECT_GT(left, 0) << index;
+    for (const Json& award : body("newPlayer", "Boisterous.Wager", {{"spinType", 2}})["awardList"])
+        if (award["isDeluxe"] == 0) --expected[award["index"].count()];
+    EXPECT_EQ(pool(), expected);
 }
 
 // The strength race lists a player by what his strength grew, and the newcomer's grew from nothing: the list, his
@@ -411,6 +436,10 @@ TEST_F(Figures, TheDesertChaptersShowHisStrengthAndTheRankedOnEachChapter) {
     EXPECT_EQ(seen, rankedOnChapters("newPlayer", "少年天子"));
     EXPECT_EQ(seen.at(3).size(), rankedOnChapters("newPlayer", "").at(3).size());
     for (const auto& [chapter, names] : chapterFriends("established")) EXPECT_FALSE(names.contains("少年天子"));
+
+    // On the chapter's map he goes with his own head.
+    world.players["newPlayer"].edit("role").set("headMark", "1003_0_0_0_0");
+    EXPECT_EQ(body("newPlayer", "Desert.ExploreArabStage")["roleData"]["headId"], 1003);
 }
 
 // The treasure map's lobby shows each member's strength, his own as his header does, and their average.
@@ -465,12 +494,44 @@ TEST_F(Figures, ANewPlayerHasNoFriendStockOrApplicantThatHeDidNotMake) {
     body("newPlayer", "DragonBoat.CreateTeam", {{"TeamName", "新舟"}});
     EXPECT_EQ(body("newPlayer", "DragonBoat.ApplyResponse")["reqMember"], Json::array());
     EXPECT_EQ(reply("newPlayer", "4549")["ReqMember"], Json::array());
+    const Json alone = body("newPlayer", "TeamDragonVein.Enter");
+    EXPECT_EQ(alone["stoneNum"], 0) << "no stone for one in no team";
+    EXPECT_EQ(alone["power"], 0) << "no board for one in no team";
     body("newPlayer", "TeamDragonVein.CreateTeam", {{"teamName", "新队"}, {"isFreeJoin", true}});
     EXPECT_EQ(body("newPlayer", "TeamDragonVein.GetApplyList")["applyList"], Json::array());
-    EXPECT_FALSE(body("newPlayer", "TeamDragonVein.Enter")["applyRedDot"].boolean());
+    const Json member = body("newPlayer", "TeamDragonVein.Enter");
+    EXPECT_FALSE(member["applyRedDot"].boolean());
+    EXPECT_EQ(member["stoneNum"], 3) << "the round's stones, given on forming a team";
+    EXPECT_EQ(member["power"], body("newPlayer", "TeamDragonVein.EnterVeinMap")["power"]) << "his board's own";
+    body("newPlayer", "TeamDragonVein.OpenDragonVeinBox");
+    EXPECT_EQ(body("newPlayer", "TeamDragonVein.Enter")["stoneNum"], 2) << "given once";
+
+    EXPECT_FALSE(body("newPlayer", "Anabasis.Enter").has("lastWeekActivePoints")) << "no week's activity is kept";
 
     EXPECT_EQ(body("newPlayer", "Havoc.Enter")["repairStone"][3], 0);
     EXPECT_EQ(reply("newPlayer", "Havoc.Repair")["Stat"], 0);
+}
+
+// One who asks to join a boat team stands in its captain's requests as himself, and once accepted, in the team.
+TEST_F(Figures, ABoatTeamsJoinRequestIsTheOneWhoAsked) {
+    const Count no = body("newPlayer", "DragonBoat.CreateTeam", {{"TeamName", "新舟"}})["teamId"].count();
+    EXPECT_EQ(reply("established", "DragonBoat.Join", {{"teamNo", no}})["Stat"], 1);
+    const Json asked = body("newPlayer", "DragonBoat.ApplyResponse")["reqMember"];
+    ASSERT_EQ(asked.size(), 1u);
+    const Me him = meOf(world.players["established"]);
+    EXPECT_EQ(asked[0]["userId"], std::to_string(him.userId));
+    EXPECT_EQ(asked[0]["name"], him.name);
+    EXPECT_EQ(asked[0]["force"], std::to_string(him.power));
+    body("newPlayer", "DragonBoat.Audit", {{"userId", asked[0]["userId"]}, {"agree", 1}});
+    std::set<std::string> crew;
+    for (const Json& member : reply("newPlayer", "4540")["TeamMembers"]) crew.insert(member[0].string());
+    EXPECT_TRUE(crew.contains(him.name));
+    // He stands in it as himself: his own view of the team is the captain's, with his row his own.
+    const Json& his = reply("established", "4540");
+    EXPECT_EQ(his["TeamMessage"], reply("newPlayer", "4540")["TeamMessage"]);
+    std::map<std::string, int> mine;
+    for (const Json& member : his["TeamMembers"]) mine[member[0].string()] = member[2].integer();
+    EXPECT_EQ(mine, (std::map<std::string, int>{{him.name, 1}, {meOf(world.players["newPlayer"]).name, 0}}));
 }
 
 // The hunt's server-wide counts are over the hunters whom its ranking lists: each ranked score stands for the points

@@ -6,6 +6,7 @@
 #include <map>
 #include <regex>
 
+#include "engine/core/text.hpp"
 #include "server/dispatch.hpp"
 #include "server/everyCommand.hpp"
 #include "server/gains.hpp"
@@ -20,7 +21,6 @@ namespace {
 /// The commands that may give one who has done nothing, and why.
 const std::vector<std::pair<std::set<std::string>, std::string>> allowedGivers = {
     {{"Old.DrawVersionsUpdateReward"}, "every player who has updated to the newest version claims its gift once"},
-    {{"PushPackage.GetSharePackage"}, "the lucky pack that chat shares is opened once by each player"},
     {{"AnnivLike.Award"}, "the likes are counted for the whole server: each player claims every tier they reach"},
     {{"Checkerboard.OneKeyAchievementReward"}, "a server-wide level that the server has reached pays each player once"},
     {{"Iap.Pay"}, "he pays money for the diamonds"},
@@ -147,42 +147,57 @@ TEST(StandInFreshPlayer, NoCommandGivesTheNewPlayerMoreThanEveryPlayerIsGivenOrW
 
 namespace {
 
-/// A command or a field that tells of what one has done: his records, orders, draws, visits and reports.
-bool namesRecords(std::string_view name) {
-    static const std::regex records(".*(record|Record|Log|History|history|Report|report|Order|order|Journal).*");
-    return std::regex_match(name.begin(), name.end(), records);
+/// What of his own past a command's reply tells, as the stand-in answers: the fields, by their path in the reply, whose
+/// lists are his records, orders, draws, visits or reports; or the whole reply, every list in it, with the figures that
+/// count what he did. The records of the servers' battles and victories, of a stage's or a round's ranking and the
+/// report of the fight that a command itself fights are no player's own, and stand in none.
+struct Past {
+    bool isAll = false;
+    std::vector<std::string> lists;
+    std::vector<std::string> counts;
+};
+
+const std::map<std::string, Past> pastTold = {
+    {"4012", {.lists = {"orderInfo"}}},
+    {"Artifact.GetHistory", {.isAll = true}},
+    {"Banquet.Record", {.isAll = true}},
+    {"Boisterous.GetWagerLog", {.isAll = true, .counts = {"lotteryTimes"}}},
+    {"Checkerboard.GetPersonalRecords", {.isAll = true}},
+    {"DragonGuardian.GetRewardRecord", {.isAll = true, .counts = {"total"}}},
+    {"Fairyland.AwardRecord", {.isAll = true, .counts = {"lotteryTimes"}}},
+    {"FairylandV2.AwardRecord", {.isAll = true, .counts = {"currentProgress"}}},
+    {"HuangLi.Enter", {.lists = {"history"}}},
+    {"Iap.Browse", {.lists = {"OrderList"}}},
+    {"ImperialEdict.InviteRecord", {.isAll = true}},
+    {"KingRoad.Enter", {.lists = {"record"}}},
+    {"LotusLampGift.Award", {.lists = {"rewardRecord"}}},
+    {"Order.SyncOrder", {.isAll = true}},
+    {"RoyalWar.DefendMessage", {.lists = {"Log"}}},
+    {"TeamDragonVein.UserRewardHistory", {.isAll = true, .counts = {"total"}}},
+    {"Travel.Journal", {.isAll = true}},
+    {"XuanYuanSeason.GiftList", {.lists = {"giftRecord"}}},
+    {"YouBang.RecordFlower", {.isAll = true}},
+};
+
+/// The value at a path of fields, "a/b"; none where a field is missing.
+const Json* at(const Json& value, const std::string& path) {
+    const Json* found = &value;
+    for (const std::string& field : text::split(path, "/")) {
+        if (!found->isObject() || !found->has(field)) return nullptr;
+        found = &(*found)[field];
+    }
+    return found;
 }
 
-/// A figure that counts what one has done: "lotteryTimes", "totalNum", "currentProgress".
-bool countsDone(std::string_view key) {
-    static const std::regex counts(".*(Times|times|Num|num|Count|count|total|Total|Progress|progress)");
-    return std::regex_match(key.begin(), key.end(), counts);
-}
-
-/// What of the past a reply tells, by its path: a list that is not empty under a field that names records, and in
-/// a command that tells records any list that is not empty and any count that is not 0.
-void findPast(const Json& value, const std::string& path, bool isRecord, bool countsToo,
-              std::vector<std::string>& found) {
+/// Every list in the value, and in the objects that it holds, that is not empty.
+void findLists(const Json& value, const std::string& path, std::vector<std::string>& found) {
     if (value.isArray()) {
-        if (isRecord && !value.empty()) found.push_back(path + " " + value.dump().substr(0, 160));
+        if (!value.empty()) found.push_back(path + " " + value.dump().substr(0, 160));
         return;
     }
     if (!value.isObject()) return;
-    for (const auto& [key, member] : value.members()) {
-        if (countsToo && countsDone(key) && member.isNumber() && member.count() != 0)
-            found.push_back(path + "/" + key + " " + member.dump());
-        findPast(member, path + "/" + key, isRecord || namesRecords(key), countsToo, found);
-    }
+    for (const auto& [key, member] : value.members()) findLists(member, path + "/" + key, found);
 }
-
-/// The commands whose records are no player's own, and why.
-const std::map<std::string, std::string> recordsOfAll = {
-    {"Anabasis.LastBattleReport", "the servers' last battles"},
-    {"Anabasis.RecordLeaderBoard", "the servers' victories"},
-    {"Bandit.GetStageReport", "the stage's ranking, on which he stands once he has scored"},
-    {"RoyalWar.Leaderboard", "the boards of the past rounds, which name the winners"},
-    {"Campaign.Fight", "the report of the fight that this very command has him fight"},
-};
 
 }
 
@@ -190,13 +205,29 @@ TEST(StandInFreshPlayer, TheNewPlayerHasNoRecordsOrdersDrawsVisitsOrReports) {
     Sandbox box;
     World fresh = TestServer().world();
     execute(fresh, {{"cmd", "Old.Login"}, {"Mark", "newPlayer"}});
-    for (const std::string& cmd : standInCommands(true)) {
-        if (recordsOfAll.contains(cmd)) continue;
+    const std::set<std::string> commands = standInCommands(true);
+    for (const auto& [cmd, past] : pastTold) {
+        SCOPED_TRACE(cmd);
+        ASSERT_TRUE(commands.contains(cmd)) << "the stand-in answers it no more";
         // A numeric command's fields stand beside `Stat`.
         const Json reply = playFresh(fresh, cmd, Json::object()).reply;
-        std::vector<std::string> past;
-        findPast(reply.has("Body") ? reply["Body"] : reply, "", namesRecords(cmd), namesRecords(cmd), past);
-        for (const std::string& told : past) ADD_FAILURE() << cmd << " tells the new player of " << told;
+        const Json& told = reply.has("Body") ? reply["Body"] : reply;
+        std::vector<std::string> found;
+        if (past.isAll) {
+            EXPECT_EQ(reply["Stat"], Stat::success) << reply["Message"].string();
+            findLists(told, "", found);
+        }
+        for (const std::string& path : past.lists) {
+            const Json* list = at(told, path);
+            ASSERT_TRUE(list) << path << " is missing";
+            findLists(*list, path, found);
+        }
+        for (const std::string& path : past.counts) {
+            const Json* count = at(told, path);
+            ASSERT_TRUE(count && count->isNumber()) << path << " is missing";
+            if (count->count() != 0) found.push_back(path + " " + count->dump());
+        }
+        for (const std::string& what : found) ADD_FAILURE() << cmd << " tells the new player of " << what;
     }
 }
 

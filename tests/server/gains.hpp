@@ -87,6 +87,8 @@ inline const std::set<std::pair<std::string, std::string>> shownOnly = {
     {"Checkerboard.GetAllNotices", "/Body/rare/award"},
     // What the avatar challenge's offer holds, which buying it pays.
     {"sprint.EnterRank", "/Body/avatarChallenge/buyCfg/rewards"},
+    // What a pack shared in chat holds, which buying it pays.
+    {"PushPackage.GetSharePackage", "/Body/awardList"},
     // A task's emblem; its claim gives the pass's experience.
     {"Boisterous.Complete", "/Body/task/award"},
     // What unlocking the collector's track pays.

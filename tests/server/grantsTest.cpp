@@ -255,7 +255,6 @@ const std::set<std::string> givers = {
     "JiaoChangUnion.getRankReward",
     "MinisterHall.Promote",
     "Old.DrawVersionsUpdateReward",
-    "PushPackage.GetSharePackage",
     "RedEnvelope.Grab",
     "RoyalWar.ChangeReward",
     "SilkRoad.AwardPackage",

@@ -31,10 +31,16 @@ protected:
             if (value[field].isString()) name = value[field].string();
         if (name.empty()) return;
         if (value["headId"].isNumber()) heads[name][value["headId"].count()].insert(cmd);
-        for (const char* field : {"areaId", "area", "AreaId", "strArea", "areaStr"}) {
+        // A row that names its area in words as well as by number is shown by the words.
+        bool isWritten = false;
+        for (const char* field : {"area", "strArea", "areaStr"}) {
             const Json& area = value[field];
-            if (area.isNumber()) areas[name][areaName(area.integer())].insert(cmd);
             if (area.isString() && area.string().ends_with("区")) areas[name][area.string()].insert(cmd);
+            isWritten |= area.isString() && area.string().ends_with("区");
+        }
+        for (const char* field : {"areaId", "area", "AreaId"}) {
+            const Json& area = value[field];
+            if (area.isNumber() && !isWritten) areas[name][areaName(area.integer())].insert(cmd);
         }
     }
 
@@ -214,6 +220,10 @@ TEST_F(NotHis, AnAppraisalTeamIsAskedToBeJoinedOnceItHasStood) {
         body("newPlayer", "DoubleAppraisal.DealApply", {{"userId", asked[1]["userId"]}, {"dealResult", 1}})["teamList"];
     EXPECT_EQ(team.size(), 2u);
     EXPECT_TRUE(asking().empty()) << "the team is full";
+    // One taken in shows in the team the head that he asked with, and those who ask each show their own.
+    ASSERT_EQ(team[1]["name"], asked[1]["name"]);
+    EXPECT_EQ(headIdOf(team[1]["headMark"].string()), asked[1]["headId"].count());
+    EXPECT_NE(asked[0]["headId"], asked[1]["headId"]);
 }
 
 // A banquet marks one as of the player's union only where the world puts them both in one union: never for one in
@@ -241,4 +251,73 @@ TEST_F(NotHis, ABanquetMarksOnlyThoseOfHisUnion) {
         }
     }
     EXPECT_TRUE(marked) << "the established emperor's union mates hold banquets";
+}
+
+// The banquet's invite list holds his friends of his own area, his friends of the others and the others of his
+// union, as the world has them, and the appraisal's his friends of both; the newcomer, who has neither friend nor
+// union, has nobody to invite.
+TEST_F(NotHis, AnInvitationGoesOnlyToHisFriendsAndUnion) {
+    for (const char* mark : marks) {
+        const Json none;
+        Call call(world, none, world.players[mark]);
+        const Me self = me(call);
+        std::map<std::string, std::set<std::string>> expected;
+        for (const Emperor& one : hisFriends(call))
+            expected[one.me.areaId == self.areaId ? "friendList" : "crossFriendList"].insert(one.me.name);
+        for (const Emperor& one : emperors(call))
+            if (!self.unionName.empty() && one.me.unionName == self.unionName && one.me.userId != self.userId)
+                expected["unionFriendList"].insert(one.me.name);
+        const Json lists = play(mark, "Banquet.InviteList", {{"banquetId", 0}});
+        for (const char* tab : {"friendList", "crossFriendList", "unionFriendList"}) {
+            std::set<std::string> shown;
+            for (const Json& row : lists[tab]) shown.insert(row["name"].string());
+            EXPECT_EQ(shown, expected[tab]) << mark << " " << tab;
+        }
+        const auto names = [](const Json& rows) {
+            std::set<std::string> shown;
+            for (const Json& row : rows) shown.insert(row["name"].string());
+            return shown;
+        };
+        const Json appraisal = body(mark, "DoubleAppraisal.GetFriends");
+        EXPECT_EQ(names(appraisal["localFriend"]), expected["friendList"]) << mark;
+        EXPECT_EQ(names(appraisal["crossFriend"]), expected["crossFriendList"]) << mark;
+        EXPECT_EQ(names(body(mark, "DoubleAppraisal.FormTeamInfo")["friendList"]), expected["friendList"]) << mark;
+    }
+    EXPECT_FALSE(body("established", "Banquet.InviteList", {{"banquetId", 0}})["friendList"].empty());
+
+    // He invites a friend, and nobody whom the list does not hold.
+    const Json held = body("established", "Banquet.Hold", {{"banquetCfgId", 5}})["banquet"];
+    const Json friendOf = body("established", "Banquet.InviteList", {{"banquetId", held["id"]}})["friendList"][0];
+    EXPECT_EQ(reply("established", "Banquet.HandelInvite",
+                    {{"banquetId", held["id"]}, {"userId", friendOf["userId"]}, {"type", 1}, {"seatType", 1}})["Stat"],
+              1);
+    EXPECT_EQ(reply("established", "Banquet.HandelInvite",
+                    {{"banquetId", held["id"]}, {"userId", "31007"}, {"type", 1}, {"seatType", 2}})["Message"],
+              "玩家不存在");
+
+    // So too the appraisal: a friend is invited, nobody else; and nobody has invited the new player.
+    EXPECT_TRUE(body("newPlayer", "DoubleAppraisal.EnterInviteInfo")["inviteInfoList"].empty());
+    EXPECT_FALSE(body("established", "DoubleAppraisal.EnterInviteInfo")["inviteInfoList"].empty());
+    const Json appraisalFriend = body("established", "DoubleAppraisal.GetFriends")["localFriend"][0];
+    EXPECT_EQ(reply("established", "DoubleAppraisal.Invite", {{"userId", appraisalFriend["userId"]}})["Stat"], 1);
+    EXPECT_EQ(reply("established", "DoubleAppraisal.Invite", {{"userId", "31007"}})["Message"], "玩家不存在");
+}
+
+// A name is one emperor of one server: whichever screen lists him, he stands in one area with one head.
+TEST_F(NotHis, ANameIsOneEmperorOnEveryScreen) {
+    for (const char* mark : marks) {
+        playEach(world, mark, standInCommands(false),
+                 [this](const std::string& cmd, const Json& reply) { collectAreas(cmd, reply["Body"]); });
+    }
+    for (const auto& [name, byArea] : areas) EXPECT_EQ(byArea.size(), 1u) << name << ": " << described(byArea);
+    for (const auto& [name, byHead] : heads) {
+        if (byHead.size() <= 1) continue;
+        std::string shown;
+        for (const auto& [head, commands] : byHead) {
+            shown += std::to_string(head) + " in";
+            for (const std::string& cmd : commands) shown += " " + cmd;
+            shown += "; ";
+        }
+        ADD_FAILURE() << name << " has several heads: " << shown;
+    }
 }

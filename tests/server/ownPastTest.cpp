@@ -263,9 +263,15 @@ TEST_F(OwnPast, ThePrincesDuelBeginsFromWhatHisPrinceDid) {
     EXPECT_EQ(fresh[8], 0) << "no message to read";
     EXPECT_TRUE(body("newPlayer", "RoyalWar.DefendMessage")["Log"].empty());
     EXPECT_EQ(reply("newPlayer", "RoyalWar.OneKeyToDraw", {{"Type", 0}})["Message"], "暂无可领取的弓箭");
+    EXPECT_EQ(fresh[1], 0) << "no prince, no blood";
+    EXPECT_EQ(fresh[2], 0);
+    EXPECT_EQ(reply("newPlayer", "RoyalWar.Fight")["Message"], "圣上尚无太子");
 
     const Json kept = body("established", "RoyalWar.Enter")["My"];
     EXPECT_EQ(kept[0], 4) << "the streak that his record holds";
+    // His prince's four attributes, 4000, 4200, 5600 and 4200.
+    EXPECT_EQ(kept[1], 18000);
+    EXPECT_EQ(kept[2], 18000);
     EXPECT_EQ(body("established", "RoyalWar.DefendMessage")["Log"].size(), 3u);
 }
 

@@ -16,3 +16,5 @@ void dismissRewards(Client& game, std::string_view heading, Millis limit) {
     game.tap(beside);
     game.expectGone(heading);
 }
+
+Count goldHeldByServer(Client& game) { return game.server().player()["role"]["gold"].count(); }

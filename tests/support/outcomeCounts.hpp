@@ -1,5 +1,8 @@
-// How often each end of one request's outcome ran, under each way that its server can answer it.
+// How often each end of one request's outcome ran, under each way that its server can answer it, and what a poll owes
+// a box that waits.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include "net/netParams.hpp"
 #include "support/client.hpp"
@@ -67,4 +70,22 @@ EndCounts countEnds(Client& game, std::string_view cmd, Answer answer,
         game.wait(300);
     }
     return counts;
+}
+
+/// Has the next reply to a poll's `cmd` send the player to the main city, as a box shows even to a silent request, and
+/// checks what a poll owes it: the box shows within `appearsWithin`; while it waits `waited`, nothing more of `cmd`
+/// is asked, since each box said again would count toward the tenth in a row, which ends the session; its button then
+/// leads to the main city, with no other box left.
+inline void expectAPollToWaitForTheMainCitysBox(Client& game, std::string_view cmd, Millis appearsWithin,
+                                                Millis waited) {
+    constexpr auto why = "活动已结束";
+    game.server().forgetSent();
+    game.server().replyNextEnvelope(cmd, {{"Stat", 202}, {"Message", why}});
+    game.expect(why, appearsWithin);
+    game.wait(waited);
+    EXPECT_EQ(game.server().sent(cmd).size(), 1u) << "nothing asked while the box waits";
+    game.tap("确  定");
+    game.wait(1000);
+    EXPECT_TRUE(game.isIn(Scene::SCENE_MAIN_CITY));
+    EXPECT_FALSE(game.sees(why)) << "no other box waits";
 }

@@ -20,13 +20,14 @@ Count totalRankOf(Call& call, Count week) {
     if (!heldAny(call, call.player(), week)) return 0;
     // Once the final has been fought, his place is the one that it gave him.
     if (const Count place = finalPlaceOf(call, week).first; place > 0) return place;
-    Count place = 7;
-    for (const Emperor& one : emperors(call)) {
-        if (!one.record || !heldAny(call, *one.record, week)) continue;
-        ++place;
-        if (one.me.userId == me(call).userId) return place;
-    }
-    return place + 1;
+    constexpr Count finalists = 7;
+    std::vector<Ranked> holders;
+    for (const Emperor& one : emperors(call))
+        if (one.record && heldAny(call, *one.record, week))
+            holders.push_back({.score = one.me.power, .isMine = one.me.userId == me(call).userId});
+    // One who is not among the emperors stands after all of them.
+    const Count place = ranked(holders).myRank;
+    return finalists + (place > 0 ? place : Count(holders.size()) + 1);
 }
 
 }

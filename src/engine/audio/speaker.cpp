@@ -4,6 +4,7 @@
 #include <SDL2/SDL_mixer.h>
 
 #include <cmath>
+#include <optional>
 
 namespace audio {
 namespace {
@@ -13,6 +14,16 @@ constexpr int stereo = 2;
 constexpr int bufferSamples = 1024;
 constexpr double bytesPerMillisecond = sampleRate * stereo * sizeof(Sint16) / 1000.0;
 constexpr int everyChannel = -1;
+/// The longest sound that is decoded whole, as an effect is: a few kilobytes of a compressed file (a patched one, say)
+/// can name hours, which would take gigabytes, and no effect lasts a minute. A longer one is not loaded.
+constexpr double longestSoundSeconds = 60;
+
+/// Its length, read as a stream's is, without decoding it; nothing when it cannot be told.
+std::optional<double> lengthInSeconds(const std::filesystem::path& file) {
+    const std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> probe(Mix_LoadMUS(file.c_str()), Mix_FreeMusic);
+    const double seconds = probe ? Mix_MusicDuration(probe.get()) : -1;
+    return seconds >= 0 ? std::optional(seconds) : std::nullopt;
+}
 
 }
 
@@ -44,7 +55,8 @@ std::shared_ptr<Speaker::Clip> Speaker::load(const std::filesystem::path& file, 
     clip->device = shared_from_this();
     if (isStream) {
         clip->stream.reset(Mix_LoadMUS(file.c_str()));
-    } else {
+    } else if (const std::optional<double> seconds = lengthInSeconds(file);
+               seconds && *seconds <= longestSoundSeconds) {
         clip->sound.reset(Mix_LoadWAV(file.c_str()));
     }
     return clip->sound || clip->stream ? clip : nullptr;

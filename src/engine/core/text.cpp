@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/leadLength.hpp"
+
 namespace text {
 namespace {
 
@@ -120,7 +122,7 @@ std::size_t characterLength(std::string_view text, std::size_t offset) {
     const auto first = static_cast<unsigned char>(text[offset]);
     if (first < 0x80) return 1;
     if (first < 0xC2 || first > 0xF4) return 0;
-    const std::size_t announced = first < 0xE0 ? 2 : first < 0xF0 ? 3 : 4;
+    const std::size_t announced = announcedLength(first);
     std::size_t length = 1;
     while (length < announced && offset + length < text.size() && isContinuation(text[offset + length])) ++length;
     return length;

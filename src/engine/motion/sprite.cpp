@@ -23,6 +23,9 @@ struct Reel {
     double timeScale = 1;
     bool removesItself = false;
     Fn<void()> onComplete{};
+    /// The handle that the run shows its frames on. A sprite carried away from its screen has a new one, and its old
+    /// run then shows nothing: playing it starts the run afresh.
+    Sprite shownOn{};
     /// Owns the run in place of the sprite, so that stopping the sprite's tweens leaves its frames running.
     std::unique_ptr<Lifetime> life = std::make_unique<Lifetime>();
 };
@@ -51,7 +54,11 @@ Tween startRun(Sprite sprite, const Reel& reel) {
 
 Sprite Sprite::play() const {
     if (Reel* reel = attached<Reel>()) {
-        if (!reel->run) reel->run = startRun(*this, *reel);
+        if (!reel->run || !reel->shownOn) {
+            reel->run.cancel();
+            reel->run = startRun(*this, *reel);
+            reel->shownOn = *this;
+        }
         reel->isPaused = false;
         reel->run.setSpeedScale(reel->timeScale);
         reel->run.resume();

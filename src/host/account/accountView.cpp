@@ -25,7 +25,7 @@ BaseBox createBaseBox(Group parent, const BaseBoxOptions& options) {
 Group createBindPromptBox(Group parent, const BindPromptOptions& options) {
     return popupMod::createPromptBox({.parent = parent,
                                       .label = {"温馨提示"},
-                                      .container = {.text = options.content},
+                                      .container = {.text = options.content.empty() ? touristNotice : options.content},
                                       .buttonType = popupMod::Buttons::confirm})
         .setName(options.fromScene);
 }

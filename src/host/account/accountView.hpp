@@ -20,11 +20,15 @@ struct BaseBox : Group {
 };
 BaseBox createBaseBox(Group parent, const BaseBoxOptions& options);
 
+/// What a guest is told wherever his account stops him: he can neither bind it nor be registered by his real name,
+/// which paying also asks for.
+inline constexpr auto touristNotice = "游客身份无法进行账号绑定和实名认证，请先升级为正式账号";
+
 struct BindPromptOptions {
     std::string fromScene{};  ///< the box is named after the screen that raised it
-    std::string content{};
+    std::string content{};    ///< `touristNotice`, unless given
 };
-/// Tells a guest what he cannot do.
+/// Tells a guest what he cannot do. Its confirmation and its close button remove it.
 Group createBindPromptBox(Group parent, const BindPromptOptions& options);
 
 /// Style 1 asks for the real name, and 2 insists on it.

@@ -50,7 +50,7 @@ private:
         const Progress progress = isLatest() ? work() : Progress::failed;
         if (progress == Progress::going) return func::tryCall(unzip.onProgress, double(workDone) / double(workTotal));
         frames.cancel();
-        if (reader && reader->isCut()) deleteFile(unzip.fileName);
+        if (reader && reader->isCut()) logging::print("refused ", unzip.fileName, ": an entry goes on beyond its size");
         reader.reset();
         if (progress == Progress::done) return handOver();
         output.reset();
@@ -62,7 +62,7 @@ private:
         const std::optional<files::Path> archive = inDocuments(unzip.fileName);
         zipArchive::Reader::Opened opened =
             archive ? zipArchive::Reader::open(*archive, archiveBounds) : zipArchive::Reader::Opened{};
-        if (opened.isTooLarge) deleteFile(unzip.fileName);
+        if (opened.isTooLarge) logging::print("refused ", unzip.fileName, ": it declares more than an update holds");
         if (!opened.reader || !deleteAllFile(stagingFolder) || !files::makeFolder(staging())) return false;
         reader = std::move(opened.reader);
         workTotal = std::max<std::size_t>(1, reader->declaredBytes() + reader->size() * entryWork);

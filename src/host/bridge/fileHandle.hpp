@@ -58,10 +58,9 @@ struct Unzip {
 };
 /// Unpacks into an empty staging folder, so that no entry can replace a file of the player's. An archive that is
 /// broken, or has an entry that is absolute, climbs or is a link, fails as a whole; one that exceeds `archiveBounds`
-/// fails before anything is inflated, and one whose entry inflates beyond its declared size fails there, and these
-/// two are deleted. One entry is inflated and written at a time, over as many frames as it takes; it calls back in a
-/// later frame, unless its owner has ended. Whatever ends it but success clears the staging folder, and a later
-/// unpacking ends an earlier one.
+/// fails before anything is inflated, and one whose entry inflates beyond its declared size fails there. One entry is
+/// inflated and written at a time, over as many frames as it takes; it calls back in a later frame, unless its owner
+/// has ended. Whatever ends it but success clears the staging folder, and a later unpacking ends an earlier one.
 void unZipData(Owner owner, Unzip unzip);
 /// Clears what an unpacking that was cut short left, as a kill may.
 void clearStaging();

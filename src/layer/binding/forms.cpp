@@ -41,9 +41,7 @@ TextField addField(Group form, const FormHost& host, Point left, double width, c
 }
 
 void showTouristNotice(const FormHost& host) {
-    accountView::createBindPromptBox(
-        host.screen,
-        {.fromScene = "bindingGiftLayer", .content = "游客身份无法进行账号绑定和实名认证，请先升级为正式账号"});
+    accountView::createBindPromptBox(host.screen, {.fromScene = "bindingGiftLayer"});
 }
 
 Group createRegisteredDisplay(Group parent) {

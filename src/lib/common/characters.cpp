@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/leadLength.hpp"
 #include "engine/core/text.hpp"
 #include "engine/display/textFit.hpp"
 
@@ -15,19 +16,12 @@ bool isAscii(unsigned char byte) { return byte < 0x80; }
 /// U+4000 to U+9FFF.
 bool startsIdeograph(unsigned char byte) { return byte >= 0xE4 && byte <= 0xE9; }
 
-int announcedLength(unsigned char byte) {
-    if (byte >= 0xC0 && byte <= 0xDF) return 2;
-    if (byte >= 0xE0 && byte <= 0xEF) return 3;
-    if (byte >= 0xF0 && byte <= 0xF7) return 4;
-    return 1;
-}
-
 int pieceWidth(const std::string& character) { return isAscii(character.front()) ? 1 : 2; }
 
 /// Where the character at `position` starts, counted from 0; the text's size beyond the last character.
 std::size_t offsetOf(std::string_view text, long long position) {
     std::size_t offset = 0;
-    for (; position > 1 && offset < text.size(); --position) offset += announcedLength(text[offset]);
+    for (; position > 1 && offset < text.size(); --position) offset += text::announcedLength(text[offset]);
     return std::min(offset, text.size());
 }
 
@@ -107,12 +101,12 @@ std::vector<std::string> uWidth(std::string_view text, double width, double font
 
 int subStringGetByteCount(std::string_view text, int index) {
     if (index < 1 || index > std::ssize(text)) return 0;
-    return announcedLength(text[index - 1]);
+    return static_cast<int>(text::announcedLength(text[index - 1]));
 }
 
 int subStringGetTotalIndex(std::string_view text) {
     int count = 0;
-    for (std::size_t offset = 0; offset < text.size(); ++count) offset += announcedLength(text[offset]);
+    for (std::size_t offset = 0; offset < text.size(); ++count) offset += text::announcedLength(text[offset]);
     return count;
 }
 

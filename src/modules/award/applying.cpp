@@ -143,6 +143,21 @@ void Award(const Awards& awards, std::optional<int> status) {
     achieveValue(awards);
 }
 
+void awardGranted(const Awards& awards) {
+    Award(awards);
+    tellPurse(awards);
+}
+
+void tellPurse(const Awards& awards) {
+    const auto holds = [&](int resource) {
+        return std::ranges::any_of(awards, [resource](const AwardTuple& award) {
+            return award.bigType == AwardKind::resource && award.smallType == resource;
+        });
+    };
+    if (holds(Resource::gold)) func::dispatchEvent(events::goldNumChange);
+    if (holds(Resource::diamond)) func::dispatchEvent(events::diamondNumChange);
+}
+
 void reduceItemNum(Awards items) {
     for (AwardTuple& item : items) item.num = -std::abs(item.num);
     Award(items);

@@ -21,6 +21,7 @@ void forgetBugPatch() {
 void tryInitPatch() {
     if (commonLogicMod::isForceUpdate()) forgetBugPatch();
     fileHandle::clearStaging();
+    fileHandle::deleteFile(patchCfg::zipName());
     fileHandle::createDir(patchCfg::patchBaseDir());
     if (!fileHandle::isFileExist(patchCfg::saveVerInfoPath())) newPatch::saveVerInfo(Json::object());
 }

@@ -6,7 +6,7 @@
 namespace sceneLogicMod {
 
 /// Makes the patch folder and the saved-version file. After an update of the app it first forgets the bug fixes,
-/// which were made for the old one. What an unpacking that a kill cut short left goes too.
+/// which were made for the old one. What a download or an unpacking that a kill cut short left goes too.
 void tryInitPatch();
 
 /// The server has named nothing to download.

@@ -133,8 +133,14 @@ void Model::requireDownLoadMod(downloadMod::Listeners listeners) {
 
 void Model::releaseData(Release release) const {
     fileHandle::createDir(getModLocalFullPath());
-    const auto onMoved = [release](bool isMoved) {
-        if (!isMoved) return func::tryCall(release.errorListener);
+    // An archive that did not unpack serves nothing: the saved version is unchanged, so the next check fetches it
+    // again.
+    const auto onFailed = [release] {
+        fileHandle::deleteFile(patchCfg::zipName());
+        func::tryCall(release.errorListener);
+    };
+    const auto onMoved = [release, onFailed](bool isMoved) {
+        if (!isMoved) return onFailed();
         func::tryCall(release.unZipCompeleteFunc);
         fileHandle::deleteFile(patchCfg::zipName());
     };
@@ -143,7 +149,7 @@ void Model::releaseData(Release release) const {
     };
     fileHandle::unZipData(life, {.fileName = patchCfg::zipName(),
                                  .funcCallBack = onUnpacked,
-                                 .errorListener = release.errorListener,
+                                 .errorListener = onFailed,
                                  .onProgress = release.onProgress});
 }
 

@@ -55,11 +55,13 @@ public:
         Fn<void()> errorListener;
         Fn<void(double fraction)> onProgress;  ///< of the unpacking
     };
-    /// Unpacks the downloaded archive over some frames and moves its files into the patch folder. The archive stays
-    /// if that fails, unless it was refused for what it would unpack to.
+    /// Unpacks the downloaded archive over some frames and moves its files into the patch folder. The archive goes,
+    /// whether that succeeds or fails.
     void releaseData(Release release) const;
     /// Sends the digests of the patched modules for the server to check.
     void requreVerifyPatchScripts(netMod::Listeners listeners) const;
+
+    void setUserCancelStatus(bool isCancelled) { flags.isUserCancel = isCancelled; }
 
     Flags flags;
 

@@ -25,15 +25,19 @@ void addResourceContent(const std::string& dirPath, const std::string& fileInfoP
     }
     const Json tAssets = storageMod::readFile(fileInfoPath, Directory::documents)["tAssets"];
     const auto addAsset = [&tAssets](const std::string& folder, const std::string& fileName, const std::string&) {
-        if (tAssets.has(fileName)) (*resMap)[tAssets[fileName].string()] = folder + "/" + fileName;
+        if (tAssets.has(fileName)) setResMapData(folder + "/" + fileName, tAssets[fileName].string());
     };
     fileHandle::iterateDir({.path = dirPath, .listener = addAsset, .notReadFileContent = true});
     display::forgetPictures();
 }
 
-std::optional<std::string> getResPath(const std::string& assetPath) {
+std::optional<std::string> getResPath(const std::string& assetPath) { return getResMapData(assetPath); }
+
+std::optional<std::string> getResMapData(const std::string& assetPath) {
     const std::string* patched = lookUp(*resMap, assetPath);
     return patched ? std::optional(*patched) : std::nullopt;
 }
+
+void setResMapData(const std::string& patchedFile, const std::string& assetPath) { (*resMap)[assetPath] = patchedFile; }
 
 }

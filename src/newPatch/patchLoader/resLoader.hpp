@@ -10,5 +10,7 @@ void initResLoader();
 void addResourceContent(const std::string& dirPath, const std::string& fileInfoPath, newPatch::Flags& flags);
 /// Relative to the documents directory.
 std::optional<std::string> getResPath(const std::string& assetPath);
+std::optional<std::string> getResMapData(const std::string& assetPath);
+void setResMapData(const std::string& patchedFile, const std::string& assetPath);
 
 }

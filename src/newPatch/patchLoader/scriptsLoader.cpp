@@ -29,7 +29,7 @@ bool addScript(const std::string& cipherName, const std::string& cipherText) {
         patchedTexts->erase(name);
         return false;
     }
-    (*patchedTexts)[name] = std::move(content);
+    setPatchData(std::move(content), name);
     return true;
 }
 
@@ -55,5 +55,7 @@ std::optional<std::string> getPatchData(const std::string& name) {
     const std::string* content = lookUp(*patchedTexts, name);
     return content ? std::optional(*content) : std::nullopt;
 }
+
+void setPatchData(std::string content, const std::string& name) { (*patchedTexts)[name] = std::move(content); }
 
 }

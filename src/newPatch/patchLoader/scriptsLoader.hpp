@@ -11,5 +11,6 @@ void initScriptsLoder();
 void addScriptContent(const std::string& scriptPath, const std::string& fileInfoPath, newPatch::Flags& flags);
 /// By dotted name: "config.vipCfg".
 std::optional<std::string> getPatchData(const std::string& name);
+void setPatchData(std::string content, const std::string& name);
 
 }

@@ -107,7 +107,7 @@ private:
     }
 
     void cancel() {
-        model.flags.isUserCancel = true;
+        model.setUserCancelStatus(true);
         finish();
     }
 

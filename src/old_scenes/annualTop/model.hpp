@@ -1,7 +1,7 @@
 // The annual hall: year by year, the champions of the whole platform, their honour records, and each year's award.
 #pragma once
 
-#include "scenes/annualTop/years.hpp"
+#include "scenes/annualYears/years.hpp"
 #include "scenes/frame/activityModel.hpp"
 #include "store/award.hpp"
 

@@ -4,6 +4,7 @@
 #include "engine/scene/sceneBase.hpp"
 #include "old_scenes/annualTop/views/enterView.hpp"
 #include "old_scenes/annualTop/views/enterViewNew.hpp"
+#include "scenes/annualYears/entrance.hpp"
 
 namespace annualTop {
 
@@ -18,9 +19,7 @@ public:
 
 private:
     std::shared_ptr<Model> model = std::make_shared<Model>();
-    bool isNewLayout = false;
-    Ref<EnterView> enterView;
-    Ref<EnterViewNew> enterViewNew;
+    annualYears::Entrance<EnterView, EnterViewNew> entrance;
 };
 
 }

@@ -25,12 +25,13 @@ public:
     /// The newest notices that the ticker can show of one batch.
     std::size_t noticeRoom() const;
     void createLotteryNoticeView(const NoticePage& page);
+    /// The tickets held against each draw's cost.
+    void refreshCounters();
 
 private:
     void addButtons();
     void addDrawArea();
     void addBalls();
-    void refreshCounters();
     void draw(int isTen);
     void showResult(int isTen, const Awards& reward);
     void showShopDot();

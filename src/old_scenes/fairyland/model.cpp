@@ -9,6 +9,7 @@
 #include "lib/func/lists.hpp"
 #include "lib/func/prompt.hpp"
 #include "modules/award/goodsAwardMod.hpp"
+#include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 
 namespace fairyland {
@@ -81,12 +82,6 @@ Record readRecord(const Json& row) {
     return {.isTen = row["isTen"].integer(), .awardList = readAwards(row["awardList"]), .time = row["time"].string()};
 }
 
-Awards payReward(const Json& body) {
-    Awards reward = readAwards(body["reward"]);
-    goodsAwardMod::Award(reward);
-    return reward;
-}
-
 }
 
 Count getExchangeCostValue(const Json& prices, Count hasBuy) {
@@ -141,13 +136,23 @@ void Model::mergeGameData(const Json& body) {
                                body["shopRedDot"]["exchangeRedDot"].integer()};
     }
     if (body.has("fiveStarPoolList")) gameData.fiveStarPoolList = readAwards(body["fiveStarPoolList"]);
+    if (body.has("ticketCount")) holdTickets();
+}
+
+/// A ticket that is an item of the bag is held there as the draws count it, spent or given.
+void Model::holdTickets() const {
+    if (gameData.itemTicket.bigType == AwardKind::item)
+        propMod::setPropNumber(gameData.itemTicket.smallType, gameData.ticketCount);
 }
 
 void Model::request_enter(Outcome<EnterData> outcome) {
     request(command("Fairyland.Enter"), outcome, [this, outcome](const Json& body) {
+        // The day's first visit is paid for, before the count of tickets that already holds it is taken.
+        const Awards enterAward = readAwards(body["enterAward"]);
+        goodsAwardMod::awardGranted(enterAward);
         gameData = {};
         mergeGameData(body);
-        func::tryCall(outcome.onSuccess, EnterData{readAwards(body["enterAward"])});
+        func::tryCall(outcome.onSuccess, EnterData{enterAward});
     });
 }
 
@@ -190,7 +195,6 @@ void Model::request_goldBuy(const std::string& productId, Count buyNum, Count to
     request(buy, outcome, [this, totalCost, outcome](const Json& body) {
         const Awards reward = payReward(body);
         roleRtUtils::addGoldNum(-totalCost);
-        takeTicketCount(body);
         func::tryCall(outcome.onSuccess, reward);
     });
 }
@@ -198,7 +202,6 @@ void Model::request_goldBuy(const std::string& productId, Count buyNum, Count to
 void Model::request_awardPackage(const std::string& productId, Outcome<Awards> outcome) {
     request(command("Fairyland.AwardPackage", {{"productId", productId}}), outcome, [this, outcome](const Json& body) {
         const Awards reward = payReward(body);
-        takeTicketCount(body);
         func::tryCall(outcome.onSuccess, reward);
     });
 }
@@ -266,8 +269,22 @@ void Model::request_notice(bool isMore, Outcome<NoticePage> outcome) {
     });
 }
 
-void Model::takeTicketCount(const Json& body) {
-    if (body.has("ticketCount")) gameData.ticketCount = body["ticketCount"].count();
+Awards Model::payReward(const Json& body) {
+    Awards reward = readAwards(body["reward"]);
+    goodsAwardMod::awardGranted(reward);
+    takeTicketCount(body, reward);
+    return reward;
+}
+
+void Model::takeTicketCount(const Json& body, const Awards& granted) {
+    if (body.has("ticketCount")) {
+        gameData.ticketCount = body["ticketCount"].count();
+    } else {
+        for (const AwardTuple& award : granted) {
+            if (award.isSameGoods(gameData.itemTicket)) gameData.ticketCount += award.count();
+        }
+    }
+    holdTickets();
 }
 
 }

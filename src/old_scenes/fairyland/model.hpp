@@ -153,11 +153,15 @@ public:
     void request_lastNotice(std::size_t most, Outcome<std::vector<Notice>> outcome, Fn<void()> onRefused);
     /// From the newest page down. A further page below page 1 is refused with a toast, and nothing is sent.
     void request_notice(bool isMore, Outcome<NoticePage> outcome);
-    /// After the diamond payment has bought a pack.
-    void takeTicketCount(const Json& body);
+    /// The tickets held after a reply that granted `granted`: the count that it tells, or, when it tells none, the
+    /// tickets among what it granted added to those held. Also after the diamond payment has bought a pack.
+    void takeTicketCount(const Json& body, const Awards& granted);
 
 private:
     void mergeGameData(const Json& body);
+    /// Applies the reply's reward and counts its tickets.
+    Awards payReward(const Json& body);
+    void holdTickets() const;
 
     Json lastNoticeId = "";
     struct {

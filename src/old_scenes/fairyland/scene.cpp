@@ -65,6 +65,8 @@ void FairylandScene::lottery(int isTen, Fn<void(const Awards& reward)> funcCallB
 void FairylandScene::getAchieveAward(Count lotteryTimes, Fn<void(const Awards& reward)> listener) {
     model->request_getAchieveAward(lotteryTimes, {guard([this, listener](const Awards& reward) {
                                                       showRewards(reward);
+                                                      // A stage may pay in tickets.
+                                                      mainView->refreshCounters();
                                                       func::tryCall(listener, reward);
                                                   }),
                                                   {}});
@@ -93,7 +95,7 @@ void FairylandScene::diamondBuy(const Pack& pack, Count hasBuy, Fn<void(const Js
          .product = {.id = pack.productId, .hasBuy = hasBuy, .limit = pack.maxLimits, .prices = {price}},
          .productName = pack.giftName,
          .onComplete = [model = model, onSuccess](const Json& body) {
-             model->takeTicketCount(body);
+             model->takeTicketCount(body, readAwards(body["contents"]));
              func::tryCall(onSuccess, body);
          }});
 }

@@ -17,6 +17,8 @@ void FeastScene::destroy() {
 
 /// The entrance covers the feast table until the doors open, and the frame lies over both.
 void FeastScene::enter() {
+    // The entrance's boxes stand above every screen, and go with the entrance that opened them.
+    if (enterView) enterView->removePopups();
     if (boardBgView) boardBgView.root().remove();
     boardBgView = makeView<BoardBgView>(view(), this);
     feastView = makeView<FeastView>(boardBgView->content(), this);

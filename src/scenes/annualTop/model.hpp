@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "scenes/annualTop/years.hpp"
+#include "scenes/annualYears/years.hpp"
 #include "scenes/frame/activityModel.hpp"
 #include "store/award.hpp"
 

@@ -4,7 +4,6 @@
 #include "lib/func/prompt.hpp"
 #include "lib/func/sceneGroup.hpp"
 #include "modules/navigation/convertMod.hpp"
-#include "modules/navigation/logicMod.hpp"
 #include "scenes/annualTop/views/awardView.hpp"
 #include "scenes/annualTop/views/enterView.hpp"
 #include "scenes/annualTop/views/enterViewNew.hpp"
@@ -16,26 +15,14 @@ namespace annualHall {
 
 void AnnualHallScene::create() {
     model = std::make_shared<Model>();
-    isNewLayout = logicMod::getKgState("xuanyuan2025") != 0;
-    if (isNewLayout) {
-        enterViewNew = makeView<EnterViewNew>(view(), this);
-    } else {
-        enterView = makeView<EnterView>(view(), this);
-    }
+    entrance.build(*this);
     enter();
 }
 
 void AnnualHallScene::goBack() { convertMod::gotoScene(Scene::SCENE_MAIN_CITY); }
 
 /// A failed entrance leaves for the city once its pop-up is confirmed.
-void AnnualHallScene::enter() {
-    const auto leave = guard([this] { goBack(); });
-    if (isNewLayout) {
-        model->request_enterNew({guard([this](const EnterData& data) { enterViewNew->load(data); }), leave});
-    } else {
-        model->request_enter({guard([this](const EnterData& data) { enterView->load(data); }), leave});
-    }
-}
+void AnnualHallScene::enter() { entrance.enter(*this, *model); }
 
 void AnnualHallScene::exchange(const Json& year, Fn<void(const Awards&)> funcCallBack) {
     model->request_exchange(year, {.onSuccess = std::move(funcCallBack)});
@@ -105,7 +92,7 @@ void AnnualHallScene::buy(const BuyRecord& record, Fn<void(Count buyCount)> refr
 }
 
 void AnnualHallScene::setSingleTopViewVisible(bool isVisible) {
-    if (enterViewNew) enterViewNew->setSingleTopViewVisible(isVisible);
+    if (entrance.enterViewNew) entrance.enterViewNew->setSingleTopViewVisible(isVisible);
 }
 
 void AnnualHallScene::setRedPoint(const RedPointQuery& query, bool isRed) { model->setRedPoint(query, isRed); }

@@ -4,6 +4,7 @@
 #include "engine/display/view.hpp"
 #include "engine/scene/sceneBase.hpp"
 #include "scenes/annualTop/action.hpp"
+#include "scenes/annualYears/entrance.hpp"
 
 namespace annualHall {
 
@@ -33,9 +34,7 @@ private:
     void showRewards(const Awards& rewards);
 
     std::shared_ptr<Model> model = std::make_shared<Model>();
-    bool isNewLayout = false;
-    Ref<EnterView> enterView;
-    Ref<EnterViewNew> enterViewNew;
+    annualYears::Entrance<EnterView, EnterViewNew> entrance;
 };
 
 }

@@ -15,6 +15,7 @@
 #include "lib/func/prompt.hpp"
 #include "lib/ui/lists.hpp"
 #include "lib/ui/nineSlice.hpp"
+#include "net/dataNetMod.hpp"
 
 namespace artifactsComponent {
 namespace {
@@ -115,6 +116,9 @@ Ticker createTicker(Group parent, const NoticeBoardParams& params, NoticePoll po
     board->texts.setMask({.path = "assets/unpack/mask/notice_mask.png", .x = -10, .xScale = 0.96, .yScale = 2.85});
     if (!board->queue.empty()) showEntry(board, 0);
     const Timer tmrNotice = timer::every(root, pollPeriod, [board, poll] {
+        // Nothing is asked while an error waits to be read: the box that leads to the main city, which the silent
+        // poll shows too, would be said again at every tick, and the tenth in a row ends the session.
+        if (dataNetMod::isErrorViewShown()) return;
         poll(board->marker, [board](const NoticeReply& reply) {
             board->marker = reply.noticeId;
             // While the board shows, what comes follows; otherwise it starts it again.

@@ -36,21 +36,22 @@ std::optional<AwardBlock> readAwardBlock(const Json& block) {
                       .isObtained = block["state"] == 1};
 }
 
+/// A feast event's outcome, whose rewards the player holds from its reply on.
+EventResult creditedResult(const Json& body) {
+    EventResult result = readEventResult(body);
+    goodsAwardMod::awardGranted(result.rewards);
+    return result;
+}
+
 }
 
 PendingCharge::~PendingCharge() { chargeEventCost(price); }
 
 void chargeCost(const Awards& price) {
     Awards costs = price;
-    bool isGold = false, isDiamond = false;
-    for (AwardTuple& cost : costs) {
-        cost.num = -cost.num;
-        isGold = isGold || (cost.bigType == AwardKind::resource && cost.smallType == Resource::gold);
-        isDiamond = isDiamond || (cost.bigType == AwardKind::resource && cost.smallType == Resource::diamond);
-    }
+    for (AwardTuple& cost : costs) cost.num = -cost.num;
     goodsAwardMod::Award(costs);
-    if (isGold) func::dispatchEvent(events::goldNumChange);
-    if (isDiamond) func::dispatchEvent(events::diamondNumChange);
+    goodsAwardMod::tellPurse(costs);
 }
 
 void chargeEventCost(const AwardTuple& price) {
@@ -187,8 +188,10 @@ void Model::request_join(Ids given, const GiftCfg& gift, Outcome<JoinResult> out
     request(command("Banquet.Join", ids(given).set("giftId", gift.id)), outcome, [gift, outcome](const Json& body) {
         chargeCost({gift.cost});
         const Json& result = body["joinResult"];
-        func::tryCall(outcome.onSuccess, JoinResult{.awardList = readRewards(result["awardList"]),
-                                                    .addPopularity = result["addPopularity"].count()});
+        const JoinResult joined{.awardList = readRewards(result["awardList"]),
+                                .addPopularity = result["addPopularity"].count()};
+        goodsAwardMod::awardGranted(joined.awardList);
+        func::tryCall(outcome.onSuccess, joined);
     });
 }
 
@@ -232,7 +235,7 @@ void Model::request_enterRandomEvent(Outcome<TimeEvent> outcome) {
 
 void Model::request_timeEventAnswer(Count eventId, Count answerId, Outcome<EventResult> outcome) {
     const Json data = withFeastIds(command("Banquet.TimeEventAnswer", {{"eventId", eventId}, {"answerId", answerId}}));
-    request(data, outcome, [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readEventResult(body)); });
+    request(data, outcome, [outcome](const Json& body) { func::tryCall(outcome.onSuccess, creditedResult(body)); });
 }
 
 void Model::request_choiceDisturbEvent(int type, const AwardTuple& price, Outcome<Json> outcome) {
@@ -247,7 +250,7 @@ void Model::request_handleDisturbEvent(Count disturbId, const AwardTuple& price,
                                        Outcome<EventResult, std::shared_ptr<PendingCharge>> outcome) {
     const Json data = withFeastIds(command("Banquet.HandleDisturbEvent", {{"disturbId", disturbId}}));
     request(data, outcome, [price, outcome](const Json& body) {
-        const EventResult result = readEventResult(body);
+        const EventResult result = creditedResult(body);
         // Only a handled disturbance is paid for; a caller who is gone lets the charge go at once.
         auto charge = result.state == 0 ? std::make_shared<PendingCharge>(price) : nullptr;
         func::tryCall(outcome.onSuccess, result, std::move(charge));
@@ -258,7 +261,7 @@ void Model::request_supportEvent(int type, const AwardTuple& price, Outcome<Even
     request(withFeastIds(command("Banquet.SupportEvent", {{"type", type}})), outcome,
             [price, outcome](const Json& body) {
                 chargeEventCost(price);
-                func::tryCall(outcome.onSuccess, readEventResult(body));
+                func::tryCall(outcome.onSuccess, creditedResult(body));
             });
 }
 
@@ -291,7 +294,7 @@ void Model::request_activeBarrage(Outcome<std::vector<ActiveBanquet>> outcome) {
 void Model::request_gameResult(Outcome<EventResult> outcome) {
     request(withFeastIds(command("Banquet.GameResult")), outcome, [funcCallBack = outcome.onSuccess](const Json& body) {
         const EventResult result = readEventResult(body);
-        if (!result.rewards.empty() && result.addPopularity != 0) goodsAwardMod::Award(result.rewards);
+        if (!result.rewards.empty() && result.addPopularity != 0) goodsAwardMod::awardGranted(result.rewards);
         func::tryCall(funcCallBack, result);
     });
 }
@@ -319,7 +322,7 @@ void Model::request_exchange(const Json& id, Count buyCount, Count total, Outcom
     request(data, outcome, [this, id, buyCount, total, outcome](const Json& body) {
         coinRedPoint = body["coinRedPoint"];
         const Awards rewards = readRewards(body["rewards"]);
-        if (!rewards.empty()) goodsAwardMod::Award(rewards);
+        goodsAwardMod::awardGranted(rewards);
         if (Product* product = findBy(shopData->products, &Product::id, id)) product->hasBuy += buyCount;
         setShopData(shopData->exchangeCoin - total);
         func::tryCall(outcome.onSuccess, rewards);

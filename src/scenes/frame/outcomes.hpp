@@ -24,6 +24,18 @@ Outcome<Results...> failingAtEnd(Fn<void(const Results&...)> onSuccess, Fn<void(
                 }};
 }
 
+/// The given outcome for a quiet request, whose refusals and lost replies show no pop-up and so run no failure of
+/// their own: its failure runs at any end that no success came before, and its end after that.
+template <class... Results>
+Outcome<Results...> failingAtEnd(Outcome<Results...> outcome) {
+    Outcome<Results...> quiet = failingAtEnd<Results...>(std::move(outcome.onSuccess), std::move(outcome.onFail));
+    quiet.onEnd = [atEnd = std::move(quiet.onEnd), onEnd = std::move(outcome.onEnd)] {
+        atEnd();
+        func::tryCall(onEnd);
+    };
+    return quiet;
+}
+
 /// The outcome given, which also frees what its request holds (a gate, a pending mark) once the request has told all:
 /// at its end, or, for a failure that waits for its pop-up, once the player has read it. A gate that let the next
 /// request go while the pop-up waits would have the same refusal said again and again.

@@ -45,14 +45,14 @@ void Poll::begin(Owner owner, Millis runPeriod, Fn<void()> asked, std::optional<
     if (now.pace != Pace::afterReply) {
         // The period is read here, once: a later reply that gives another leaves the running poll as it is.
         now.next = timer::every(owner, now.period, [weak] {
-            if (const auto held = weak.lock()) ask(*held);
+            if (const auto held = weak.lock()) ask(held);
         });
-        if (isAtOnce) ask(now);
+        if (isAtOnce) ask(run);
         return;
     }
-    if (isAtOnce) return ask(now);
+    if (isAtOnce) return ask(run);
     now.next = timer::after(owner, now.period, [weak] {
-        if (const auto held = weak.lock()) ask(*held);
+        if (const auto held = weak.lock()) ask(held);
     });
 }
 
@@ -61,13 +61,24 @@ void Poll::stop() {
     run->next.cancel();
 }
 
-void Poll::ask(Run& run) {
-    if (!run.isOn) return;
-    if (run.pace == Pace::steady) {
-        if (!*run.isBack) return;
-        *run.isBack = false;
+void Poll::ask(const std::shared_ptr<Run>& run) {
+    if (!run->isOn) return;
+    // Nothing is asked while an error waits to be read: a box that even a silent request shows (the one that leads to
+    // the main city) would be said again at every step, and the tenth in a row ends the session. The step is only
+    // put off: an `afterReply` poll tries again one period later, the others at their next tick.
+    if (dataNetMod::isErrorViewShown()) {
+        if (run->pace == Pace::afterReply) {
+            run->next = timer::after(run->owner, run->period, [weak = std::weak_ptr<Run>(run)] {
+                if (const auto held = weak.lock()) ask(held);
+            });
+        }
+        return;
     }
-    const Fn<void()> asking = run.ask;
+    if (run->pace == Pace::steady) {
+        if (!*run->isBack) return;
+        *run->isBack = false;
+    }
+    const Fn<void()> asking = run->ask;
     asking();
 }
 
@@ -77,7 +88,7 @@ void Poll::answered(const std::shared_ptr<Run>& run, int count, Fn<Next()> next)
     run->next.cancel();
     if (said == rest) return;
     run->next = timer::after(run->owner, run->period, [weak = std::weak_ptr<Run>(run)] {
-        if (const auto held = weak.lock()) ask(*held);
+        if (const auto held = weak.lock()) ask(held);
     });
 }
 

@@ -51,7 +51,9 @@ enum class Pace {
 
 /// The one poll of the activities. It asks through the caller's `ask`, which sends one request with the ends that
 /// `turn` gives; it keeps the pace and the period (fixed, or a reply's through `serverPollPeriod`), ends with its
-/// owner, and hands on no reply of an `afterReply` or `steady` run that is over. It reads as its on/off flag, which
+/// owner, and hands on no reply of an `afterReply` or `steady` run that is over. No pace asks while an error waits to
+/// be read (`dataNetMod::isErrorViewShown`): the step is put off, to the next tick or one period later, so that a box
+/// that even a silent request shows is not said again meanwhile. It reads as its on/off flag, which
 /// only `stop` turns off: an `afterReply` poll that ends because a reply asked no more stays on, and is not begun a
 /// second time by a caller that tests the flag. The refusals of a silent poll are counted by `countRefusals` below.
 class Poll {
@@ -91,7 +93,8 @@ public:
     /// reply without a pop-up asks again one period later. A refusal or a lost reply whose failure waits for its
     /// pop-up is an answer too: an `afterReply` or `steady` poll asks nothing while the pop-up waits, and the failure,
     /// once the player has read it, answers through `onFail` (and frees a `steady` poll's gate); without `onFail` the
-    /// poll asks no more. The `overlapping` pace asks on meanwhile.
+    /// poll asks no more. The `overlapping` pace waits for no failure: it only asks nothing while the pop-up is on the
+    /// screen, as every pace does.
     template <class... Results>
     Outcome<Results...> turn(std::type_identity_t<Fn<Next(const Results&...)>> onReply, Fn<Next()> onFail = {}) const;
 
@@ -110,8 +113,8 @@ private:
         Timer next;
     };
     void begin(Owner owner, Millis runPeriod, Fn<void()> asked, std::optional<First> first);
-    /// Asks now: a `steady` poll only when no request is out.
-    static void ask(Run& run);
+    /// Asks now: a `steady` poll only when no request is out, and no poll while an error waits to be read.
+    static void ask(const std::shared_ptr<Run>& run);
     /// Answers a reply of run `count`: nothing when another run is on or none, else asks again after `next`.
     static void answered(const std::shared_ptr<Run>& run, int count, Fn<Next()> next);
 

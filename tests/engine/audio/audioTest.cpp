@@ -9,12 +9,20 @@
 
 namespace {
 
-/// A quarter of a second of silence, at 8000 one-byte samples a second.
-std::string quarterSecondWave() {
+/// Silence at 8000 one-byte samples a second.
+std::string silentWave(std::uint32_t samples) {
     using namespace std::string_literals;
-    return "RIFF\xf4\x07\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x40\x1f\0\0\x01\0\x08\0"s + "data\xd0\x07\0\0"s +
-           std::string(2000, '\x80');
+    const auto littleEndian = [](std::uint32_t value) {
+        std::string bytes;
+        for (int byte = 0; byte < 4; ++byte) bytes += static_cast<char>(value >> 8 * byte);
+        return bytes;
+    };
+    return "RIFF"s + littleEndian(samples + 36) +
+           "WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x40\x1f\0\0\x01\0\x08\0"s + "data" + littleEndian(samples) +
+           std::string(samples, '\x80');
 }
+
+std::string quarterSecondWave() { return silentWave(2000); }
 
 TEST(Audio, AMissingSoundKeepsItsChannelBusyAndReportsHowItEnded) {
     Sandbox box;
@@ -65,6 +73,12 @@ TEST(Audio, WithADeviceARealFilePlaysForItsOwnLength) {
         box.wait(300);
         EXPECT_FALSE(audio::isChannelPlaying(1));
     }
+
+    // An effect is decoded whole, so one that lasts minutes is not loaded; as a stream it plays.
+    const std::string longFile = folder.path + "/speech.wav";
+    ASSERT_TRUE(files::write(longFile, silentWave(8000 * 61)));
+    EXPECT_LT(audio::getDuration(audio::loadSound(longFile)), 5000);
+    EXPECT_NEAR(audio::getDuration(audio::loadStream(longFile)), 61'000, 50);
 }
 
 }

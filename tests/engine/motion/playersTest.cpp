@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/timer.hpp"
+#include "engine/display/carry.hpp"
 #include "engine/motion/emitter.hpp"
 #include "engine/motion/skeleton.hpp"
 #include "engine/motion/sprite.hpp"
@@ -41,6 +42,23 @@ TEST(Sprites, RemoveThemselvesOnlyWhenTheirEndStartsNothingNew) {
     EXPECT_EQ(door.frame(), 1);
     box.wait(50);
     EXPECT_FALSE(door);
+}
+
+TEST(Sprites, ACarriedSpriteStandsStillTillItIsPlayedOnItsNewHandle) {
+    Sandbox box;
+    int ends = 0;
+    const Sprite door = newDoor().onComplete([&] { ++ends; }).play();
+    box.wait(150);
+    ASSERT_EQ(door.frame(), 1);
+    const auto carried = display::carry(door, display::newGroup()).as<Sprite>();
+    box.wait(200);
+    EXPECT_EQ(carried.frame(), 1);
+
+    carried.play();
+    box.wait(250);
+    EXPECT_EQ(carried.frame(), 2) << "it runs again from its first frame";
+    box.wait(1000);
+    EXPECT_EQ(ends, 0) << "what was told of its end before it was carried hears nothing";
 }
 
 TEST(Skeletons, PlayTheirQueuesTrackByTrackAndMayBeRemovedFromAnEvent) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/encoding.hpp"
 #include "engine/core/frames.hpp"
+#include "engine/core/gzip.hpp"
 #include "engine/core/text.hpp"
 #include "engine/net/http.hpp"
 #include "engine/net/tcp.hpp"
@@ -62,6 +63,30 @@ TEST_F(Loopback, ALargeEncipheredCommandIsAnswered) {
 
     ASSERT_TRUE(reply.isOk()) << reply.status << reply.response;
     EXPECT_EQ(Json::parse(aes::decrypt(reply.response, key).value()).value()["Stat"], 1);
+}
+
+// A few kilobytes that inflate to more than the bound, and a body announced longer than it, are refused unread.
+TEST_F(Loopback, ARequestBodyBeyondItsBoundIsRefusedEvenWhenItInflatesToIt) {
+    const aes::Key key = server->world.config.key;
+    const std::string command = "data=" + *aes::encrypt(Json({{"cmd", "CMD8"}}).dump(), key);
+    const std::string inflating = gzip::compress(command + std::string(server::largestRequestBody, ' '));
+    ASSERT_LT(inflating.size(), 100'000u);
+    const struct {
+        const char* name;
+        std::string body;
+        std::map<std::string, std::string> headers;
+    } cases[] = {{"compressed", inflating, {{"Content-Encoding", "gzip"}}},
+                 {"announced", std::string(server::largestRequestBody + 1, 'x'), {}}};
+    for (const auto& [name, body, headers] : cases) {
+        const HttpResponse reply =
+            fetch({.url = url("/game/rank"), .method = HttpMethod::post, .headers = headers, .body = body});
+        EXPECT_EQ(reply.status, 413) << name;
+    }
+    const HttpResponse small = fetch({.url = url("/game/rank"),
+                                      .method = HttpMethod::post,
+                                      .headers = {{"Content-Encoding", "gzip"}},
+                                      .body = gzip::compress(command)});
+    EXPECT_TRUE(small.isOk()) << small.status;
 }
 
 TEST_F(Loopback, SilenceARefusedConnectionAndOtherSchemesAreErrors) {
@@ -252,6 +277,18 @@ TEST_F(Loopback, ASocketExchangesFramesAndNoticesTheEnd) {
     server.reset();
     EXPECT_TRUE(runUntil([&] { return socket->receive(received) == TcpStatus::closed; }));
     EXPECT_FALSE(environment().tcp->connect(endpoint, 1000));
+}
+
+// What follows would pile up in the server for as long as the client goes on sending.
+TEST_F(Loopback, APushClientThatAnnouncesAMessageBeyondTheLongestIsHungUpOn) {
+    const std::unique_ptr<TcpSocket> socket =
+        environment().tcp->connect({"127.0.0.1", server->world.config.pushPort}, 1000);
+    ASSERT_TRUE(socket);
+    const std::string announced =
+        frames::pack(std::string(frames::longestMessage + 1, ' ')).substr(0, frames::headerSize);
+    EXPECT_EQ(socket->send(announced + std::string(1000, ' ')), TcpStatus::ok);
+    std::string received;
+    EXPECT_TRUE(runUntil([&] { return socket->receive(received) == TcpStatus::closed; }, true, 5s));
 }
 
 TEST_F(Loopback, SendingToAPeerThatNeverReadsTimesOut) {

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
+#include "engine/core/dataModules.hpp"
 #include "engine/core/files.hpp"
 #include "engine/core/text.hpp"
 #include "host/kit/headMod.hpp"
 #include "host/kit/imgMod.hpp"
 #include "host/kit/sheetInfo.hpp"
 #include "host/kit/skin/catalogue.hpp"
+#include "host/kit/skin/skin.hpp"
 #include "host/kit/spineMod.hpp"
 #include "host/kit/spriteMod.hpp"
 #include "support/kitPhone.hpp"
@@ -36,6 +39,78 @@ TEST(Catalogue, TheMostExactEntryDecides) {
         const auto look = catalogue.find(path);
         EXPECT_EQ(look ? text::cat(look->kind, " ", look->size.width, " ", look->caption) : "", expected) << path;
     }
+}
+
+std::string described(const std::optional<skin::Look>& look) {
+    if (!look) return "nothing";
+    std::string_view hue;
+    for (const std::string_view name :
+         {"red", "gold", "amber", "jade", "blue", "purple", "rose", "wood", "ink", "grey", "paper"})
+        if (look->hue && look->hue->base == skin::hueNamed(name)->base) hue = name;
+    const Size size = look->size == Size{} ? skin::usualSize(look->kind).value_or(Size{}) : look->size;
+    return text::cat(look->kind, ":", look->variant, " ", size.width, "x", size.height, " #", hue, " ", look->caption);
+}
+
+bool isFamily(std::string_view pattern) { return pattern.find_first_of("*{") != pattern.npos; }
+
+/// The entries of an art file that name no single picture.
+Json familiesIn(const Json& file) {
+    Json families = Json::object();
+    for (const auto& [key, value] : file.members()) {
+        if (value.isString() && isFamily(key)) families.edit(key) = value;
+        for (const auto& [names, description] : value.members()) {
+            std::vector<std::string> kept;
+            for (const std::string& name : text::split(names, "|"))
+                if (isFamily(key) || isFamily(name)) kept.push_back(name);
+            if (!kept.empty()) families.edit(key).edit(text::join(kept, "|")) = description;
+        }
+    }
+    return families;
+}
+
+TEST(ArtFiles, DescribeEachPictureOnce) {
+    // A screen is laid out against its own file's description of a picture, so another file that describes it
+    // otherwise moves what that screen shows. A pattern ("*", a range) describes a family, which a named picture may
+    // refine and whose size an entry without one takes; but a picture named twice, or a pattern given twice, gets
+    // one of the looks by the order of the files.
+    const std::vector<std::string> names = dataModules::namesIn("art");
+    skin::Catalogue painted;
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>> describers;  // path: file, pattern
+    for (const std::string& name : names) {
+        painted.add(dataModule(name));
+        skin::Catalogue own;
+        own.add(dataModule(name));
+        if (name != "art/defaults")
+            for (const auto& [pattern, path] : own.examples()) describers[path].emplace_back(name, pattern);
+    }
+    std::map<std::string, skin::Catalogue> asWritten;  // each file with the families of the others
+    for (const std::string& name : names) {
+        for (const std::string& other : names)
+            if (other != name) asWritten[name].add(familiesIn(dataModule(other)));
+        asWritten[name].add(dataModule(name));
+    }
+    ASSERT_GT(describers.size(), 1000u);
+
+    for (const auto& [path, fileAndPattern] : describers) {
+        const std::string shown = described(painted.find(path));
+        for (const auto& [file, pattern] : fileAndPattern) {
+            if (isFamily(pattern) &&
+                std::ranges::count(fileAndPattern, pattern, &std::pair<std::string, std::string>::second) < 2)
+                continue;
+            EXPECT_EQ(described(asWritten[file].find(path)), shown) << path << " in " << file;
+        }
+    }
+}
+
+TEST(ArtFiles, TimeEachClipOfASkeletonOnce) {
+    std::map<std::pair<std::string, std::string>, std::pair<std::string, Json>> timed;  // skeleton, clip: file, length
+    for (const std::string& name : dataModules::namesIn("art"))
+        for (const auto& [skeleton, clips] : dataModule(name)["skeletons"].members())
+            for (const auto& [clip, length] : clips.members()) {
+                const auto [first, isNew] = timed.try_emplace({skeleton, clip}, name, length);
+                EXPECT_TRUE(isNew || first->second.second == length)
+                    << skeleton << " " << clip << " in " << first->second.first << " and " << name;
+            }
 }
 
 TEST(Skin, DoesNotAnswerForWhatIsNotPackaged) {

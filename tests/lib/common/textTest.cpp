@@ -15,6 +15,12 @@ TEST(Characters, EachRuleMeasuresInItsOwnWay) {
     EXPECT_EQ(wlen("é"), 1);
     EXPECT_EQ(wlen("😀"), 3);
     EXPECT_THAT(ustring("\x80z\xC0\x80皇"), ElementsAre("z", "皇"));
+    // The first byte alone tells a length, even one that starts no character: C0 two bytes, F5 four.
+    EXPECT_EQ(subStringGetTotalIndex("\x80z\xC0\x80\xF5\x80\x80\x80皇"), 5);
+    EXPECT_EQ(subStringGetByteCount("\xF7", 1), 4);
+    EXPECT_EQ(subStringGetByteCount("\xC1\x80", 1), 2);
+    EXPECT_EQ(subStringGetByteCount("\xBF", 1), 1);
+    EXPECT_EQ(subStringGetByteCount("z", 2), 0);
     EXPECT_TRUE(isChineseStr("").isAllChinese);
     EXPECT_FALSE(isChineseStr("皇，帝").isAllChinese);
     EXPECT_THAT(isChineseStr("皇，帝").ideographs, ElementsAre("皇", "帝"));

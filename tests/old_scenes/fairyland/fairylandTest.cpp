@@ -7,6 +7,7 @@
 #include "engine/core/text.hpp"
 #include "engine/display/inspect.hpp"
 #include "lib/common/characters.hpp"
+#include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "modules/system/timeMod.hpp"
 #include "net/netModule.hpp"
@@ -79,6 +80,31 @@ TEST(Fairyland, TenDrawsDanceThenShowTwoRowsAndMoveTheStrip) {
     game.tapNear("仙境券", "1次");
     dismissRewards(game, congratulation);
     EXPECT_EQ(game.server().lastSent("Fairyland.GetAchieveAward")["lotteryTimes"], 1);
+}
+
+TEST(Fairyland, AStageThatPaysInTicketsCountsThemAtOnce) {
+    Client game = Client::inMainCity();
+    game.server().player().edit("items").set("2212", 0);
+    // The tickets in the bag are those that the server holds, whatever gave or spent them.
+    const auto expectBagHeld = [&game](Count tickets) {
+        EXPECT_EQ(propMod::getPropNumber(2212).value_or(0), tickets);
+        EXPECT_EQ(game.server().player()["items"]["2212"].count(), tickets);
+    };
+    enter(game);  // the day's ticket
+    expectBagHeld(1);
+    game.tap(singleDrawButton);
+    game.wait(dance);
+    dismissRewards(game, "单抽获得");
+    game.expect("0/1");
+    expectBagHeld(0);
+
+    game.tapNear("仙境券", "1次");
+    dismissRewards(game, congratulation);
+    game.expect("1/1");
+    expectBagHeld(1);
+    game.tap(singleDrawButton);
+    EXPECT_EQ(game.server().sent("Fairyland.Lottery").size(), 2u);
+    EXPECT_FALSE(game.sees("仙境券不足"));
 }
 
 TEST(Fairyland, TooFewTicketsAreToldByNameAndSendNothing) {

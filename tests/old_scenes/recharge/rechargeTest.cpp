@@ -319,3 +319,19 @@ TEST(OldRecharge, TheEnvoyButtonLeavesTheLongestPrivilegesLineClear) {
         EXPECT_TRUE(place.x >= inside.x && place.right() <= inside.right()) << label << " stays inside the frame";
     }
 }
+
+TEST(OldRecharge, AGuestIsToldWhyHeCannotBuyAndTheBoxCloses) {
+    Client game = Client::inMainCity();
+    openPrices(game);
+    accountModel::account().isTourist = true;
+    game.tap("¥ 6");
+    game.expect("温馨提示");
+    game.expect("请先升级为正式账号");
+    game.tap("确  定");
+    EXPECT_FALSE(game.sees("温馨提示"));
+    EXPECT_FALSE(game.sees("收银台"));
+    game.tap("¥ 30");
+    game.expect("温馨提示");
+    game.tap("kit/close");
+    EXPECT_FALSE(game.sees("温馨提示"));
+}

@@ -4,6 +4,7 @@
 #include "support/awards.hpp"
 #include "support/client.hpp"
 #include "support/devices.hpp"
+#include "support/outcomeCounts.hpp"
 
 namespace {
 
@@ -27,6 +28,16 @@ TEST(ArtifactDraw, ADrawWaitsForItsOpeningThenShowsTheResultAndOneDrawLess) {
     game.expect("获得神器");
     EXPECT_TRUE(game.sees("新获得"));
     game.expect("剩余次数：0");
+}
+
+// The ticker's poll is silent, but a reply that sends the player to the main city shows its box all the same: while it
+// waits, however long, nothing more is asked, so that its button leads to the main city and not, by the tenth box in a
+// row, to the login.
+TEST(ArtifactDraw, TheTickersPollSentToTheMainCityAsksNothingMoreWhileItsBoxWaits) {
+    Client game = Client::inMainCity();
+    game.open(Scene::SCENE_ARTIFACTS);
+    game.expect("剩余次数：1");
+    expectAPollToWaitForTheMainCitysBox(game, "Artifact.NewNotice", 6000, 60'000);
 }
 
 TEST(ArtifactDraw, ADrawAnsweredAfterThePlayerHasLeftIsKeptAndShowsOnTheNextVisit) {

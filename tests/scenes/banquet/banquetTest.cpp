@@ -247,9 +247,10 @@ TEST(Banquet, AttendingChargesTheGiftAndTheCongratulationHidesTheJoinButton) {
     // In the sprint the heat gained reads below the heading, not under it.
     const Rect heat = game.locate("热度值+"), heading = game.locate(congratulation);
     EXPECT_GT(heat.top(), heading.bottom() + 20);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), gold - 20 + 10) << "the gift's price, and the gold that the feast gave";
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldHeldByServer(game));
     dismissRewards(game);
     EXPECT_EQ(game.server().lastSent("Banquet.Join")["giftId"], 1);
-    EXPECT_EQ(roleRtUtils::getGoldNum(), gold - 20);
     EXPECT_FALSE(game.sees(attend));
     game.expect("banquet_support");
 }
@@ -450,6 +451,7 @@ TEST(Banquet, TheMastersOwnSupportAsksOnceChargesAndLinesUpInTheBarrage) {
     game.wait(500);
     EXPECT_EQ(game.server().lastSent("Banquet.SupportEvent")["type"], 3);
     EXPECT_EQ(roleRtUtils::getDiamondNum(), diamonds - 10);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldHeldByServer(game)) << "the gold that the support earned";
     game.expect("放烟花");
 
     // The mark spares the second confirmation.
@@ -473,34 +475,39 @@ TEST(Banquet, AFeastPriceThatNamesNeitherGoldNorDiamondsIsPaidInDiamonds) {
     const struct {
         const char* road;
         Fn<void(Client&)> reach, pay;
+        Count goldGained;  ///< what the feast gives for it
     } roads[] = {
         {"the master's own support", holdANightBanquet,
          [](Client& game) {
              game.tap("banquet_firework");
              game.tap(confirm);
-         }},
+         },
+         10},
         {"a throw", attendANightBanquet,
          [](Client& game) {
              game.tap("banquet_disturb.png");
              game.tapNth("style47_default", 2);
              game.tap(confirm);
-         }},
+         },
+         0},
         {"handling a disturbance", attendANightBanquet,
          [](Client& game) {
              game.tap("banquet_disturb_event");
              game.tap("驱赶");
              game.expect("解决了本次捣乱");
              dismissRewards(game);
-         }},
+         },
+         10},
         {"a union prayer", [](Client&) {},
          [](Client& game) {
              game.tap("banquet_pray");
              game.tap("元宝祈福");
              game.tap(confirm);
              game.expect("活动限购：0/1");
-         }},
+         },
+         0},
     };
-    for (const auto& [road, reach, pay] : roads) {
+    for (const auto& [road, reach, pay, goldGained] : roads) {
         Client game = Client::inMainCity();
         game.server().editNext("Banquet.Enter", [](Json& reply) {
             Json& body = reply.edit("Body");
@@ -518,7 +525,7 @@ TEST(Banquet, AFeastPriceThatNamesNeitherGoldNorDiamondsIsPaidInDiamonds) {
         game.wait(500);
         EXPECT_EQ(roleRtUtils::getDiamondNum(), diamonds - price) << road;
         EXPECT_EQ(roleRtUtils::getSilverNum(), silverHeld) << road;
-        EXPECT_EQ(roleRtUtils::getGoldNum(), gold) << road;
+        EXPECT_EQ(roleRtUtils::getGoldNum(), gold + goldGained) << road;
     }
 }
 
@@ -531,11 +538,12 @@ TEST(Banquet, HandlingADisturbanceIsChargedOnceWhenItsPopCloses) {
     game.expect("倒计时：");
     game.tap("驱赶");
     game.expect("解决了本次捣乱");
-    EXPECT_EQ(roleRtUtils::getGoldNum(), gold);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), gold + 10) << "the reward at once, the price once the pop closes";
     dismissRewards(game);
-    EXPECT_EQ(roleRtUtils::getGoldNum(), gold - 100);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), gold + 10 - 100);
     game.wait(500);
-    EXPECT_EQ(roleRtUtils::getGoldNum(), gold - 100);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), gold + 10 - 100);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldHeldByServer(game));
 }
 
 TEST(Banquet, AFailedGameEndsOnceAndClosingResumesThePollWhateverTheUpdateDoes) {
@@ -595,7 +603,8 @@ TEST(Banquet, TheQuestionIsAnsweredOnceAViewAndShowsItsReward) {
     game.expect("解决了本次随机事件");
     EXPECT_EQ(game.server().lastSent("Banquet.TimeEventAnswer")["answerId"], 4);
     dismissRewards(game);
-    EXPECT_EQ(roleRtUtils::getGoldNum(), gold);  // shown, not added
+    EXPECT_GT(roleRtUtils::getGoldNum(), gold);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldHeldByServer(game));
     game.tap("开窖取酒");
     game.expect("已处理过该事件");
     EXPECT_EQ(game.server().sent("Banquet.TimeEventAnswer").size(), 1u);

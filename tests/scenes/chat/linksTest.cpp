@@ -6,7 +6,9 @@
 #include "lib/func/events.hpp"
 #include "modules/chat/chatMod.hpp"
 #include "modules/navigation/params/desert.hpp"
+#include "modules/player/roleRtUtils.hpp"
 #include "scenes/chat/views/references.hpp"
+#include "support/awards.hpp"
 #include "support/client.hpp"
 
 namespace {
@@ -167,4 +169,5 @@ TEST(ChatLinks, ASharedGiftPackOpensWithoutAQuestion) {
     follow(game, "[pushGift,01,02,03]");
     game.expect("限时礼包");
     EXPECT_EQ(game.server().lastSent("PushPackage.GetSharePackage")["toPrivateShareId"], "03");
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldHeldByServer(game)) << "an offer gives nothing before it is bought";
 }

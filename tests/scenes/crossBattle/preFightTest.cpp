@@ -117,6 +117,7 @@ TEST(ExpeditionPreFight, AOneKeyFightShowsOnlyItsOwnSettlementAndReportsToTheHub
     game.tap(confirm);
     game.expect("战斗结算");
     EXPECT_FALSE(game.sees("连胜,再连胜")) << "no earlier duel shows again";
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldHeldByServer(game)) << "what every duel and the sortie's end paid";
     game.tap("战斗结算");
     game.expect("远征分数");
     game.expect("启禀皇上");

@@ -13,6 +13,7 @@
 #include "support/awards.hpp"
 #include "support/cityDoors.hpp"
 #include "support/client.hpp"
+#include "support/outcomeCounts.hpp"
 
 namespace {
 
@@ -101,6 +102,15 @@ TEST(DesertHub, ThreeShowsKeepOneCountdownAndOnePoll) {
     game.wait(5000);
     EXPECT_THAT(game.server().sent("Desert.Seeking").size(), testing::AllOf(testing::Ge(5), testing::Le(6)));
     EXPECT_TRUE(game.server().sent("Desert.Enter").empty());
+}
+
+// The hub's watch poll is silent, but a reply that sends the player to the main city shows its box all the same: while
+// it waits, however long, the poll asks nothing, so that its button leads to the main city and not, by the tenth box in
+// a row, to the login.
+TEST(DesertHub, AWatchPollSentToTheMainCityAsksNothingMoreWhileItsBoxWaits) {
+    Client game = Client::inMainCity();
+    openHub(game);
+    expectAPollToWaitForTheMainCitysBox(game, "Desert.Seeking", 2000, 15'000);
 }
 
 TEST(DesertHub, TheBossCardShowsItsPhaseAndEntersTheBossShown) {

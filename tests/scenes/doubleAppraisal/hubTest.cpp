@@ -121,6 +121,15 @@ TEST(AppraisalHub, EveryEndOfAPollReopensTheGate) {
     }
 }
 
+// The hub's poll is silent, but a reply that sends the player to the main city shows its box all the same: while it
+// waits, however long, nothing more is asked, so that its button leads to the main city and not, by the tenth box in a
+// row, to the login.
+TEST(AppraisalHub, APollSentToTheMainCityAsksNothingMoreWhileItsBoxWaits) {
+    Client game = Client::inMainCity();
+    openHub(game);
+    expectAPollToWaitForTheMainCitysBox(game, enterCmd, 4000, 30'000);
+}
+
 TEST(AppraisalHub, TheInvitationPromptShowsBeforeTheReply) {
     Client game = Client::inMainCity();
     const auto reply = game.server().hold(enterCmd);
@@ -202,13 +211,15 @@ TEST(AppraisalHubDialogs, TheFriendListInvitesAndCloses) {
     openHub(game);
     hubScene().enterInvite();
     game.expect("本服友邦");
-    EXPECT_EQ(game.count("已组队"), 1);
+    // His friends as his record has them: one of his own area and one visiting from the next, neither in a team.
+    game.expect("凤仪女皇");
+    EXPECT_EQ(game.count("已组队"), 0);
     game.tapNth("邀  请", 1);
     EXPECT_EQ(game.server().lastSent("DoubleAppraisal.Invite")["type"], 1);
     game.expectGone("本服友邦");
     hubScene().enterInvite();
     game.tap("跨服友邦");
-    game.expect("赵云舒");
+    game.expect("开元圣主");
 }
 
 TEST(AppraisalHubDialogs, AnInvitationIsConfirmedBeforeItIsAccepted) {

@@ -6,6 +6,7 @@
 #include "modules/player/propMod.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
+#include "support/outcomeCounts.hpp"
 
 namespace {
 
@@ -150,6 +151,15 @@ TEST(LuckyPool, PollsAboutOnceASecondAndAgainWhateverEndedTheLast) {
         game.wait(3000);
         EXPECT_GE(game.server().sent(pollCmd).size(), 2U) << envelope.dump();
     }
+}
+
+// A reply that sends the player to the main city shows its box even to the silent poll: while it waits nothing more
+// is asked, and its button leads to the main city, not to the login.
+TEST(LuckyPool, APollSentToTheMainCityAsksNothingMoreWhileItsBoxWaits) {
+    Client game = Client::inMainCity();
+    game.server().replyAlways(pollCmd, poolBody());
+    openPool(game, poolBody());
+    expectAPollToWaitForTheMainCitysBox(game, pollCmd, 2000, 15'000);
 }
 
 TEST(LuckyPool, TheRoundCountdownMovesOnlyWithAPoll) {

@@ -116,6 +116,29 @@ TEST(DragonBoatRace, ATeamIsFormedRenamedAndItsApplicantsAudited) {
     game.expect("(2/5)");
 }
 
+TEST(DragonBoatRace, AnAcceptedApplicantStandsInTheTeamOnTheScreenAndOnTheServer) {
+    Client game = Client::inMainCity();
+    enterWithTeam(game);
+    joinRequests::toHisBoat(game.server());
+    game.tap("请求列表");
+    game.tapNear("接  受", "渔舟唱晚");
+    game.expect("申请人数 : 2");
+    game.tap("kit/close");
+    game.expect("(2/5)");
+    EXPECT_TRUE(game.sees("渔舟唱晚"));
+
+    game.wait(11'000);
+    game.tap("刷新信息");
+    game.expect("刷新队伍成功！");
+    game.expect("(2/5)");
+    EXPECT_TRUE(game.sees("渔舟唱晚"));
+    bool isHeld = false;
+    for (const auto& [no, team] : game.server().world().shared["dragonTeams"].members()) {
+        for (const Json& member : team["members"]) isHeld |= member["name"] == "渔舟唱晚" && member["score"] == 0;
+    }
+    EXPECT_TRUE(isHeld);
+}
+
 TEST(DragonBoatRace, TheRandomJoinSwitchAsksOnlyWhenTurnedOn) {
     Client game = Client::inMainCity();
     enterWithTeam(game);

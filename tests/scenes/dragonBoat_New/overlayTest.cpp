@@ -164,6 +164,22 @@ TEST(DragonBoatOverlay, ARefusedAuditShowsTheServersWordsAndDropsTheRow) {
     EXPECT_EQ(game.server().lastSent("4544")["Status"], 2);
 }
 
+TEST(DragonBoatOverlay, AnAcceptedApplicantStandsInTheTeamAfterARefresh) {
+    Client game = Client::inMainCity();
+    openWithTeam(game);
+    joinRequests::toHisBoat(game.server());
+    game.tap("请求列表");
+    game.tapNear("接  受", "渔舟唱晚");
+    game.expect("申请人数 : 2");
+    game.tap("kit/close");
+    game.expect("(2/5)");
+    game.wait(11'000);
+    game.tap("刷新信息");
+    game.expect("刷新队伍成功！");
+    game.expect("(2/5)");
+    EXPECT_TRUE(game.sees("渔舟唱晚"));
+}
+
 TEST(DragonBoatOverlay, HidingLetsTheWelfareHallBeneathAskForItsRedDotsAgain) {
     Client game = Client::inMainCity();
     game.open(Scene::SCENE_WELFARE);

@@ -7,6 +7,7 @@
 #include "modules/system/timeMod.hpp"
 #include "scenes/dragonVeinTeam/main/rewardView.hpp"
 #include "scenes/dragonVeinTeam/main/view.hpp"
+#include "support/awards.hpp"
 #include "support/cityDoors.hpp"
 #include "support/client.hpp"
 #include "support/joinRequests.hpp"
@@ -41,8 +42,11 @@ void createOwnTeam(Client& game, const std::string& name = "龙腾四海") {
 
 TEST(DragonVeinTeamHub, TheDoorOpensTheHubAndTheCloseButtonGoesToTheWelfareHall) {
     Client game = Client::inMainCity();
+    const Count gold = roleRtUtils::getGoldNum();
     openDoor(game, "盛典", "组队龙脉");
     game.expect("获得每日奖励");
+    EXPECT_EQ(roleRtUtils::getGoldNum(), gold + 100) << "the day's rewards, in the purse at once";
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldHeldByServer(game));
     EXPECT_EQ(sceneManager::currentSceneName(), hubPath);
     game.tap("获得每日奖励");
     game.expect(createTeam);

@@ -8,6 +8,7 @@
 #include "scenes/drillGroundCrossServiceUnionNew/preFight/preFightView.hpp"
 #include "store/contests.hpp"
 #include "store/role.hpp"
+#include "support/awards.hpp"
 #include "support/client.hpp"
 
 namespace {
@@ -151,6 +152,7 @@ TEST(DrillGroundPreparation, TheOneKeyChallengeChecksItsWindowAndVipAndBuysByIts
     EXPECT_EQ(fight["isAutoBuy"], 1);
     EXPECT_FALSE(fight.has("id"));
     game.expect("战斗结算");
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldHeldByServer(game)) << "the gold that the last kill paid";
     closeBox(game);
     game.expect("恭喜圣上成功全歼【铁骑校尉】");
     closeBox(game);

@@ -3,6 +3,7 @@
 
 #include "scenes/frame/activityModel.hpp"
 #include "support/client.hpp"
+#include "support/memoryNetwork.hpp"
 #include "support/outcomeCounts.hpp"
 
 namespace {
@@ -18,6 +19,21 @@ public:
                                                                           static_cast<int>(body["n"].integer()));
                                                                   })},
                 outcome);
+    }
+    /// A silent poll, which fails at its end when no body came, as the lobbies' do.
+    void request_quietPoll(Outcome<int> outcome) {
+        const auto answered = std::make_shared<bool>(false);
+        request({.data = command(pollCommand),
+                 .noLoading = true,
+                 .noShowErr = true,
+                 .funcCallBack = onBody([outcome, answered](const Json& body) {
+                     *answered = true;
+                     func::tryCall(outcome.onSuccess, static_cast<int>(body["n"].integer()));
+                 }),
+                 .finallyCallBack = [outcome, answered] {
+                     if (!*answered) func::tryCall(outcome.onFail);
+                     func::tryCall(outcome.onEnd);
+                 }});
     }
 };
 
@@ -243,6 +259,42 @@ TEST(Poll, AFailureThatWaitsForItsPopUpHoldsThePollUntilItIsRead) {
         EXPECT_EQ(failures, hasFailure ? 1 : 0);
         EXPECT_GE(sentPolls(game), leastAfterRead);
         EXPECT_LE(sentPolls(game), mostAfterRead);
+    }
+}
+
+/// A box that a silent request shows too (the one that leads to the main city) holds every pace while it waits, however
+/// long, whether or not the poll hears of the failure: each one said again would count toward the tenth in a row,
+/// which ends the session. Its button leads to the main city, and the poll asks again once it is read.
+TEST(Poll, NoPaceAsksWhileABoxThatASilentRequestShowsWaits) {
+    const struct {
+        Pace pace;
+        bool failsAtItsEnd;
+    } cases[] = {{Pace::afterReply, true}, {Pace::steady, true}, {Pace::overlapping, false}, {Pace::overlapping, true}};
+    for (const auto& [pace, failsAtItsEnd] : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(pace) << (failsAtItsEnd ? " failing at its end" : ""));
+        Client game = Client::inMainCity();
+        game.server().meddle([](Delivery& delivery) {
+            if (delivery.posted->fields["cmd"].string() != pollCommand) return delivery.answer(delivery.execute());
+            delivery.answer({{"Stat", 202}, {"Message", "活动已结束"}});
+        });
+        const auto model = std::make_shared<Model>();
+        Screen screen;
+        Poll poll{pace, 1000};
+        poll.start(
+            screen,
+            [&] {
+                const Outcome<int> turn = poll.turn<int>([](int) { return Poll::again; }, [] { return Poll::again; });
+                failsAtItsEnd ? model->request_quietPoll(turn) : model->request_poll(turn);
+            },
+            Poll::First::atOnce);
+        game.expect("活动已结束", 2'000);
+        game.wait(15'000);
+        EXPECT_EQ(sentPolls(game), 1u) << "nothing asked while the box waits";
+        game.tap("确  定");
+        game.wait(1'500);
+        EXPECT_FALSE(game.isAtLogin());
+        EXPECT_TRUE(game.isIn(Scene::SCENE_MAIN_CITY));
+        EXPECT_GE(sentPolls(game), 2u) << "the poll asks again once the box is read";
     }
 }
 

@@ -96,6 +96,22 @@ unsigned seedOf(std::string_view name) {
     return seed;
 }
 
+/// Adds to `paths` every instance of the pattern that follows `start`.
+void addInstances(std::string_view pattern, const std::string& start, std::vector<std::string>& paths) {
+    const std::size_t special = pattern.find_first_of("*{");
+    const std::size_t end = special != pattern.npos && pattern[special] == '{' ? pattern.find('}', special) : special;
+    if (end == pattern.npos) {
+        paths.push_back(text::cat(start, pattern));
+        return;
+    }
+    const std::string before = text::cat(start, pattern.substr(0, special));
+    if (pattern[special] == '*') return addInstances(pattern.substr(special + 1), before + '1', paths);
+    const unsigned low = leadingNumber(pattern.substr(special + 1)).first;
+    const unsigned high = leadingNumber(pattern.substr(pattern.find('-', special) + 1)).first;
+    for (unsigned number = low; number <= high; ++number)
+        addInstances(pattern.substr(end + 1), text::cat(before, number), paths);
+}
+
 }
 
 void Catalogue::add(const Json& file) {
@@ -156,6 +172,19 @@ std::optional<Look> Catalogue::find(std::string_view path) const {
         look.caption = text::replaceAll(look.caption, text::cat("$", index + 1), captures[index]);
     look.seed = seedOf(name);
     return look;
+}
+
+std::vector<Catalogue::Example> Catalogue::examples() const {
+    std::vector<Example> examples;
+    for (const Folder& group : folders)
+        for (const std::size_t index : group.entries) {
+            const Entry& entry = entries[index];
+            const std::string pattern = text::cat(group.pattern, "/", entry.name);
+            std::vector<std::string> paths;
+            addInstances(text::cat(pattern, entry.namesExtension ? "" : ".png"), std::string(assetsFolder), paths);
+            for (std::string& path : paths) examples.push_back({pattern, std::move(path)});
+        }
+    return examples;
 }
 
 }

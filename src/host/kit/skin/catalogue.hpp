@@ -14,6 +14,13 @@ public:
     /// The most exact entry decides. Where it gives no size, a less exact entry of the same kind may.
     std::optional<Look> find(std::string_view path) const;
 
+    struct Example {
+        std::string pattern;  ///< the entry's folder and name
+        std::string path;
+    };
+    /// The paths that each entry fits: every number of a range, and "1" for each "*".
+    std::vector<Example> examples() const;
+
 private:
     struct Entry {
         std::string name;

@@ -122,11 +122,16 @@ std::optional<display::StandIn> provide(const display::MissingPicture& missing) 
 
 void install() { display::setStandInProvider(provide); }
 
+std::optional<Size> usualSize(std::string_view kind) {
+    const Kind* known = findBy(kinds, &Kind::name, kind);
+    return known ? std::optional(known->usualSize) : std::nullopt;
+}
+
 std::optional<Look> lookOf(const std::string& path) {
     auto look = state->catalogue.find(path);
-    const Kind* kind = look ? findBy(kinds, &Kind::name, look->kind) : nullptr;
-    if (!kind) return std::nullopt;
-    if (look->size == Size{}) look->size = kind->usualSize;
+    const auto size = look ? usualSize(look->kind) : std::nullopt;
+    if (!size) return std::nullopt;
+    if (look->size == Size{}) look->size = *size;
 
     const std::string firstWord = look->caption.substr(0, look->caption.find(' '));
     if (const NameTable* table = findBy(nameTables, &NameTable::name, firstWord)) {

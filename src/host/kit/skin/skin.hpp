@@ -11,4 +11,7 @@ void install();
 /// How a packaged path is drawn; nothing when it does not count as packaged.
 std::optional<Look> lookOf(const std::string& path);
 
+/// The size of a kind of picture whose entries give none; nothing for a kind that the skin does not paint.
+std::optional<Size> usualSize(std::string_view kind);
+
 }

@@ -336,16 +336,16 @@ void EnterView::showHostingList() {
         popupMod::createPromptBox({.parent = mainPopupGroup(), .style = 4, .label = {hostingTitle}, .height = 900});
     hostingList = box;
     const double width = box->room.width;
-    ui::createScrollView(
-        {.parent = box->content,
-         .left = -width / 2,
-         .top = box->room.top(),
-         .width = width,
-         .height = box->room.height,
-         .totalMember = static_cast<int>(types.size()),
-         .createItem = [this, types,
-                        width](int index) { return addHostingRow(display::newGroup(root), types[index - 1], width); },
-         .addY = 12});
+    ui::createScrollView({.parent = box->content,
+                          .left = -width / 2,
+                          .top = box->room.top(),
+                          .width = width,
+                          .height = box->room.height,
+                          .totalMember = static_cast<int>(types.size()),
+                          .createItem = guard([this, types, width](int index) {
+                              return addHostingRow(display::newGroup(root), types[index - 1], width);
+                          }),
+                          .addY = 12});
 }
 
 Object EnterView::addHostingRow(Group row, const gConfigure::PlayerFeast::Banquet& type, double width) {
@@ -360,7 +360,7 @@ Object EnterView::addHostingRow(Group row, const gConfigure::PlayerFeast::Banque
     const int propId = type.needProp.smallType;
     const auto target = std::make_shared<std::optional<Target>>();
     const auto use = myWidget::newButton(
-        row, {.normal = 17, .label = {"使  用"}, .onRelease = [this, type, target] { useProp(type, *target); }});
+        row, {.normal = 17, .label = {"使  用"}, .onRelease = guard([this, type, target] { useProp(type, *target); })});
     use.at(width - 100, 90);
     // The description wraps before the button, not under it.
     propRow(row, type, use.boundsInParent().left() - hostingRowInset - textGap).at(hostingRowInset, 14);
@@ -368,12 +368,12 @@ Object EnterView::addHostingRow(Group row, const gConfigure::PlayerFeast::Banque
     if (optimized) {
         imgMod::newImageRect(row, "assets/unpack/other_new/mailbox_line_2.png", width - 40, 4).at(width / 2, 185);
         const int chosen = callAction(&Action::getFeastTypeList, type.id).value_or(1);
-        const auto report = [this, use, target, propId, id = type.id](int option) {
+        const auto report = guard([this, use, target, propId, id = type.id](int option) {
             const bool noUnion = option == static_cast<int>(Target::ownUnion) && gConfigure::union_().info.id <= 0;
             use->setIsGray(heldCount(propId) <= 0 || noUnion, true);
             *target = static_cast<Target>(option);
             callAction(&Action::setFeastTypeList, id, option);
-        };
+        });
         gameUiMod::createOptionRow(row,
                                    {.style = 2, .options = {"本盟", "公开"}, .selected = chosen, .onChoose = report})
             .at(width / 2, 218);

@@ -7,6 +7,7 @@
 #include "modules/system/timeMod.hpp"
 #include "net/dataNetMod.hpp"
 #include "net/mappings/readers.hpp"
+#include "scenes/frame/outcomes.hpp"
 
 namespace desertDungeon::treasureMap {
 namespace {
@@ -73,22 +74,18 @@ void Model::init(const Json& data, const Json& hubRoomId) {
 
 void Model::request_updateTreasureMap(Outcome<int> outcome) {
     // A silent poll: whatever ends it without a body, a refusal or no reply at all, fails it before its end.
-    auto answered = std::make_shared<bool>(false);
+    const Outcome<int> quiet = failingAtEnd(std::move(outcome));
     request({.data = command("Desert.RefreshMapTeam", {{"teamId", teamData.teamId}}),
              .noLoading = true,
              .noShowErr = true,
              .isNotPrint = true,
-             .funcCallBack = onBody([this, outcome, answered](const Json& body) {
-                 *answered = true;
+             .funcCallBack = onBody([this, onSuccess = quiet.onSuccess](const Json& body) {
                  state = body["state"].integer(waitingToStart);
                  teamData.averagePower = body["averagePower"].optNumber().value_or(teamData.averagePower);
                  teamData.teamList = readMembers(body["teamList"]);
-                 func::tryCall(outcome.onSuccess, state);
-             }),
-             .finallyCallBack = [outcome, answered] {
-                 if (!*answered) func::tryCall(outcome.onFail);
-                 func::tryCall(outcome.onEnd);
-             }});
+                 onSuccess(state);
+             })},
+            quiet);
 }
 
 void Model::request_enterTreasureMap(Outcome<Json> outcome) {

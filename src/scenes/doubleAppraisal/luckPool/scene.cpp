@@ -5,6 +5,7 @@
 #include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/params/doubleAppraisal.hpp"
 #include "modules/system/timeMod.hpp"
+#include "net/dataNetMod.hpp"
 #include "scenes/doubleAppraisal/luckPool/view.hpp"
 
 namespace doubleAppraisal::luckPool {
@@ -28,7 +29,8 @@ void PoolScene::goBack() { convertMod::gotoScene(Scene::SCENE_DOUBLEAPPRAISAL); 
 
 void PoolScene::tick() {
     poolView->updateCdTime(model->endStamp, model->luckPoolData);
-    if (updateStamp && isUpdateBack && timeMod::getTime() > *updateStamp) update();
+    // Nothing is asked while an error waits to be read, as on the hub.
+    if (updateStamp && isUpdateBack && timeMod::getTime() > *updateStamp && !dataNetMod::isErrorViewShown()) update();
 }
 
 void PoolScene::update() {

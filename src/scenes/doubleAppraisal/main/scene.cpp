@@ -14,6 +14,7 @@
 #include "modules/navigation/purchase.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "modules/system/timeMod.hpp"
+#include "net/dataNetMod.hpp"
 #include "scenes/doubleAppraisal/component/teamDialogs.hpp"
 #include "scenes/doubleAppraisal/main/dialogs.hpp"
 #include "scenes/doubleAppraisal/main/view.hpp"
@@ -70,7 +71,11 @@ void HubScene::tick() {
     hubView->updateCdTime(model->state, model->timeState, model->endStamp, model->teamList);
     const UnixStamp now = timeMod::getTime();
     const bool phaseWants = model->state == 1 || (model->state == appraising && model->endStamp <= now);
-    if (updateStamp && now - *updateStamp > pollSpacing && phaseWants && isUpdateBack) update();
+    // Nothing is asked while an error waits to be read: the box that leads to the main city, which the silent poll
+    // shows too, would be said again every few seconds, and the tenth in a row ends the session.
+    if (updateStamp && now - *updateStamp > pollSpacing && phaseWants && isUpdateBack &&
+        !dataNetMod::isErrorViewShown())
+        update();
 }
 
 void HubScene::update() {
@@ -308,9 +313,6 @@ void HubScene::changeFreeJoin(int freeJoinState, Fn<void()> funcCallBack) {
 }
 
 void HubScene::queryTeamList(int tipsType) {
-    // Nothing is asked while an error waits to be read: the team poll's refusal said again every period would end
-    // the session.
-    if (dataNetMod::isErrorViewShown()) return;
     model->request_queryTeamList({guard([this, tipsType](const TeamListChange& change) {
         if (!change.teamMemberChange) return hubView->updateTeamRedPoint(model->applyInfoRedPoint);
         if (tipsType == tipsOnTeamList) promptJoined();

@@ -20,7 +20,7 @@ constexpr Millis tickTime = 500;
 }
 
 void HubScene::create() {
-    hubView = makeView<HubView>(view(), this, *model);
+    hubView = makeView<HubView>(view(), this);
     enter();
     timer::every(view(), tickTime, [this] { hubView->updateState(); });
     hubView->updateState();
@@ -33,9 +33,9 @@ void HubScene::enter() {
     model->request_enter({guard([this] { hubView->load(); })});
 }
 
-bool HubScene::getIsActivityTime(bool withTip) {
+std::pair<bool, TimeState> HubScene::getIsActivityTime(bool withTip) {
     const auto [isRunning, state] = model->getIsActivityTime();
-    if (!withTip) return isRunning;
+    if (!withTip) return {isRunning, state};
     switch (state) {
         case TimeState::getRewardTime: func::prompt("活动已结束"); break;
         case TimeState::waitRewardTime: func::prompt("等待领奖中"); break;
@@ -56,17 +56,17 @@ bool HubScene::getIsActivityTime(bool withTip) {
         }
         case TimeState::activityTime: break;
     }
-    return isRunning;
+    return {isRunning, state};
 }
 
 void HubScene::clickGuardian(Fn<void()> listener) {
-    if (!getIsActivityTime(true)) return;
+    if (!getIsActivityTime(true).first) return;
     if (model->clickCount >= model->maxClickCount) return;
     model->request_clickGuardian({guard(listener)});
 }
 
 void HubScene::enterGame() {
-    if (model->clickCount < model->maxClickCount || !getIsActivityTime(false) || isEnterGame) return;
+    if (model->clickCount < model->maxClickCount || !getIsActivityTime(false).first || isEnterGame) return;
     model->request_enterGame({guard([this](const Json& body) {
         isEnterGame = true;
         // The hub's display goes with the player onto the board, and zooms away over it there.

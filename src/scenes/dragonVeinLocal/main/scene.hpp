@@ -15,7 +15,7 @@ public:
 
     void goBack() override;
     void enter() override;
-    bool getIsActivityTime(bool withTip) override;
+    std::pair<bool, TimeState> getIsActivityTime(bool withTip) override;
     void clickGuardian(Fn<void()> listener) override;
     void enterGame() override;
     void getNotices(Count pageIndex, Fn<void()> listener) override;
@@ -28,6 +28,16 @@ public:
     void setGuideIndex(int value) override { model->setGuideIndex(value); }
     void updateAchieveRedPoint(std::optional<bool> value) override;
     void playGuide() override;
+    const std::vector<Notice>& getNoticeList() override { return model->noticeList; }
+    Count getNoticePage() override { return model->noticePage; }
+    const std::vector<Notice>& getCurNotice() override { return model->notice; }
+    Count getScore() override { return model->score; }
+    Count getMaxPower() override { return model->maxPower; }
+    Count getPower() override { return model->power; }
+    Count getClickCount() override { return model->clickCount; }
+    Count getMaxClickCount() override { return model->maxClickCount; }
+    std::optional<bool> getRedPoint() override { return model->isRedPoint; }
+    std::string getGodAnimalName(int index) override { return HubModel::getGodAnimalName(index); }
     std::vector<AchieveEntry> getPersonsRewardData() override { return model->personsRewardData; }
     std::vector<AchieveEntry> getServersRewardData() override { return model->serversRewardData; }
     RankReward getRankRewardData() override { return model->rankRewardData.value_or(RankReward{}); }

@@ -43,8 +43,7 @@ std::string stateWords(TimeState state) {
 
 }
 
-HubView::HubView(Group parent, Delegate<HubAction> delegate, const HubModel& model)
-    : ActivityView(parent, delegate), model(model) {
+HubView::HubView(Group parent, Delegate<HubAction> delegate) : ActivityView(parent, delegate) {
     gView = gameUiMod::createNewBoardBgNew(root, {.style = 1,
                                                   .titleImage = "dragonVein",
                                                   .bgPath = "assets/unpack/bg/dragonVeinDoor_bg.jpg",
@@ -58,7 +57,13 @@ HubView::HubView(Group parent, Delegate<HubAction> delegate, const HubModel& mod
         .play();
 }
 
-bool HubView::isRunning() const { return model.getIsActivityTime().first; }
+bool HubView::isAwake() const {
+    return callAction(&HubAction::getClickCount) >= callAction(&HubAction::getMaxClickCount);
+}
+
+bool HubView::isRunning() const { return timeState() == TimeState::activityTime; }
+
+TimeState HubView::timeState() const { return callAction(&HubAction::getIsActivityTime, false).second; }
 
 void HubView::load() {
     if (!gView) return;
@@ -74,7 +79,7 @@ void HubView::load() {
 
 void HubView::updateState() {
     if (!gGuardian) return;
-    const TimeState state = model.getIsActivityTime().second;
+    const TimeState state = timeState();
     if (shownState == state) return;
     shownState = state;
     showStateText();
@@ -112,13 +117,14 @@ void HubView::createPowerProgress() {
 
 void HubView::updatePowerProgress(Millis time, bool isReset) {
     if (!powerBar) return;
-    const double maxPower = model.maxPower > 0 ? static_cast<double>(model.maxPower) : 1;
+    const Count power = callAction(&HubAction::getPower), maxPower = callAction(&HubAction::getMaxPower);
+    const double full = maxPower > 0 ? static_cast<double>(maxPower) : 1;
     if (isReset) {
-        powerText.setText("0/" + text::cat(model.maxPower));
+        powerText.setText("0/" + text::cat(maxPower));
         powerBar->setBarScale(0);
     }
-    powerBar->setBarScale(std::clamp(static_cast<double>(model.power) / maxPower, 0.0, 1.0), time);
-    powerText.setText(text::cat(model.power) + "/" + text::cat(model.maxPower));
+    powerBar->setBarScale(std::clamp(static_cast<double>(power) / full, 0.0, 1.0), time);
+    powerText.setText(text::cat(power) + "/" + text::cat(maxPower));
     gPower.setVisible(isAwake() && isRunning());
 }
 
@@ -151,7 +157,7 @@ void HubView::showGuardian() {
     dormantPedestal.setVisible(!awake || !running);
     awakePedestal.setVisible(awake && running);
     stoneDragon.setVisible(!awake || !running);
-    const Count clicks = model.clickCount;
+    const Count clicks = callAction(&HubAction::getClickCount);
     litDragon.setVisible(clicks > 0 && !awake && running);
     if (clicks == 1 || clicks == 2) {
         litDragon.setMask({.path = art + "dragon_mask" + text::cat(clicks) + ".png"});
@@ -165,9 +171,10 @@ void HubView::showGuardian() {
 
 void HubView::drawLamps() {
     lamps.removeChildren();
-    const double first = -(static_cast<double>(model.maxClickCount) - 1) * lampPitch / 2;
-    for (Count lamp = 1; lamp <= std::min<Count>(model.maxClickCount, 10); ++lamp) {
-        const std::string look = lamp <= model.clickCount ? "lamp_on.png" : "lamp_off.png";
+    const Count clicks = callAction(&HubAction::getClickCount), needed = callAction(&HubAction::getMaxClickCount);
+    const double first = -(static_cast<double>(needed) - 1) * lampPitch / 2;
+    for (Count lamp = 1; lamp <= std::min<Count>(needed, 10); ++lamp) {
+        const std::string look = lamp <= clicks ? "lamp_on.png" : "lamp_off.png";
         imgMod::newImage(lamps, art + look).at(first + static_cast<double>(lamp - 1) * lampPitch, 0);
     }
 }
@@ -216,7 +223,7 @@ void HubView::createTopInfo() {
     imgMod::newImage(gTopInfo, "assets/unpack/icon/prop_small/gold.png").at(60, 0);
     uiMod::newText(gTopInfo, {text::cat(roleRtUtils::getGoldNum()), 24, "newColor1"}).setAnchorX(0).at(84, 0);
     imgMod::newImage(gTopInfo, art + "score_icon.png").at(260, 0);
-    uiMod::newText(gTopInfo, {text::cat(model.score), 24, "newColor1"}).setAnchorX(0).at(284, 0);
+    uiMod::newText(gTopInfo, {text::cat(callAction(&HubAction::getScore)), 24, "newColor1"}).setAnchorX(0).at(284, 0);
     const gConfigure::DragonGuardianWindow& window = gConfigure::DragonGuardian();
     const Group bar = display::newGroup(gTopInfo).at(HALF_W(), 60);
     uiMod::createFadeBox(bar, {.width = 700, .height = 70});
@@ -235,13 +242,13 @@ void HubView::createTopInfo() {
 
 void HubView::showStateText() {
     if (!stateText) return;
-    const TimeState state = model.getIsActivityTime().second;
+    const TimeState state = timeState();
     stateText.setText(stateWords(state));
     uiMod::setFontColor(stateText, state == TimeState::activityTime ? "newColor7" : "newColor11");
 }
 
 void HubView::updateAchieveRedPoint() {
-    if (achieveButton) achieveButton->setRoundNum(model.isRedPoint.value_or(false));
+    if (achieveButton) achieveButton->setRoundNum(callAction(&HubAction::getRedPoint).value_or(false));
 }
 
 // ---- The notices
@@ -257,8 +264,9 @@ void HubView::drawNoticeLine(Group line, const Notice& notice, double width) con
         words.push_back({.content = "，在龙脉探宝中，获得", .size = size, .color = wordColor});
     } else {
         words.push_back({.content = " 成功解封", .size = size, .color = wordColor});
-        words.push_back(
-            {.content = HubModel::getGodAnimalName(notice.animal) + "图腾", .size = size, .color = "newColor1"});
+        words.push_back({.content = callAction(&HubAction::getGodAnimalName, notice.animal) + "图腾",
+                         .size = size,
+                         .color = "newColor1"});
         words.push_back({.content = "，获得", .size = 26, .color = wordColor});
     }
     words.push_back({.content = goodsAwardMod::GetGoodsName(notice.award) + "*" + text::cat(notice.award.count()),
@@ -275,8 +283,9 @@ void HubView::createBillboard() {
         gView, {.style = 2,
                 .planText = "大率龙行自有真，星峯磊落是龙身",
                 .onBottomNotice = guard([this](Group line) {
-                    if (model.notice.empty()) return;
-                    drawNoticeLine(line, bottomNotice.value_or(model.notice.front()), 0);
+                    const std::vector<Notice>& notices = callAction(&HubAction::getCurNotice);
+                    if (notices.empty()) return;
+                    drawNoticeLine(line, bottomNotice.value_or(notices.front()), 0);
                 }),
                 .onExpand = guard([this](Group page, Size size) { expandNotices(page, size); })});
 }
@@ -286,7 +295,7 @@ void HubView::expandNotices(Group page, Size size) {
     constexpr double listTop = 34;
     callAction(&HubAction::getNotices, Count{0}, guard([this, page, size] {
         if (!page) return;
-        noticeRows = model.noticeList;
+        noticeRows = callAction(&HubAction::getNoticeList);
         if (!noticeRows.empty()) {
             bottomNotice = noticeRows.front();
             billboard->refreshBottomNotice();
@@ -312,19 +321,19 @@ void HubView::expandNotices(Group page, Size size) {
                                                             .drawViewG = guard(addRow),
                                                             .isMsg = true},
                                        .toastTapListener = guard([this] { loadMoreNotices(); })});
-        if (model.noticePage <= 1 || static_cast<Count>(model.noticeList.size()) < fullPage)
+        if (callAction(&HubAction::getNoticePage) <= 1 || static_cast<Count>(noticeRows.size()) < fullPage)
             noticeListView->removeToast();
     }));
 }
 
 void HubView::loadMoreNotices() {
-    const Count page = model.noticePage - 1;
+    const Count page = callAction(&HubAction::getNoticePage) - 1;
     if (page <= 0) return func::prompt("已到最后一页"), void();
     callAction(&HubAction::getNotices, page, guard([this] {
         if (!noticeListView) return;
-        const std::vector<Notice>& rows = model.noticeList;
+        const std::vector<Notice>& rows = callAction(&HubAction::getNoticeList);
         noticeRows.insert(noticeRows.end(), rows.begin(), rows.end());
-        const bool isLast = model.noticePage <= 1 || static_cast<Count>(rows.size()) < fullPage;
+        const bool isLast = callAction(&HubAction::getNoticePage) <= 1 || static_cast<Count>(rows.size()) < fullPage;
         noticeListView->addNotice({.addItemNum = static_cast<int>(rows.size()), .isHideToast = isLast});
     }));
 }

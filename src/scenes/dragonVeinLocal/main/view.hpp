@@ -19,7 +19,7 @@ namespace dragonVeinLocal {
 
 class HubView : public ActivityView<HubAction> {
 public:
-    HubView(Group parent, Delegate<HubAction> delegate, const HubModel& model);
+    HubView(Group parent, Delegate<HubAction> delegate);
 
     /// After the enter reply.
     void load();
@@ -34,8 +34,9 @@ public:
 private:
     enum DoorState { halfOpen = 1, flash = 2, closed = 3 };
 
-    bool isAwake() const { return model.clickCount >= model.maxClickCount; }
+    bool isAwake() const;
     bool isRunning() const;
+    TimeState timeState() const;
     void createDoor();
     void updateDoor(DoorState state);
     void createPowerProgress();
@@ -53,7 +54,6 @@ private:
     void expandNotices(Group page, Size size);
     void loadMoreNotices();
 
-    const HubModel& model;
     Widget<gameUiMod::Board> gView;
     std::optional<TimeState> shownState;
     Sprite door;

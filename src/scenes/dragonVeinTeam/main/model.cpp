@@ -83,7 +83,10 @@ void HubModel::request_enter(Outcome<std::optional<Awards>> outcome) {
         dailyEndedOn = body["dailyEndedOn"].count();
         isPool = body["isPool"].optBoolean();
         std::optional<Awards> firstRewards;
-        if (body.has("firstRewards")) firstRewards = readAwards(body["firstRewards"]);
+        if (body.has("firstRewards")) {
+            firstRewards = readAwards(body["firstRewards"]);
+            goodsAwardMod::awardGranted(*firstRewards);
+        }
         func::tryCall(outcome.onSuccess, firstRewards);
     });
 }
@@ -169,7 +172,7 @@ void HubModel::request_enterRank(Outcome<RankRecord> outcome) {
 void HubModel::request_getPersonReward(Outcome<Awards> outcome) {
     send("TeamDragonVein.ReceiveRankReward", {}, withoutFailure(outcome), [outcome](const Json& body) {
         const Awards rewards = readAwards(body["rewards"]);
-        goodsAwardMod::Award(rewards);
+        goodsAwardMod::awardGranted(rewards);
         func::tryCall(outcome.onSuccess, rewards);
     });
 }
@@ -178,7 +181,7 @@ void HubModel::request_getAchievemReward(Count progress, int id, Outcome<Awards>
     send("TeamDragonVein.ReceiveAchievementReward", {{"progress", progress}, {"id", id}}, withoutFailure(outcome),
          [outcome](const Json& body) {
              const Awards rewards = readAwards(body["rewards"]);
-             goodsAwardMod::Award(rewards);
+             goodsAwardMod::awardGranted(rewards);
              func::tryCall(outcome.onSuccess, rewards);
          });
 }
@@ -186,7 +189,7 @@ void HubModel::request_getAchievemReward(Count progress, int id, Outcome<Awards>
 void HubModel::request_getAchievemRewardOneKey(Outcome<Awards> outcome) {
     send("TeamDragonVein.OneKeyReceiveAchievementReward", {}, withoutFailure(outcome), [outcome](const Json& body) {
         const Awards rewards = readAwards(body["rewards"]);
-        goodsAwardMod::Award(rewards);
+        goodsAwardMod::awardGranted(rewards);
         func::tryCall(outcome.onSuccess, rewards);
     });
 }

@@ -39,7 +39,7 @@ void HubScene::congratulate(const Awards& rewards) {
 void HubScene::enter() {
     model->request_enter({guard([this](const std::optional<Awards>& firstRewards) {
         hubView->load(*model);
-        // Shown after every Enter that carries them, and applied to nothing.
+        // Shown after every Enter that carries them; the model has applied them.
         if (firstRewards) {
             gameUiMod::createCongratulationView({.parent = view(),
                                                  .isNoBg = true,

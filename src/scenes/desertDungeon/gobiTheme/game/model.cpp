@@ -13,6 +13,7 @@
 #include "net/dataNetMod.hpp"
 #include "net/mappings/readers.hpp"
 #include "scenes/desertDungeon/autoScriptManager.hpp"
+#include "scenes/frame/outcomes.hpp"
 #include "store/guide.hpp"
 
 namespace desertDungeon::gobiGame {
@@ -187,9 +188,8 @@ void Model::requestUpdate(Outcome<UpdateResult> outcome) {
                      .noShowErr = true,
                      .isNotPrint = true};
     // A silent poll: whatever ends it without a body, a refusal or no reply at all, fails it before its end.
-    auto answered = std::make_shared<bool>(false);
-    params.funcCallBack = onBody([this, outcome, answered](const Json& body) {
-        *answered = true;
+    const Outcome<UpdateResult> quiet = failingAtEnd(std::move(outcome));
+    params.funcCallBack = onBody([this, onSuccess = quiet.onSuccess](const Json& body) {
         UpdateResult result{
             .gameStage = body["gameStage"].exists() ? std::optional(body["gameStage"].integer()) : std::nullopt,
             .matchingData = body["matchingData"].isObject() ? body["matchingData"] : Json::object(),
@@ -205,13 +205,9 @@ void Model::requestUpdate(Outcome<UpdateResult> outcome) {
             compareTeamListChange(teamDataList);
             isDisband = body["isDisband"].integer(0);
         }
-        func::tryCall(outcome.onSuccess, result);
+        onSuccess(result);
     });
-    params.finallyCallBack = [outcome, answered] {
-        if (!*answered) func::tryCall(outcome.onFail);
-        func::tryCall(outcome.onEnd);
-    };
-    request(std::move(params));
+    request(std::move(params), quiet);
 }
 
 void Model::requestExitTeam(Outcome<> outcome) {

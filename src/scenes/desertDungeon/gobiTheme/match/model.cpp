@@ -8,6 +8,7 @@
 #include "modules/system/timeMod.hpp"
 #include "net/dataNetMod.hpp"
 #include "net/mappings/readers.hpp"
+#include "scenes/frame/outcomes.hpp"
 #include "store/guide.hpp"
 
 namespace desertDungeon::gobiMatch {
@@ -94,29 +95,25 @@ void Model::requestUpdate(Outcome<UpdateResult> outcome) {
     Json fields = Json::object();
     if (matchingTeamId.exists() && !matchingTeamId.isNull()) fields.set("matchingTeamId", matchingTeamId);
     // A silent poll: whatever ends it without a body, a refusal or no reply at all, fails it before its end.
-    auto answered = std::make_shared<bool>(false);
-    request({.data = roleCommand("Desert.RefreshGobi", fields),
-             .noLoading = true,
-             .noShowErr = true,
-             .isNotPrint = true,
-             .funcCallBack = onBody([this, outcome, answered](const Json& body) {
-                 *answered = true;
-                 UpdateResult result{
-                     .gameStage =
-                         body["gameStage"].exists() ? std::optional(body["gameStage"].integer()) : std::nullopt,
-                     .matchingData = body["matchingData"].isObject() ? body["matchingData"] : Json::object(),
-                     .gameData = body["gameData"].isObject() ? body["gameData"] : Json::object()};
-                 if (result.gameStage == 1) {
-                     init(result.matchingData);
-                 } else {
-                     dropCountdowns();
-                 }
-                 func::tryCall(outcome.onSuccess, result);
-             }),
-             .finallyCallBack = [outcome, answered] {
-                 if (!*answered) func::tryCall(outcome.onFail);
-                 func::tryCall(outcome.onEnd);
-             }});
+    const Outcome<UpdateResult> quiet = failingAtEnd(std::move(outcome));
+    request(
+        {.data = roleCommand("Desert.RefreshGobi", fields),
+         .noLoading = true,
+         .noShowErr = true,
+         .isNotPrint = true,
+         .funcCallBack = onBody([this, onSuccess = quiet.onSuccess](const Json& body) {
+             UpdateResult result{
+                 .gameStage = body["gameStage"].exists() ? std::optional(body["gameStage"].integer()) : std::nullopt,
+                 .matchingData = body["matchingData"].isObject() ? body["matchingData"] : Json::object(),
+                 .gameData = body["gameData"].isObject() ? body["gameData"] : Json::object()};
+             if (result.gameStage == 1) {
+                 init(result.matchingData);
+             } else {
+                 dropCountdowns();
+             }
+             onSuccess(result);
+         })},
+        quiet);
 }
 
 void Model::requestMatchingTeam(int diffId, Outcome<> outcome) {

@@ -1,8 +1,12 @@
-#include "scenes/annualTop/years.hpp"
+#include "scenes/annualYears/years.hpp"
 
 #include "engine/core/text.hpp"
+#include "modules/navigation/logicMod.hpp"
+#include "scenes/annualYears/entrance.hpp"
 
 namespace annualYears {
+
+bool isNewLayout() { return logicMod::getKgState("xuanyuan2025") != 0; }
 
 std::string yearText(const Json& year) { return year.isNumber() ? text::cat(year.count()) : year.string("0"); }
 
