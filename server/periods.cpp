@@ -14,6 +14,27 @@ Json& countsOfDay(Json& record, Count now) {
     return record;
 }
 
+Json& stateOfRound(Call& call, std::string_view name, const calendar::Timed& timed, const Json& initial,
+                   std::initializer_list<std::string_view> kept) {
+    const Count round = calendar::roundOf(timed, call.world.now()).begin;
+    Json& held = call.state(name, Json::object());
+    if (!held.has("round")) {
+        held.set("round", round);
+    } else if (held["round"] != round) {
+        Json fresh = {{"round", round}};
+        for (const std::string_view field : kept)
+            if (held.has(field)) fresh.set(field, held[field]);
+        held = std::move(fresh);
+    }
+    for (const auto& [field, value] : initial.members())
+        if (!held.has(field)) held.set(field, value);
+    return held;
+}
+
+bool isOfRound(const Json& block, const calendar::Timed& timed, Count now) {
+    return !block.has("round") || block["round"] == calendar::roundOf(timed, now).begin;
+}
+
 }
 
 namespace server::calendar {

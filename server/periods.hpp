@@ -60,6 +60,8 @@ inline constexpr Timed dragonVeinTeam{.offset = day, .every = 9 * day, .runs = 8
 inline constexpr Timed fairyland{.offset = 3 * day, .every = 8 * day, .runs = 7 * day, .claims = day};
 /// The Silk Road: a week of walking from a Monday, then a day for its claims.
 inline constexpr Timed silkRoad{.every = 8 * day, .runs = 7 * day, .claims = day};
+/// The catastrophe: six days of fighting from a Monday, then its day of publicity, the last of the week.
+inline constexpr Timed catastrophe{.runs = 6 * day, .claims = day};
 /// The board game: a week of throws from a Tuesday, its pictures shown a day longer.
 inline constexpr Timed boardGame{.offset = day, .every = 8 * day, .runs = 7 * day, .claims = day};
 /// The festivals: a week from a Wednesday, their pictures shown a day longer.
@@ -88,6 +90,15 @@ inline constexpr Count on2010Clock(Count unixSeconds) { return unixSeconds - sta
 /// What `record` has counted on the servers' day that holds `now`: at the first moment of the next day it starts again
 /// from nothing, as every daily limit does. The record keeps the day's first moment under "day".
 Json& countsOfDay(Json& record, Count now);
+
+/// The player's block `name` of the round of `timed` that holds now, which keeps the round's first moment under
+/// "round". The first visit of a round begins it afresh as `initial`, with only the fields of `kept` carried over from
+/// the round before; a block that his record brings without a round is his state in the round that holds now. Fields of
+/// `initial` that the block lacks are filled in.
+Json& stateOfRound(Call& call, std::string_view name, const calendar::Timed& timed, const Json& initial,
+                   std::initializer_list<std::string_view> kept = {});
+/// Whether a block that `stateOfRound` keeps is of the round of `timed` that holds now.
+bool isOfRound(const Json& block, const calendar::Timed& timed, Count now);
 
 /// Treasure appraisal's days of play, before its day of rewards.
 Period appraisalPeriod(Call& call);

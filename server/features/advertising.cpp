@@ -1,5 +1,8 @@
 // Rewarded adverts. An activity puts its offer into its enter reply; the benefit is counted here.
 #include "server/advertising.hpp"
+
+#include <map>
+
 #include "server/periods.hpp"
 #include "server/purse.hpp"
 
@@ -18,7 +21,17 @@ Json& benefitsTaken(Call& call, int activityId) {
 
 bool isUsedUp(Call& call) { return benefitsTaken(call, call["activityId"].integer()).count() >= dailyLimit; }
 
+std::map<int, bool (*)(const World&)>& offers() {
+    static std::map<int, bool (*)(const World&)> byActivity;
+    return byActivity;
+}
+bool isOffered(Call& call) {
+    const auto offer = offers().find(call["activityId"].integer());
+    return offer == offers().end() || offer->second(call.world);
+}
+
 Json award(Call& call) {
+    if (!isOffered(call)) return refuse("活动已结束");
     if (isUsedUp(call)) return refuse("已达上限");
     const int activityId = call["activityId"].integer();
     Json& taken = benefitsTaken(call, activityId);
@@ -29,7 +42,10 @@ Json award(Call& call) {
 }
 
 const Feature advertising([] {
-    on("Advertising.Enter", [](Call& call) { return isUsedUp(call) ? refuse("已达上限") : ok(); });
+    on("Advertising.Enter", [](Call& call) {
+        if (!isOffered(call)) return refuse("活动已结束");
+        return isUsedUp(call) ? refuse("已达上限") : ok();
+    });
     on("Advertising.Award", award);
     on("Studio.Enter", [](Call& call) { return ok({{"advertisingGift", advertisingGift(call, noActivity)}}); });
 });
@@ -45,5 +61,7 @@ Json advertisingGift(Call& call, int activityId, const Json& rewards) {
             {"addPower", promised.exists() ? 0 : staminaOfAnAdvert},
             {"rewards", promised.exists() ? promised : Json::array()}};
 }
+
+void offerAdvertsWhile(int activityId, bool (*isOffered)(const World&)) { offers()[activityId] = isOffered; }
 
 }

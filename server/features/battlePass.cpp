@@ -7,11 +7,15 @@
 #include "engine/core/dataModules.hpp"
 #include "engine/core/rng.hpp"
 #include "engine/core/text.hpp"
+#include "server/features/battlePass.hpp"
 #include "server/me.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
 
 namespace server {
+
+Json& battlePass::ofRound(Call& call) { return stateOfRound(call, "battlePass", calendar::battlePass, Json::object()); }
+
 namespace {
 
 constexpr int locked = 0, claimable = 1, claimed = 2;
@@ -23,9 +27,9 @@ const Json& design() { return dataModule("server/battlePass"); }
 
 Json ticket(Count num) { return {1, 127, 0, num}; }
 
-/// The player's pass. Tickets are in the purse, which the first visit fills.
+/// The player's pass of the round that holds now. Tickets are in the purse, which the first visit of each pass fills.
 Json& pass(Call& call) {
-    Json& mine = call.state("battlePass");
+    Json& mine = battlePass::ofRound(call);
     if (!mine.has("level")) {
         mine.set("level", design()["startLevel"])
             .set("exp", design()["startExp"])
@@ -37,7 +41,7 @@ Json& pass(Call& call) {
         if (!mine.has("isOwn")) mine.set("isOwn", false);
         grant(call, Json::array({ticket(design()["roulette"]["startTickets"].count())}));
     }
-    return mine;
+    return battlePass::ofRound(call);
 }
 
 int maxLevel() { return design()["maxLevel"].integer(30); }
@@ -106,7 +110,7 @@ Count progressOf(Call& call, const Json& task) {
             bought += call.state("deliveredPacks")[pack["productId"].string()].count();
         return bought;
     }
-    return call.state("battlePass")["done"][task["taskId"].string()].count();
+    return battlePass::ofRound(call)["done"][task["taskId"].string()].count();
 }
 
 Json taskRecord(Call& call, const Json& task) {
@@ -266,7 +270,7 @@ const Feature battlePassFeature([] {
         if (!task["counts"].isArray()) continue;
         for (const Json& cmd : task["counts"]) {
             extend(cmd.string(), [id = task["taskId"].string()](Call& call, Json&) {
-                Json& done = call.state("battlePass").edit("done");
+                Json& done = battlePass::ofRound(call).edit("done");
                 done.set(id, done[id].count() + 1);
             });
         }

@@ -39,14 +39,8 @@ bool isRunning(const World& world) { return openingOf(world) == open; }
 /// days and adverts give him; only his first visit, which the guided tour follows, is kept across rounds. `loadedDice`
 /// lists the faces that come next, before chance takes over.
 Json& game(Call& call) {
-    const Count round = roundNow(call.world).begin;
-    Json& state = call.state("chess", Json::object());
-    if (state["round"] != round) {
-        const bool isToured = state["toured"].boolean();
-        state = {{"round", round}, {"dice", 0}, {"level", 1}, {"step", 0}, {"point", 0}, {"records", Json::array()}};
-        if (isToured) state.set("toured", true);
-    }
-    return state;
+    return stateOfRound(call, "chess", calendar::boardGame,
+                        {{"dice", 0}, {"level", 1}, {"step", 0}, {"point", 0}, {"records", Json::array()}}, {"toured"});
 }
 
 void raise(Json& block, std::string_view key, Count amount = 1) { block.set(key, block[key].count() + amount); }
@@ -197,11 +191,10 @@ constexpr int notEntitled = -1, claimable = 0, claimed = 1;
 
 /// The round's ranking by its points: an emperor stands on it only with points of the round that holds now.
 Ranking rankingOfRound(Call& call) {
-    const Count round = roundNow(call.world).begin;
-    return rankWorld(call, design()["rivals"], [round](const Emperor& one) {
+    return rankWorld(call, design()["rivals"], [now = call.world.now()](const Emperor& one) {
         const Json& held = stateOf(one, "chess");
-        return Json{
-            {"name", one.me.name}, {"score", held["round"] == round ? held["point"] : Json(0)}, {"vip", one.me.vip}};
+        const bool isOfNow = isOfRound(held, calendar::boardGame, now);
+        return Json{{"name", one.me.name}, {"score", isOfNow ? held["point"] : Json(0)}, {"vip", one.me.vip}};
     });
 }
 
@@ -369,6 +362,8 @@ const Feature chess([] {
                                       {"dice", state["dice"]},
                                       {"isShowUpgrade", true}}));
     });
+    // A die is given only while throws run.
+    offerAdvertsWhile(activityId, isRunning);
     extend("Advertising.Award", [](Call& call, Json&) {
         if (call["activityId"] == activityId) raise(game(call), "dice");
     });

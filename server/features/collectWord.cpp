@@ -3,6 +3,7 @@
 
 #include "engine/core/rng.hpp"
 #include "engine/core/search.hpp"
+#include "engine/core/text.hpp"
 #include "server/features/collectWord.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
@@ -53,8 +54,14 @@ Moment currentMoment(Call& call) {
 Json ownedItem(Call& call, int id) { return item(id, owned(call, item(id, 0))); }
 Json times(const Json& award, Count count) { return {award[0], award[1], award[2], award[3].count() * count}; }
 
-Json& soldToAll(Call& call, const Formula& formula) { return call.shared("wordPrizesSold").edit(formula.id); }
-Json& soldToPlayer(Call& call, const Formula& formula) { return call.state("wordPrizesTaken").edit(formula.id); }
+/// Each round's prizes are counted afresh, the server's stock and each player's take alike.
+Json& soldToAll(Call& call, const Formula& formula) {
+    const Count round = calendar::roundOf(calendar::wordCollecting, call.world.now()).begin;
+    return call.shared(text::cat("wordPrizesSold@", round)).edit(formula.id);
+}
+Json& soldToPlayer(Call& call, const Formula& formula) {
+    return stateOfRound(call, "wordPrizesTaken", calendar::wordCollecting, Json::object()).edit(formula.id);
+}
 Count remaining(Count limit, const Json& sold) { return limit == unlimited ? unlimited : limit - sold.count(); }
 bool allows(Count left, Count count) { return left == unlimited || count <= left; }
 
@@ -109,7 +116,7 @@ Json use(Call& call) {
 
 /// A prize from the shared stock is queued for: only the repeated request gets it.
 bool mustQueue(Call& call, const Formula& formula) {
-    Json& isQueued = call.state("wordPrizeQueue").edit(formula.id);
+    Json& isQueued = stateOfRound(call, "wordPrizeQueue", calendar::wordCollecting, Json::object()).edit(formula.id);
     isQueued = formula.stock != unlimited && !isQueued.boolean();
     return isQueued.boolean();
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/core/dataModules.hpp"
+#include "server/features/battlePass.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
 
@@ -105,10 +106,9 @@ Json sellBattlePass(Call& call, int giftType) {
     const Json& design = dataModule("server/battlePass");
     const std::string productId = call["productId"].string();
     if (giftType == forDiamonds && productId == design["collector"]["productId"].string()) {
-        Json& pass = call.state("battlePass");
-        if (pass["isOwn"].boolean()) return refuse("已达购买上限");
+        if (battlePass::ofRound(call)["isOwn"].boolean()) return refuse("已达购买上限");
         if (!pay(call, diamonds(design["collector"]["reuseId"].count()))) return refuse("钻石不足");
-        pass.set("isOwn", true);
+        battlePass::ofRound(call).set("isOwn", true);
         // The unlock opens the collector rewards of every level, claimed level by level, and pays its own bonus.
         return ok({{"rewards", grant(call, design["collector"]["rewards"])}});
     }

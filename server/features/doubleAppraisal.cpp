@@ -24,16 +24,18 @@ constexpr int unopened = 2, onSale = 1;
 
 const Json& design() { return dataModule("server/doubleAppraisal"); }
 
+/// What he holds of the round that holds now: each round begins him afresh, with no team, score or claim of the last.
 Json& game(Call& call) {
-    return call.state("doubleAppraisal", {{"team", nullptr},
-                                          {"queries", 0},
-                                          {"score", 0},
-                                          {"chapter", 1},
-                                          {"invited", Json::array()},
-                                          {"applied", Json::array()},
-                                          {"refusedApplicants", Json::array()},
-                                          {"gifts", Json::object()},
-                                          {"claimed", Json::object()}});
+    return stateOfRound(call, "doubleAppraisal", calendar::appraisal,
+                        {{"team", nullptr},
+                         {"queries", 0},
+                         {"score", 0},
+                         {"chapter", 1},
+                         {"invited", Json::array()},
+                         {"applied", Json::array()},
+                         {"refusedApplicants", Json::array()},
+                         {"gifts", Json::object()},
+                         {"claimed", Json::object()}});
 }
 
 /// The round of the world's calendar that runs or gives its rewards now.
@@ -159,8 +161,9 @@ Ranking appraisalRanking(Call& call) {
         ++rank;
     }
     Ranking ranking = rankWorld(call, rows, [&](const Emperor& one) {
-        return rankRow(one.me.name, stateOf(one, "doubleAppraisal")["score"].count(), text::cat("guid-", one.me.userId),
-                       one.me.areaId);
+        const Json& held = stateOf(one, "doubleAppraisal");
+        const Count score = isOfRound(held, calendar::appraisal, call.world.now()) ? held["score"].count() : 0;
+        return rankRow(one.me.name, score, text::cat("guid-", one.me.userId), one.me.areaId);
     });
     ranking.rows = numbered(std::move(ranking.rows), "rank");
     return ranking;
@@ -297,7 +300,7 @@ Json enter(Call& call) {
     Json& played = game(call);
     const bool started = hasTeam(call) && team(call)["appraisalState"] != 0;
     const int state = inRewardPeriod(call) ? rewardPeriod : started ? appraising : forming;
-    const Count cd = state == rewardPeriod ? endsAt(call) + secondsPerDay - now : endsAt(call) - now;
+    const Count cd = state == rewardPeriod ? endsAt(call) + calendar::appraisal.claims - now : endsAt(call) - now;
     Json body = teamFields(call);
     return merged(body,
                   {{"state", state},

@@ -18,17 +18,26 @@ constexpr int refusedState = 2;
 const Json& design() { return dataModule("server/dragonBoat"); }
 const Json& overlayDesign() { return dataModule("server/configurations/PropsDragonStr"); }
 
+/// What the player holds of the week's race on the world's calendar: each week's race begins him afresh, with no team,
+/// score, claim or purchase of the week before. His record may hold the cheers that he bought in this week's. His races
+/// are counted by the servers' day.
 Json& race(Call& call) {
-    Json initial = {{"myTimes", design()["rowingNum"]},
-                    {"artifact", {{"1", 1}, {"2", 1}, {"3", 1}}},
-                    {"treasure", design()["startTreasure"]},
-                    {"score", 0},
-                    {"dragonBoatScore", 0}};
-    // His record may hold the cheers that he bought before.
-    return call.statePartly("dragonBoat", initial);
+    const Count today = calendar::dayOf(call.world.now());
+    Json initial = {
+        {"myTimes", design()["rowingNum"]},      {"day", today}, {"artifact", {{"1", 1}, {"2", 1}, {"3", 1}}},
+        {"treasure", design()["startTreasure"]}, {"score", 0},   {"dragonBoatScore", 0}};
+    Json& mine = stateOfRound(call, "dragonBoat", calendar::dragonBoat, initial);
+    if (mine["day"] != today) mine.set("day", today).set("myTimes", design()["rowingNum"]);
+    return mine;
 }
 
+/// The teams of the week's race: a new week begins with none but the world's own.
 Json& teams(Call& call) {
+    const Count round = calendar::roundOf(calendar::dragonBoat, call.world.now()).begin;
+    if (call.shared("dragonTeamsRound", 0) != round) {
+        call.shared("dragonTeamsRound") = round;
+        call.shared("dragonTeams") = Json::object();
+    }
     Json& all = call.shared("dragonTeams", Json::object());
     if (all.empty()) {
         for (const Json& team : design()["teams"]) {

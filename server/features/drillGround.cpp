@@ -8,7 +8,10 @@
 namespace server {
 namespace {
 
-Json& season(Call& call) { return call.state("drillGround", {{"claimed", Json::object()}}); }
+/// The season is the world's week, as the hub shows it: each begins his claims and his deeds afresh.
+Json& season(Call& call) {
+    return stateOfRound(call, "drillGround", calendar::ordinaryWeek, {{"claimed", Json::object()}});
+}
 
 bool isClaimed(Call& call, const std::string& key) { return season(call)["claimed"][key].boolean(); }
 
@@ -56,9 +59,10 @@ Json bands() {
 
 // ---- The hub: a send a day for free, two more with items or gold, matched against other servers' players.
 
+/// His sends and score of the week's season: the next season begins him afresh.
 Json& hub(Call& call) {
-    return call.state(
-        "drillGroundHub",
+    return stateOfRound(
+        call, "drillGroundHub", calendar::ordinaryWeek,
         {{"state", 0}, {"freeNum", 1}, {"extraNum", 0}, {"id", 0}, {"score", 0}, {"sent", Json::array()}});
 }
 
@@ -467,8 +471,10 @@ Ranking personalRanking(Call& call) {
                      {"score", row["score"]},
                      {"isLazy", at == 1 || at == 4 ? 1 : 0}});
     }
-    return rankWorld(call, others, [](const Emperor& one) {
-        const Count score = one.me.unionName.empty() ? 0 : stateOf(one, "drillGroundHub")["score"].count();
+    return rankWorld(call, others, [now = call.world.now()](const Emperor& one) {
+        const Json& held = stateOf(one, "drillGroundHub");
+        const bool isOfNow = !one.me.unionName.empty() && isOfRound(held, calendar::ordinaryWeek, now);
+        const Count score = isOfNow ? held["score"].count() : 0;
         return Json{{"name", one.me.name},
                     {"areaId", one.me.areaId},
                     {"score", score >= onRankValue ? score : 0},

@@ -51,7 +51,12 @@ constexpr PackKind packKinds[] = {
 
 Json stored(std::string_view cmd) { return storedReplies::find(cmd)->envelope["Body"]; }
 
-Json& state(Call& call) { return call.state("fairyland", {{"draws", 0}, {"currency", 0}, {"spent", 0}}); }
+/// What he holds of the round that holds now: each round begins him afresh, but for the claims of the packs that he
+/// paid, which his orders keep.
+Json& state(Call& call) {
+    return stateOfRound(call, "fairyland", calendar::fairyland, {{"draws", 0}, {"currency", 0}, {"spent", 0}},
+                        {"claimedPacks"});
+}
 
 /// The draw runs for its days of the world's calendar, then leaves a day for the award stage before it opens again.
 Count openedAt(Call& call) { return calendar::roundOf(calendar::fairyland, call.world.now()).begin; }

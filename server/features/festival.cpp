@@ -14,7 +14,6 @@
 namespace server {
 namespace {
 
-using calendar::day;
 constexpr Count minutesPerDay = 24 * 60;
 constexpr int noticesPerPage = 30, earlierNotices = 64;
 constexpr int notCollectable = 0, ready = 1, collected = 2;
@@ -38,9 +37,10 @@ Count endTime(Call& call) {
 Count secondOfDay(const World& world) { return world.now() - calendar::dayStart(world.now()); }
 
 Json timesOf(Call& call) {
-    const Count end = endTime(call), begin = end - 7 * day;
-    return {{"picShowTime", begin}, {"picHideTime", end + day}, {"beginTime", begin},
-            {"endTime", end},       {"beginHour", 0},           {"endHour", minutesPerDay}};
+    const Count end = endTime(call), begin = end - calendar::festival.runs;
+    return {{"picShowTime", begin}, {"picHideTime", end + calendar::festival.claims},
+            {"beginTime", begin},   {"endTime", end},
+            {"beginHour", 0},       {"endHour", minutesPerDay}};
 }
 
 Json recordOf(Call& call, const Json& festival) {

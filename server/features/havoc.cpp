@@ -1,6 +1,5 @@
 // The catastrophe event: its stages, the pillars and their repair stones, the beasts and the ministers that fight
 // them, the server's progress boxes, ranks and achievements, the merge vote and the return to the old servers.
-// The stage is shared, so that a test can move it on: `shared["havocStage"]` and `shared["havocStageLeft"]`.
 #include <algorithm>
 #include <ranges>
 #include <vector>
@@ -43,15 +42,18 @@ Json& havoc(Call& call) {
                         {"maxRevive", 3},
                         {"remainRevive", 3}});
     }
-    // Repair stones come only with the rewards that a fight or the rank earned, which his record may hold.
-    return call.statePartly("havoc", {{"stones", 0},
-                                      {"kills", 0},
-                                      {"score", 0},
-                                      {"repaired", Json::array({false, false, false})},
-                                      {"boxes", Json::array()},
-                                      {"ministers", ministers},
-                                      {"goblins", {{"1", -1}, {"2", 30}, {"3", 12}, {"4", 2}}},
-                                      {"achievements", Json::object()}});
+    // Each week's event begins him afresh; only his first visit, which the opening follows, is kept. Repair stones come
+    // only with the rewards that a fight or the rank earned, which his record may hold.
+    return stateOfRound(call, "havoc", calendar::catastrophe,
+                        {{"stones", 0},
+                         {"kills", 0},
+                         {"score", 0},
+                         {"repaired", Json::array({false, false, false})},
+                         {"boxes", Json::array()},
+                         {"ministers", ministers},
+                         {"goblins", {{"1", -1}, {"2", 30}, {"3", 12}, {"4", 2}}},
+                         {"achievements", Json::object()}},
+                        {"seen"});
 }
 
 /// The event's ranking by score: its fighters, and the player among them once he has scored.
@@ -59,8 +61,10 @@ Ranking havocRanking(Call& call) {
     const Json others = Json::array({{{"name", "轩辕昊"}, {"score", 3200}},
                                      {{"name", "慕容云"}, {"score", 2100}},
                                      {{"name", "陆长风"}, {"score", 900}}});
-    Ranking ranking = rankWorld(call, others, [](const Emperor& one) {
-        return Json{{"name", one.me.name}, {"score", stateOf(one, "havoc")["score"]}};
+    Ranking ranking = rankWorld(call, others, [now = call.world.now()](const Emperor& one) {
+        const Json& held = stateOf(one, "havoc");
+        return Json{{"name", one.me.name},
+                    {"score", isOfRound(held, calendar::catastrophe, now) ? held["score"] : Json(0)}};
     });
     ranking.rows = numbered(std::move(ranking.rows), "rank");
     return ranking;
@@ -71,13 +75,27 @@ Json rankBands() {
                         {{"firstRank", 2}, {"lastRank", 10}, {"award", Json::array({gold(200)})}}});
 }
 
-Json& shared(Call& call) { return call.shared("havoc", {{"currentProgress", 68}}); }
+/// The server's count of the week's event.
+Json& shared(Call& call) {
+    const Count week = calendar::roundOf(calendar::catastrophe, call.world.now()).begin;
+    return call.shared(text::cat("havoc@", week), {{"currentProgress", 68}});
+}
 
-int stage(Call& call) { return call.world.shared["havocStage"].integer(fightingStage); }
+constexpr int publicityStage = 4;
+
+/// The week's fighting, then its day of publicity, as the calendar has them.
+int stage(Call& call) {
+    return call.world.now() < calendar::roundOf(calendar::catastrophe, call.world.now()).end ? fightingStage
+                                                                                             : publicityStage;
+}
+/// Until the stage that comes next: the publicity at the end of the fighting, the next week's fighting after it.
+Count untilNextStage(Call& call) {
+    const Period week = calendar::roundOf(calendar::catastrophe, call.world.now());
+    return (stage(call) == fightingStage ? week.end : week.end + calendar::catastrophe.claims) - call.world.now();
+}
 
 /// Once the event is over, the band of his place waits for one whom the ranking places in it.
 bool rankRewardWaits(Call& call) {
-    constexpr int publicityStage = 4;
     return stage(call) == publicityStage && bandOf(rankBands(), havocRanking(call).myRank).exists();
 }
 
@@ -138,7 +156,7 @@ Json* minister(Call& call, int id) {
 // player's votes his own.
 constexpr Count votesEach = 2, othersVotes = 3, othersVoting = 8;
 
-Count voteEnds(Call& call) { return calendar::roundOf(calendar::ordinaryWeek, call.world.now()).end - calendar::day; }
+Count voteEnds(Call& call) { return calendar::roundOf(calendar::catastrophe, call.world.now()).end; }
 std::string voteRound(Call& call) { return std::to_string(voteEnds(call)); }
 Json& voteCount(Call& call) {
     return call.shared(text::cat("havocVote@", voteRound(call)),
@@ -169,7 +187,7 @@ const Feature havocFeature([] {
         for (const Count threshold : boxThresholds) cfgs.push(boxAwards(threshold));
         return ok({{"isFirstEnter", isFirst},
                    {"activityState", stage(call)},
-                   {"activityNextStageTime", call.world.shared["havocStageLeft"].count(3600)},
+                   {"activityNextStageTime", untilNextStage(call)},
                    {"activityTime", period(call)},
                    {"publicityResult",
                     std::ranges::all_of(mine["repaired"].items(), [](const Json& one) { return one.boolean(); })},

@@ -28,8 +28,10 @@ constexpr Count aimValue = rivalScores[0] + rivalScores[1];
 
 enum State { notBought = 0, bought = 1, sent = 2, rewarded = 3 };
 
+/// His avatar of the week's race, whose end its countdown shows: each week's race begins him with none.
 Json& mine(Call& call) {
-    return call.state("incarnate", {{"state", notBought}, {"checked", false}, {"defended", Json::object()}});
+    return stateOfRound(call, "incarnate", calendar::ordinaryWeek,
+                        {{"state", notBought}, {"checked", false}, {"defended", Json::object()}});
 }
 
 /// His score in the personal race, the gain that its ranking shows him.

@@ -5,6 +5,7 @@
 
 #include "server/dispatch.hpp"
 #include "server/gains.hpp"
+#include "server/periods.hpp"
 #include "server/purse.hpp"
 #include "server/registry.hpp"
 #include "support/sandbox.hpp"
@@ -25,6 +26,9 @@ struct Step {
     /// What blocks of the player's record hold from then on, such as the faces that the board's dice show next.
     Json record = Json::object();
 };
+
+/// From the test clock's Thursday to Sunday, the catastrophe's day of publicity in the same week.
+constexpr Count toHavocPublicity = 3 * server::calendar::day;
 
 /// The path, then one step more.
 std::vector<Step> then(std::vector<Step> path, const Step& last) {
@@ -143,7 +147,7 @@ const std::vector<std::vector<Step>> paths = {
     {{"Havoc.Fight", {{"id", 1}, {"ministerId", 1}}}, {"Havoc.MonsterAward", {{"id", 1}}}},
     // A repair spends the stone that the first kill's achievement paid.
     {{"Havoc.Fight", {{"id", 1}, {"ministerId", 1}}}, {"Havoc.MonsterAward", {{"id", 1}}}, {"Havoc.Repair"}},
-    {{"Havoc.Fight", {{"id", 1}, {"ministerId", 1}}}, {"Havoc.RankAward", {}, 0, {{"havocStage", 4}}}},
+    {{"Havoc.Fight", {{"id", 1}, {"ministerId", 1}}}, {"Havoc.RankAward", {}, toHavocPublicity}},
     {{"XuanYuanSeason.GetAchievement", {{"year", 2025}, {"seasonIndex", 2}, {"maxProgress", 1000}}}},
     {{"Checkerboard.GetLevelReward", {{"Id", "12"}, {"Progress", "3"}}}},
     {{"Banquet.TimeEventAnswer", {{"banquetId", 101}, {"answerId", 4}}}},
@@ -550,7 +554,7 @@ TEST(StandInGrants, APersonalRankRewardPaysTheBandOfTheRankThatItsRankingShows) 
         {"Havoc.GetHavocRank",
          "Havoc.RankAward",
          "Havoc.GetRankReward",
-         {{"Havoc.Fight", {{"id", 1}, {"ministerId", 1}}}, {"Havoc.Enter", {}, 0, {{"havocStage", 4}}}},
+         {{"Havoc.Fight", {{"id", 1}, {"ministerId", 1}}}, {"Havoc.Enter", {}, toHavocPublicity}},
          [](const Json& body) { return body["personRank"]["myRank"].count(); },
          [](const Json& body) { return body["personList"]; }},
         // The mastered tripod's occupation: he masters it, and its ranking names its master first.
@@ -571,6 +575,7 @@ TEST(StandInGrants, APersonalRankRewardPaysTheBandOfTheRankThatItsRankingShows) 
             EXPECT_EQ(play(emperor, ranking.claim, ranking.fields).reply["Stat"], Stat::refused) << "not yet ranked";
         }
         for (const Step& step : ranking.ranked) {
+            world.clockOffset += step.laterBy;
             world.shared.merge(step.shared);
             play(emperor, step.cmd, step.fields);
         }

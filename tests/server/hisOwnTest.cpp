@@ -225,15 +225,17 @@ TEST_F(HisOwn, TheCatastrophesReturnAndVoteReadHisRecordAndTheCalendar) {
     EXPECT_EQ(reply("established", "Havoc.Migrate")["Stat"], 1);
 
     // Once the event is over, its rank reward waits only for one who scored in it.
-    world.shared.set("havocStage", 4);
+    const Count fighting = world.now();
+    const Count publicity = calendar::roundOf(calendar::catastrophe, fighting).end + calendar::hour;
+    setClock(publicity);
     EXPECT_EQ(body("newPlayer", "Havoc.GetRankReward")["rewardState"], -1);
     EXPECT_EQ(reply("newPlayer", "Havoc.RankAward")["Stat"], 0);
-    world.shared.set("havocStage", 3);
+    setClock(fighting);
     body("newPlayer", "Havoc.Fight", {{"id", 1}, {"ministerId", 1}});
-    world.shared.set("havocStage", 4);
+    setClock(publicity);
     EXPECT_EQ(body("newPlayer", "Havoc.GetRankReward")["rewardState"], 0);
     EXPECT_EQ(reply("newPlayer", "Havoc.RankAward")["Stat"], 1);
-    world.shared.erase("havocStage");
+    setClock(fighting);
 
     const Count first = body("newPlayer", "Havoc.GetCandidates")["voteCountDown"].count();
     EXPECT_GT(first, calendar::hour);

@@ -4,6 +4,7 @@
 #include "scenes/catastrophe/backServer/view.hpp"
 #include "scenes/catastrophe/buyAndFight/model.hpp"
 #include "scenes/catastrophe/vote.hpp"
+#include "server/periods.hpp"
 #include "server/world.hpp"
 #include "store/contests.hpp"
 #include "support/awards.hpp"
@@ -18,6 +19,13 @@ using catastrophe::MinisterEntry;
 constexpr auto confirm = "确  定";
 constexpr auto enterButton = "前往";
 constexpr auto tapHint = "点击屏幕继续游戏";
+
+/// The stand-in's clock moved to that many seconds after the week's fighting ends, its day of publicity beginning then.
+void afterTheFighting(Client& game, Count seconds) {
+    server::World& world = game.server().world();
+    const Count fightingEnds = server::calendar::roundOf(server::calendar::catastrophe, world.now()).end;
+    world.clockOffset += fightingEnds + seconds - world.now();
+}
 
 void skipOpening(Client& game) {
     game.wait(3100);
@@ -106,19 +114,22 @@ TEST(Catastrophe, ABoxShowsItsAwardsUntilReachedAndIsClaimedByItsThreshold) {
 
 TEST(Catastrophe, TheClockAsksAgainWhenTheStageRunsOutWhateverTheLastReplyWas) {
     Client game = Client::inMainCity();
-    game.server().world().shared.set("havocStageLeft", 1);
-    game.server().world().shared.set("havocStage", 1);
+    afterTheFighting(game, -1);
     game.open(Scene::SCENE_CATASTROPHE);
-    game.expect("准备期：");
+    game.expect("活动日期：");
     game.server().forgetSent();
     game.server().replyNextEnvelope("Havoc.Enter", {{"Stat", 870702}, {"uiType", 2}, {"Message", "稍后再试"}});
+    // The publicity that follows, twice as its last moment.
+    for (int reply = 0; reply < 2; ++reply) {
+        game.server().editNext("Havoc.Enter", [](Json& envelope) {
+            EXPECT_EQ(envelope["Body"]["activityState"], 4);
+            envelope.edit("Body").set("activityNextStageTime", 0);
+        });
+    }
     game.wait(600);
     ASSERT_EQ(game.server().sent("Havoc.Enter").size(), 1u);
     game.wait(600);
     EXPECT_EQ(game.server().sent("Havoc.Enter").size(), 2u);  // the silent refusal let the clock ask again
-
-    game.server().world().shared.set("havocStage", 4);
-    game.server().world().shared.set("havocStageLeft", 0);
     game.wait(1200);
 
     game.expect("公示期：");
@@ -131,7 +142,8 @@ TEST(Catastrophe, TheClockAsksAgainWhenTheStageRunsOutWhateverTheLastReplyWas) {
 
 TEST(Catastrophe, OutsideTheFightingStageTheFightIsRefused) {
     Client game = Client::inMainCity();
-    game.server().world().shared.set("havocStage", 2);
+    // The stand-in's calendar has no second stage of activity; a game server may.
+    game.server().editNext("Havoc.Enter", [](Json& envelope) { envelope.edit("Body").set("activityState", 2); });
     enterTheArea(game);
     game.expect("未处于活动期");
     EXPECT_TRUE(game.server().sent("Havoc.EnterHavoc").empty());
@@ -417,7 +429,7 @@ TEST(Catastrophe, TheStageClockAsksAgainOnlyOnceARefusalsPopUpIsRead) {
 
 TEST(Catastrophe, InThePublicityStageTheRankRewardIsStillWithinReach) {
     Client game = Client::inMainCity();
-    game.server().world().shared.set("havocStage", 4);
+    afterTheFighting(game, server::calendar::hour);
     game.server().player().edit("havoc").set("score", 40).set("seen", true);
     game.open(Scene::SCENE_CATASTROPHE);
     game.expect("公示期：");

@@ -1,0 +1,197 @@
+// The activities that come round on the world's calendar: what a player holds of one round stays with him to its end,
+// and the next round begins him afresh; their stages and offers follow the same calendar.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "server/bothReign.hpp"
+#include "server/periods.hpp"
+
+using namespace server;
+
+namespace {
+
+class Rounds : public BothReign {};
+
+struct Play {
+    const char* cmd;
+    Json fields = Json::object();
+};
+
+struct RoundCase {
+    const char* activity;
+    const char* mark;
+    calendar::Timed timed;
+    /// What he does on the round's first visited day, which changes the figure.
+    std::vector<Play> plays;
+    /// Where the figure is read, and the figure itself.
+    Play look;
+    std::function<Json(const Json& body)> figure;
+    /// What blocks of his record hold once he has come, before he plays: the words that a prize needs, a score.
+    Json record = Json::object();
+    /// The figure of the next round, where it is not that of his first visit: his record began with more of this one.
+    Json afresh = Json();
+};
+
+}
+
+// On a later day of the same round he holds what he did in it; on the next round's first day he holds what a first
+// visit holds.
+TEST_F(Rounds, EachRoundOfTheCalendarBeginsThePlayerAfresh) {
+    const std::vector<RoundCase> cases = {
+        {"dragon boat's score",
+         "newPlayer",
+         calendar::dragonBoat,
+         {{"DragonBoat.Enter"},
+          {"DragonBoat.Calculate", {{"Version", 1}, {"encouraging", Json::array({{{"type", 7}, {"num", 60}}})}}}},
+         {"DragonBoat.RewardResponse"},
+         [](const Json& body) { return body["personalAchievement"]["currentProgress"]; }},
+        {"battle pass's level",
+         "established",
+         calendar::battlePass,
+         {{"Boisterous.Buy", {{"num", 1}}}},
+         {"Boisterous.Enter"},
+         [](const Json& body) { return body["myLevel"]["level"]; }},
+        {"catastrophe's score",
+         "newPlayer",
+         calendar::catastrophe,
+         {{"Havoc.Fight", {{"id", 1}, {"ministerId", 1}}}},
+         {"Havoc.GetHavocRank"},
+         [](const Json& body) { return body["personRank"]["myScore"]; }},
+        {"catastrophe's kills",
+         "newPlayer",
+         calendar::catastrophe,
+         {{"Havoc.Fight", {{"id", 1}, {"ministerId", 1}}}},
+         {"Havoc.Enter"},
+         [](const Json& body) { return body["killMonsterCount"]; }},
+        {"avatar bought",
+         "established",
+         calendar::ordinaryWeek,
+         {{"Incarnate.Buy"}},
+         {"sprint.EnterRank"},
+         [](const Json& body) { return body["avatarChallenge"]["state"]; }},
+        {"word prizes that he may still take",
+         "newPlayer",
+         calendar::wordCollecting,
+         {{"SyntheticActivity.Synthesize", {{"id", "realm"}, {"count", 1}}}},
+         {"SyntheticActivity.Enter"},
+         [](const Json& body) { return body["formula"][2]["personalLimit"]; },
+         {{"items", {{"1017", 1}, {"1018", 1}, {"1019", 1}, {"1020", 1}}}}},
+        {"word prizes left on the server",
+         "newPlayer",
+         calendar::wordCollecting,
+         {{"SyntheticActivity.Synthesize", {{"id", "peace"}, {"count", 1}}},
+          {"SyntheticActivity.Synthesize", {{"id", "peace"}, {"count", 1}}}},
+         {"SyntheticActivity.Enter"},
+         [](const Json& body) { return body["formula"][0]["curAreaLimitNum"]; },
+         {{"items", {{"1017", 1}, {"1018", 1}}}}},
+        {"fairyland's draws",
+         "newPlayer",
+         calendar::fairyland,
+         {{"Fairyland.Lottery", {{"isTen", 0}}}},
+         {"Fairyland.AwardRecord"},
+         [](const Json& body) { return body["lotteryTimes"]; },
+         {{"items", {{"2212", 1}}}}},
+        {"treasure appraisal's score and place",
+         "newPlayer",
+         calendar::appraisal,
+         {},
+         {"DoubleAppraisal.EnterRank"},
+         [](const Json& body) {
+             return Json::array({body["myScore"], body["myRank"]});
+         },
+         {{"doubleAppraisal", {{"score", 180}}}}},
+        {"drill ground's score",
+         "established",
+         calendar::ordinaryWeek,
+         {},
+         {"JiaoChangUnion.crossServiceReward"},
+         [](const Json& body) { return body["person"]["myScore"]; },
+         {{"drillGroundHub", {{"score", 450}}}},
+         0},
+        {"drill ground's season claims",
+         "established",
+         calendar::ordinaryWeek,
+         {{"JiaoChangUnion.getAchievementReward", {{"isOneKey", true}}}},
+         {"JiaoChangUnion.crossServiceReward"},
+         [](const Json& body) { return body["achievementReward"][0]["currentProgress"]; },
+         {{"drillGround", {{"progress", {{"82", 30}}}}}},
+         0},
+    };
+    const Count start = world.now();
+    for (const RoundCase& each : cases) {
+        SCOPED_TRACE(each.activity);
+        world = TestServer().world();
+        logInBoth();
+        setClock(start);
+        const Period round = calendar::roundOf(each.timed, start);
+        const Json fresh = each.figure(body(each.mark, each.look.cmd, each.look.fields));
+        for (const auto& [block, fields] : each.record.members()) world.players[each.mark].edit(block).merge(fields);
+        for (const Play& play : each.plays) body(each.mark, play.cmd, play.fields);
+        const Json played = each.figure(body(each.mark, each.look.cmd, each.look.fields));
+        ASSERT_NE(played, fresh) << "the play changed nothing";
+
+        setClock(round.end - calendar::hour);
+        EXPECT_EQ(each.figure(body(each.mark, each.look.cmd, each.look.fields)), played) << "the round's last hour";
+        setClock(round.begin + each.timed.every + calendar::hour);
+        EXPECT_EQ(each.figure(body(each.mark, each.look.cmd, each.look.fields)),
+                  each.afresh.exists() ? each.afresh : fresh)
+            << "the next round";
+    }
+}
+
+// The race counts his rows by the day; a team of one week is gone the next, with its claims.
+TEST_F(Rounds, TheDragonBoatRowsByTheDayAndItsTeamsByTheWeek) {
+    const Json first = body("newPlayer", "DragonBoat.Enter");
+    const Count rows = first["rowingNum"].count();
+    ASSERT_GT(rows, 1);
+    body("newPlayer", "DragonBoat.Calculate",
+         {{"Version", 1}, {"encouraging", Json::array({{{"type", 7}, {"num", 60}}})}});
+    EXPECT_EQ(body("newPlayer", "DragonBoat.Enter")["myTimes"], rows - 1);
+    setClock(calendar::dayStart(world.now()) + calendar::day + calendar::hour);
+    EXPECT_EQ(body("newPlayer", "DragonBoat.Enter")["myTimes"], rows) << "a new day's rows";
+
+    body("newPlayer", "DragonBoat.CreateTeam", {{"TeamName", "新龙舟"}});
+    const Json led = body("newPlayer", "DragonBoat.Enter");
+    ASSERT_TRUE(led["teamMessage"].exists());
+    const Count teams = led["teamCount"].count();
+    setClock(calendar::roundOf(calendar::dragonBoat, world.now()).end + calendar::hour);
+    const Json next = body("newPlayer", "DragonBoat.Enter");
+    EXPECT_FALSE(next["teamMessage"].exists()) << "his team was of last week";
+    EXPECT_EQ(next["isCaptain"], 0);
+    EXPECT_EQ(next["teamCount"], teams - 1);
+}
+
+// The catastrophe fights for six days of its week and publishes on the seventh, as its countdown tells.
+TEST_F(Rounds, TheCatastrophesStagesFollowTheCalendar) {
+    const Period week = calendar::roundOf(calendar::catastrophe, world.now());
+    const Json fighting = body("newPlayer", "Havoc.Enter");
+    EXPECT_EQ(fighting["activityState"], 3);
+    EXPECT_EQ(world.now() + fighting["activityNextStageTime"].count(), week.end);
+    EXPECT_EQ(reply("newPlayer", "Havoc.EnterHavoc")["Stat"], 1);
+
+    setClock(week.end + calendar::hour);
+    const Json publicity = body("newPlayer", "Havoc.Enter");
+    EXPECT_EQ(publicity["activityState"], 4);
+    EXPECT_EQ(world.now() + publicity["activityNextStageTime"].count(), week.end + calendar::catastrophe.claims);
+    EXPECT_EQ(reply("newPlayer", "Havoc.EnterHavoc")["Message"], "未处于活动期");
+    EXPECT_EQ(body("newPlayer", "Havoc.GetCandidates")["isCanVote"], 0) << "the vote ends with the fighting";
+
+    setClock(week.end + calendar::catastrophe.claims + calendar::hour);
+    EXPECT_EQ(body("newPlayer", "Havoc.Enter")["activityState"], 3);
+}
+
+// An advert gives the board's die only while its throws run.
+TEST_F(Rounds, TheBoardGamesAdvertGivesADieOnlyWhileThrowsRun) {
+    const Json advert = {{"activityId", 1}, {"nType", 1}};
+    const Count dice = body("newPlayer", "Checkerboard.Enter")["diceCount"].count();
+    body("newPlayer", "Advertising.Award", advert);
+    EXPECT_EQ(body("newPlayer", "Checkerboard.Enter")["diceCount"], dice + 1);
+
+    setClock(calendar::roundOf(calendar::boardGame, world.now()).end + calendar::hour);
+    const Count held = body("newPlayer", "Checkerboard.Enter")["diceCount"].count();
+    EXPECT_EQ(reply("newPlayer", "Advertising.Enter", advert)["Message"], "活动已结束");
+    EXPECT_EQ(reply("newPlayer", "Advertising.Award", advert)["Message"], "活动已结束");
+    EXPECT_EQ(body("newPlayer", "Checkerboard.Enter")["diceCount"], held);
+}
