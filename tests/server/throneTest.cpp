@@ -60,6 +60,20 @@ std::vector<Json> offeredFields(Contest& run) {
 // anything but what exploring gives whoever explores: a chest, or a guard's purse once he is beaten, for the explore
 // points with which every player begins. Its hub reissues him nothing, its achievements count nothing of his, its
 // rewards wait for none of his, and no red dot calls him to either.
+// A command of the occupation that names no tripod of the contest is refused before any occupation is made of it.
+TEST(Throne, AnOccupationCommandForNoTripodIsRefusedAndMakesNothing) {
+    Sandbox box;
+    Contest run;
+    for (const char* cmd : {"Throne.Dispatch", "Throne.OneKeyDispatch", "Throne.Revive", "Throne.Shield"}) {
+        for (const Json& tripodId : {Json(0), Json(10), Json(-3), Json()}) {
+            const std::string before = run.world.shared.dump();
+            const Json reply = run.play("newPlayer", {{"cmd", cmd}, {"tripodId", tripodId}, {"ministerId", 1}});
+            EXPECT_EQ(reply["Message"], "州鼎不存在") << cmd << " " << tripodId.dump();
+            EXPECT_EQ(run.world.shared.dump(), before) << cmd << " " << tripodId.dump();
+        }
+    }
+}
+
 TEST(Throne, TheNewEmperorIsGivenOnlyWhatHisExploringFinds) {
     Sandbox box;
     Contest run;

@@ -412,9 +412,10 @@ Json pvpState(Call& call, int tripodId, bool isEnter) {
 /// final.
 constexpr std::string_view masterTakesNoOther = "已成为鼎主，无法夺鼎";
 
+bool isTripod(int tripodId) { return tripodId >= 1 && tripodId <= tripodCount; }
+
 /// The player's commands, once the tripod is fought over and he may take part.
 std::optional<Json> refuseCommand(Json& pvp, int tripodId) {
-    if (tripodId < 1 || tripodId > tripodCount) return refuse("州鼎不存在");
     if (tripodId == watchedTripod) return refuse("观战中无法操作");
     if (pvp["phase"] != occupying) return refuse("当前不在夺鼎阶段");
     return std::nullopt;
@@ -434,19 +435,19 @@ void dispatchMinister(Call& call, Json& pvp, Json& minister) {
 void occupationCommands() {
     on("Throne.EnterPVP", [](Call& call) {
         const int tripodId = call["tripodId"].integer();
-        if (tripodId < 1 || tripodId > tripodCount) return refuse("州鼎不存在");
+        if (!isTripod(tripodId)) return refuse("州鼎不存在");
         return ok(pvpState(call, tripodId, true));
     });
 
     on("Throne.PVPRefresh", [](Call& call) {
         const int tripodId = call["tripodId"].integer();
-        if (tripodId < 1 || tripodId > tripodCount) return refuse("州鼎不存在");
+        if (!isTripod(tripodId)) return refuse("州鼎不存在");
         return ok(pvpState(call, tripodId, false));
     });
 
     on("Throne.Occupy", [](Call& call) {
         const int tripodId = call["tripodId"].integer();
-        if (tripodId < 1 || tripodId > tripodCount) return refuse("州鼎不存在");
+        if (!isTripod(tripodId)) return refuse("州鼎不存在");
         if (isMaster(call)) return refuse(masterTakesNoOther);
         Json& pvp = advance(call, tripodId);
         if (pvp["phase"] != occupyFree) return refuse("该州鼎已被占领");
@@ -470,6 +471,8 @@ void occupationCommands() {
     on("Throne.Dispatch", [](Call& call) {
         if (isMaster(call)) return refuse(masterTakesNoOther);
         const int tripodId = call["tripodId"].integer();
+        // Another is refused before any occupation of it is made.
+        if (!isTripod(tripodId)) return refuse("州鼎不存在");
         Json& pvp = advance(call, tripodId);
         if (auto refused = refuseCommand(pvp, tripodId)) return *refused;
         Json* minister = ministerEntry(ministersIn(call, tripodId, pvp), call["ministerId"].integer());
@@ -482,6 +485,8 @@ void occupationCommands() {
     on("Throne.OneKeyDispatch", [](Call& call) {
         if (isMaster(call)) return refuse(masterTakesNoOther);
         const int tripodId = call["tripodId"].integer();
+        // Another is refused before any occupation of it is made.
+        if (!isTripod(tripodId)) return refuse("州鼎不存在");
         Json& pvp = advance(call, tripodId);
         if (auto refused = refuseCommand(pvp, tripodId)) return *refused;
         Json& ministers = ministersIn(call, tripodId, pvp);
@@ -498,6 +503,8 @@ void occupationCommands() {
 
     on("Throne.Revive", [](Call& call) {
         const int tripodId = call["tripodId"].integer();
+        // Another is refused before any occupation of it is made.
+        if (!isTripod(tripodId)) return refuse("州鼎不存在");
         Json& pvp = advance(call, tripodId);
         if (auto refused = refuseCommand(pvp, tripodId)) return *refused;
         Json* minister = ministerEntry(ministersIn(call, tripodId, pvp), call["ministerId"].integer());
@@ -511,6 +518,8 @@ void occupationCommands() {
 
     on("Throne.Shield", [](Call& call) {
         const int tripodId = call["tripodId"].integer();
+        // Another is refused before any occupation of it is made.
+        if (!isTripod(tripodId)) return refuse("州鼎不存在");
         Json& pvp = advance(call, tripodId);
         if (auto refused = refuseCommand(pvp, tripodId)) return *refused;
         if (myPvpSide(call, pvp) != defenderSide) return refuse("只有守方可以使用玄天镜");
