@@ -23,12 +23,21 @@ constexpr auto swingTag = "guideCirCle";
 constexpr double swingWidth = 40;
 constexpr double barelyThere = 0.01;
 constexpr Millis holeMoveTime = 200, toastTime = 500;
-/// Half the light's ring: a target near an edge (a corner's return button) keeps its ring whole on the screen.
-constexpr double lightRadius = 55;
+/// Half the light's ring at its full size, which passes around the tutorial's largest target (a 130 door) clear of
+/// the caption on its lower rim. Near an edge it shrinks, down to a ring that frames a corner's 100 return button, and
+/// only then moves off its target, so that it stays whole on the screen.
+constexpr double lightRadius = 90, leastLightRadius = 55;
 
-Point lightPlace(Point target) {
-    return {std::clamp(target.x, lightRadius, screenW() - lightRadius),
-            std::clamp(target.y, lightRadius, screenH() - lightRadius)};
+struct Light {
+    Point place;
+    double scale;
+};
+
+Light lightAround(Point target) {
+    const double room = std::min({target.x, screenW() - target.x, target.y, screenH() - target.y});
+    const double radius = std::clamp(room, leastLightRadius, lightRadius);
+    return {{std::clamp(target.x, radius, screenW() - radius), std::clamp(target.y, radius, screenH() - radius)},
+            radius / lightRadius};
 }
 
 struct State {
@@ -89,7 +98,8 @@ GuideMask::GuideMask(Group parent, MaskOptions given) : View(parent), options(st
 void GuideMask::setTouch(Point pos) {
     tween::cancel(swingTag);
     options.pos = pos;
-    tapLight.at(lightPlace(pos));
+    const Light light = lightAround(pos);
+    tapLight.at(light.place).setScale(light.scale);
     finger.at(pos);
     tween::cancel(backdrop);
     tween::to(backdrop, {.time = holeMoveTime,

@@ -57,6 +57,19 @@ TEST(Tutorial, TheLightAroundACornerButtonStaysWholeOnTheScreen) {
     }
 }
 
+TEST(Tutorial, TheLightAroundTheLevyDoorPassesClearOfItsCaption) {
+    Client game = noviceWith({{"guideIndex", 7}});
+    game.tap({screenMW(), screenMH()});
+    game.expect("tap_light");
+    // The ring crosses no letter of the door's caption: every letter lies inside its inner edge.
+    const Rect light = game.locate("tap_light");
+    const Rect door = game.locate("throne_room_1/diligence");
+    EXPECT_TRUE(light.contains(door.center()));
+    const double innerRadius = light.width / 2 * 0.82;
+    const Point corner{door.center().x + door.width * 0.23, door.center().y + door.height * 0.49};
+    EXPECT_LT(corner.distanceTo(light.center()), innerRadius) << light.width << " against " << door.width;
+}
+
 TEST(Tutorial, QuittingAtStep15ResumesAt14WithTheKeysThatTheClientDoesNotKnow) {
     Client game = noviceWith({{"guideIndex", 9}, {"fromAnotherVersion", "kept"}});
     followGuideTo(game, 15);
