@@ -507,8 +507,11 @@ TEST_F(Figures, ANewPlayerHasNoFriendStockOrApplicantThatHeDidNotMake) {
     EXPECT_EQ(body("newPlayer", "TeamDragonVein.Enter")["stoneNum"], 2) << "given once";
     // A team's room holds what its members said there: nothing yet, then their own words.
     const Json desertTeam = body("established", "Desert.GenMultiMapTeam", {{"id", 1}});
+    body("newPlayer", "DoubleAppraisal.CreateTeam", {{"teamName", "鉴宝"}});
+    const Json appraisal = body("newPlayer", "DoubleAppraisal.EnterAttic");
     for (const auto& [mark, channel, id] :
-         {std::tuple{"newPlayer", 10, member["chatId"]}, std::tuple{"established", 14, desertTeam["roomId"]}}) {
+         {std::tuple{"newPlayer", 10, member["chatId"]}, std::tuple{"established", 14, desertTeam["roomId"]},
+          std::tuple{"newPlayer", 23, appraisal["teamId"]}}) {
         const Json room = {{"ChatId", channel}, {"Id", id}, {"LastTime", 0}};
         EXPECT_EQ(body(mark, "Chat.Receive", room)["MsgList"], Json::array()) << mark;
         body(mark, "Chat.Send", Json(room).set("Msg", "同心协力"));
