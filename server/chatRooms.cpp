@@ -1,4 +1,5 @@
-// A room opens with a past, written from "data/server/chat.json", and the others go on talking while it is read.
+// A room opens with a past, written from "data/server/chat.json", and the others go on talking while it is read; a
+// team's room holds only what its members say there.
 #include "server/chatRooms.hpp"
 
 #include <algorithm>
@@ -82,11 +83,13 @@ Json& openRoom(Call& call, int channel, const std::string& roomId) {
     const Count now = call.world.now();
     const bool isMainRoom = roomId.empty() || roomId == text::cat(channel);
     Json& room = call.shared("chatRooms").edit(isMainRoom ? text::cat(channel) : text::cat(channel, ":", roomId));
+    const bool isOthersTalk =
+        !channelScript(channel)["isPrivate"].boolean() && (isMainRoom || !call.shared("teamRooms").has(roomId));
     if (room.isNull()) {
-        room = {{"channel", channel}, {"nextLineAt", now + pauseBetweenLines}};
-        if (!channelScript(channel)["isPrivate"].boolean()) writePast(call, room);
+        room = {{"channel", channel}, {"nextLineAt", now + pauseBetweenLines}, {"messages", Json::array()}};
+        if (isOthersTalk) writePast(call, room);
     }
-    if (now >= room["nextLineAt"].count() && !channelScript(channel)["isPrivate"].boolean()) {
+    if (now >= room["nextLineAt"].count() && isOthersTalk) {
         saySmallTalk(call, room, now);
         room.set("nextLineAt", now + pauseBetweenLines);
     }
@@ -107,6 +110,8 @@ void postChat(Call& call, int channel, ChatType type, const std::string& msg, co
                           {"Extra", extra}};
     append(openRoom(call, channel, roomId), message, call.world.now());
 }
+
+void keepToItsMembers(Call& call, const std::string& roomId) { call.shared("teamRooms").set(roomId, true); }
 
 const Json& chatMessages(Call& call, int channel, const std::string& roomId) {
     return openRoom(call, channel, roomId)["messages"];

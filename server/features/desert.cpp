@@ -7,6 +7,7 @@
 
 #include "engine/core/dataModules.hpp"
 
+#include "server/chatRooms.hpp"
 #include "server/features/desertBoss.hpp"
 #include "server/features/desertTeam.hpp"
 #include "server/me.hpp"
@@ -162,6 +163,7 @@ void formTeam(Call& call, const Json& teamId, const Json& map, bool isCaptain) {
     for (int index = 0; const Json& row : others.items()) members.push(mate(row, !isCaptain && index++ == 0));
     desert(call).set(
         "team", {{"teamId", teamId}, {"roomId", teamId}, {"map", map}, {"members", members}, {"isCaptain", isCaptain}});
+    keepToItsMembers(call, teamId.string());
     continuation(call) = {{"isEnable", continuationOff}, {"maxUseMapValue", 0}, {"curUseMapValue", 0}};
     setState(call, inLobby);
 }

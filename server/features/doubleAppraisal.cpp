@@ -7,6 +7,7 @@
 #include "engine/core/dataModules.hpp"
 #include "engine/core/storedReplies.hpp"
 #include "engine/core/text.hpp"
+#include "server/chatRooms.hpp"
 #include "server/me.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
@@ -103,6 +104,7 @@ void makeTeam(Call& call, std::string name, bool isCaptain, const Json& captain,
                             {"freeJoinState", 0},
                             {"appraisalState", 0},
                             {"isModifyTeamName", false}});
+    keepToItsMembers(call, teamId.string());
 }
 
 /// Those who ask to join his team, the design's applicants one after another, ten minutes apart from its making: only

@@ -7,6 +7,7 @@
 
 #include "engine/core/dataModules.hpp"
 #include "engine/core/text.hpp"
+#include "server/chatRooms.hpp"
 #include "server/me.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
@@ -167,6 +168,14 @@ Count teamScore(Call& call) { return hasTeam(call) ? scoreOf(team(call)) : 0; }
 
 bool canClaimSomething(Call& call);
 
+/// His team's room, which holds only what its members say; none while he is in no team.
+std::string chatRoom(Call& call) {
+    if (!hasTeam(call)) return {};
+    const std::string room = "dragonVeinTeam" + team(call)["id"].string();
+    keepToItsMembers(call, room);
+    return room;
+}
+
 Json enter(Call& call) {
     Json& held = hub(call);
     const Count start = startsAt(call), end = endsAt(call);
@@ -178,7 +187,7 @@ Json enter(Call& call) {
                  {"applyRedDot", isCaptain(call) && !team(call)["applicants"].empty()},
                  {"stoneNum", hasTeam(call) ? held["stones"] : Json(0)},
                  {"power", power},
-                 {"chatId", hasTeam(call) ? Json("dragonVeinTeam" + team(call)["id"].string()) : Json("")},
+                 {"chatId", chatRoom(call)},
                  {"hasRedDot", canClaimSomething(call)},
                  {"picShowStamp", start - secondsPerDay},
                  {"picHideStamp", end + secondsPerDay},

@@ -490,7 +490,7 @@ TEST_F(Figures, TheTreasureMapsLobbyAveragesTheStrengthOfItsMembers) {
     EXPECT_EQ(made["teamData"]["averagePower"].count(), average);
 }
 
-// What a new player holds of friendship, cheers and join requests is what he made: none at first.
+// What a new player holds of friendship, cheers, join requests and his team's talk is what he made: none at first.
 TEST_F(Figures, ANewPlayerHasNoFriendStockOrApplicantThatHeDidNotMake) {
     const Json card = {{"id", 30002}};
     EXPECT_EQ(body("newPlayer", "Basic.GetUser", card)["isFriend"], 0);
@@ -535,6 +535,20 @@ TEST_F(Figures, ANewPlayerHasNoFriendStockOrApplicantThatHeDidNotMake) {
     EXPECT_EQ(member["power"], body("newPlayer", "TeamDragonVein.EnterVeinMap")["power"]) << "his board's own";
     body("newPlayer", "TeamDragonVein.OpenDragonVeinBox");
     EXPECT_EQ(body("newPlayer", "TeamDragonVein.Enter")["stoneNum"], 2) << "given once";
+    // A team's room holds what its members said there: nothing yet, then their own words.
+    const Json desertTeam = body("established", "Desert.GenMultiMapTeam", {{"id", 1}});
+    body("newPlayer", "DoubleAppraisal.CreateTeam", {{"teamName", "鉴宝"}});
+    const Json appraisal = body("newPlayer", "DoubleAppraisal.EnterAttic");
+    for (const auto& [mark, channel, id] :
+         {std::tuple{"newPlayer", 10, member["chatId"]}, std::tuple{"established", 14, desertTeam["roomId"]},
+          std::tuple{"newPlayer", 23, appraisal["teamId"]}}) {
+        const Json room = {{"ChatId", channel}, {"Id", id}, {"LastTime", 0}};
+        EXPECT_EQ(body(mark, "Chat.Receive", room)["MsgList"], Json::array()) << mark;
+        body(mark, "Chat.Send", Json(room).set("Msg", "同心协力"));
+        const Json said = body(mark, "Chat.Receive", room)["MsgList"];
+        ASSERT_EQ(said.size(), 1u) << said.dump();
+        EXPECT_EQ(said[0]["Nick"], meOf(world.players[mark]).name);
+    }
 
     EXPECT_FALSE(body("newPlayer", "Anabasis.Enter").has("lastWeekActivePoints")) << "no week's activity is kept";
 

@@ -215,8 +215,21 @@ TEST(DragonVeinTeamHub, TheChatBarComesWithATeamChat) {
     constexpr auto teamMessage = "镇北天子:";
     game.wait(1000);
     EXPECT_FALSE(game.sees(teamMessage));
+    EXPECT_TRUE(game.server().sent("Chat.Receive").empty()) << "no team, no team's room";
+    // The bar reads the team's own room, and shows what a mate said there.
+    const Json said = {{"AreaId", 1},
+                       {"UserId", 30004},
+                       {"Nick", "镇北天子"},
+                       {"Type", 2},
+                       {"Id", 1},
+                       {"Msg", "同心寻龙脉"},
+                       {"Time", game.server().world().now()}};
+    game.server().replyNext("Chat.Receive", {{"MsgList", Json::array({said})}});
     createOwnTeam(game);
     game.expect(teamMessage);
+    const std::vector<Json> asked = game.server().sent("Chat.Receive");
+    ASSERT_FALSE(asked.empty());
+    EXPECT_TRUE(asked.front()["Id"].string().starts_with("dragonVeinTeam")) << asked.front().dump();
 }
 
 TEST(DragonVeinTeamHub, TheBoardOpensWithTheReplyAndComesBackToTheHub) {
