@@ -111,7 +111,18 @@ void postChat(Call& call, int channel, ChatType type, const std::string& msg, co
     append(openRoom(call, channel, roomId), message, call.world.now());
 }
 
-void keepToItsMembers(Call& call, const std::string& roomId) { call.shared("teamRooms").set(roomId, true); }
+void keepToItsMembers(Call& call, const std::string& roomId) {
+    Json& rooms = call.shared("teamRooms");
+    if (!rooms[roomId].isArray()) rooms.set(roomId, Json::array());
+    const Json self = std::to_string(me(call).userId);
+    Json& members = rooms.edit(roomId);
+    if (std::ranges::count(members.items(), self) == 0) members.push(self);
+}
+
+bool mayReadRoom(Call& call, const std::string& roomId) {
+    const Json& members = call.shared("teamRooms")[roomId];
+    return !members.isArray() || std::ranges::count(members.items(), Json(std::to_string(me(call).userId))) > 0;
+}
 
 const Json& chatMessages(Call& call, int channel, const std::string& roomId) {
     return openRoom(call, channel, roomId)["messages"];

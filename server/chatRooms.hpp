@@ -12,9 +12,11 @@ enum class ChatType { system = 1, player, redBox, systemLine };
 void postChat(Call& call, int channel, ChatType type, const std::string& msg, const std::string& extra,
               const std::string& roomId = {});
 
-/// Makes the room of that id a team's: whatever channel it is read on, it holds only what was said there, and no
-/// past of the others.
+/// Makes the room of that id a team's, with the calling player among its members: whatever channel it is read on, it
+/// holds only what was said there, and no past of the others.
 void keepToItsMembers(Call& call, const std::string& roomId);
+/// Whether the calling player may read and speak in that room: a team's room is for those who have been its members.
+bool mayReadRoom(Call& call, const std::string& roomId);
 
 /// A room's messages as they go on the wire, oldest first, with whatever the others have said by now.
 const Json& chatMessages(Call& call, int channel, const std::string& roomId = {});

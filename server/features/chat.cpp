@@ -24,8 +24,9 @@ const Json& channelScript(int channel) { return dataModule("server/chat")["chann
 
 std::string roomId(const Call& call) { return call[call["FriendId"].exists() ? "FriendId" : "Id"].string(); }
 
-/// Nobody here has a family.
+/// Nobody here has a family, and a team's room is its members'.
 bool mayEnter(Call& call, int channel) {
+    if (!mayReadRoom(call, roomId(call))) return false;
     if (channel == unionChannel) return call.player()["role"].has("myUnionInfo");
     return channel != familyChannel;
 }

@@ -548,6 +548,11 @@ TEST_F(Figures, ANewPlayerHasNoFriendStockOrApplicantThatHeDidNotMake) {
         const Json said = body(mark, "Chat.Receive", room)["MsgList"];
         ASSERT_EQ(said.size(), 1u) << said.dump();
         EXPECT_EQ(said[0]["Nick"], meOf(world.players[mark]).name);
+        // One who is no member reads nothing there, and says nothing.
+        const char* stranger = std::string_view(mark) == "newPlayer" ? "established" : "newPlayer";
+        EXPECT_EQ(body(stranger, "Chat.Receive", room)["Permit"], 1) << stranger;
+        EXPECT_EQ(body(stranger, "Chat.Send", Json(room).set("Msg", "不速之客"))["Permit"], 1) << stranger;
+        EXPECT_EQ(body(mark, "Chat.Receive", room)["MsgList"].size(), 1u);
     }
 
     EXPECT_FALSE(body("newPlayer", "Anabasis.Enter").has("lastWeekActivePoints")) << "no week's activity is kept";
