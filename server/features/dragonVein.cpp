@@ -17,14 +17,13 @@ constexpr Count skillPower = 10, returnPower = 5;
 const Json& design() { return dataModule("server/dragonVein"); }
 
 /// The two hunts keep apart: the team hunt's board answers under its own feature word.
+/// The team hunt's board belongs to its round, as its teams do: the next round begins him on a board afresh.
 Json& hunt(Call& call) {
-    const bool isTeam = call.cmd().starts_with("TeamDragonVein.");
-    return call.state(isTeam ? "dragonVeinTeam" : "dragonVein", {{"power", design()["power"]},
-                                                                 {"score", 0},
-                                                                 {"strategy", 0},
-                                                                 {"map", 1},
-                                                                 {"lit", Json::object()},
-                                                                 {"records", Json::array()}});
+    const Json initial = {
+        {"power", design()["power"]}, {"score", 0}, {"strategy", 0}, {"map", 1}, {"lit", Json::object()},
+        {"records", Json::array()}};
+    if (!call.cmd().starts_with("TeamDragonVein.")) return call.state("dragonVein", initial);
+    return stateOfRound(call, "dragonVeinTeam", calendar::dragonVeinTeam, initial, {});
 }
 
 const Json& mapDesign(Count number) {

@@ -64,8 +64,14 @@ Json* teamOf(Call& call, Count userId) {
 bool hasTeam(Call& call) { return teamOf(call, me(call).userId) != nullptr; }
 Json& team(Call& call) { return *teamOf(call, me(call).userId); }
 
-/// The board's own record of the player, read without making it.
-Count passedMaps(Call& call) { return std::max<Count>(0, call.player()["dragonVeinTeam"]["map"].count(1) - 1); }
+/// The board's own record of the player, read without making it: none of a round gone by.
+const Json& boardOf(const Json& block, Call& call) {
+    static const Json none = Json::object();
+    return isOfRound(block, calendar::dragonVeinTeam, call.world.now()) ? block : none;
+}
+Count passedMaps(Call& call) {
+    return std::max<Count>(0, boardOf(call.player()["dragonVeinTeam"], call)["map"].count(1) - 1);
+}
 
 /// The hunt's round of the world's calendar is shown for a day before its play begins.
 Count startsAt(Call& call) {
@@ -180,9 +186,9 @@ Json enter(Call& call) {
     Json& held = hub(call);
     const Count start = startsAt(call), end = endsAt(call);
     // His board's power, with which the board begins him; one in no team has no board.
-    const Count power =
-        hasTeam(call) ? call.player()["dragonVeinTeam"]["power"].count(dataModule("server/dragonVein")["power"].count())
-                      : 0;
+    const Count power = hasTeam(call) ? boardOf(call.player()["dragonVeinTeam"], call)["power"].count(
+                                            dataModule("server/dragonVein")["power"].count())
+                                      : 0;
     Json body = {{"teammateList", hasTeam(call) ? teammates(call, team(call)) : Json::array()},
                  {"applyRedDot", isCaptain(call) && !team(call)["applicants"].empty()},
                  {"stoneNum", hasTeam(call) ? held["stones"] : Json(0)},
@@ -354,8 +360,8 @@ Json openStone(Call& call) {
 /// Among the ranking's players by maps passed, once he has passed one: below those who passed more.
 /// Every emperor who has passed a map, by the maps that his own record has passed, among the design's players.
 Ranking personalRanking(Call& call) {
-    Ranking ranking = rankWorld(call, design()["personRanks"], [](const Emperor& one) {
-        const Count passed = std::max<Count>(0, stateOf(one, "dragonVeinTeam")["map"].count(1) - 1);
+    Ranking ranking = rankWorld(call, design()["personRanks"], [&call](const Emperor& one) {
+        const Count passed = std::max<Count>(0, boardOf(stateOf(one, "dragonVeinTeam"), call)["map"].count(1) - 1);
         return Json{{"name", one.me.name}, {"areaId", one.me.areaId}, {"score", passed}};
     });
     ranking.rows = numbered(std::move(ranking.rows), "rank");
