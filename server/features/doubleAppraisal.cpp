@@ -920,7 +920,11 @@ const Feature doubleAppraisal([] {
     });
     on("DoubleAppraisal.CreateTeam", [](Call& call) {
         if (hasTeam(call)) return refuse("圣上已有队伍");
-        makeTeam(call, call["teamName"].string(), true, {}, design()["newTeamId"]);
+        // Each team made here is one of its own, with its own room: the world counts them from the design's first id.
+        Json& made = call.shared("appraisalTeamsMade", 0);
+        const Count teamId = std::stoll(design()["newTeamId"].string()) + made.count();
+        made = made.count() + 1;
+        makeTeam(call, call["teamName"].string(), true, {}, std::to_string(teamId));
         team(call).set("freeJoinState", call["freeJoinState"].integer());
         return ok(
             merged(teamFields(call), {{"freeJoinState", team(call)["freeJoinState"]}, {"isModifyTeamName", false}}));

@@ -59,11 +59,24 @@ Json bands() {
 
 // ---- The hub: a send a day for free, two more with items or gold, matched against other servers' players.
 
-/// His sends and score of the week's season: the next season begins him afresh.
+/// His sends and score of the week's season: the next season begins him afresh, and each of the servers' days gives
+/// him his free send again.
 Json& hub(Call& call) {
-    return stateOfRound(
-        call, "drillGroundHub", calendar::ordinaryWeek,
-        {{"state", 0}, {"freeNum", 1}, {"extraNum", 0}, {"id", 0}, {"score", 0}, {"sent", Json::array()}});
+    const Count today = calendar::dayOf(call.world.now());
+    Json& held = stateOfRound(call, "drillGroundHub", calendar::ordinaryWeek,
+                              {{"state", 0},
+                               {"freeNum", 1},
+                               {"extraNum", 0},
+                               {"id", 0},
+                               {"score", 0},
+                               {"sent", Json::array()},
+                               {"day", today}});
+    if (held["day"] != today) {
+        held.set("day", today).set("freeNum", 1);
+        constexpr int noSendLeft = -1;
+        if (held["state"].integer() == noSendLeft) held.set("state", 0);
+    }
+    return held;
 }
 
 /// His grade by his score: the highest whose need it reaches.

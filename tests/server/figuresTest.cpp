@@ -561,6 +561,22 @@ TEST_F(Figures, ANewPlayerHasNoFriendStockOrApplicantThatHeDidNotMake) {
     EXPECT_EQ(reply("newPlayer", "Havoc.Repair")["Stat"], 0);
 }
 
+// Two emperors who each make an appraisal team make two teams, each with a room of its own.
+TEST_F(Figures, EachAppraisalTeamMadeIsOneOfItsOwn) {
+    Json rooms = Json::array();
+    for (const char* mark : {"newPlayer", "established"}) {
+        body(mark, "DoubleAppraisal.CreateTeam", {{"teamName", "鉴宝"}});
+        const Json room = {{"ChatId", 23}, {"Id", body(mark, "DoubleAppraisal.EnterAttic")["teamId"]}, {"LastTime", 0}};
+        body(mark, "Chat.Send", Json(room).set("Msg", mark));
+        rooms.push(room);
+    }
+    EXPECT_NE(rooms[0]["Id"], rooms[1]["Id"]);
+    const Json heard = body("newPlayer", "Chat.Receive", rooms[0])["MsgList"];
+    ASSERT_EQ(heard.size(), 1u) << heard.dump();
+    EXPECT_EQ(heard[0]["Msg"], "newPlayer");
+    EXPECT_EQ(body("newPlayer", "Chat.Receive", rooms[1])["Permit"], 1) << "the other's team's room";
+}
+
 // One who asks to join a boat team stands in its captain's requests as himself, and once accepted, in the team.
 TEST_F(Figures, ABoatTeamsJoinRequestIsTheOneWhoAsked) {
     const Count no = body("newPlayer", "DragonBoat.CreateTeam", {{"TeamName", "新舟"}})["teamId"].count();

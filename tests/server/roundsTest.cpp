@@ -202,3 +202,17 @@ TEST_F(Rounds, TheBoardGamesAdvertGivesADieOnlyWhileThrowsRun) {
     EXPECT_EQ(reply("newPlayer", "Advertising.Award", advert)["Message"], "活动已结束");
     EXPECT_EQ(body("newPlayer", "Checkerboard.Enter")["diceCount"], held);
 }
+
+// The drill ground's free send comes back each day of the season, which keeps his score.
+TEST_F(Rounds, TheDrillGroundsFreeSendComesBackEachDay) {
+    world.players["established"].edit("drillGroundHub").merge({{"score", 450}});
+    const auto sends = [&] { return body("established", "JiaoChangUnion.Enter")["fightMinister"]; };
+    ASSERT_EQ(sends()["freeNum"], 1);
+    body("established", "JiaoChangUnion.MatchRival", {{"nType", 1}});
+    EXPECT_EQ(sends()["freeNum"], 0);
+    setClock(calendar::dayStart(world.now()) + calendar::day + calendar::hour);
+    ASSERT_EQ(calendar::roundOf(calendar::ordinaryWeek, world.now()).begin,
+              calendar::roundOf(calendar::ordinaryWeek, world.now() - calendar::day).begin);
+    EXPECT_EQ(sends()["freeNum"], 1) << "the next day's free send";
+    EXPECT_EQ(body("established", "JiaoChangUnion.Enter")["myScore"], 450) << "the season's score stays";
+}
