@@ -4,6 +4,7 @@
 #include "lib/func/recharge.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "scenes/avatarChallenge/model.hpp"
+#include "store/recharge.hpp"
 #include "store/settings/activities.hpp"
 #include "support/awards.hpp"
 #include "support/cityDoors.hpp"
@@ -169,6 +170,24 @@ TEST(AvatarChallenge, TheAppStoreChecksThenPaysThenMatches) {
     EXPECT_EQ(record().isActivate, 1);
     EXPECT_EQ(record().state, 0);
     EXPECT_FALSE(game.sees(giftRule));
+}
+
+// The boxes of the account system that a purchase may meet stand over the host's ranking, not hidden under it.
+TEST(AvatarChallenge, ARechargeLimitIsToldOverTheGiftBoxOnce) {
+    Client game = Client::inMainCity();
+    game.setSwitch("diamondRecharge", 0);
+    openHost(game, challengerDoor);
+    gConfigure::tRechargeInfo().maxRecharge = 1;
+    game.tap(challengeEntry);
+    game.tap("¥ 30");
+    game.expect("充值限额");
+    game.tap("¥ 30");
+    EXPECT_EQ(game.count("充值限额"), 1);
+    const std::vector<std::string> texts = game.texts();
+    EXPECT_LT(std::ranges::find(texts, "充值限额"), std::ranges::find(texts, giftRule)) << "it lies on top";
+    game.tap("确  定");
+    game.expectGone("充值限额");
+    EXPECT_TRUE(game.sees(giftRule));
 }
 
 TEST(AvatarChallenge, TheRewardBoxFollowsTheResultAndTheRace) {
