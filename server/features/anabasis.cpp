@@ -3,12 +3,17 @@
 // player does in a round is kept in his own record for that round.
 #include "engine/core/storedReplies.hpp"
 #include "engine/core/text.hpp"
+#include "server/chatRooms.hpp"
 #include "server/me.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
 
 namespace server {
 namespace {
+
+/// The expedition's chat room, on its channel.
+constexpr int expeditionChannel = 8;
+constexpr const char* expeditionRoom = "anabasis-1";
 
 constexpr Count day = 24 * 60 * 60;
 constexpr int enemyAreaId = 208;
@@ -204,7 +209,7 @@ Json enter(Call& call) {
                 {"notices", Json::array({notice(call, 1, call.world.now())})},
                 {"defendFlag", defendFlag(call)},
                 {"activityAwardFlag", hasClaim(call) ? 1 : 0},
-                {"chatId", "anabasis-1"}});
+                {"chatId", expeditionRoom}});
     if (state.has("fightId")) body.set("fightId", state["fightId"]);
     // The sign-up screen's own fields. No feature here counts a week's activity, and sign-up asks none: the screen
     // is given neither his points nor a least that nothing would check.
@@ -679,6 +684,7 @@ bool hasClaim(Call& call) {
 }
 
 const Feature anabasis([] {
+    activityRoom(expeditionChannel, [](Call&, const std::string& id) { return id == expeditionRoom; });
     extend("Old.Enter", [](Call& call, Json& body) {
         body.set("crossBattle", countdowns(call).merge({{"isEnter", cycle(call)["isEnter"]},
                                                         {"startHourCd", -day},

@@ -4,8 +4,10 @@
 // leave, and one mate leaves during the wait. Two teams of other players keep playing, and can be watched.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/dataModules.hpp"
+#include "engine/core/text.hpp"
 
 #include "server/chatRooms.hpp"
 #include "server/features/desertBoss.hpp"
@@ -27,7 +29,10 @@ constexpr int mapItem = 237;
 /// The stand-in players' games run this long in every round of `gameRound`.
 constexpr Count gameRound = 10 * 60, gameRuns = 8 * 60;
 
-constexpr int waitingToJoin = 1, joined = 3;
+constexpr int waitingToJoin = 1, refused = 2, joined = 3;
+constexpr std::size_t maxMembers = 3;
+/// The players' teams are numbered from here on, above those of the others.
+constexpr Count firstTeamId = 100'001;
 /// How many polls a captain takes to let a player in.
 constexpr Count captainsDelay = 2;
 
@@ -157,13 +162,47 @@ int stateOf(Call& call) { return desert(call)["state"].integer(choosing); }
 void setState(Call& call, int state) { desert(call).set("state", state); }
 Json& continuation(Call& call) { return desert(call).edit("continuation"); }
 
+constexpr int teamChannel = 14, unionChannel = 2;
+
+/// The world's treasure-map teams that players lead, by id: the captain, the map, whom he invited and who sit in it.
+/// A team's id is never given again, and the team and its room end together.
+Json& worldTeams(Call& call) { return call.shared("desertTeams"); }
+std::string ownId(Call& call) { return std::to_string(me(call).userId); }
+bool lists(const Json& list, const std::string& userId) { return std::ranges::count(list.items(), Json(userId)) > 0; }
+
+/// The player's team has ended for him: a captain's ends for all, with its room; a member only leaves it.
+void leaveTeam(Call& call) {
+    const Json held = team(call);
+    if (held.isObject()) {
+        const std::string teamId = held["teamId"].string();
+        if (held["isCaptain"].boolean()) {
+            worldTeams(call).erase(teamId);
+            endItsRoom(call, teamChannel, teamId);
+        } else {
+            if (worldTeams(call)[teamId].isObject())
+                std::erase(worldTeams(call).edit(teamId).edit("members").editItems(), Json(ownId(call)));
+            leaveItsRoom(call, teamChannel, teamId);
+        }
+    }
+    desert(call).set("team", nullptr);
+    setState(call, choosing);
+}
+
+/// A team of the others, whose link stands in chat, lasts; a player's lasts while its captain leads it.
+bool isStandIns(const Json& teamId) {
+    return wholeWithin(teamId, 1, std::numeric_limits<Count>::max()).value_or(0) < firstTeamId;
+}
+bool stands(Call& call, const Json& teamId) {
+    return isStandIns(teamId) || worldTeams(call)[teamId.string()].isObject();
+}
+
 void formTeam(Call& call, const Json& teamId, const Json& map, bool isCaptain) {
     Json members = Json::array({self(call, isCaptain)});
     const Json others = mates();
     for (int index = 0; const Json& row : others.items()) members.push(mate(row, !isCaptain && index++ == 0));
     desert(call).set(
         "team", {{"teamId", teamId}, {"roomId", teamId}, {"map", map}, {"members", members}, {"isCaptain", isCaptain}});
-    keepToItsMembers(call, teamId.string());
+    keepToItsMembers(call, teamChannel, teamId.string());
     continuation(call) = {{"isEnable", continuationOff}, {"maxUseMapValue", 0}, {"curUseMapValue", 0}};
     setState(call, inLobby);
 }
@@ -210,6 +249,11 @@ bool isLastMap(Call& call) {
 /// A run ends by itself after a while, and its wait after a while more.
 void advance(Call& call) {
     const Count now = call.world.now();
+    // A member of a team whose captain ended it has no team any more.
+    if (stateOf(call) != choosing && team(call).isObject() && !stands(call, team(call)["teamId"])) {
+        desert(call).set("team", nullptr);
+        setState(call, choosing);
+    }
     const bool isOver = stateOf(call) == playing && desertTeam::isBossDown(call, team(call)["teamId"]);
     if (stateOf(call) == playing && (isOver || now >= team(call)["runStarted"].count() + runSeconds)) {
         team(call).set("waitStarted", isOver ? now : team(call)["runStarted"].count() + runSeconds);
@@ -226,10 +270,7 @@ void advance(Call& call) {
         if (continuation(call)["isEnable"] == continuationOn && !isLastMap(call))
             continuation(call).set("isEnable", continuationStopped);
     }
-    if (waited >= waitSeconds && continuation(call)["isEnable"] != continuationOn) {
-        desert(call).set("team", nullptr);
-        setState(call, choosing);
-    }
+    if (waited >= waitSeconds && continuation(call)["isEnable"] != continuationOn) leaveTeam(call);
 }
 
 Json continueMapInfo(Call& call) {
@@ -420,7 +461,14 @@ const Feature desertFeature([] {
         if (!map.exists()) return refuse("宝图不存在");
         if (stateOf(call) != choosing) return refuse("已在队伍中");
         if (!pay(call, map["item"])) return refuse("道具不足");
-        formTeam(call, Json(std::to_string(call.world.now() % 100'000)), map, true);
+        Json& made = call.shared("desertTeamsMade", 0);
+        made = made.count() + 1;
+        const std::string teamId = std::to_string(firstTeamId + made.count() - 1);
+        worldTeams(call).set(teamId, {{"captain", ownId(call)},
+                                      {"map", map},
+                                      {"invited", Json::array()},
+                                      {"members", Json::array({ownId(call)})}});
+        formTeam(call, Json(teamId), map, true);
         return ok({{"teamData", teamData(call)}, {"roomId", team(call)["roomId"]}});
     });
     on("Desert.StartMultiMapTeam", [](Call& call) {
@@ -461,8 +509,7 @@ const Feature desertFeature([] {
         return ok();
     });
     on("Desert.ExitMultiMapTeam", [](Call& call) {
-        desert(call).set("team", nullptr);
-        setState(call, choosing);
+        leaveTeam(call);
         return ok();
     });
     on("Desert.GetTotalFriends", [](Call& call) {
@@ -484,17 +531,34 @@ const Feature desertFeature([] {
         const Count left = std::max<Count>(0, call.state("desertShare")["until"].count() - call.world.now());
         return ok({{"localArea", local}, {"crossArea", cross}, {"sendCdTime", left}});
     });
+    // A captain invites his friends; the team keeps whom he invited.
     on("Desert.InviteMultiMapTeam", [](Call& call) {
+        if (stateOf(call) != inLobby || !team(call)["isCaptain"].boolean()) return refuse("队伍不存在");
+        const std::string userId = call["userId"].string();
+        const std::vector<Emperor> friends = hisFriends(call);
+        if (std::ranges::none_of(friends, [&](const Emperor& one) { return std::to_string(one.me.userId) == userId; }))
+            return refuse("玩家不存在");
         Json& invited = call.state("desertInvited");
         if (!invited.isObject()) invited = Json::object();
-        invited.set(call["userId"].string(), true);
+        invited.set(userId, true);
+        Json& asked = worldTeams(call).edit(team(call)["teamId"].string()).edit("invited");
+        if (!lists(asked, userId)) asked.push(userId);
         return ok();
     });
     on("Desert.ShareToUnion", unionOnly([](Call& call) {
            Json& share = call.state("desertShare");
            if (!share.isObject()) share = Json::object();
            if (share["until"].count() > call.world.now()) return refuse("分享冷却中");
+           if (stateOf(call) != inLobby || !team(call)["isCaptain"].boolean()) return refuse("队伍不存在");
            share.set("until", call.world.now() + 30);
+           // The team's link in his union's chat, which those of his union may follow.
+           const Json& held = team(call);
+           const Me self = me(call);
+           const std::string code =
+               text::cat("[desert_team,", held["teamId"].string(), ",", self.name, ",", self.areaId, ",",
+                         held["map"]["star"].integer(), ",", held["map"]["mapName"].string(), "]");
+           if (const std::optional<ChatRoom> room = roomOf(call, unionChannel))
+               postChat(call, *room, ChatType::player, code, Json{{"isRef", true}, {"refCode", code}}.dump());
            return ok({{"sendCdTime", 30}});
        }));
     on("Desert.Waiting", [](Call& call) {
@@ -515,8 +579,7 @@ const Feature desertFeature([] {
     });
     on("Desert.Leave", [](Call& call) {
         desertTeam::endGame(call);
-        desert(call).set("team", nullptr);
-        setState(call, choosing);
+        leaveTeam(call);
         return ok();
     });
 
@@ -593,16 +656,34 @@ const Feature desertFeature([] {
     on("Desert.Watching", watch);
     on("Desert.watching", watch);
 
-    // An invitation in chat: the captain lets the player in after a few polls.
+    // An invitation: the captain's own, or his team's link in a chat that the player reads. The captain lets him in
+    // after a few polls, while the team stands with a seat free; a team that never reached him takes him not.
     on("Desert.JoinMultiMapTeam", [](Call& call) {
-        call.state("desertJoin") = {{"teamId", call["teamId"]}, {"polls", 0}};
+        const std::string teamId = call["teamId"].string();
+        if (advance(call); stateOf(call) != choosing) return refuse("已在队伍中");
+        const Json standing = worldTeams(call)[teamId];
+        const bool isInvited = standing.isObject() && lists(standing["invited"], ownId(call));
+        if (!stands(call, Json(teamId)) || (!isInvited && !seesLink(call, "desert_team", 1, teamId)))
+            return refuse("队伍不存在");
+        if (standing.isObject() && standing["members"].size() >= maxMembers) return refuse("队伍已满");
+        call.state("desertJoin") = {{"teamId", teamId}, {"polls", 0}};
         return ok();
     });
     on("Desert.RefreshJoinState", [](Call& call) {
-        Json& polls = call.state("desertJoin").edit("polls");
+        Json& asked = call.state("desertJoin");
+        const std::string teamId = asked["teamId"].string();
+        if (!asked.has("teamId") || asked["teamId"].string() != call["teamId"].string(teamId))
+            return ok({{"state", refused}});
+        Json& polls = asked.edit("polls");
         polls = polls.count() + 1;
         if (polls.count() <= captainsDelay) return ok({{"state", waitingToJoin}});
-        formTeam(call, call.state("desertJoin")["teamId"], maps().items().back(), false);
+        call.state("desertJoin") = Json::object();
+        const Json standing = worldTeams(call)[teamId];
+        if (!stands(call, Json(teamId)) || stateOf(call) != choosing ||
+            (standing.isObject() && standing["members"].size() >= maxMembers))
+            return ok({{"state", refused}});
+        if (standing.isObject()) worldTeams(call).edit(teamId).edit("members").push(ownId(call));
+        formTeam(call, Json(teamId), standing.isObject() ? standing["map"] : maps().items().back(), false);
         return ok({{"state", joined}});
     });
 });

@@ -99,7 +99,9 @@ const std::vector<std::vector<Step>> paths = {
      {"SyntheticActivity.Buy", {{"buyNum", 100}}, 10},
      {"SyntheticActivity.Use", {{"num", 100}}},
      {"SyntheticActivity.Synthesize", {{"id", "people"}, {"count", 1}}}},
-    {{"Banquet.HandleDisturbEvent", {{"banquetId", 102}, {"disturbId", 1}}}},
+    // A feast's events are for those at its table.
+    {{"Banquet.Join", {{"banquetId", 102}, {"giftId", 1}}},
+     {"Banquet.HandleDisturbEvent", {{"banquetId", 102}, {"disturbId", 1}}}},
     {{"XuanYuanSeason.Buy", {{"year", 2025}, {"seasonIndex", 2}, {"id", "1-2"}, {"buyCount", 1}}}},
     then(tenPointsLit, {"DragonGuardian.GetAchieveReward", {{"id", 55}, {"Progress", 10}}}),
     then(tenPointsLit, {"DragonGuardian.OneKeyAchievementReward", {{"getType", 1}}}),
@@ -150,7 +152,8 @@ const std::vector<std::vector<Step>> paths = {
     {{"Havoc.Fight", {{"id", 1}, {"ministerId", 1}}}, {"Havoc.RankAward", {}, toHavocPublicity}},
     {{"XuanYuanSeason.GetAchievement", {{"year", 2025}, {"seasonIndex", 2}, {"maxProgress", 1000}}}},
     {{"Checkerboard.GetLevelReward", {{"Id", "12"}, {"Progress", "3"}}}},
-    {{"Banquet.TimeEventAnswer", {{"banquetId", 101}, {"answerId", 4}}}},
+    {{"Banquet.Join", {{"banquetId", 101}, {"giftId", 1}}},
+     {"Banquet.TimeEventAnswer", {{"banquetId", 101}, {"answerId", 4}}}},
     // The feast's game is played at a feast that he sits at.
     {{"Banquet.Join", {{"banquetId", 101}, {"giftId", 1}}}, {"Banquet.GameResult", {{"banquetId", 101}}}},
     {{"RedEnvelope.Grab", {{"RedBoxId", "welcome-1"}, {"chatId", 1}}},
