@@ -983,9 +983,5 @@ const Feature anabasis([] {
 });
 
 }
-Period expeditionPeriod(Call& call) {
-    const Json& state = cycle(call);
-    return {state["start"].count(), state["end"].count()};
-}
 
 }
