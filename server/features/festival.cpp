@@ -77,9 +77,10 @@ Json notice(const Json& name, const Json& goods, Count num, Count second) {
             {"time", text::format("{:02}:{:02}:{:02}", second / 3600, second / 60 % 60, second % 60)}};
 }
 
-/// What the others did before anybody logged in: a notice for each of the goods that made up their scores, the best
-/// of them first, as many as the board keeps.
+/// What the others did before anybody logged in: a notice for each of the goods that made up their scores, a minute
+/// apart, each of them in turn, as many as the board keeps.
 Json beginningOf(Call& call, const Json& festival) {
+    constexpr Count minute = 60;
     const Count end = endTime(call);
     const std::vector<Played> others = othersPlayed(call, {.activity = "festival" + festival["id"].string(),
                                                            .round = {end - calendar::festival.runs, end},
@@ -88,16 +89,22 @@ Json beginningOf(Call& call, const Json& festival) {
     std::vector<const Json*> goods;
     for (const Json& row : festival["shop"]) goods.push_back(&row);
     std::ranges::stable_sort(goods, std::greater<>(), [](const Json* row) { return (*row)["score"].count(); });
+    std::vector<Count> left;
+    for (const Played& one : others) left.push_back(one.score);
     Json notices = Json::array();
-    const Count since = secondOfDay(call.world);
-    for (const Played& one : others) {
-        Count left = one.score;
-        for (const Json* row : goods) {
-            const Count worth = (*row)["score"].count();
-            for (; worth > 0 && left >= worth && notices.size() < earlierNotices; left -= worth) {
-                const Count second = since * Count(notices.size()) / earlierNotices;
-                notices.push(notice(Json(one.who.name), *row, 1, second));
-            }
+    for (bool used = true; used && notices.size() < earlierNotices;) {
+        used = false;
+        for (std::size_t at = 0; at < others.size() && notices.size() < earlierNotices; ++at) {
+            // The goods go round, as players use them; what is left of a score is made of those it still holds.
+            const auto fits = [&](const Json* one) {
+                return (*one)["score"].count() > 0 && (*one)["score"].count() <= left[at];
+            };
+            auto row = goods.begin() + std::ptrdiff_t(notices.size() % goods.size());
+            if (!fits(*row)) row = std::ranges::find_if(goods, fits);
+            if (row == goods.end()) continue;
+            left[at] -= (**row)["score"].count();
+            notices.push(notice(Json(others[at].who.name), **row, 1, Count(notices.size()) * minute));
+            used = true;
         }
     }
     return {{"accumulate", config()["accumulateAtFirst"]}, {"notices", notices}};
