@@ -267,7 +267,8 @@ std::optional<Bitmap> decode(std::string_view bytes, std::size_t largestPixels) 
     const bool isRead = bytes.starts_with(pngSignature)    ? decodePng(bytes, largestPixels, bitmap)
                         : bytes.starts_with(jpegSignature) ? decodeJpeg(bytes, largestPixels, bitmap)
                                                            : false;
-    return isRead ? std::optional(std::move(bitmap)) : std::nullopt;
+    if (!isRead) return std::nullopt;
+    return bitmap;
 }
 
 }
@@ -277,7 +278,8 @@ Bitmap::Bitmap(int columns, int rows)
 
 std::optional<Bitmap> Bitmap::load(const std::string& file) {
     const std::optional<std::string> bytes = files::read(file);
-    return bytes ? decode(*bytes, largestLoadedPixels) : std::nullopt;
+    if (!bytes) return std::nullopt;
+    return decode(*bytes, largestLoadedPixels);
 }
 
 bool Bitmap::decodes(std::string_view bytes, std::size_t largestPixels) {
