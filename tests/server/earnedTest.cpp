@@ -128,3 +128,28 @@ TEST_F(Earned, AHuntsRankPrizeIsPaidInItsDaysOfRewardsOnly) {
     EXPECT_EQ(reply("newPlayer", "TeamDragonVein.LightVein", {{"answer", 1}})["Message"], "活动已结束");
     EXPECT_FALSE(body("newPlayer", "TeamDragonVein.ReceiveRankReward")["rewards"].empty());
 }
+
+// The artifact draw's notices tell of the others' draws as the world's time brings them, one in ten minutes, and of
+// the player's own: a poll that asks again finds nothing new.
+TEST_F(Earned, APollOfTheDrawNoticesFindsOnlyWhatTheWorldsTimeBrought) {
+    const auto told = [this] {
+        return body("newPlayer", "Artifact.NewNotice", {{"noticeId", 0}})["messageList"].size();
+    };
+    const std::size_t first = told();
+    for (int poll = 0; poll < 5; ++poll) EXPECT_EQ(told(), first) << "a poll makes no draw";
+    setClock(world.now() + 20 * 60);
+    EXPECT_EQ(told(), first + 2);
+    setClock(world.now() + 30 * 24 * 3600);
+    EXPECT_EQ(told(), first + 2 + 24 * 6) << "of a long absence, the last day's";
+}
+
+// The expedition pays its ranking, like its areas' award, on the round's day of rewards, not while the battle runs.
+TEST_F(Earned, TheExpeditionsRankingIsPaidOnItsDayOfRewards) {
+    body("established", "Anabasis.Enter");
+    EXPECT_GT(body("established", "Anabasis.RankRewards")["currentRank"].count(), 0);
+    EXPECT_EQ(body("established", "Anabasis.RankRewards")["getAwardState"], -1);
+    EXPECT_EQ(reply("established", "Anabasis.GetRankRewards")["Message"], "远征尚未结束，暂不能领奖");
+    setClock(world.now() + 5 * calendar::day);
+    EXPECT_EQ(body("established", "Anabasis.RankRewards")["getAwardState"], 0);
+    EXPECT_FALSE(body("established", "Anabasis.GetRankRewards")["awards"].empty());
+}

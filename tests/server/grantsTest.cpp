@@ -61,6 +61,8 @@ const std::vector<std::vector<Step>> paths = {
     {{"Anabasis.GetPersonalRewards", {{"id", 2}, {"progress", 1}}}},
     // The expedition's area award, on the round's day of rewards once its battle is over.
     {{"Anabasis.Enter"}, {"Anabasis.GetServerRewards", {}, 5 * 24 * 60 * 60}},
+    // Its ranking's award likewise.
+    {{"Anabasis.Enter"}, {"Anabasis.GetRankRewards", {}, 5 * 24 * 60 * 60}},
     // The first map opens at its cell (2, 5): a pile of gold lies three cells off, a merchant three more.
     {{"Desert.ExploreArabStage"},
      {"Desert.TurnArabSquare", {{"pos", {3, 5}}}},
@@ -560,10 +562,11 @@ TEST(StandInGrants, APersonalRankRewardPaysTheBandOfTheRankThatItsRankingShows) 
          {},
          [](const Json& body) { return body["person"]["myRank"].count(); },
          [](const Json& body) { return body["person"]["reward"]; }},
+        // The expedition pays its ranking on the round's day of rewards, once its battle is over.
         {"Anabasis.RankRewards",
          "Anabasis.GetRankRewards",
          "Anabasis.RankRewards",
-         {},
+         {{"Anabasis.Enter", {}, 5 * calendar::day}},
          [](const Json& body) { return body["currentRank"].count(); },
          [](const Json& body) { return body["rankList"]; }},
         // The catastrophe pays once its days of fighting are over.
