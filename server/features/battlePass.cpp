@@ -27,7 +27,8 @@ const Json& design() { return dataModule("server/battlePass"); }
 
 Json ticket(Count num) { return {1, 127, 0, num}; }
 
-/// The player's pass of the round that holds now. Tickets are in the purse, which the first visit of each pass fills.
+/// The player's pass of the round that holds now. Tickets are in the purse, and come only from what the pass pays: its
+/// levels' rewards and its packs.
 Json& pass(Call& call) {
     Json& mine = battlePass::ofRound(call);
     if (!mine.has("level")) {
@@ -39,7 +40,6 @@ Json& pass(Call& call) {
             .set("log", Json::array())
             .set("deluxeLeft", Json::object());
         if (!mine.has("isOwn")) mine.set("isOwn", false);
-        grant(call, Json::array({ticket(design()["roulette"]["startTickets"].count())}));
     }
     return battlePass::ofRound(call);
 }

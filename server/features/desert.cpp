@@ -220,6 +220,12 @@ Count averagePower(Call& call) {
     return members.empty() ? 0 : total / static_cast<Count>(members.size());
 }
 
+/// The map that a treasure-map team plays, as the captain pays it when its game starts.
+Json mapCost(const Json& map) {
+    const Json& item = map["item"];
+    return Json::array({item[Count{0}], item[Count{1}], item[Count{2}], -item[Count{3}].count()});
+}
+
 Json teamData(Call& call) {
     const Json& held = team(call);
     const Json& map = held["map"];
@@ -229,7 +235,8 @@ Json teamData(Call& call) {
             {"mapName", map["mapName"]},
             {"star", map["star"]},
             {"bossPower", map["bossPower"]},
-            {"needTreasureMapItem", map["item"]},
+            // What the start takes of the captain's maps: the cost, as the client applies it.
+            {"needTreasureMapItem", held["isCaptain"].boolean() ? mapCost(map) : Json()},
             {"averagePower", averagePower(call)},
             {"needPower", 5'000'000},
             {"teamList", held["members"]}};
@@ -488,7 +495,8 @@ const Feature desertFeature([] {
         const Json map = mapById(call["id"].integer());
         if (!map.exists()) return refuse("宝图不存在");
         if (stateOf(call) != choosing) return refuse("已在队伍中");
-        if (!pay(call, map["item"])) return refuse("道具不足");
+        // The map is used when the game starts: a team left before it keeps the map where it was.
+        if (owned(call, map["item"]) < map["item"][Count{3}].count()) return refuse("道具不足");
         Json& made = call.shared("desertTeamsMade", 0);
         made = made.count() + 1;
         const std::string teamId = std::to_string(firstTeamId + made.count() - 1);
@@ -501,6 +509,8 @@ const Feature desertFeature([] {
     });
     on("Desert.StartMultiMapTeam", [](Call& call) {
         if (stateOf(call) != inLobby) return refuse("队伍不存在");
+        if (!team(call)["isCaptain"].boolean()) return refuse("只有队长可以开始游戏");
+        if (!pay(call, team(call)["map"]["item"])) return refuse("道具不足");
         startRun(call);
         return ok({{"gameData", gameData(call)}});
     });

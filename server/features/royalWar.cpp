@@ -195,8 +195,11 @@ const Feature royalWar([] {
         return ok({{"N", received}});
     });
 
+    // The hour's sortie comes back an hour after the last one did, once he has none left; asking sooner brings none.
     on("RoyalWar.GetEnemy", [](Call& call) {
         Json& mine = my(call);
+        if (mine[5].count() > 0 || stamp2010(call) < mine[6].count() + calendar::hour)
+            return refuse("出使次数尚未恢复");
         put(mine, 6, stamp2010(call));
         put(mine, 5, std::min(mine[5].count() + 1, sortieCap()));
         return ok({{"Time", mine[6]}, {"Enemy", nextRival(call)}});
