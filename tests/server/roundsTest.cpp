@@ -2,6 +2,7 @@
 // and the next round begins him afresh; their stages and offers follow the same calendar.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -125,6 +126,26 @@ TEST_F(Rounds, EachRoundOfTheCalendarBeginsThePlayerAfresh) {
          [](const Json& body) { return body["achievementReward"][0]["currentProgress"]; },
          {{"drillGround", {{"progress", {{"82", 30}}}}}},
          0},
+        {"festival's score, goods, purchases and chests",
+         "established",
+         calendar::festival,
+         {{"CommonActivity.ShopBuy", {{"activityId", 1}, {"index", 2}, {"num", 3}}},
+          {"CommonActivity.UseItem", {{"activityId", 1}, {"ListIndex", 10102}, {"Num", 2}}},
+          {"CommonActivity.GetPersonScoreReward", {{"activityId", 1}, {"score", 100}}}},
+         {"CommonActivity.Enter", {{"activityId", 1}}},
+         [](const Json& body) {
+             const Json& goods = body["shop"][1];
+             return Json::array({body["personAwardList"]["currentPersonScore"],
+                                 body["personAwardList"]["scoreList"][0]["isGet"], goods["hasBuy"], goods["num"]});
+         }},
+        {"festival's points and exchanges",
+         "established",
+         calendar::festival,
+         {{"CommonActivity.ShopBuy", {{"activityId", 2}, {"index", 2}, {"num", 2}}},
+          {"CommonActivity.UseItem", {{"activityId", 2}, {"ListIndex", 10202}, {"Num", 2}}},
+          {"CommonActivity.Exchange", {{"activityId", 2}, {"index", 1}}}},
+         {"CommonActivity.ExchangeEnter", {{"activityId", 2}}},
+         [](const Json& body) { return Json::array({body["myScore"], body["list"][0]["hasBuy"]}); }},
     };
     const Count start = world.now();
     for (const RoundCase& each : cases) {
@@ -215,4 +236,30 @@ TEST_F(Rounds, TheDrillGroundsFreeSendComesBackEachDay) {
               calendar::roundOf(calendar::ordinaryWeek, world.now() - calendar::day).begin);
     EXPECT_EQ(sends()["freeNum"], 1) << "the next day's free send";
     EXPECT_EQ(body("established", "JiaoChangUnion.Enter")["myScore"], 450) << "the season's score stays";
+}
+
+// The lights that all lit in a festival and their notices belong to its round: the next round's are those of a world in
+// which he lit none, and no notice names him.
+TEST_F(Rounds, AFestivalsSharedLightsAndNoticesBelongToTheirRound) {
+    const Json festival = {{"activityId", 1}};
+    const Json name = world.players["established"]["role"]["name"];
+    body("established", "CommonActivity.ShopBuy", Json(festival).merge({{"index", 3}, {"num", 5}}));
+    body("established", "CommonActivity.UseItem", Json(festival).merge({{"ListIndex", 10103}, {"Num", 5}}));
+    const auto namesHim = [&](const Json& notices) {
+        return std::ranges::any_of(notices.items(), [&](const Json& row) { return row["name"] == name; });
+    };
+    ASSERT_TRUE(namesHim(body("established", "CommonActivity.Enter", festival)["noticeList"]));
+
+    setClock(calendar::roundOf(calendar::festival, world.now()).begin + calendar::festival.every + calendar::hour);
+    server::World untouched = TestServer().world();
+    untouched.clockOffset += world.now() - untouched.now();
+    const Json session = server::execute(untouched, {{"cmd", "Old.Login"}, {"Mark", "established"}})["Session"];
+    const auto askUntouched = [&](const char* cmd, Json fields) {
+        return server::execute(untouched, fields.merge({{"cmd", cmd}, {"Session", session}}))["Body"];
+    };
+    const Json next = body("established", "CommonActivity.Enter", festival);
+    EXPECT_EQ(next["accumulate"], askUntouched("CommonActivity.Enter", festival)["accumulate"]);
+    EXPECT_FALSE(namesHim(next["noticeList"]));
+    EXPECT_EQ(body("established", "CommonActivity.Notice", festival)["total"],
+              askUntouched("CommonActivity.Notice", festival)["total"]);
 }
