@@ -96,8 +96,8 @@ public:
     Visit(Call& call, const Json& festival)
         : call(call),
           festival(festival),
-          mine(stateOfRound(call, "festival" + festival["id"].string(), roundsOf(call), Json::object(),
-                            {"hasEntered"})),
+          mine(
+              stateOfRound(call, "festival" + festival["id"].string(), roundsOf(call), Json::object(), {"hasEntered"})),
           everybody(call.shared(text::cat("festival", festival["id"].string(), "@", roundOf(call).begin),
                                 beginningOf(festival))),
           points(stateOfRound(call, "festivalPoints", roundsOf(call), {{"points", 0}}).edit("points")) {}

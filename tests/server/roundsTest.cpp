@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "server/bothReign.hpp"
@@ -145,7 +146,9 @@ TEST_F(Rounds, EachRoundOfTheCalendarBeginsThePlayerAfresh) {
           {"CommonActivity.UseItem", {{"activityId", 2}, {"ListIndex", 10202}, {"Num", 2}}},
           {"CommonActivity.Exchange", {{"activityId", 2}, {"index", 1}}}},
          {"CommonActivity.ExchangeEnter", {{"activityId", 2}}},
-         [](const Json& body) { return Json::array({body["myScore"], body["list"][0]["hasBuy"]}); }},
+         [](const Json& body) {
+             return Json::array({body["myScore"], body["list"][0]["hasBuy"]});
+         }},
     };
     const Count start = world.now();
     for (const RoundCase& each : cases) {
@@ -262,4 +265,38 @@ TEST_F(Rounds, AFestivalsSharedLightsAndNoticesBelongToTheirRound) {
     EXPECT_FALSE(namesHim(next["noticeList"]));
     EXPECT_EQ(body("established", "CommonActivity.Notice", festival)["total"],
               askUntouched("CommonActivity.Notice", festival)["total"]);
+}
+
+// The board game's notices are its round's: each dated within its days of throws at a moment that has come, and the
+// same whenever it is asked, on its days of throws and on its day of claims.
+TEST_F(Rounds, TheBoardGamesNoticesAreDatedWithinItsThrows) {
+    const Period round = calendar::roundOf(calendar::boardGame, world.now());
+    const auto told = [&] {
+        std::map<Count, Count> stamps;
+        Json page = body("newPlayer", "Checkerboard.GetAllNotices");
+        while (page["notices"].isArray() && !page["notices"].empty()) {
+            for (const Json& row : page["notices"]) stamps[row["id"].count()] = row["time"].count();
+            page = body("newPlayer", "Checkerboard.GetAllNotices", {{"Id", page["notices"].items().back()["id"]}});
+        }
+        const Json newest = body("newPlayer", "Checkerboard.Enter")["notice"];
+        if (newest.isObject()) {
+            EXPECT_EQ(stamps.at(newest["id"].count()), newest["time"].count());
+        }
+        return stamps;
+    };
+    for (const Count moment : {world.now(), round.end + 8 * calendar::hour}) {
+        setClock(moment);
+        const std::map<Count, Count> stamps = told();
+        ASSERT_FALSE(stamps.empty());
+        for (const auto& [id, time] : stamps) {
+            EXPECT_GE(time, round.begin) << id;
+            EXPECT_LT(time, std::min(round.end, world.now() + 1)) << id;
+        }
+        setClock(moment + calendar::hour);
+        for (const auto& [id, time] : told()) {
+            if (stamps.contains(id)) {
+                EXPECT_EQ(time, stamps.at(id)) << "notice " << id << " an hour later";
+            }
+        }
+    }
 }
