@@ -1,4 +1,7 @@
-// Like collecting. Other players keep liking: every refresh finds the count higher.
+// Like collecting. Other players keep liking: every refresh finds the count higher. It runs the calendar's week, and
+// each week's likes and claims are its own.
+#include "engine/core/text.hpp"
+#include "server/periods.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -16,10 +19,16 @@ std::map<Count, Json> tiers() {
             {100'000, {gold(1000), item(8, 5), item(9, 5)}}};
 }
 
-Json& likes(Call& call) { return call.shared("likes", likesAtFirst); }
+Json& likes(Call& call) {
+    return call.shared(text::cat("likes@", calendar::roundOf(calendar::ordinaryWeek, call.world.now()).begin),
+                       likesAtFirst);
+}
+Json& claimedTiers(Call& call) {
+    return stateOfRound(call, "claimedLikeTiers", calendar::ordinaryWeek, Json::object());
+}
 
 int stateOf(Call& call, Count aim) {
-    if (call.state("claimedLikeTiers").nth(aim).exists()) return claimed;
+    if (claimedTiers(call).nth(aim).exists()) return claimed;
     return likes(call).count() >= aim ? claimable : belowAim;
 }
 
@@ -43,7 +52,7 @@ const Feature collectLaud([] {
     on("AnnivLike.Award", [](Call& call) {
         const Count aim = call["aimLaud"].count();
         if (!tiers().contains(aim) || stateOf(call, aim) != claimable) return refuse("奖励不可领取");
-        call.state("claimedLikeTiers").set(std::to_string(aim), true);
+        claimedTiers(call).set(std::to_string(aim), true);
         return ok({{"awards", grant(call, tiers()[aim])}});
     });
 

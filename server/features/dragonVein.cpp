@@ -17,12 +17,14 @@ constexpr Count skillPower = 10, returnPower = 5;
 const Json& design() { return dataModule("server/dragonVein"); }
 
 /// The two hunts keep apart: the team hunt's board answers under its own feature word.
-/// The team hunt's board belongs to its round, as its teams do: the next round begins him on a board afresh.
+/// Each board belongs to its round: the hunt of one server runs the calendar's week, and the team hunt its own round,
+/// as its teams do; the next round begins him on a board afresh.
 Json& hunt(Call& call) {
     const Json initial = {
         {"power", design()["power"]}, {"score", 0}, {"strategy", 0}, {"map", 1}, {"lit", Json::object()},
         {"records", Json::array()}};
-    if (!call.cmd().starts_with("TeamDragonVein.")) return call.state("dragonVein", initial);
+    if (!call.cmd().starts_with("TeamDragonVein."))
+        return stateOfRound(call, "dragonVein", calendar::ordinaryWeek, initial);
     return stateOfRound(call, "dragonVeinTeam", calendar::dragonVeinTeam, initial, {});
 }
 
@@ -108,13 +110,20 @@ int strategyAnswer(Call& call, int solution) {
     return strategy == 4 ? solution : (solution % 3) + 1;
 }
 
+/// An emperor's board of the hunt of one server, where it is of this week; none of a week gone by.
+const Json& boardOfWeek(Call& call, const Emperor& one) {
+    static const Json none;
+    const Json& held = stateOf(one, "dragonVein");
+    return isOfRound(held, calendar::ordinaryWeek, call.world.now()) ? held : none;
+}
+
 std::string claimKey(const Json& id, const Json& progress) { return id.string() + ":" + progress.string(); }
 
 /// The hunt's ranking by score: its players, and the sender among them once he has scored.
 Ranking rankingOf(Call& call) {
-    return rankWorld(call, design()["ranks"], [](const Emperor& one) {
+    return rankWorld(call, design()["ranks"], [&call](const Emperor& one) {
         return Json{
-            {"name", one.me.name}, {"score", stateOf(one, "dragonVein")["score"]}, {"title", 0}, {"vip", one.me.vip}};
+            {"name", one.me.name}, {"score", boardOfWeek(call, one)["score"]}, {"title", 0}, {"vip", one.me.vip}};
     });
 }
 
@@ -162,7 +171,7 @@ Json playedTo(Count score) {
 Count achieved(Call& call, int id) {
     if (id < 62) return achievedIn(hunt(call), id);
     Count all = 0;
-    for (const Emperor& one : emperors(call)) all += achievedIn(stateOf(one, "dragonVein"), id);
+    for (const Emperor& one : emperors(call)) all += achievedIn(boardOfWeek(call, one), id);
     for (const Json* row : othersBesidePlayers(call, design()["ranks"]))
         all += achievedIn(playedTo((*row)["score"].count()), id);
     return all;

@@ -127,6 +127,22 @@ TEST_F(Rounds, EachRoundOfTheCalendarBeginsThePlayerAfresh) {
          [](const Json& body) { return body["achievementReward"][0]["currentProgress"]; },
          {{"drillGround", {{"progress", {{"82", 30}}}}}},
          0},
+        {"like collecting's likes and claims",
+         "newPlayer",
+         calendar::ordinaryWeek,
+         {{"AnnivLike.Refresh"}, {"AnnivLike.Award", {{"aimLaud", 5000}}}},
+         {"AnnivLike.Enter"},
+         [](const Json& body) {
+             return Json::array({body["curLaud"], body["itemList"][0]["state"]});
+         }},
+        {"dragon vein hunt's board",
+         "newPlayer",
+         calendar::ordinaryWeek,
+         {{"DragonGuardian.EnterGame"}, {"DragonGuardian.LightVein", {{"answer", 1}}}},
+         {"DragonGuardian.RankV86"},
+         [](const Json& body) {
+             return Json::array({body["person"]["myScore"], body["person"]["myRank"]});
+         }},
         {"festival's score, goods, purchases and chests",
          "established",
          calendar::festival,
@@ -299,4 +315,38 @@ TEST_F(Rounds, TheBoardGamesNoticesAreDatedWithinItsThrows) {
             }
         }
     }
+}
+
+// A list of notices is of its activity's time and of the world's clock, not of whoever looked first: the fairyland's
+// draws and the battle pass's spins are those of their round, dated within it and never after now; the duel's streaks
+// and the drill ground's wanted posts are the same in a world first looked at hours later.
+TEST_F(Rounds, NoticesAreDatedWithinTheirActivitysTimeWhoeverLooksFirst) {
+    world.players["newPlayer"].edit("items").merge({{"2212", 1}});
+    body("newPlayer", "Fairyland.Lottery", {{"isTen", 0}});
+    EXPECT_EQ(body("newPlayer", "Fairyland.Notice")["total"][0], 1);
+    const Period pass = calendar::roundOf(calendar::battlePass, world.now());
+    for (const Json& row : body("newPlayer", "Boisterous.Notice")["rows"]) {
+        EXPECT_GE(row["time"].string(), server::inServersZone(pass.begin, "%Y-%m-%d %H:%M")) << row.dump();
+        EXPECT_LE(row["time"].string(), server::inServersZone(world.now(), "%Y-%m-%d %H:%M")) << row.dump();
+    }
+
+    const auto looks = [](server::World& at, const char* mark) {
+        const Json session = server::execute(at, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
+        const auto ask = [&](Json request) { return server::execute(at, request.set("Session", session))["Body"]; };
+        return Json::array({ask({{"cmd", "RoyalWar.FindNewestNoticeResponses"}})["All"],
+                            ask({{"cmd", "JiaoChangUnion.arrestdetails"}, {"nType", 2}})["list"]});
+    };
+    const Json early = looks(world, "established");
+    setClock(world.now() + 3 * calendar::hour);
+    server::World later = TestServer().world();
+    later.clockOffset += world.now() - later.now();
+    EXPECT_EQ(looks(world, "established"), early) << "the same three hours on";
+    EXPECT_EQ(looks(later, "established"), early) << "in a world first looked at three hours later";
+
+    setClock(calendar::roundOf(calendar::fairyland, world.now()).begin + calendar::fairyland.every + calendar::hour);
+    EXPECT_EQ(body("newPlayer", "Fairyland.Notice")["total"][0], 0) << "the next round's draws";
+    setClock(pass.begin + calendar::battlePass.every + calendar::hour);
+    const Period next = calendar::roundOf(calendar::battlePass, world.now());
+    for (const Json& row : body("newPlayer", "Boisterous.Notice")["rows"])
+        EXPECT_GE(row["time"].string(), server::inServersZone(next.begin, "%Y-%m-%d %H:%M")) << row.dump();
 }
