@@ -625,3 +625,22 @@ TEST(Throne, AnEndedTripodsChargeRankingListsOnlyWhoChargedIt) {
     }
     EXPECT_GE(ended, 5);
 }
+
+// A tripod's fight of its day is the world's from the day's beginning, whoever looks first and when: in a world first
+// looked at by dawn and in one first looked at by noon, the rivals' fight and the free tripod's opening are the same.
+TEST(Throne, ATripodsFightIsTheSameWhoeverLooksFirst) {
+    Sandbox box;
+    Contest dawn, noon;
+    const Count day = calendar::dayStart(noon.world.now());
+    dawn.world.clockOffset += day + calendar::hour - dawn.world.now();
+    for (const int tripodId : {2, 5, 6}) dawn.body("newPlayer", "Throne.EnterPVP", {{"tripodId", tripodId}});
+    dawn.world.clockOffset += noon.world.now() - dawn.world.now();
+    for (const int tripodId : {2, 5, 6}) {
+        SCOPED_TRACE(tripodId);
+        const Json seen = noon.body("newPlayer", "Throne.EnterPVP", {{"tripodId", tripodId}});
+        EXPECT_EQ(dawn.body("newPlayer", "Throne.EnterPVP", {{"tripodId", tripodId}}), seen);
+        if (tripodId == 5) {
+            EXPECT_EQ(seen["startPvpCd"], 0) << "it lies open since the day began";
+        }
+    }
+}

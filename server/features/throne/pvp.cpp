@@ -76,11 +76,13 @@ Json& occupation(Call& call, int tripodId) {
     if (isPast) {
         initial.set("occupier", masterOf(call, tripodId));
     } else if (tripodId == contestedTripod || tripodId == watchedTripod) {
+        // Its rival has held it since its day began: its fight is played from then, whoever looks first and when.
         initial.set("phase", occupying);
         initial.set("occupier", holder);
-        initial.set("heldSince", now - 200);
-        initial.set("protectUntil", now + firstProtection);
-        initial.set("settleAt", now + occupationLength);
+        initial.set("heldSince", day);
+        initial.set("lastStepAt", day);
+        initial.set("protectUntil", day + firstProtection);
+        initial.set("settleAt", day + occupationLength);
         initial.set("charges", {{first, 150}, {second, 90}});
         initial.set("defender",
                     Json::array({fighter(holder, 5, 0), fighter(holder, 6, 0), fighter(holder, monsterId, 0, 1)}));
@@ -88,8 +90,9 @@ Json& occupation(Call& call, int tripodId) {
         initial.set("attackerDispatchs", 2);
         initial.set("defenderDispatchs", 3);
     } else if (liesOpen(call, tripodId)) {
+        // It may be occupied from a moment after its day began.
         initial.set("phase", occupyFree);
-        initial.set("openAt", now + openDelay);
+        initial.set("openAt", day + openDelay);
     }
     all.set(key, initial.set("tripodId", tripodId).set("day", day).set("isEarly", isEarly).set("isPast", isPast));
     return all.edit(key);
