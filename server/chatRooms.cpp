@@ -3,6 +3,8 @@
 #include "server/chatRooms.hpp"
 
 #include <algorithm>
+#include <limits>
+#include <map>
 
 #include "engine/core/dataModules.hpp"
 #include "engine/core/text.hpp"
@@ -79,17 +81,41 @@ void writePast(Call& call, Json& room) {
     }
 }
 
-Json& openRoom(Call& call, int channel, const std::string& roomId) {
+constexpr int unionChannel = 2, familyChannel = 3;
+
+/// The activities' rooms of each channel.
+std::multimap<int, Fn<bool(Call&, const std::string&)>>& activityRooms() {
+    static std::multimap<int, Fn<bool(Call&, const std::string&)>> rooms;
+    return rooms;
+}
+
+Json& memberRooms(Call& call) { return call.shared("memberRooms"); }
+std::string teamKey(int channel, const std::string& teamId) { return text::cat(channel, ":", teamId); }
+
+/// A private talk is between the player and one other who reigns in this world.
+std::optional<ChatRoom> privateTalk(Call& call, int channel, const Json& friendId) {
+    const Count self = me(call).userId;
+    const std::optional<Count> other = wholeWithin(friendId, 1, std::numeric_limits<Count>::max());
+    if (!other || *other == self) return std::nullopt;
+    const std::vector<Emperor> everyone = emperors(call);
+    if (std::ranges::none_of(everyone, [&](const Emperor& one) { return one.me.userId == *other; }))
+        return std::nullopt;
+    return ChatRoom{channel, text::cat(channel, ":", std::min(self, *other), ":", std::max(self, *other)), false};
+}
+
+bool isChannelsOwn(int channel, const Json& id) {
+    const std::string named = id.string();
+    return named.empty() || named == text::cat(channel);
+}
+
+Json& openRoom(Call& call, const ChatRoom& chosen) {
     const Count now = call.world.now();
-    const bool isMainRoom = roomId.empty() || roomId == text::cat(channel);
-    Json& room = call.shared("chatRooms").edit(isMainRoom ? text::cat(channel) : text::cat(channel, ":", roomId));
-    const bool isOthersTalk =
-        !channelScript(channel)["isPrivate"].boolean() && (isMainRoom || !call.shared("teamRooms").has(roomId));
+    Json& room = call.shared("chatRooms").edit(chosen.key);
     if (room.isNull()) {
-        room = {{"channel", channel}, {"nextLineAt", now + pauseBetweenLines}, {"messages", Json::array()}};
-        if (isOthersTalk) writePast(call, room);
+        room = {{"channel", chosen.channel}, {"nextLineAt", now + pauseBetweenLines}, {"messages", Json::array()}};
+        if (chosen.othersTalk) writePast(call, room);
     }
-    if (now >= room["nextLineAt"].count() && isOthersTalk) {
+    if (now >= room["nextLineAt"].count() && chosen.othersTalk) {
         saySmallTalk(call, room, now);
         room.set("nextLineAt", now + pauseBetweenLines);
     }
@@ -98,8 +124,30 @@ Json& openRoom(Call& call, int channel, const std::string& roomId) {
 
 }
 
-void postChat(Call& call, int channel, ChatType type, const std::string& msg, const std::string& extra,
-              const std::string& roomId) {
+std::optional<ChatRoom> roomOf(Call& call, int channel, const Json& id, const Json& friendId) {
+    if (channelScript(channel)["isPrivate"].boolean()) return privateTalk(call, channel, friendId);
+    if (channel == familyChannel) return std::nullopt;
+    // Whatever room the request names, the union's channel is his union's.
+    if (channel == unionChannel) {
+        const std::string unionName = me(call).unionName;
+        if (unionName.empty()) return std::nullopt;
+        return ChatRoom{channel, text::cat(channel, ":union:", unionName), true};
+    }
+    if (isChannelsOwn(channel, id)) return ChatRoom{channel, text::cat(channel), true};
+    const std::string named = id.string();
+    const std::string key = teamKey(channel, named);
+    if (const Json& members = memberRooms(call)[key]; members.isArray()) {
+        if (std::ranges::count(members.items(), Json(std::to_string(me(call).userId))) == 0) return std::nullopt;
+        return ChatRoom{channel, "team:" + key, false};
+    }
+    const auto [first, last] = activityRooms().equal_range(channel);
+    for (auto entry = first; entry != last; ++entry) {
+        if (entry->second(call, named)) return ChatRoom{channel, key, true};
+    }
+    return std::nullopt;
+}
+
+void postChat(Call& call, const ChatRoom& room, ChatType type, const std::string& msg, const std::string& extra) {
     const Json& role = call.player()["role"];
     const Json message = {{"AreaId", ownAreaId(call)},
                           {"UserId", role["userId"]},
@@ -108,24 +156,55 @@ void postChat(Call& call, int channel, ChatType type, const std::string& msg, co
                           {"Type", type},
                           {"Msg", msg},
                           {"Extra", extra}};
-    append(openRoom(call, channel, roomId), message, call.world.now());
+    append(openRoom(call, room), message, call.world.now());
 }
 
-void keepToItsMembers(Call& call, const std::string& roomId) {
-    Json& rooms = call.shared("teamRooms");
-    if (!rooms[roomId].isArray()) rooms.set(roomId, Json::array());
+const Json& chatMessages(Call& call, const ChatRoom& room) { return openRoom(call, room)["messages"]; }
+
+void keepToItsMembers(Call& call, int channel, const std::string& teamId) {
+    Json& rooms = memberRooms(call);
+    const std::string key = teamKey(channel, teamId);
+    if (!rooms[key].isArray()) rooms.set(key, Json::array());
     const Json self = std::to_string(me(call).userId);
-    Json& members = rooms.edit(roomId);
+    Json& members = rooms.edit(key);
     if (std::ranges::count(members.items(), self) == 0) members.push(self);
 }
 
-bool mayReadRoom(Call& call, const std::string& roomId) {
-    const Json& members = call.shared("teamRooms")[roomId];
-    return !members.isArray() || std::ranges::count(members.items(), Json(std::to_string(me(call).userId))) > 0;
+void leaveItsRoom(Call& call, int channel, const std::string& teamId) {
+    Json& rooms = memberRooms(call);
+    const std::string key = teamKey(channel, teamId);
+    if (!rooms[key].isArray()) return;
+    const Json self = std::to_string(me(call).userId);
+    std::erase(rooms.edit(key).editItems(), self);
+    if (rooms[key].empty()) endItsRoom(call, channel, teamId);
 }
 
-const Json& chatMessages(Call& call, int channel, const std::string& roomId) {
-    return openRoom(call, channel, roomId)["messages"];
+void endItsRoom(Call& call, int channel, const std::string& teamId) {
+    const std::string key = teamKey(channel, teamId);
+    memberRooms(call).erase(key);
+    call.shared("chatRooms").erase("team:" + key);
+}
+
+bool seesLink(Call& call, std::string_view tag, std::size_t position, const std::string& id) {
+    std::vector<int> channels;
+    for (const auto& [channel, script] : script()["channels"].members()) channels.push_back(std::stoi(channel));
+    channels.push_back(unionChannel);
+    for (const int channel : channels) {
+        const std::optional<ChatRoom> room = roomOf(call, channel);
+        if (!room || !room->othersTalk) continue;
+        for (const Json& message : chatMessages(call, *room)) {
+            const std::string code = Json::parse(message["Extra"].string()).value_or(Json())["refCode"].string();
+            if (!code.starts_with(text::cat("[", tag, ",")) || !code.ends_with("]")) continue;
+            const std::vector<std::string> params =
+                text::split(code.substr(tag.size() + 2, code.size() - tag.size() - 3), ",");
+            if (position >= 1 && position <= params.size() && params[position - 1] == id) return true;
+        }
+    }
+    return false;
+}
+
+void activityRoom(int channel, Fn<bool(Call&, const std::string&)> isOpenTo) {
+    activityRooms().emplace(channel, std::move(isOpenTo));
 }
 
 int ownAreaId(Call& call) { return me(call).areaId; }

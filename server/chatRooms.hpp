@@ -1,5 +1,11 @@
 // The chat rooms of the stand-in server, and the other players who talk in them.
+//
+// Every room belongs to some: a channel's own room to all who may use the channel, a union's to its members, a
+// private talk to its two speakers, a team's to its members, an activity's to those whom it names. A request reaches
+// only a room that belongs to its sender, whatever id it brings, and no request makes a room that nobody named.
 #pragma once
+
+#include <optional>
 
 #include "server/feature.hpp"
 
@@ -8,18 +14,38 @@ namespace server {
 /// The values of a message's `Type`.
 enum class ChatType { system = 1, player, redBox, systemLine };
 
-/// Says something as the calling player. `extra` is the JSON text of his sender block.
-void postChat(Call& call, int channel, ChatType type, const std::string& msg, const std::string& extra,
-              const std::string& roomId = {});
+/// A room as the calling player may enter it.
+struct ChatRoom {
+    int channel = 0;
+    std::string key;
+    /// Others go on talking there; a private talk or a team's room holds only what its own said.
+    bool othersTalk = false;
+};
 
-/// Makes the room of that id a team's, with the calling player among its members: whatever channel it is read on, it
-/// holds only what was said there, and no past of the others.
-void keepToItsMembers(Call& call, const std::string& roomId);
-/// Whether the calling player may read and speak in that room: a team's room is for those who have been its members.
-bool mayReadRoom(Call& call, const std::string& roomId);
+/// The room of the channel that a request names by its `Id` (and, for a private talk, by the friend it names), when the
+/// calling player belongs to it; none otherwise.
+std::optional<ChatRoom> roomOf(Call& call, int channel, const Json& id = {}, const Json& friendId = {});
 
+/// Says something as the calling player in that room.
+void postChat(Call& call, const ChatRoom& room, ChatType type, const std::string& msg, const std::string& extra);
 /// A room's messages as they go on the wire, oldest first, with whatever the others have said by now.
-const Json& chatMessages(Call& call, int channel, const std::string& roomId = {});
+const Json& chatMessages(Call& call, const ChatRoom& room);
+
+/// Makes the room of that id on the channel a team's, with the calling player among its members: it holds only what
+/// its members say there, and no past of the others.
+void keepToItsMembers(Call& call, int channel, const std::string& teamId);
+/// He is no longer of the team: he reads and says nothing more in its room.
+void leaveItsRoom(Call& call, int channel, const std::string& teamId);
+/// The team is gone, and its room with it: its words and its members.
+void endItsRoom(Call& call, int channel, const std::string& teamId);
+
+/// Whether a room that he may read holds a link of that tag (a team's invitation or share) whose parameter at
+/// `position`, counted from 1, is `id`: such a link has reached him.
+bool seesLink(Call& call, std::string_view tag, std::size_t position, const std::string& id);
+
+/// A room of an activity on a public channel, for those whom `isOpenTo` lets in (everyone who may use the channel,
+/// or those whom the activity names): others talk there too. Registered with the activity's feature.
+void activityRoom(int channel, Fn<bool(Call&, const std::string& id)> isOpenTo);
 
 /// The area of the server that the calling player logged in to.
 int ownAreaId(Call& call);

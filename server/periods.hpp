@@ -1,8 +1,6 @@
 // The world's one calendar: when each timed activity runs, for every reply and the calendar to show the same days.
 #pragma once
 
-#include <optional>
-
 #include "server/feature.hpp"
 
 namespace server {
@@ -99,12 +97,5 @@ Json& stateOfRound(Call& call, std::string_view name, const calendar::Timed& tim
                    std::initializer_list<std::string_view> kept = {});
 /// Whether a block that `stateOfRound` keeps is of the round of `timed` that holds now.
 bool isOfRound(const Json& block, const calendar::Timed& timed, Count now);
-
-/// Treasure appraisal's days of play, before its day of rewards.
-Period appraisalPeriod(Call& call);
-/// The cross-server expedition's battle.
-Period expeditionPeriod(Call& call);
-/// The days of play of the round of a ranking race, by its kind, that runs or pays out now; an unknown kind has none.
-std::optional<Period> racePeriod(Call& call, int kind);
 
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/dataModules.hpp"
+#include "server/chatRooms.hpp"
 #include "server/me.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
@@ -17,6 +18,8 @@ constexpr std::size_t noticesInPage = 10, firstNotices = 3, firstLogs = 5;
 constexpr int otherBanquetsFrom = 101;
 /// Outcomes of a question or a disturbance.
 constexpr int solved = 0, wrong = 1, handled = 0;
+constexpr int banquetChannel = 27;
+constexpr std::string_view notSeated = "圣上尚未赴此宴";
 
 const Json& design() { return dataModule("server/banquet"); }
 
@@ -375,6 +378,29 @@ Json* shownBanquet(Call& call) {
     return banquet;
 }
 
+bool isHolder(Call& call, const Json& banquet) { return banquet["holder"]["userId"].string() == myId(call); }
+/// The holder and those at the table: a feast's events are theirs.
+bool sitsAt(Call& call, Json& banquet) { return isHolder(call, banquet) || guestOf(banquet, myId(call)); }
+/// The holder and the co-hosts of the seats 1 to 3.
+bool isMaster(Call& call, Json& banquet) {
+    const Json* guest = guestOf(banquet, myId(call));
+    return isHolder(call, banquet) || (guest && (*guest)["seatType"].count() > 0);
+}
+
+/// A running banquet whose event the sender may take part in: he holds it or sits at it.
+Json* feastOfHis(Call& call, std::string& refusal) {
+    Json* banquet = shownBanquet(call);
+    if (!banquet)
+        refusal = "宴会不存在";
+    else if (!isRunning(call, *banquet))
+        refusal = "宴会已结束";
+    else if (!sitsAt(call, *banquet))
+        refusal = notSeated;
+    else
+        return banquet;
+    return nullptr;
+}
+
 /// The price of `count` more pieces, after `bought`: tiers go by position, and the last one holds from there on.
 Count exchangePrice(const Json& tiers, Count bought, Count count) {
     const Count tierCount = static_cast<Count>(tiers.size());
@@ -728,8 +754,10 @@ Json buyPackage(Call& call) {
 }
 
 Json enterTimeEvent(Call& call) {
-    const Json* banquet = shownBanquet(call);
-    if (!banquet || (*banquet)["timeRefreshEndOn"].count() <= call.world.now()) return refuse("题目已结束");
+    std::string refusal;
+    const Json* banquet = feastOfHis(call, refusal);
+    if (!banquet) return refuse(refusal);
+    if ((*banquet)["timeRefreshEndOn"].count() <= call.world.now()) return refuse("题目已结束");
     const Json& question = design()["timeEvent"];
     Json answers = Json::array();
     for (Count index = 0; index < static_cast<Count>(question["answers"].size()); ++index)
@@ -743,8 +771,10 @@ Json enterTimeEvent(Call& call) {
 }
 
 Json timeEventAnswer(Call& call) {
-    Json* banquet = shownBanquet(call);
-    if (!banquet) return refuse("宴会不存在");
+    std::string refusal;
+    Json* banquet = feastOfHis(call, refusal);
+    if (!banquet) return refuse(refusal);
+    if ((*banquet)["timeRefreshEndOn"].count() <= call.world.now()) return refuse("题目已结束");
     if (findIn((*banquet)["answered"], "id", myId(call))) return refuse("圣上已答过此题");
     banquet->edit("answered").push({{"id", myId(call)}});
     const Json& question = design()["timeEvent"];
@@ -758,9 +788,10 @@ Json timeEventAnswer(Call& call) {
 }
 
 Json choiceDisturbEvent(Call& call) {
-    Json* banquet = shownBanquet(call);
-    if (!banquet || !isRunning(call, *banquet)) return refuse("宴会已结束");
-    if ((*banquet)["holder"]["userId"].string() == myId(call)) return refuse("不能捣乱自己的宴会");
+    std::string refusal;
+    Json* banquet = feastOfHis(call, refusal);
+    if (!banquet) return refuse(refusal);
+    if (isMaster(call, *banquet)) return refuse("不能捣乱自己的宴会");
     const Json* cfg = findIn(design()["eventCfgList"]["disturbEventCfg"], "type", call["type"]);
     if (!cfg) return refuse("事件不存在");
     if (!pay(call, eventPrice((*cfg)["costItem"]))) return refuse("圣上元宝不足");
@@ -779,10 +810,12 @@ Json choiceDisturbEvent(Call& call) {
 }
 
 Json handleDisturbEvent(Call& call) {
-    Json* banquet = shownBanquet(call);
-    if (!banquet) return refuse("宴会不存在");
+    std::string refusal;
+    Json* banquet = feastOfHis(call, refusal);
+    if (!banquet) return refuse(refusal);
     const Json* disturb = findIn((*banquet)["disturbEventList"], "disturbId", call["disturbId"]);
     if (!disturb) return refuse("事件已结束");
+    if ((*disturb)["roleId"].string() == myId(call)) return refuse("不能处理自己的捣乱");
     const Json* cfg = findIn(design()["eventCfgList"]["disturbEventCfg"], "type", (*disturb)["type"]);
     if (cfg && !pay(call, eventPrice((*cfg)["handleCostItem"]))) return refuse("圣上元宝不足");
     const Json type = (*disturb)["type"];
@@ -795,8 +828,9 @@ Json handleDisturbEvent(Call& call) {
 }
 
 Json supportEvent(Call& call) {
-    Json* banquet = shownBanquet(call);
-    if (!banquet || !isRunning(call, *banquet)) return refuse("宴会已结束");
+    std::string refusal;
+    Json* banquet = feastOfHis(call, refusal);
+    if (!banquet) return refuse(refusal);
     const Json* cfg = findIn(design()["supportCfgList"], "type", call["type"]);
     if (!cfg) return refuse("助威不存在");
     if (!pay(call, eventPrice((*cfg)["costItem"]))) return refuse("圣上元宝不足");
@@ -875,8 +909,7 @@ Json gameResult(Call& call) {
     Json* banquet = shownBanquet(call);
     if (!banquet) return refuse("宴会不存在");
     // The game is played at a feast that he holds or sits at; one who is at none has passed nothing.
-    if ((*banquet)["holder"]["userId"].string() != myId(call) && !guestOf(*banquet, myId(call)))
-        return refuse("圣上尚未赴此宴");
+    if (!sitsAt(call, *banquet)) return refuse(notSeated);
     if (player(call)["gamePassed"].boolean()) return ok({{"addPopularity", 0}, {"rewards", Json::array()}});
     player(call).set("gamePassed", true);
     const Json& first = design()["gameFirstPass"];
@@ -885,6 +918,8 @@ Json gameResult(Call& call) {
 }
 
 const Feature banquetFeature([] {
+    // The banquets' room, which all who come to them read.
+    activityRoom(banquetChannel, [](Call&, const std::string& id) { return id == design()["chatId"].string(); });
     on("Banquet.Enter", [](Call& call) {
         Json body = design();
         for (const char* key :
@@ -904,9 +939,12 @@ const Feature banquetFeature([] {
     on("Banquet.Update", update);
     on("Banquet.InviteList", inviteList);
     on("Banquet.HandelInvite", handelInvite);
+    // Whom a banquet's holder has invited is his to know.
     on("Banquet.QueryInviting", [](Call& call) {
         const Json* banquet = banquetOf(call, call["banquetId"]);
-        return banquet ? ok({{"invitingList", invitingOf(*banquet)}}) : refuse("宴会不存在");
+        if (!banquet) return refuse("宴会不存在");
+        if (!isHolder(call, *banquet)) return refuse("只有设宴人可以邀请");
+        return ok({{"invitingList", invitingOf(*banquet)}});
     });
     on("Banquet.AcceptList", [](Call& call) { return ok({{"acceptList", acceptRows(call)}}); });
     on("Banquet.HandelAccept", handelAccept);

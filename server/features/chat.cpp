@@ -12,7 +12,7 @@
 namespace server {
 namespace {
 
-constexpr int unionChannel = 2, familyChannel = 3, crossChannel = 4;
+constexpr int crossChannel = 4;
 constexpr int crossHorn = 137;
 constexpr int getOlder = 3, addShield = 1;
 constexpr std::ptrdiff_t pageSize = 20;
@@ -22,20 +22,17 @@ const Json& channelScript(int channel) { return dataModule("server/chat")["chann
 
 // ---- Messages
 
-std::string roomId(const Call& call) { return call[call["FriendId"].exists() ? "FriendId" : "Id"].string(); }
-
-/// Nobody here has a family, and a team's room is its members'.
-bool mayEnter(Call& call, int channel) {
-    if (!mayReadRoom(call, roomId(call))) return false;
-    if (channel == unionChannel) return call.player()["role"].has("myUnionInfo");
-    return channel != familyChannel;
+/// The room that a request names, when it is his: his union's, a talk with a friend, his team's, an activity's or the
+/// channel's own. Nobody here has a family.
+std::optional<ChatRoom> roomOf(Call& call) {
+    return server::roomOf(call, call["ChatId"].integer(), call["Id"], call["FriendId"]);
 }
 
 /// The newest page of what lies before `LastTime`, or after it.
-Json page(Call& call, bool isOlder) {
+Json page(Call& call, const ChatRoom& room, bool isOlder) {
     const double lastTime = call["LastTime"].number();
     Json::Array found;
-    for (const Json& message : chatMessages(call, call["ChatId"].integer(), roomId(call))) {
+    for (const Json& message : chatMessages(call, room)) {
         const double time = message["Time"].number();
         const bool isWanted = lastTime == 0 || (isOlder ? time < lastTime : time > lastTime);
         if (isWanted && !holds(call["FilterTypes"], message["Type"])) found.push_back(message);
@@ -55,18 +52,20 @@ Json notice(Call& call) {
 using Envelope = Fn<Json(const Json& fields)>;
 
 Json receive(Call& call, const Envelope& answer) {
-    if (!mayEnter(call, call["ChatId"].integer())) return answer({{"Permit", 1}});
-    return answer({{"MsgList", page(call, call["Type"].integer() == getOlder)}, {"Notice", notice(call)}});
+    const std::optional<ChatRoom> room = roomOf(call);
+    if (!room) return answer({{"Permit", 1}});
+    return answer({{"MsgList", page(call, *room, call["Type"].integer() == getOlder)}, {"Notice", notice(call)}});
 }
 
 Json send(Call& call, const Envelope& answer) {
     const int channel = call["ChatId"].integer();
-    if (!mayEnter(call, channel)) return answer({{"Permit", 1}});
+    const std::optional<ChatRoom> room = roomOf(call);
+    if (!room) return answer({{"Permit", 1}});
     if (const auto fault = chatText::findTextFault(call["Msg"].string())) return refuse(*fault);
     const Json cost = channel == crossChannel ? item(crossHorn, 1) : channelScript(channel)["cost"];
     if (cost.exists() && !pay(call, cost)) return refuse("发言所需道具不足");
-    postChat(call, channel, ChatType::player, call["Msg"].string(), call["Extra"].string(), roomId(call));
-    return answer({{"MsgList", page(call, false)}});
+    postChat(call, *room, ChatType::player, call["Msg"].string(), call["Extra"].string());
+    return answer({{"MsgList", page(call, *room, false)}});
 }
 
 Json enter(Call&) {
@@ -105,10 +104,10 @@ Json childCard(Call& call) {
 }
 
 Json share(Call& call) {
-    const int channel = call["chatId"].integer();
-    if (!mayEnter(call, channel)) return refuse("圣上尚未加入联盟");
+    const std::optional<ChatRoom> room = server::roomOf(call, call["chatId"].integer());
+    if (!room) return refuse(outsideAnyUnion);
     if (const auto fault = chatText::findTextFault(call["msg"].string())) return refuse(*fault);
-    postChat(call, channel, ChatType::player, call["msg"].string(), call["extra"].string());
+    postChat(call, *room, ChatType::player, call["msg"].string(), call["extra"].string());
     noteOfferedChild(call, call["extra"].string());
     return ok({{"cd", shareCoolDown}});
 }

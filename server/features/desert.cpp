@@ -4,8 +4,10 @@
 // leave, and one mate leaves during the wait. Two teams of other players keep playing, and can be watched.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/dataModules.hpp"
+#include "engine/core/text.hpp"
 
 #include "server/chatRooms.hpp"
 #include "server/features/desertBoss.hpp"
@@ -24,10 +26,14 @@ constexpr int choosing = 1, inLobby = 2, playing = 3, waiting = 4;
 constexpr int continuationOff = 0, continuationOn = 1, continuationStopped = 2;
 constexpr Count runSeconds = 180, waitSeconds = 30, mateLeavesAfter = 20;
 constexpr int mapItem = 237;
-/// The stand-in players' games run this long in every round of `gameRound`.
-constexpr Count gameRound = 10 * 60, gameRuns = 8 * 60;
+/// The others' games: two start in every round of `gameRound`, half a round apart, and each runs for `gameRuns`.
+/// A game is offered to watch while a minute of it is left at least.
+constexpr Count gameRound = 10 * 60, gameRuns = 8 * 60, lastOffered = 60;
 
-constexpr int waitingToJoin = 1, joined = 3;
+constexpr int waitingToJoin = 1, refused = 2, joined = 3;
+constexpr std::size_t maxMembers = 3;
+/// The players' teams are numbered from here on, above those of the others.
+constexpr Count firstTeamId = 100'001;
 /// How many polls a captain takes to let a player in.
 constexpr Count captainsDelay = 2;
 
@@ -46,16 +52,15 @@ Json mapById(int id) {
     return {};
 }
 
-Json mates() {
-    Json rows = Json::array();
-    for (const auto& [userId, name] : {std::pair{"21001", "沈怀远"}, std::pair{"21002", "苏听雪"}})
-        rows.push({{"userId", userId},
-                   {"name", name},
-                   {"headId", castMember(name)["headId"]},
-                   {"headWearId", 0},
-                   {"power", 9'000'000}});
-    return rows;
+/// One of the others as a member of a desert team, as the world casts him.
+Json castRow(std::string_view name) {
+    const Json& cast = castMember(name);
+    return {{"userId", cast["userId"].string()}, {"name", name},          {"headId", cast["headId"]}, {"headWearId", 0},
+            {"areaId", cast["areaId"]},          {"power", cast["power"]}};
 }
+
+/// The two who join his treasure map's team.
+Json mates() { return Json::array({castRow("沈怀远"), castRow("苏听雪")}); }
 
 Json& desert(Call& call) {
     return call.state(
@@ -157,13 +162,47 @@ int stateOf(Call& call) { return desert(call)["state"].integer(choosing); }
 void setState(Call& call, int state) { desert(call).set("state", state); }
 Json& continuation(Call& call) { return desert(call).edit("continuation"); }
 
+constexpr int teamChannel = 14, unionChannel = 2;
+
+/// The world's treasure-map teams that players lead, by id: the captain, the map, whom he invited and who sit in it.
+/// A team's id is never given again, and the team and its room end together.
+Json& worldTeams(Call& call) { return call.shared("desertTeams"); }
+std::string ownId(Call& call) { return std::to_string(me(call).userId); }
+bool lists(const Json& list, const std::string& userId) { return std::ranges::count(list.items(), Json(userId)) > 0; }
+
+/// The player's team has ended for him: a captain's ends for all, with its room; a member only leaves it.
+void leaveTeam(Call& call) {
+    const Json held = team(call);
+    if (held.isObject()) {
+        const std::string teamId = held["teamId"].string();
+        if (held["isCaptain"].boolean()) {
+            worldTeams(call).erase(teamId);
+            endItsRoom(call, teamChannel, teamId);
+        } else {
+            if (worldTeams(call)[teamId].isObject())
+                std::erase(worldTeams(call).edit(teamId).edit("members").editItems(), Json(ownId(call)));
+            leaveItsRoom(call, teamChannel, teamId);
+        }
+    }
+    desert(call).set("team", nullptr);
+    setState(call, choosing);
+}
+
+/// A team of the others, whose link stands in chat, lasts; a player's lasts while its captain leads it.
+bool isStandIns(const Json& teamId) {
+    return wholeWithin(teamId, 1, std::numeric_limits<Count>::max()).value_or(0) < firstTeamId;
+}
+bool stands(Call& call, const Json& teamId) {
+    return isStandIns(teamId) || worldTeams(call)[teamId.string()].isObject();
+}
+
 void formTeam(Call& call, const Json& teamId, const Json& map, bool isCaptain) {
     Json members = Json::array({self(call, isCaptain)});
     const Json others = mates();
     for (int index = 0; const Json& row : others.items()) members.push(mate(row, !isCaptain && index++ == 0));
     desert(call).set(
         "team", {{"teamId", teamId}, {"roomId", teamId}, {"map", map}, {"members", members}, {"isCaptain", isCaptain}});
-    keepToItsMembers(call, teamId.string());
+    keepToItsMembers(call, teamChannel, teamId.string());
     continuation(call) = {{"isEnable", continuationOff}, {"maxUseMapValue", 0}, {"curUseMapValue", 0}};
     setState(call, inLobby);
 }
@@ -210,6 +249,11 @@ bool isLastMap(Call& call) {
 /// A run ends by itself after a while, and its wait after a while more.
 void advance(Call& call) {
     const Count now = call.world.now();
+    // A member of a team whose captain ended it has no team any more.
+    if (stateOf(call) != choosing && team(call).isObject() && !stands(call, team(call)["teamId"])) {
+        desert(call).set("team", nullptr);
+        setState(call, choosing);
+    }
     const bool isOver = stateOf(call) == playing && desertTeam::isBossDown(call, team(call)["teamId"]);
     if (stateOf(call) == playing && (isOver || now >= team(call)["runStarted"].count() + runSeconds)) {
         team(call).set("waitStarted", isOver ? now : team(call)["runStarted"].count() + runSeconds);
@@ -226,10 +270,7 @@ void advance(Call& call) {
         if (continuation(call)["isEnable"] == continuationOn && !isLastMap(call))
             continuation(call).set("isEnable", continuationStopped);
     }
-    if (waited >= waitSeconds && continuation(call)["isEnable"] != continuationOn) {
-        desert(call).set("team", nullptr);
-        setState(call, choosing);
-    }
+    if (waited >= waitSeconds && continuation(call)["isEnable"] != continuationOn) leaveTeam(call);
 }
 
 Json continueMapInfo(Call& call) {
@@ -328,45 +369,73 @@ const Json* zombieRow(int id) {
 
 // ---- The games of others
 
+/// The teams of the others that play the desert's games in turn, each captain first, as the world casts them. None of
+/// them is one whom the player's own teams find.
+constexpr std::array<std::array<std::string_view, 3>, 3> watchedTeams = {{
+    {"李长风", "秦无衣", "江暮云"},
+    {"温如玉", "顾长风", "林晚照"},
+    {"萧景行", "白若溪", "宋知秋"},
+}};
+
+/// One game of the others, from its start.
 struct Watched {
-    const char* teamId;
-    const char* roomId;
-    const char* captain;
-    Count remainMaps;
-    Count startedAfter;  ///< seconds into the round
+    Count number = 0;
+    Count start = 0;
+
+    std::string teamId() const { return std::to_string(9000 + number % 1000); }
+    std::string roomId() const { return "r" + teamId(); }
+    /// Two games that run at one moment are played by two teams.
+    const auto& team() const { return watchedTeams[std::size_t(number % 3)]; }
+    Count remainMaps() const { return 1 + number % 3; }
 };
-constexpr Watched watchedGames[] = {{"9001", "r9001", "李长风", 3, 0}, {"9002", "r9002", "温如玉", 1, 95}};
 
-bool othersPlay(const World& world) { return world.now() % gameRound < gameRuns; }
-
-Json watchedTeam(const World& world, const Watched& game) {
-    Json members = Json::array({{{"isCaptain", true},
-                                 {"name", game.captain},
-                                 {"headId", castMember(game.captain)["headId"].integer(1002)},
-                                 {"headWearId", 0}}});
-    const Json others = mates();
-    for (const Json& row : others.items())
-        members.push({{"isCaptain", false}, {"name", row["name"]}, {"headId", row["headId"]}, {"headWearId", 0}});
-    return {{"matchingTeamId", game.teamId},
-            {"roomId", game.roomId},
-            {"remainContinueMaps", game.remainMaps},
-            {"mapProp", item(mapItem, 1)},
-            {"gameTime", std::max<Count>(0, world.now() % gameRound - game.startedAfter)},
-            {"teamList", members}};
+/// The others' games that run now, the first begun first.
+std::vector<Watched> runningGames(const World& world) {
+    constexpr Count half = gameRound / 2;
+    std::vector<Watched> games;
+    const Count now = world.now();
+    for (Count number = now / half - gameRuns / half - 1; number <= now / half; ++number) {
+        const Watched game{number, number * half};
+        if (number >= 0 && game.start <= now && now < game.start + gameRuns) games.push_back(game);
+    }
+    return games;
 }
 
-/// The start of the round of the others' games that holds now.
-Count gamesRound(const World& world) { return world.now() - world.now() % gameRound; }
+/// The running game of that team, while it runs.
+std::optional<Watched> runningGame(const World& world, std::string_view teamId) {
+    for (const Watched& game : runningGames(world))
+        if (game.teamId() == teamId) return game;
+    return std::nullopt;
+}
 
-/// Whether the player has taken the chest of that game in the round that runs now: every game has its own.
-bool hasTakenChest(Call& call, std::string_view teamId) {
-    return call.state("desertChest")["taken"][teamId].count() == gamesRound(call.world);
+/// The games that the list offers: those that run with a minute left at least.
+std::vector<Watched> offered(const World& world) {
+    std::vector<Watched> games = runningGames(world);
+    std::erase_if(games, [&](const Watched& game) { return world.now() >= game.start + gameRuns - lastOffered; });
+    return games;
+}
+
+Json watchedTeam(const World& world, const Watched& game) {
+    Json members = Json::array();
+    for (const std::string_view name : game.team())
+        members.push({{"isCaptain", members.empty()},
+                      {"name", name},
+                      {"headId", castMember(name)["headId"].integer(1002)},
+                      {"headWearId", 0}});
+    return {{"matchingTeamId", game.teamId()},         {"roomId", game.roomId()},
+            {"remainContinueMaps", game.remainMaps()}, {"mapProp", item(mapItem, 1)},
+            {"gameTime", world.now() - game.start},    {"teamList", members}};
+}
+
+/// Whether the player has taken the chest of that game: every game has its own.
+bool hasTakenChest(Call& call, const Watched& game) {
+    return call.state("desertChest")["taken"][game.teamId()].count() == game.start;
 }
 
 Json watch(Call& call) {
-    for (const Watched& game : watchedGames) {
-        if (call["matchingTeamId"].string() != game.teamId || !othersPlay(call.world)) continue;
-        call.state("desertChest").set("watchedRound", gamesRound(call.world)).set("watchedTeam", game.teamId);
+    if (const std::optional<Watched> running = runningGame(call.world, call["matchingTeamId"].string())) {
+        const Watched& game = *running;
+        call.state("desertChest").set("watchedRound", game.start).set("watchedTeam", game.teamId());
         const Json shown = watchedTeam(call.world, game);
         // The watched team opens a cell every few seconds; its members stand on the cells they opened last.
         const Count opened = shown["gameTime"].count() / 5;
@@ -376,23 +445,23 @@ Json watch(Call& call) {
             ++index;
             members.push(Json(member)
                              .set("index", row + 1)
-                             .set("roleId", std::string(game.teamId) + "-" + std::to_string(row + 1))
-                             .set("areaId", castMember(member["name"].string())["areaId"].integer(row + 1))
-                             .set("blood", 4000)
-                             .set("maxBlood", 5000)
+                             .set("roleId", castMember(member["name"].string())["userId"].string())
+                             .set("areaId", castMember(member["name"].string())["areaId"].integer(1))
+                             .set("blood", castMember(member["name"].string())["power"].count() * 4 / 5)
+                             .set("maxBlood", castMember(member["name"].string())["power"])
                              .set("originPos", Json::array({9, 0}))
                              .set("curPos", Json::array({9 - static_cast<int>(opened / 8 % 10), row})));
         }
         return ok({{"gameData",
-                    {{"matchingTeamId", game.teamId},
-                     {"roomId", game.roomId},
+                    {{"matchingTeamId", game.teamId()},
+                     {"roomId", game.roomId()},
                      {"teamDataList", members},
                      {"mapDiff", 7},
                      {"killEliteMonster", 0},
                      {"allEliteMonster", 3},
                      {"mapData", desertTeam::watchedMap(0, opened)}}},
                    {"continueMapInfo", {{"isEnable", 1}, {"mapProp", item(mapItem, 1)}, {"isLastMap", 0}}},
-                   {"treasureChestState", hasTakenChest(call, game.teamId) ? 2 : 1},
+                   {"treasureChestState", hasTakenChest(call, game) ? 2 : 1},
                    {"maxTreasureChest", 3}});
     }
     return refuse("副本已结束");
@@ -420,7 +489,14 @@ const Feature desertFeature([] {
         if (!map.exists()) return refuse("宝图不存在");
         if (stateOf(call) != choosing) return refuse("已在队伍中");
         if (!pay(call, map["item"])) return refuse("道具不足");
-        formTeam(call, Json(std::to_string(call.world.now() % 100'000)), map, true);
+        Json& made = call.shared("desertTeamsMade", 0);
+        made = made.count() + 1;
+        const std::string teamId = std::to_string(firstTeamId + made.count() - 1);
+        worldTeams(call).set(teamId, {{"captain", ownId(call)},
+                                      {"map", map},
+                                      {"invited", Json::array()},
+                                      {"members", Json::array({ownId(call)})}});
+        formTeam(call, Json(teamId), map, true);
         return ok({{"teamData", teamData(call)}, {"roomId", team(call)["roomId"]}});
     });
     on("Desert.StartMultiMapTeam", [](Call& call) {
@@ -440,7 +516,7 @@ const Feature desertFeature([] {
             list.push({{"index", slot},
                        {"headMark", member["headId"].string()},
                        {"name", member["name"]},
-                       {"areaId", 1},
+                       {"areaId", member["isMy"].boolean() ? me(call).areaId : member["areaId"].integer(1)},
                        {"power", memberPower(call, member)},
                        {"isSelf", member["isMy"]}});
         }
@@ -461,8 +537,7 @@ const Feature desertFeature([] {
         return ok();
     });
     on("Desert.ExitMultiMapTeam", [](Call& call) {
-        desert(call).set("team", nullptr);
-        setState(call, choosing);
+        leaveTeam(call);
         return ok();
     });
     on("Desert.GetTotalFriends", [](Call& call) {
@@ -484,17 +559,34 @@ const Feature desertFeature([] {
         const Count left = std::max<Count>(0, call.state("desertShare")["until"].count() - call.world.now());
         return ok({{"localArea", local}, {"crossArea", cross}, {"sendCdTime", left}});
     });
+    // A captain invites his friends; the team keeps whom he invited.
     on("Desert.InviteMultiMapTeam", [](Call& call) {
+        if (stateOf(call) != inLobby || !team(call)["isCaptain"].boolean()) return refuse("队伍不存在");
+        const std::string userId = call["userId"].string();
+        const std::vector<Emperor> friends = hisFriends(call);
+        if (std::ranges::none_of(friends, [&](const Emperor& one) { return std::to_string(one.me.userId) == userId; }))
+            return refuse("玩家不存在");
         Json& invited = call.state("desertInvited");
         if (!invited.isObject()) invited = Json::object();
-        invited.set(call["userId"].string(), true);
+        invited.set(userId, true);
+        Json& asked = worldTeams(call).edit(team(call)["teamId"].string()).edit("invited");
+        if (!lists(asked, userId)) asked.push(userId);
         return ok();
     });
     on("Desert.ShareToUnion", unionOnly([](Call& call) {
            Json& share = call.state("desertShare");
            if (!share.isObject()) share = Json::object();
            if (share["until"].count() > call.world.now()) return refuse("分享冷却中");
+           if (stateOf(call) != inLobby || !team(call)["isCaptain"].boolean()) return refuse("队伍不存在");
            share.set("until", call.world.now() + 30);
+           // The team's link in his union's chat, which those of his union may follow.
+           const Json& held = team(call);
+           const Me self = me(call);
+           const std::string code =
+               text::cat("[desert_team,", held["teamId"].string(), ",", self.name, ",", self.areaId, ",",
+                         held["map"]["star"].integer(), ",", held["map"]["mapName"].string(), "]");
+           if (const std::optional<ChatRoom> room = roomOf(call, unionChannel))
+               postChat(call, *room, ChatType::player, code, Json{{"isRef", true}, {"refCode", code}}.dump());
            return ok({{"sendCdTime", 30}});
        }));
     on("Desert.Waiting", [](Call& call) {
@@ -515,8 +607,7 @@ const Feature desertFeature([] {
     });
     on("Desert.Leave", [](Call& call) {
         desertTeam::endGame(call);
-        desert(call).set("team", nullptr);
-        setState(call, choosing);
+        leaveTeam(call);
         return ok();
     });
 
@@ -569,40 +660,56 @@ const Feature desertFeature([] {
         return ok();
     });
 
-    on("Desert.Seeking", [](Call& call) { return ok({{"display", othersPlay(call.world) ? 1 : 0}}); });
+    on("Desert.Seeking", [](Call& call) { return ok({{"display", offered(call.world).empty() ? 0 : 1}}); });
     on("Desert.Overview", [](Call& call) {
         Json list = Json::array();
-        if (othersPlay(call.world)) {
-            for (const Watched& game : watchedGames) list.push(watchedTeam(call.world, game));
-        }
+        for (const Watched& game : offered(call.world)) list.push(watchedTeam(call.world, game));
         return ok(list);
     });
     on("Desert.Scramble", [](Call& call) {
         // The chest is a watched game's, for one who watches it while it runs.
         Json& chest = call.state("desertChest");
         const std::string teamId = chest["watchedTeam"].string();
-        if (!othersPlay(call.world) || !chest.has("watchedRound") ||
-            chest["watchedRound"].count() != gamesRound(call.world) ||
+        const std::optional<Watched> game = runningGame(call.world, teamId);
+        if (!game || chest["watchedRound"].count() != game->start ||
             (call["matchingTeamId"].exists() && call["matchingTeamId"].string() != teamId))
             return refuse("副本已结束");
-        if (hasTakenChest(call, teamId)) return refuse("观战宝箱已领取");
+        if (hasTakenChest(call, *game)) return refuse("观战宝箱已领取");
         if (!chest["taken"].isObject()) chest.set("taken", Json::object());
-        chest.edit("taken").set(teamId, gamesRound(call.world));
+        chest.edit("taken").set(teamId, game->start);
         return ok({{"rewards", grant(call, Json::array({gold(20), item(mapItem, 1)}))}});
     });
     on("Desert.Watching", watch);
     on("Desert.watching", watch);
 
-    // An invitation in chat: the captain lets the player in after a few polls.
+    // An invitation: the captain's own, or his team's link in a chat that the player reads. The captain lets him in
+    // after a few polls, while the team stands with a seat free; a team that never reached him takes him not.
     on("Desert.JoinMultiMapTeam", [](Call& call) {
-        call.state("desertJoin") = {{"teamId", call["teamId"]}, {"polls", 0}};
+        const std::string teamId = call["teamId"].string();
+        if (advance(call); stateOf(call) != choosing) return refuse("已在队伍中");
+        const Json standing = worldTeams(call)[teamId];
+        const bool isInvited = standing.isObject() && lists(standing["invited"], ownId(call));
+        if (!stands(call, Json(teamId)) || (!isInvited && !seesLink(call, "desert_team", 1, teamId)))
+            return refuse("队伍不存在");
+        if (standing.isObject() && standing["members"].size() >= maxMembers) return refuse("队伍已满");
+        call.state("desertJoin") = {{"teamId", teamId}, {"polls", 0}};
         return ok();
     });
     on("Desert.RefreshJoinState", [](Call& call) {
-        Json& polls = call.state("desertJoin").edit("polls");
+        Json& asked = call.state("desertJoin");
+        const std::string teamId = asked["teamId"].string();
+        if (!asked.has("teamId") || asked["teamId"].string() != call["teamId"].string(teamId))
+            return ok({{"state", refused}});
+        Json& polls = asked.edit("polls");
         polls = polls.count() + 1;
         if (polls.count() <= captainsDelay) return ok({{"state", waitingToJoin}});
-        formTeam(call, call.state("desertJoin")["teamId"], maps().items().back(), false);
+        call.state("desertJoin") = Json::object();
+        const Json standing = worldTeams(call)[teamId];
+        if (!stands(call, Json(teamId)) || stateOf(call) != choosing ||
+            (standing.isObject() && standing["members"].size() >= maxMembers))
+            return ok({{"state", refused}});
+        if (standing.isObject()) worldTeams(call).edit(teamId).edit("members").push(ownId(call));
+        formTeam(call, Json(teamId), standing.isObject() ? standing["map"] : maps().items().back(), false);
         return ok({{"state", joined}});
     });
 });

@@ -22,6 +22,7 @@ constexpr int toEnd = 2, toRewardEnd = 3;
 constexpr Count queriesBeforeTeammate = 2;
 constexpr int keyItem = 303;
 constexpr int unopened = 2, onSale = 1;
+constexpr int teamChannel = 23, unionChannel = 2;
 
 const Json& design() { return dataModule("server/doubleAppraisal"); }
 
@@ -39,8 +40,7 @@ Json& game(Call& call) {
                          {"claimed", Json::object()}});
 }
 
-/// The round of the world's calendar that runs or gives its rewards now.
-Count beganAt(Call& call) { return calendar::roundOf(calendar::appraisal, call.world.now()).begin; }
+/// The end of the play of the round of the world's calendar that runs or gives its rewards now.
 Count endsAt(Call& call) { return calendar::roundOf(calendar::appraisal, call.world.now()).end; }
 
 /// The lucky pool opens at the same minute of every day of the servers' zone.
@@ -104,7 +104,7 @@ void makeTeam(Call& call, std::string name, bool isCaptain, const Json& captain,
                             {"freeJoinState", 0},
                             {"appraisalState", 0},
                             {"isModifyTeamName", false}});
-    keepToItsMembers(call, teamId.string());
+    keepToItsMembers(call, teamChannel, teamId.string());
 }
 
 /// Those who ask to join his team, the design's applicants one after another, ten minutes apart from its making: only
@@ -453,12 +453,54 @@ Json randomJoin(Call& call) {
     return refuse("暂无可加入的队伍");
 }
 
-/// A team's invitation through the chat link, or from the invitation list.
+/// The team of a player who plays here, with his record: none for any other id.
+struct PlayersTeam {
+    Json* captainsRecord = nullptr;
+    Json* team = nullptr;
+};
+PlayersTeam playersTeam(Call& call, const Json& teamId) {
+    for (auto& [key, record] : call.world.players) {
+        if (&record == &call.player() || !record["doubleAppraisal"]["team"].isObject()) continue;
+        Json& block = record.edit("doubleAppraisal");
+        if (!isOfRound(block, calendar::appraisal, call.world.now())) continue;
+        Json& held = block.edit("team");
+        if (held["teamId"].string() == teamId.string() && held["isCaptain"].boolean()) return {&record, &held};
+    }
+    return {};
+}
+
+/// An invitation that he holds, and that has not expired.
+bool isInvitedTo(Call& call, const Json& teamId) {
+    return std::ranges::any_of(invitationsTo(call.player()).items(), [&](const Json& had) {
+        return had["teamId"].string() == teamId.string() && had["state"] == 1;
+    });
+}
+
+/// A team's invitation through the chat link, or from the invitation list: only one whom its invitation reached, or
+/// who reads the chat where its link stands, joins it, while it stands with a seat free.
 Json accept(Call& call) {
     if (hasTeam(call)) return refuse("圣上已有队伍");
-    const Json* row = openTeam(call["teamId"]);
+    const Json teamId = call["teamId"];
+    if (!isInvitedTo(call, teamId) && !seesLink(call, "double_appraisal", 3, teamId.string()))
+        return refuse("邀请已失效");
+    const Json* row = openTeam(teamId);
+    const PlayersTeam players = row ? PlayersTeam{} : playersTeam(call, teamId);
+    if (players.team) {
+        if ((*players.team)["members"].size() >= 2) return refuse("队伍已满");
+        // He sits in the captain's team as himself, and the captain leads his.
+        const Me captain = meOf(*players.captainsRecord);
+        Json joined = self(call, false).set("isMy", false);
+        players.team->edit("members").push(joined);
+        makeTeam(call, (*players.team)["teamName"].string(), false,
+                 {{"headMark", captain.headMark},
+                  {"userId", std::to_string(captain.userId)},
+                  {"name", captain.name},
+                  {"areaId", captain.areaId}},
+                 teamId);
+        return ok();
+    }
     const Json& inviter = row ? (*row)["captain"] : design()["teammate"];
-    makeTeam(call, row ? (*row)["teamName"].string() : "", false, inviter, call["teamId"]);
+    makeTeam(call, row ? (*row)["teamName"].string() : "", false, inviter, teamId);
     return ok();
 }
 
@@ -931,7 +973,14 @@ const Feature doubleAppraisal([] {
     });
     on("DoubleAppraisal.FormTeamInfo", formTeamInfo);
     on("DoubleAppraisal.InviteUnionMember", unionOnly([](Call& call) {
+           if (!hasTeam(call)) return refuse("圣上尚无队伍");
            game(call).set("unionInviteEnd", call.world.now() + design()["unionInviteCd"].count());
+           // The team's link in his union's chat, which those of his union may follow.
+           const Me self = me(call);
+           const std::string code =
+               text::cat("[double_appraisal,", self.name, ",", self.areaId, ",", team(call)["teamId"].string(), "]");
+           if (const std::optional<ChatRoom> room = roomOf(call, unionChannel))
+               postChat(call, *room, ChatType::player, code, Json{{"isRef", true}, {"refCode", code}}.dump());
            return ok({{"inviteCd", design()["unionInviteCd"]}});
        }));
     on("DoubleAppraisal.DealApply", dealApply);
@@ -992,6 +1041,5 @@ const Feature doubleAppraisal([] {
 });
 
 }
-Period appraisalPeriod(Call& call) { return {beganAt(call), endsAt(call)}; }
 
 }

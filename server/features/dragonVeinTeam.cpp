@@ -44,10 +44,21 @@ Json& hub(Call& call) {
 /// The world's teams of this round by id, each one record that its members share: the stand-in teams once somebody
 /// joined one, and the teams that players made. A member who plays here is named by his `userId`, the stand-ins by
 /// their own rows. Every round of the hunt forms its teams afresh.
+constexpr int teamChannel = 10;
+std::string roomOfTeam(const Json& round, const Json& teamId) {
+    return "dragonVeinTeam" + round.string() + "-" + teamId.string();
+}
+
 Json& teams(Call& call) {
     Json& all = call.shared("dragonVeinTeams");
-    if (all["round"].count() != roundStart(call)) all = {{"round", roundStart(call)}, {"teams", Json::object()}};
-    return all.edit("teams");
+    if (all["round"].count() != roundStart(call)) {
+        // The teams of a round gone by are gone, and their rooms with them.
+        std::vector<std::string> rooms;
+        for (const auto& [id, team] : all["teams"].members()) rooms.push_back(roomOfTeam(all["round"], team["id"]));
+        all = {{"round", roundStart(call)}, {"teams", Json::object()}};
+        for (const std::string& room : rooms) endItsRoom(call, teamChannel, room);
+    }
+    return call.shared("dragonVeinTeams").edit("teams");
 }
 
 bool holds(const Json& team, Count userId) {
@@ -177,8 +188,8 @@ bool canClaimSomething(Call& call);
 /// His team's room, which holds only what its members say; none while he is in no team.
 std::string chatRoom(Call& call) {
     if (!hasTeam(call)) return {};
-    const std::string room = "dragonVeinTeam" + team(call)["id"].string();
-    keepToItsMembers(call, room);
+    const std::string room = roomOfTeam(call.shared("dragonVeinTeams")["round"], team(call)["id"]);
+    keepToItsMembers(call, teamChannel, room);
     return room;
 }
 

@@ -1,12 +1,17 @@
 // The cross-server union drill ground: the season's rewards, each claimed once. The day's fighting hours run all day.
 #include <set>
 
+#include "server/chatRooms.hpp"
 #include "server/me.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
 
 namespace server {
 namespace {
+
+/// The drill ground's chat room of the unions that meet there, on its channel.
+constexpr int drillChannel = 15;
+constexpr const char* drillRoom = "drill-1";
 
 /// The season is the world's week, as the hub shows it: each begins his claims and his deeds afresh.
 Json& season(Call& call) {
@@ -218,7 +223,7 @@ Json hubBody(Call& call) {
     Json& state = hub(call);
     // The drills run for the world's week, as the login announces them, the same whoever asks and whenever.
     const Period round = calendar::roundOf(calendar::ordinaryWeek, call.world.now());
-    return {{"crossWholeRunId", "drill-1"},
+    return {{"crossWholeRunId", drillRoom},
             {"isSignUp", true},
             {"userSignUpState", true},
             {"isStartGame", true},
@@ -602,6 +607,7 @@ Json challenger(int serial) {
 void onUnion(std::string_view cmd, Handler handler) { on(cmd, unionOnly(std::move(handler))); }
 
 const Feature drillGround([] {
+    activityRoom(drillChannel, [](Call&, const std::string& id) { return id == drillRoom; });
     extend("Old.Enter", [](Call&, Json& body) {
         if (body.has("drillGroundCrossServiceUnion"))
             body.edit("drillGroundCrossServiceUnion").set("startHour", 0).set("endHour", 24);

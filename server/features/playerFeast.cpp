@@ -1,6 +1,7 @@
 // The player feast: one feast at a time for all players. The world begins with one that another monarch hosts, for
 // a few minutes; after it anyone may host with a feast prop. Each seat pays the feast type's award once.
 #include "engine/core/dataModules.hpp"
+#include "server/chatRooms.hpp"
 #include "server/me.hpp"
 #include "server/purse.hpp"
 
@@ -11,6 +12,7 @@ namespace {
 constexpr Count firstFeastSeconds = 5 * 60, firstFeastTimes = 3600;
 constexpr int gone = 1, full = 2, seated = 3, claimed = 4;
 constexpr int ownUnion = 1;
+constexpr int feastChannel = 10;
 
 const Json* feastType(const Json& id) {
     for (const Json& type : dataModule("server/configurations/ImperialEdict")["actItemList"]) {
@@ -129,7 +131,15 @@ Json rank(Call& call) {
     return ok({{"rankList", ranked(std::move(hosts), "rank").rows}});
 }
 
+/// The running feast's room is for those whom it lets in.
+bool mayTalkAt(Call& call, const std::string& id) {
+    const Json* feast = runningFeast(call);
+    return feast && (*feast)["partyID"].string() == id &&
+           ((*feast)["unionName"].string().empty() || (*feast)["unionName"].string() == myUnion(call));
+}
+
 const Feature playerFeast([] {
+    activityRoom(feastChannel, mayTalkAt);
     on("ImperialEdict.Enter", enter);
     on("ImperialEdict.GoFeast", goFeast);
     on("ImperialEdict.OpenFeast", openFeast);

@@ -2,6 +2,7 @@
 #include "engine/core/search.hpp"
 #include "engine/core/text.hpp"
 #include "server/chatRooms.hpp"
+#include "server/me.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
 
@@ -36,15 +37,19 @@ void addGrab(Json& envelope, const Json& userId, const Json& nick, const Json& l
     envelope.edit("grabs").push(grab);
 }
 
-/// The record of an envelope, made when somebody first reaches for it; null when no such message is in the channel.
+/// The record of an envelope, made when somebody first reaches for it; null when no such message is in the room of the
+/// channel that he reads: a union's envelope is for its members.
 Json* findEnvelope(Call& call) {
     const std::string id = call["RedBoxId"].string();
-    if (call.shared("redEnvelopes").has(id)) return &call.shared("redEnvelopes").edit(id);
-    for (const Json& message : chatMessages(call, call["chatId"].integer())) {
+    const std::optional<ChatRoom> room = roomOf(call, call["chatId"].integer());
+    if (!room) return nullptr;
+    if (const Json& made = call.shared("redEnvelopes")[id]; made.exists())
+        return made["room"].string() == room->key ? &call.shared("redEnvelopes").edit(id) : nullptr;
+    for (const Json& message : chatMessages(call, *room)) {
         const Json posted = Json::parse(message["Msg"].string()).value_or(Json());
         const Kind* kind = kindOf(posted["propId"]);
         if (message["Type"] != ChatType::redBox || posted["redBoxId"].string() != id || !kind) continue;
-        Json envelope = {{"gold", kind->gold}, {"endTime", posted["endTime"]}};
+        Json envelope = {{"gold", kind->gold}, {"endTime", posted["endTime"]}, {"room", room->key}};
         for (Count place = 1; place < std::ssize(sharesInPercent); ++place) {
             const Json& other = chatSpeakers().nth(place);
             addGrab(envelope, other["UserId"], other["Nick"], other["extra"]["logo"]);
@@ -58,6 +63,8 @@ bool isOwn(Call& call, const Json& grab) { return grab["UserId"] == call.player(
 
 Json send(Call& call) {
     const Kind* kind = kindOf(call["PropId"]);
+    const std::optional<ChatRoom> room = kind ? roomOf(call, kind->channel) : std::nullopt;
+    if (kind && !room) return refuse(outsideAnyUnion);
     if (!kind || !pay(call, item(kind->propId, 1))) return refuse("红包数量不足");
     Json& sentCount = call.shared("redEnvelopesSent", 0);
     sentCount = sentCount.count() + 1;
@@ -66,7 +73,7 @@ Json send(Call& call) {
                          {"redBoxSkinId", call["RedBoxSkinId"]},
                          {"msg", call["Msg"]},
                          {"endTime", call.world.now() + day}};
-    postChat(call, kind->channel, ChatType::redBox, posted.dump(), call["Extra"].string());
+    postChat(call, *room, ChatType::redBox, posted.dump(), call["Extra"].string());
     return ok();
 }
 

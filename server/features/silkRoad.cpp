@@ -4,12 +4,17 @@
 
 #include "engine/core/rng.hpp"
 #include "engine/core/text.hpp"
+#include "server/chatRooms.hpp"
 #include "server/me.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
 
 namespace server {
 namespace {
+
+/// The road's chat room, on its channel.
+constexpr int roadChannel = 29;
+constexpr const char* roadRoom = "silkRoad";
 
 constexpr int notStarted = 1, running = 2, ended = 3;
 constexpr int randomMove = 1, directionalMove = 2;
@@ -293,7 +298,7 @@ Json enter(Call& call) {
               packs, [&](const Pack& p) { return p.giftType == forMoney && bought(call, p) > delivered(call, p); })
               ? 1
               : 0},
-         {"chatId", "silkRoad"},
+         {"chatId", roadRoom},
          {"dailyGain", daily},
          {"roleInfo", roleInfo(call)},
          {"mapInfo", cells(step - kept, step + ahead)},
@@ -412,6 +417,7 @@ Json bulletin(Call& call) {
 }
 
 const Feature silkRoad([] {
+    activityRoom(roadChannel, [](Call&, const std::string& id) { return id == roadRoom; });
     on("SilkRoad.Enter", enter);
     on("SilkRoad.Move", move);
     on("SilkRoad.Preview", preview);

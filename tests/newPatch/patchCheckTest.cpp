@@ -12,6 +12,7 @@
 #include "launch/rt.hpp"
 #include "net/netModule.hpp"
 #include "newPatch/assertsManager.hpp"
+#include "newPatch/logics/sceneLogicMod.hpp"
 #include "newPatch/model/model.hpp"
 #include "newPatch/tools/downloadMod.hpp"
 #include "newPatch/tools/securityMod.hpp"
@@ -39,6 +40,13 @@ std::string withDeclaredSize(std::string archive, std::uint32_t size) {
     };
     setAfter("PK\x03\x04", 22);
     setAfter("PK\x01\x02", 24);
+    return archive;
+}
+
+/// The archive with every `from` in its entries' names, in their headers and in the directory, written as `to`.
+std::string withNamesReplaced(std::string archive, std::string_view from, std::string_view to) {
+    for (std::size_t at = archive.find(from); at != std::string::npos; at = archive.find(from, at + to.size()))
+        archive.replace(at, from.size(), to);
     return archive;
 }
 
@@ -316,6 +324,86 @@ TEST_F(PatchCheck, UnpackingMovesTheFilesIntoThePatchFolderAndDropsTheArchiveWhe
         EXPECT_FALSE(fileHandle::isFileExist("patch.zip"));
         EXPECT_FALSE(fileHandle::isFileExist("patches/act/c.png"));
         EXPECT_FALSE(fileHandle::isDirExist("unzipStaging"));
+    }
+}
+
+/// Every file below the folder, with its bytes.
+std::map<std::string, std::string> filesBelow(const files::Path& folder) {
+    std::map<std::string, std::string> found;
+    for (const std::string& file : files::listFilesBelow(folder)) found[file] = files::read(folder / file).value_or("");
+    return found;
+}
+
+// What the device holds stands until an update is whole: one refused when most of its entries are in place leaves the
+// patch folder as it was, with nothing installed or with a patch of its own.
+TEST_F(PatchCheck, ARefusedUpdateLeavesThePatchFolderAsItWas) {
+    const Json otherInfo = {{"tAssets", {{"dup", "assets/a.png"}}}, {"scripts", Json::object()}};
+    const std::string twice = withNamesReplaced(zipArchive::pack({{"res/"},
+                                                                  {"fileInfo.json", otherInfo.dump()},
+                                                                  {"res/other.bin", "o"},
+                                                                  {"res/dup", "1"},
+                                                                  {"res/dux", "2"}}),
+                                                "res/dux", "res/dup");
+    for (const bool isInstalled : {false, true}) {
+        SCOPED_TRACE(isInstalled ? "over an installed patch" : "over none");
+        if (isInstalled) {
+            publish({.modules = {{table, "[7]"}}, .assets = {{"assets/a.png", "a"}}});
+            check();
+            ASSERT_THAT(outcomes, ElementsAre("success"));
+        }
+        const auto before = filesBelow(documents());
+        server::publishPatch(server.world(), "mact_p1", 3, twice);
+        check();
+        game.expect("网络连接失败。请稍后重试。");
+        game.tap("确定");
+        EXPECT_EQ(lastError(), "[C]网络错误,非bug修复模块(解压失败)");
+        EXPECT_EQ(filesBelow(documents()), before);
+        EXPECT_EQ(fileHandle::isDirExist("patches/act"), isInstalled);
+    }
+    EXPECT_EQ(dataModule(table)[0], 7);
+}
+
+// A kill may end the client between any two frames of an update: the next start finds the set that was there or the
+// new one (which keeps the files that the update does not bring), with the version of either, and no staging.
+TEST_F(PatchCheck, AKillAtAnyFrameOfAnUpdateLeavesTheOldSetOrTheNew) {
+    server::Patch old{.modules = {{table, "[7]"}}, .assets = {{"assets/old.png", "kept"}}},
+        next{.modules = {{table, "[8]"}}};
+    for (int asset = 0; asset < 400; ++asset) {
+        old.assets[text::cat("assets/many/", asset, ".png")] = "old";
+        next.assets[text::cat("assets/many/", asset, ".png")] = "new";
+    }
+    publish(old);
+    check();
+    game.waitUntil([this] { return !outcomes.empty(); });
+    ASSERT_THAT(outcomes, ElementsAre("success"));
+    const files::Path patches = documents() / "patches";
+    const auto oldSet = filesBelow(patches / "act");
+
+    server::publishPatch(server.world(), "mact_p1", 3, packPatch(next, server.world().config.key));
+    outcomes.clear();
+    assertsManager::checkPatchMod({.modName = "act", .funcCallBack = [this] { outcomes.push_back("success"); }});
+    std::vector<std::map<std::string, std::string>> kills;
+    for (int frame = 0; outcomes.empty() && frame < 5000; ++frame) {
+        game.frame();
+        const auto now = filesBelow(patches);
+        if (kills.empty() || kills.back() != now) kills.push_back(now);
+    }
+    ASSERT_THAT(outcomes, ElementsAre("success"));
+    const auto newSet = filesBelow(patches / "act");
+    ASSERT_EQ(newSet.at("res/" + digest::md5("assets/old.png") + ".png"), "kept");
+    EXPECT_GT(kills.size(), 4u) << "the update changes the folder over several frames";
+
+    for (std::size_t kill = 0; kill < kills.size(); ++kill) {
+        SCOPED_TRACE(kill);
+        files::remove(patches);
+        for (const auto& [file, content] : kills[kill]) files::write(patches / file, content);
+        sceneLogicMod::tryInitPatch();
+        const auto set = filesBelow(patches / "act");
+        EXPECT_TRUE(set == oldSet || set == newSet) << set.size() << " files";
+        if (getLocalSaveVerInfo()["mact_p1"] == 3) {
+            EXPECT_EQ(set, newSet);
+        }
+        EXPECT_THAT(files::list(patches), ElementsAre("act", "versions.json"));
     }
 }
 

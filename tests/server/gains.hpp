@@ -44,6 +44,7 @@ inline const std::vector<std::pair<std::string, Json>> requests = {
     {"hanlin.GetAchievement", {{"ListIndex", 3}, {"Value", "2"}, {"awardType", "5"}, {"factor1", "10000"}}},
     {"MinisterHall.Promote", {{"ministerId", 1}}},
     {"Banquet.GameResult", {{"banquetId", 101}}},
+    {"Banquet.Join", {{"banquetId", 101}, {"giftId", 1}}},
     {"Banquet.SupportEvent", {{"banquetId", 101}, {"type", 1}}},
     {"Banquet.Exchange", {{"id", 1}, {"buyCount", 1}}},
     {"Banquet.BuyPackage", {{"id", "YHLB-1"}, {"buyCount", 1}}},

@@ -18,6 +18,11 @@ constexpr std::string_view draftSuffix = ".draft~";
 
 bool isDraft(const Path& path) { return path.native().ends_with(draftSuffix); }
 
+// The two sides of a folder that is being replaced.
+constexpr std::string_view stagedSuffix = "~staged", asideSuffix = "~aside";
+
+Path asideOf(const Path& folder) { return Path(folder).concat(asideSuffix); }
+
 Path draftOf(const Path& file) { return Path(file).concat(draftSuffix); }
 
 bool writeAll(int descriptor, std::string_view content) {
@@ -143,6 +148,48 @@ bool remove(const Path& path) {
     std::error_code error;
     fs::remove_all(path, error);
     return !error;
+}
+
+bool link(const Path& from, const Path& to) {
+    std::error_code error;
+    if (!isFile(from) || !makeParentOf(to) || isFolder(to)) return false;
+    fs::remove(to, error);
+    if (error) return false;
+    fs::create_hard_link(from, to, error);
+    if (!error) return true;
+    error.clear();
+    return fs::copy_file(from, to, error) && !error;
+}
+
+Path stagingOf(const Path& folder) { return Path(folder).concat(stagedSuffix); }
+
+bool replaceFolder(const Path& folder) {
+    const Path staged = stagingOf(folder), aside = asideOf(folder);
+    if (!isFolder(staged) || !files::remove(aside)) return false;
+    std::error_code error;
+    const bool hadOld = fs::exists(fs::symlink_status(folder, error));
+    if (hadOld && !files::move(folder, aside)) return false;
+    if (!files::move(staged, folder)) {
+        if (hadOld) files::move(aside, folder);
+        return false;
+    }
+    files::remove(aside);
+    return true;
+}
+
+void settleFolders(const Path& parent) {
+    for (const std::string& name : list(parent)) {
+        if (!name.ends_with(asideSuffix)) continue;
+        const Path folder = parent / name.substr(0, name.size() - asideSuffix.size());
+        // Cut short between the two renames, the old content is the only whole one.
+        if (isFolder(folder))
+            files::remove(parent / name);
+        else
+            files::move(parent / name, folder);
+    }
+    for (const std::string& name : list(parent)) {
+        if (name.ends_with(stagedSuffix)) files::remove(parent / name);
+    }
 }
 
 std::vector<std::string> list(const Path& folder) {

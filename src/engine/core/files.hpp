@@ -48,6 +48,18 @@ bool makeFolder(const Path& folder);
 bool move(const Path& from, const Path& to);
 /// Removes a file, or a folder with everything in it. True when nothing is left there.
 bool remove(const Path& path);
+/// The file at `from` under a second name too, replacing a file at `to`, and makes missing folders: one file under two
+/// names where the disk allows (so only for files that are replaced whole, never written in place), else a copy.
+bool link(const Path& from, const Path& to);
+
+/// A folder replaced whole: its new content is gathered in `stagingOf(folder)`, and `replaceFolder` puts that in its
+/// place with two renames, keeping the old content aside until the new one stands. A kill leaves the old content or
+/// the new one, and `settleFolders` at the next start ends what it cut short.
+Path stagingOf(const Path& folder);
+bool replaceFolder(const Path& folder);
+/// Of each folder directly in `parent` whose replacement was cut short: the new content where it already stands, else
+/// the old; and no staging is left.
+void settleFolders(const Path& parent);
 
 /// The names of the files and folders directly in `folder`, sorted.
 std::vector<std::string> list(const Path& folder);

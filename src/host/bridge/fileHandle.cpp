@@ -159,6 +159,28 @@ bool moveFile(const Move& move) {
     return from && to && files::move(*from, *to);
 }
 
+bool linkFile(const Move& move) {
+    const std::optional<files::Path> from = inDocuments(move.sourFilePath);
+    const std::optional<files::Path> to = inDocuments(move.dstFilePath);
+    return from && to && files::link(*from, *to);
+}
+
+std::string stagingDirOf(std::string_view path) { return files::stagingOf(std::string(path)); }
+
+bool replaceDir(std::string_view path) {
+    const std::optional<files::Path> folder = inDocuments(path);
+    return folder && path.find_first_not_of("./") != std::string_view::npos && files::replaceFolder(*folder);
+}
+
+void settleDirs(std::string_view path) {
+    const std::optional<files::Path> folder = inDocuments(path);
+    if (!folder) return;
+    files::settleFolders(*folder);
+    for (const std::string& name : files::list(*folder)) {
+        if (files::isFolder(*folder / name)) files::settleFolders(*folder / name);
+    }
+}
+
 void iterateDir(const Walk& walk) {
     const std::optional<files::Path> folder = inDocuments(walk.path);
     if (!folder) return;

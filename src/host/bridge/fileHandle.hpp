@@ -30,6 +30,15 @@ struct Move {
     std::string dstFilePath;
 };
 bool moveFile(const Move& move);
+/// The file also at `dstFilePath`, for a set of files that are replaced whole and never written in place.
+bool linkFile(const Move& move);
+
+/// A folder replaced whole: its new content is gathered in `stagingDirOf(path)`, which `replaceDir` puts in its place
+/// at once, the old content standing until then. A kill leaves the old content or the new one, and `settleDirs` at the
+/// next start, of the folder that holds it or of the one above, ends what the kill cut short.
+std::string stagingDirOf(std::string_view path);
+bool replaceDir(std::string_view path);
+void settleDirs(std::string_view path);
 
 struct Walk {
     std::string path;

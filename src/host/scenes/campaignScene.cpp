@@ -35,10 +35,14 @@ Point onScreen(Point fromMiddleLeft) { return fromMiddleLeft + Point{0, screenMH
 
 bool isConquered(int point) { return gConfigure::map().currentfight > point; }
 
+/// The point under attack is a point of the road, or the end beyond its last once all are taken: a reply that names
+/// another is refused, and the map keeps the progress it had.
 void readProgress(const Json& body) {
+    const int point = body["currentfight"].integer(1);
+    if (!nth(battlePoints, point) && point != std::ssize(battlePoints) + 1) return;
     gConfigure::CampaignMap& map = gConfigure::map();
     map.fightmap = body["fightmap"].integer(1);
-    map.currentfight = body["currentfight"].integer(1);
+    map.currentfight = point;
     map.stronghold = body["stronghold"].integer(1);
 }
 
@@ -89,12 +93,13 @@ void CampaignScene::drawMap() {
 }
 
 void CampaignScene::addPoint(int point) {
-    const BattlePoint& row = *nth(battlePoints, point);
-    const Point place = onScreen(row.fromMiddleLeft);
+    const BattlePoint* row = nth(battlePoints, point);
+    if (!row) return;
+    const Point place = onScreen(row->fromMiddleLeft);
     myWidget::newButton(
         map, {.defaultFile = text::cat(art, "point_", point, ".png"), .onRelease = [this, point] { visit(point); }})
         .at(place);
-    const Label name{text::cat(row.name, isConquered(point) ? "（已平定）" : ""), 26};
+    const Label name{text::cat(row->name, isConquered(point) ? "（已平定）" : ""), 26};
     uiMod::createPromptBar(map, {.label = name}).setAnchorChildren().setAnchorX(0).at(place + Point{90, -10});
 }
 
@@ -108,7 +113,9 @@ void CampaignScene::visit(int point) {
 }
 
 void CampaignScene::drawBattlefield(int point) {
-    const BattlePoint& row = *nth(battlePoints, point);
+    const BattlePoint* found = nth(battlePoints, point);
+    if (!found) return;
+    const BattlePoint& row = *found;
     battlefield.remove();
     attacker = {};
     const auto board = gameUiMod::createNewBoardBgNew(

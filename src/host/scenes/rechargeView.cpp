@@ -1,5 +1,8 @@
 #include "host/scenes/rechargeView.hpp"
 
+#include <utility>
+#include <vector>
+
 #include "engine/core/text.hpp"
 #include "host/kit/gameUiMod.hpp"
 #include "host/kit/imgMod.hpp"
@@ -19,6 +22,12 @@ constexpr std::size_t packCount = 6;
 constexpr Size cardSize{216, 320};
 constexpr double diamondsPerYuan = 10;
 
+struct OpenRecharge {
+    Group view;
+    /// Whoever asked for it while it stood, to be told of its close.
+    std::vector<Fn<void()>> listeners;
+};
+
 void addPack(Group parent, const sdkFunc::RechargeProduct& product, double gemScale) {
     const std::string name = text::cat(product.price * diamondsPerYuan, "钻石");
     const auto buy = [name, id = product.id] {
@@ -37,10 +46,29 @@ void addPack(Group parent, const sdkFunc::RechargeProduct& product, double gemSc
 }
 
 void create(const SceneParams& params) {
-    const Group view = display::newGroup(func::getCurrentSceneGroup());
-    const auto close = [view, listener = params.get<RechargeParams>().closeListener] {
+    Fn<void()> listener = params.get<RechargeParams>().closeListener;
+    // One recharge screen at a time: asking again, as each refusal for want of diamonds does, brings it to the front
+    // and lets the new asker hear its close too.
+    if (OpenRecharge* open = mainPopupGroup().attached<OpenRecharge>(); open && open->view) {
+        open->view.toFront();
+        if (listener) open->listeners.push_back(std::move(listener));
+        return;
+    }
+    // It stands above the scene and the pop-ups that ask for it, such as a ranking board with a gift box on it, and
+    // goes with the scene that it was opened over.
+    const Group view = display::newGroup(mainPopupGroup());
+    const Group scene = func::getCurrentSceneGroup();
+    const display::ListenerId withScene =
+        scene == mainPopupGroup() ? display::ListenerId::none : scene.addRemoveListener([view] { view.remove(); });
+    OpenRecharge& open = mainPopupGroup().attach(OpenRecharge{.view = view});
+    if (listener) open.listeners.push_back(std::move(listener));
+    const auto close = [view, scene, withScene] {
+        if (withScene != display::ListenerId::none) scene.removeListener(withScene);
+        std::vector<Fn<void()>> listeners;
+        if (OpenRecharge* shown = mainPopupGroup().attached<OpenRecharge>(); shown && shown->view == view)
+            listeners = std::exchange(shown->listeners, {});
         view.remove();
-        func::tryCall(listener);
+        for (const Fn<void()>& each : listeners) func::tryCall(each);
     };
     const auto board = gameUiMod::createNewBoardBgNew(view, {.sTitle = "钻石充值", .closeListener = close});
     const double top = board->area.top();

@@ -8,7 +8,6 @@
 #include "launch/rt.hpp"
 #include "lib/func/calls.hpp"
 #include "lib/func/prompt.hpp"
-#include "lib/func/sceneGroup.hpp"
 #include "modules/navigation/logicMod.hpp"
 #include "net/dataNetMod.hpp"
 #include "store/recharge.hpp"
@@ -23,7 +22,9 @@ constexpr int packEntry = 11;
 /// Values of the switch "rechargeRealNameSwitch".
 constexpr int realNameAsked = 1, realNameRequired = 2;
 
-Group parentOf(const Purchase& purchase) { return display::parentOr(purchase.gParent, func::getCurrentSceneGroup()); }
+/// Unless the caller names a place, the account system's boxes open where the cashier does, above every scene and
+/// pop-up, so that none lies hidden under the screen that sold the pack while its button asks again.
+Group parentOf(const Purchase& purchase) { return purchase.gParent; }
 
 sdkFunc::RechargeProduct productOf(const Purchase& purchase) {
     sdkFunc::RechargeProduct product = sdkFunc::sdkConfClass::getRechargeAmount(packEntry);

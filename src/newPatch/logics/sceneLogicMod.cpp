@@ -19,6 +19,8 @@ void forgetBugPatch() {
 }
 
 void tryInitPatch() {
+    // A module's patch folder stands in the base folder, or in the module's own for a sub-module.
+    fileHandle::settleDirs(patchCfg::patchBaseDir());
     if (commonLogicMod::isForceUpdate()) forgetBugPatch();
     fileHandle::clearStaging();
     fileHandle::deleteFile(patchCfg::zipName());

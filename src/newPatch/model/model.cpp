@@ -15,27 +15,74 @@
 namespace newPatch {
 namespace {
 
-/// So many entries are moved in a frame, so that an archive of thousands holds none for long.
+/// So many files are placed in a frame, so that an archive of thousands holds none for long.
 constexpr std::size_t movesPerFrame = 256;
 
-/// Moves the unpacked entries into the folder over some frames, then clears the staging folder, and tells whether all
-/// of them moved.
-void moveInto(Owner owner, const std::string& folder, const fileHandle::Unpacked& unpacked, Fn<void(bool)> onMoved) {
-    const auto next = std::make_shared<std::size_t>(0);
+/// The patch folder's next set, gathered beside it: the files that it holds now (an update replaces those that it
+/// brings and keeps the others), then the unpacked entries; once all are there, the set takes the folder's place at
+/// once. Whoever ends it, no staging folder stays.
+class Installation {
+public:
+    Installation(std::string folder, fileHandle::Unpacked unpacked)
+        : folder(std::move(folder)), staging(fileHandle::stagingDirOf(this->folder)), unpacked(std::move(unpacked)) {
+        const auto keep = [this](const std::string& parent, const std::string& name, const std::string&) {
+            kept.push_back((parent + "/" + name).substr(this->folder.size() + 1));
+        };
+        fileHandle::iterateDir({.path = this->folder, .listener = keep, .notReadFileContent = true});
+    }
+    Installation(const Installation&) = delete;
+    Installation& operator=(const Installation&) = delete;
+    ~Installation() { clear(); }
+
+    /// Takes the next step: a fresh staging folder, a file or folder of the set, or at last the exchange. False when
+    /// it could not be taken.
+    bool step() {
+        const std::size_t at = next++;
+        if (at == 0) return fileHandle::deleteAllFile(staging) && fileHandle::createDir(staging);
+        if (at <= kept.size()) {
+            const std::string& file = kept[at - 1];
+            return fileHandle::linkFile({folder + "/" + file, staging + "/" + file});
+        }
+        if (at <= kept.size() + unpacked.response.size()) {
+            const std::string& entry = unpacked.response[at - 1 - kept.size()];
+            const std::string target = staging + "/" + entry;
+            // An entry listed twice has gone by its second turn, and the set is refused.
+            return entry.ends_with('/') ? fileHandle::createDir(target)
+                                        : fileHandle::moveFile({unpacked.folder + "/" + entry, target});
+        }
+        isInPlace = fileHandle::replaceDir(folder);
+        return isInPlace;
+    }
+
+    bool isInstalled() const { return isInPlace; }
+
+    void clear() const {
+        if (!isInPlace) fileHandle::deleteAllFile(staging);
+        fileHandle::deleteAllFile(unpacked.folder);
+    }
+
+private:
+    const std::string folder;
+    const std::string staging;
+    const fileHandle::Unpacked unpacked;
+    std::vector<std::string> kept;
+    std::size_t next = 0;
+    bool isInPlace = false;
+};
+
+/// Installs the unpacked entries over some frames, whole or not at all: the folder keeps what it held until the new
+/// set stands complete beside it. Tells whether it did.
+void install(Owner owner, const std::string& folder, const fileHandle::Unpacked& unpacked, Fn<void(bool)> onDone) {
+    const auto installation = std::make_shared<Installation>(folder, unpacked);
     const auto frames = std::make_shared<Timer>();
     *frames = timer::everyFrame(owner, [=] {
-        const std::vector<std::string>& entries = unpacked.response;
-        bool isMoved = true;
-        for (const std::size_t end = std::min(entries.size(), *next + movesPerFrame); isMoved && *next < end; ++*next) {
-            const std::string& entry = entries[*next];
-            const std::string target = folder + "/" + entry;
-            isMoved = entry.ends_with('/') ? fileHandle::createDir(target)
-                                           : fileHandle::moveFile({unpacked.folder + "/" + entry, target});
-        }
-        if (isMoved && *next < entries.size()) return;
+        bool isTaken = true;
+        for (std::size_t steps = 0; isTaken && !installation->isInstalled() && steps < movesPerFrame; ++steps)
+            isTaken = installation->step();
+        if (isTaken && !installation->isInstalled()) return;
         frames->cancel();
-        fileHandle::deleteAllFile(unpacked.folder);
-        onMoved(isMoved);
+        installation->clear();
+        onDone(installation->isInstalled());
     });
 }
 
@@ -132,7 +179,6 @@ void Model::requireDownLoadMod(downloadMod::Listeners listeners) {
 }
 
 void Model::releaseData(Release release) const {
-    fileHandle::createDir(getModLocalFullPath());
     // An archive that did not unpack serves nothing: the saved version is unchanged, so the next check fetches it
     // again.
     const auto onFailed = [release] {
@@ -145,7 +191,7 @@ void Model::releaseData(Release release) const {
         fileHandle::deleteFile(patchCfg::zipName());
     };
     const auto onUnpacked = [this, onMoved](const fileHandle::Unpacked& unpacked) {
-        moveInto(life, getModLocalFullPath(), unpacked, onMoved);
+        install(life, getModLocalFullPath(), unpacked, onMoved);
     };
     fileHandle::unZipData(life, {.fileName = patchCfg::zipName(),
                                  .funcCallBack = onUnpacked,

@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <set>
 
 #include "engine/core/frames.hpp"
+#include "engine/core/text.hpp"
 #include "support/sandbox.hpp"
 
 using namespace std::string_view_literals;
@@ -49,6 +51,37 @@ TEST(Files, AWriterKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
         ASSERT_TRUE(content == versions[0] || content == versions[1]) << attempt << ": " << content.size() << " bytes";
     }
     EXPECT_THAT(files::list(folder.path), ElementsAre("save.json"));
+}
+
+// A set is gathered beside the folder and put in its place; the next start settles whatever a kill cut short.
+TEST(Files, AFolderReplacedWhileKilledAtAnyMomentHoldsTheOldSetOrTheNew) {
+    constexpr int setSize = 40;
+    const TemporaryFolder folder;
+    const files::Path set = folder.path + "/patches/act";
+    const files::Path sources[] = {folder.path + "/a", folder.path + "/b"};
+    files::write(sources[0], "a");
+    files::write(sources[1], "b");
+    const auto gather = [&](int round) {
+        files::remove(files::stagingOf(set));
+        for (int file = 0; file < setSize; ++file)
+            files::link(sources[round % 2], files::stagingOf(set) / text::cat("res/", file));
+        return files::replaceFolder(set);
+    };
+    ASSERT_TRUE(gather(0));
+    for (int attempt = 1; attempt <= 40; ++attempt) {
+        const pid_t replacer = fork();
+        for (int round = 1; replacer == 0; ++round) gather(round);
+        usleep(attempt * 700);
+        kill(replacer, SIGKILL);
+        waitpid(replacer, nullptr, 0);
+        files::settleFolders(folder.path + "/patches");
+        ASSERT_THAT(files::list(folder.path + "/patches"), ElementsAre("act")) << attempt;
+        std::set<std::string> contents;
+        const std::vector<std::string> held = files::listFilesBelow(set);
+        for (const std::string& file : held) contents.insert(files::read(set / file).value_or(""));
+        ASSERT_EQ(held.size(), setSize) << attempt;
+        ASSERT_EQ(contents.size(), 1u) << attempt << ": files of two sets";
+    }
 }
 
 TEST(Frames, CarryABigEndianLengthAndWaitForTheirLastByte) {

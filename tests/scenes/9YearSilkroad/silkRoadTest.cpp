@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/core/text.hpp"
 #include "engine/display/inspect.hpp"
 #include "engine/scene/sceneManager.hpp"
+#include "host/kit/myWidget.hpp"
 #include "launch/screen.hpp"
 #include "lib/timelib/timelib.hpp"
 #include "modules/player/propMod.hpp"
@@ -242,6 +244,64 @@ TEST(SilkRoad, ARefusedMoveGivesTheBoardBack) {
     EXPECT_TRUE(game.sees(randomRoll));
     game.tap(directionalRoll);
     game.expect("圣上可点击选择任意数字");
+}
+
+namespace {
+
+/// The count line under a roll button, "1/5", and whether the button is greyed.
+std::pair<std::string, bool> countLineOf(Client& game, const char* roll) {
+    // By its picture: the caption of a compass in the list of gains also holds the button's words.
+    const Rect button =
+        game.locate(roll == std::string_view(randomRoll) ? "btn_random_turntable" : "btn_directional_turntable");
+    std::vector<display::Sight> parts;
+    for (const display::Sight& sight : display::sights()) {
+        const Point centre = sight.bounds.center();
+        if (sight.kind == display::Sight::Kind::text && std::abs(centre.x - button.center().x) < 60 &&
+            centre.y > button.center().y && centre.y < button.bottom() + 60)
+            parts.push_back(sight);
+    }
+    std::ranges::sort(parts, {}, [](const display::Sight& sight) { return sight.bounds.x; });
+    std::string line;
+    for (const display::Sight& sight : parts) line += sight.text;
+    bool isGray = false;
+    for (const Object& listener : display::listenersAt(button.center())) {
+        if (const Ref<myWidget::Button> widget = viewOf<myWidget::Button>(listener)) isGray = widget->isGray();
+    }
+    return {line, isGray};
+}
+
+}
+
+// A move that lands on a compass, of either kind, counts it under its button at once, whichever button moved him.
+TEST(SilkRoad, TheCountLinesReadWhatHeHoldsAfterAMoveThatLandsOnACompass) {
+    const struct {
+        const char* roll;
+        int landed;
+        std::pair<std::string, bool> random, directional;
+    } cases[] = {{randomRoll, directionalCompass, {"1/0", true}, {"1/1", false}},
+                 {directionalRoll, randomCompass, {"1/1", false}, {"1/0", true}},
+                 {directionalRoll, directionalCompass, {"1/0", true}, {"1/1", false}}};
+    for (const auto& [roll, landed, random, directional] : cases) {
+        SCOPED_TRACE(std::string(roll) + " onto " + std::to_string(landed));
+        Client game = Client::inMainCity();
+        const bool isRandom = roll == std::string_view(randomRoll);
+        hold(game, randomCompass, isRandom ? 1 : 0);
+        hold(game, directionalCompass, isRandom ? 0 : 1);
+        enter(game);
+        game.server().editNext("SilkRoad.Move", [landed](Json& reply) {
+            reply.edit("Body").set("rewards", Json::array({2, landed, 0, 1}));
+        });
+        if (isRandom) {
+            game.tap(randomRoll);
+        } else {
+            openDial(game);
+            game.tap("4");
+            game.tap(confirm);
+        }
+        waitForWalk(game);
+        EXPECT_EQ(countLineOf(game, randomRoll), random);
+        EXPECT_EQ(countLineOf(game, directionalRoll), directional);
+    }
 }
 
 TEST(SilkRoad, WhatALateMoveGrantsReachesTheStoreAfterThePlayerHasLeft) {

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/display/inspect.hpp"
+#include "lib/func/recharge.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "scenes/avatarChallenge/model.hpp"
+#include "store/recharge.hpp"
 #include "store/settings/activities.hpp"
 #include "support/awards.hpp"
 #include "support/cityDoors.hpp"
@@ -118,6 +120,36 @@ TEST(AvatarChallenge, DiamondsBuyTheAvatarWhichIsThenActivatedAndItsChallengeCla
     EXPECT_EQ(game.server().sent("Incarnate.GetChallengeRank").size(), 1u) << "state 3 opens nothing";
 }
 
+// The recharge opens over the host's ranking and the gift box, one screen however often it is asked for, and its
+// close leads back to the gift box.
+TEST(AvatarChallenge, EveryShortfallOfDiamondsLeavesOneRechargeScreenOnTop) {
+    Client game = Client::inMainCity();
+    game.setSwitch("diamondRecharge", 1);
+    openHost(game, challengerDoor);
+    roleRtUtils::addDiamondNum(-roleRtUtils::getDiamondNum());
+    game.tap(challengeEntry);
+    for (int shortfall = 1; shortfall <= 2; ++shortfall) {
+        SCOPED_TRACE(shortfall);
+        game.tap("prop_small/diamond");
+        game.tap("确认购买");
+        game.expect("钻石不足");
+        game.expect("钻石充值");
+        EXPECT_EQ(game.count("钻石充值"), 1);
+        const std::vector<std::string> texts = game.texts();
+        EXPECT_LT(std::ranges::find(texts, "钻石充值"), std::ranges::find(texts, giftRule)) << "it lies on top";
+        game.tap("assets/kit/close.png");
+        game.expectGone("钻石充值");
+        EXPECT_TRUE(game.sees(giftRule));
+    }
+    // Two asks before the first is answered, as two quick refusals make.
+    func::gotoRecharScene();
+    func::gotoRecharScene();
+    game.expect("钻石充值");
+    game.wait(500);
+    EXPECT_EQ(game.count("钻石充值"), 1);
+    EXPECT_TRUE(game.server().sent("Incarnate.Buy").empty());
+}
+
 TEST(AvatarChallenge, TheAppStoreChecksThenPaysThenMatches) {
     Client game = Client::inMainCity();
     game.setSwitch("diamondRecharge", 0);
@@ -138,6 +170,24 @@ TEST(AvatarChallenge, TheAppStoreChecksThenPaysThenMatches) {
     EXPECT_EQ(record().isActivate, 1);
     EXPECT_EQ(record().state, 0);
     EXPECT_FALSE(game.sees(giftRule));
+}
+
+// The boxes of the account system that a purchase may meet stand over the host's ranking, not hidden under it.
+TEST(AvatarChallenge, ARechargeLimitIsToldOverTheGiftBoxOnce) {
+    Client game = Client::inMainCity();
+    game.setSwitch("diamondRecharge", 0);
+    openHost(game, challengerDoor);
+    gConfigure::tRechargeInfo().maxRecharge = 1;
+    game.tap(challengeEntry);
+    game.tap("¥ 30");
+    game.expect("充值限额");
+    game.tap("¥ 30");
+    EXPECT_EQ(game.count("充值限额"), 1);
+    const std::vector<std::string> texts = game.texts();
+    EXPECT_LT(std::ranges::find(texts, "充值限额"), std::ranges::find(texts, giftRule)) << "it lies on top";
+    game.tap("确  定");
+    game.expectGone("充值限额");
+    EXPECT_TRUE(game.sees(giftRule));
 }
 
 TEST(AvatarChallenge, TheRewardBoxFollowsTheResultAndTheRace) {

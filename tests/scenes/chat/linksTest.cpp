@@ -15,7 +15,8 @@ namespace {
 
 constexpr auto agree = "同  意";
 constexpr auto joinPoll = "Desert.RefreshJoinState";
-constexpr auto desertInvitation = "[desert_team,007,逍遥王,1,3,楼兰]";
+/// The invitation that the world's chat shows, which every player may follow.
+constexpr auto desertInvitation = "[desert_team,7001,逍遥王,1,3,楼兰]";
 
 /// Touches the reference of another player's message, and gives the group that stands for the overlay.
 Group follow(Client& game, std::string_view code) {
@@ -37,7 +38,7 @@ TEST(ChatLinks, AnAcceptedInvitationSendsItsIdAsTextAndLeadsToItsScene) {
     } cases[] = {
         {"[enlightenment_garden,凤仪,0302]", "是否前往 凤仪 的", "确  定", "Enlightenment.Enter", "userId", "0302",
          Scene::SCENE_ENLIGHTENMENTGARDEN},
-        {"[double_appraisal,镇北,x,07]", "【】镇北", agree, "DoubleAppraisal.Accept", "teamId", "07",
+        {"[double_appraisal,镇北,x,7002]", "【】镇北", agree, "DoubleAppraisal.Accept", "teamId", "7002",
          Scene::SCENE_DOUBLEAPPRAISAL},
         {"[explore_ancient]", "加入队伍后无法退出", agree, "ExploreDesertCity.AcceptInvite", "teamId", "",
          Scene::SCENE_EXPLOREANCIENT},
@@ -69,7 +70,7 @@ TEST(ChatLinks, TheWaitForADesertCaptainOutlivesTheOverlay) {
     game.wait(5000);
     EXPECT_EQ(game.server().sent(joinPoll).size(), 4);
     EXPECT_EQ(sceneManager::currentSceneName(), desertTreasureMapPath);
-    EXPECT_EQ(sceneFields()["roomId"], "007");
+    EXPECT_EQ(sceneFields()["roomId"], "7001");
 }
 
 TEST(ChatLinks, AWaitForADesertCaptainEndsWithARestartOrAReturnToLogin) {

@@ -17,6 +17,7 @@
 #include "modules/player/roleRtUtils.hpp"
 #include "scenes/chat/views/dialogItem.hpp"
 #include "scenes/chat/views/timeTags.hpp"
+#include "server/dispatch.hpp"
 #include "store/union.hpp"
 #include "support/client.hpp"
 #include "support/longTexts.hpp"
@@ -346,7 +347,15 @@ TEST(Chat, DoNotAskAgainHoldsOnlyAfterAConfirmation) {
 
 TEST(Chat, AFailedPollStopsUntilTheTabIsShownAgain) {
     Client game = Client::inMainCity();
-    openChat(game, {.schemeType = 14, .crossWholeRunId = 3});
+    // The player's own treasure-map team, whose room he reads.
+    server::World& world = game.server().world();
+    Json teamId;
+    for (const auto& [session, key] : world.sessions)
+        if (key == world.latestPlayerKey)
+            teamId = server::execute(
+                world,
+                {{"cmd", "Desert.GenMultiMapTeam"}, {"id", 1}, {"Session", session}})["Body"]["teamData"]["teamId"];
+    openChat(game, {.schemeType = 14, .crossWholeRunId = teamId});
     game.server().forgetSent();
     game.server().dropNext("Chat.Receive");
     game.wait(10'000);
@@ -406,17 +415,17 @@ TEST(Chat, TheFriendBoardAndTheHalfPanelSendToTheirRoomsAndCallBack) {
     int closings = 0;
     const CommonParams common{.afterFunc = [&] { ++closings; }};
     game.open(Scene::OVERLAY_CHAT,
-              {ChatParams{.schemeType = 6, .sNick = "故人", .friendId = "0042", .areaId = 2}, common});
+              {ChatParams{.schemeType = 6, .sNick = "故人", .friendId = "030001", .areaId = 2}, common});
     game.expect("故人");
     send(game, "别来无恙");
-    EXPECT_EQ(game.server().lastSent("YouBang.SentMsg")["FriendId"], Json("0042"));
+    EXPECT_EQ(game.server().lastSent("YouBang.SentMsg")["FriendId"], Json("030001"));
     game.expect("别来无恙");
     close(game);
 
     game.open(Scene::OVERLAY_CHAT,
-              {ChatParams{.schemeType = 24, .pubChatId = 88, .heightStyle = ChatHeight::half}, common});
+              {ChatParams{.schemeType = 24, .pubChatId = 16, .heightStyle = ChatHeight::half}, common});
     send(game, "好酒");
-    EXPECT_EQ(game.server().lastSent("Chat.SendPub")["Id"], Json(88));
+    EXPECT_EQ(game.server().lastSent("Chat.SendPub")["Id"], Json(16));
     game.expect("好酒");
     game.tap("arrow4");
     EXPECT_EQ(closings, 2);

@@ -306,6 +306,28 @@ TEST(LightingBoard, TheRankShowsTheRankTextByItsLimit) {
     }
 }
 
+// Closing the ranking takes away all of it, its rows and footer too: the board under it answers again.
+TEST(LightingBoard, AClosedRankingLeavesTheBoardTakingTaps) {
+    Client game = Client::inMainCity();
+    openBoard(game, 300, {{"curMap", mapOf(20, 15)}});
+    Json ranks = Json::array();
+    for (int place = 1; place <= 12; ++place)
+        ranks.push({{"name", "榜上" + std::to_string(place)}, {"score", 500 - place}});
+    game.server().replyNext("DragonGuardian.RankV86",
+                            {{"person", {{"myRank", 0}, {"limitRank", 100}, {"myScore", 0}, {"ranks", ranks}}}});
+    game.tap("排行");
+    game.expect("榜上12");
+    game.tap("kit/close");
+    game.expectGone("积分榜");
+    EXPECT_FALSE(game.sees("榜上1")) << "no row stays";
+    EXPECT_FALSE(game.sees("*进入排行榜前")) << "nor the footer";
+    game.tap(answerRed);
+    EXPECT_EQ(game.server().sent(lightCmd).size(), 1U);
+    game.wait(2000);
+    game.tap("一键点脉");
+    game.expect("未选择策略");
+}
+
 TEST(LightingBoard, ALongMapDrawsAPointForEachCellOfTheGridAndEachJoinedPairOnce) {
     Json map = mapOf(5, 2);
     const Json line = map["tacticLine"][0];

@@ -85,6 +85,18 @@ TEST(DragonVeinHub, ATouchThatEndsOnTheHubAsTheBoardComesReachesNothing) {
     game.expect("真龙之力:");
 }
 
+TEST(DragonVeinHub, AClosedRankingLeavesTheStoneTakingTaps) {
+    Client game = Client::inMainCity();
+    openHub(game, {{"isFreshMan", false}});
+    game.tap("排行");
+    game.expect("积分榜");
+    game.tap("kit/close");
+    game.expectGone("积分榜");
+    EXPECT_FALSE(game.sees("*进入排行榜前"));
+    game.tap(stone);
+    EXPECT_EQ(game.server().sent(clickCmd).size(), 1U);
+}
+
 TEST(DragonVeinHub, ASkipDuringTheDialogueEndsTheGuideForTheVisit) {
     Client game = Client::inMainCity();
     openHub(game);

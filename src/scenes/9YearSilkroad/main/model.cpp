@@ -147,9 +147,8 @@ void Model::request_findPath(int moveType, std::optional<Count> step, Outcome<Mo
         if (body["rewards"].isArray() && !body["rewards"].empty()) result.rewards.push_back(readAward(body["rewards"]));
 
         goodsAwardMod::Award(result.rewards);
-        for (const AwardTuple& award : result.rewards) {
-            if (isToken(award)) roleInfo.exchangeProp.num += award.num;
-        }
+        // A landing on a compass or a token counts it with the rest of what he holds, whichever roll moved him.
+        addPurchaseToRole(result.rewards);
         AwardTuple& compass = moveType == directionalMove ? roleInfo.directionalProp : roleInfo.costProp;
         compass.num -= static_cast<double>(roleInfo.costUnit);
         propMod::subPropNumber(compass.smallType, roleInfo.costUnit);

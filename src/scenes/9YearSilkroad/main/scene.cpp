@@ -56,12 +56,9 @@ void SilkRoadScene::startCountdown() {
 void SilkRoadScene::updateActivityState(Fn<void()> funcCallBack) {
     model->request_updateState({guard([this, funcCallBack] {
         startCountdown();
-        if (board) {
-            board->updateDirectionalRes();
-            board->updateMyRes();
-            // The bar shows the new state at once, whether or not a countdown runs.
-            board->updateDate();
-        }
+        updateRollCounts();
+        // The bar shows the new state at once, whether or not a countdown runs.
+        if (board) board->updateDate();
         showDailyGain();
         func::tryCall(funcCallBack);
     })});
@@ -176,6 +173,7 @@ void SilkRoadScene::updateRollCounts() {
     if (!board) return;
     board->updateMyRes();
     board->updateDirectionalRes();
+    board->updatePropNums();
 }
 
 void SilkRoadScene::goldBuy(std::string productId, Count buyNum, Count totalCost, Fn<void()> onSuccess) {

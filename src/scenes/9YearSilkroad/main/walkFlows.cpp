@@ -24,7 +24,7 @@ void SilkRoadScene::move() {
     model->request_findPath(randomMove, {},
                             {guard([this](const MoveResult& result) {
                                  setRewardRedPoint(result.rewardRedPoint);
-                                 board->updateMyRes();
+                                 updateRollCounts();
                                  board->playTurntable(model->getSteps(result.gridIndexList), guard([this, result] {
                                                           if (!board->hasWalker()) return;
                                                           board->playerMove(result.gridIndexList, guard([this, result] {
@@ -54,7 +54,7 @@ void SilkRoadScene::directionalMove(Count step) {
     model->request_findPath(silkRoad::directionalMove, step,
                             {guard([this](const MoveResult& result) {
                                  setRewardRedPoint(result.rewardRedPoint);
-                                 board->updateDirectionalRes();
+                                 updateRollCounts();
                                  if (!board->hasWalker()) return;
                                  board->playerMove(result.gridIndexList, guard([this, result] {
                                                        afterWalk(result.gridIndexList, result.rewards);
@@ -132,8 +132,7 @@ void SilkRoadScene::oneKeyPass() {
     model->request_findPath(silkRoad::directionalMove, model->getOneKeyStep(),
                             {guard([this](const MoveResult& result) {
                                  setRewardRedPoint(result.rewardRedPoint);
-                                 board->updateDirectionalRes();
-                                 board->updatePropNums();
+                                 updateRollCounts();
                                  if (!board->hasWalker()) return;
                                  board->playerMove(result.gridIndexList, guard([this, result] {
                                                        afterWalk(result.gridIndexList, result.rewards);

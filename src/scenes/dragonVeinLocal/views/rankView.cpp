@@ -26,10 +26,15 @@ std::pair<std::string, std::string> rankText(Count myRank, Count limitRank) {
 }
 
 RankView::RankView(Group parent, const RankRecord& person) : View(parent) {
-    auto panel = tabPanel::createTabPanelNew(root, {.board = {.style = 2, .sTitle = "积分榜"}, .tabCfg = {"个人排行"}});
+    // Everything stands on the panel, and its close ends the whole view: nothing of the ranking stays over the screen
+    // that opened it, nor takes its taps.
+    auto panel = tabPanel::createTabPanelNew(
+        root, {.board = {.style = 2, .sTitle = "积分榜", .closeListener = [root = root] { root.remove(); }},
+               .tabCfg = {"个人排行"}});
     const Rect area = panel->area;
+    const Group page = panel->tabPanelGroup->root;
     const auto [rank, colour] = rankText(person.myRank, person.limitRank);
-    const Group line = display::newGroup(panel->tabPanelGroup->root).at(screenMW(), area.top() + 50);
+    const Group line = display::newGroup(page).at(screenMW(), area.top() + 50);
     imgMod::newImage(line, "assets/unpack/box_draw/classify_bg_box_new.png").setSize({rowWidth, 70});
     const Rich mine = {{.content = "我的排名: "},
                        {.content = rank, .color = colour},
@@ -39,12 +44,12 @@ RankView::RankView(Group parent, const RankRecord& person) : View(parent) {
     const double headY = area.top() + 115, left = screenMW() - rowWidth / 2;
     for (const auto& [title, x] :
          std::vector<std::pair<std::string, double>>{{"排名", placeX}, {"玩家", nameX + 60}, {"积分", scoreX - 40}})
-        uiMod::richText(root, {{.content = title}}, {.size = 28, .color = "newColor5", .isBold = true})
+        uiMod::richText(page, {{.content = title}}, {.size = 28, .color = "newColor5", .isBold = true})
             .anchor(0.5, 0.5)
             .at(left + x, headY);
     const auto ranks = std::make_shared<const std::vector<RankRecord::Row>>(person.ranks);
     ui::drawTableList(
-        {.parent = root,
+        {.parent = page,
          .left = left,
          .top = headY + 30,
          .width = rowWidth,
@@ -80,7 +85,7 @@ RankView::RankView(Group parent, const RankRecord& person) : View(parent) {
              return group;
          },
          .isMsg = "尚未有圣上登上排行榜"});
-    uiMod::newText(root,
+    uiMod::newText(page,
                    {"*进入排行榜前" + text::cat(person.limitRank) + "名的玩家，将获得丰厚奖励！", 22, "newColor3"})
         .at(screenMW(), area.bottom() - 40);
 }
