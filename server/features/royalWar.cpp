@@ -56,11 +56,11 @@ Json& my(Call& call) { return duel(call).edit("my"); }
 
 void put(Json& list, std::size_t position, Json value) { list.editItems().at(position) = std::move(value); }
 
-/// Streaks of the hours before the first look at them, newest first.
+/// Streaks of the hours before the servers' day began, newest first: the same whoever looks first, and new each day.
 Json notices(Call& call) {
-    const Count firstLook = call.shared("royalWarNoticesSince", call.world.now()).count();
-    const auto day = [firstLook](Count hoursAgo) { return inServersZone(firstLook - hoursAgo * 3600, "%Y-%m-%d"); };
-    const auto time = [firstLook](Count hoursAgo) { return inServersZone(firstLook - hoursAgo * 3600, "%H:%M:%S"); };
+    const Count since = calendar::dayStart(call.world.now());
+    const auto day = [since](Count hoursAgo) { return inServersZone(since - hoursAgo * 3600, "%Y-%m-%d"); };
+    const auto time = [since](Count hoursAgo) { return inServersZone(since - hoursAgo * 3600, "%H:%M:%S"); };
     return Json::array({Json::array({"", 0, "长风", day(2), time(2), 30102, 0, 10102, 0, 1, 6}),
                         Json::array({"清辞", 0, "疏影", day(1), time(1), 30103, 10101, 10103, 1, 0, 4}),
                         Json::array({"", 0, "青岚", day(14), time(14), 30104, 0, 1, 0, 2, 6})});
