@@ -751,10 +751,12 @@ const Feature anabasis([] {
         constexpr Count perPage = 6;
         Json& state = cycle(call);
         const Count inAll = defenceRecords(call);
-        state.set("defenceSeen", inAll);
         const Count pages = (inAll + perPage - 1) / perPage;
+        const std::optional<Count> asked = wholeWithinOr(call["pageIndex"], 1, 1, std::max<Count>(pages, 1));
+        if (!asked) return refuse(wrongFigure);
+        state.set("defenceSeen", inAll);
         if (pages == 0) return ok({{"totalPage", 0}, {"currentPage", 0}, {"defendList", Json::array()}});
-        const Count page = std::clamp<Count>(call["pageIndex"].count(1), 1, pages);
+        const Count page = *asked;
         const Count since = onTheFieldSince(call);
         Json records = Json::array();
         // The newest first; each attack keeps its own moment and its own enemy.
@@ -973,7 +975,9 @@ const Feature anabasis([] {
     });
     on("Anabasis.GetNotices", [](Call& call) {
         const int totalPage = (noticesInAll + noticesPerPage - 1) / noticesPerPage;
-        const int page = std::clamp(call["pageIndex"].integer(1), 1, totalPage);
+        const std::optional<Count> asked = wholeWithinOr(call["pageIndex"], 1, 1, totalPage);
+        if (!asked) return refuse(wrongFigure);
+        const int page = static_cast<int>(*asked);
         Json notices = Json::array();
         for (int index = (page - 1) * noticesPerPage + 1; index <= std::min(page * noticesPerPage, noticesInAll);
              ++index)

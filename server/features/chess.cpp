@@ -178,7 +178,10 @@ Json notice(const World& world, int id) {
 }
 
 Json noticePage(Call& call) {
-    const int after = std::clamp(call["Id"].integer(), 0, noticesInAll + 1);
+    // 0 asks for the newest notices.
+    const std::optional<Count> asked = wholeWithinOr(call["Id"], 0, 0, noticesInAll + 1);
+    if (!asked) return refuse(wrongFigure);
+    const int after = static_cast<int>(*asked);
     Json notices = Json::array();
     for (int id = after > 0 ? after - 1 : noticesInAll; id > 0 && notices.size() < noticesInPage; --id) {
         const Json next = notice(call.world, id);
