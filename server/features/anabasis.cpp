@@ -824,8 +824,10 @@ const Feature anabasis([] {
     on("Anabasis.BuyTemporaryBuff", [](Call& call) {
         Json& field = battle(call);
         if (field["bought"].exists()) return refuse("每场战斗只能购买一次");
-        const int index = call["serverIndex"].integer();
         const Json offer = buffs(call);
+        const std::optional<Count> asked = wholeWithin(call["serverIndex"], 1, std::ssize(offer.items()));
+        if (!asked) return refuse("加成不存在");
+        const int index = static_cast<int>(*asked);
         const auto found =
             std::ranges::find_if(offer.items(), [index](const Json& row) { return row["index"].integer() == index; });
         if (found == offer.items().end()) return refuse("加成不存在");

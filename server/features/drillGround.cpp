@@ -671,8 +671,9 @@ const Feature drillGround([] {
     onUnion("JiaoChangUnion.BuyBuff", [](Call& call) {
         Json& state = duel(call);
         if (state["bought"].exists()) return refuse("每场战斗只能购买一次");
-        const int kind = call["index"].integer();
-        if (kind < 1 || kind > 4) return refuse("没有这个加成");
+        const std::optional<Count> asked = wholeWithin(call["index"], 1, 4);
+        if (!asked) return refuse("没有这个加成");
+        const int kind = static_cast<int>(*asked);
         const Json cost = tempAttrs(call)[kind - 1]["consume"];
         if (!pay(call, cost)) return refuse("元宝不足");
         state.set("bought", kind);

@@ -187,6 +187,10 @@ TEST(AskedCounts, AreRefusedOutsideTheRuleAndMoveNothing) {
               {9001}, "参数错误",
               [](Player& player) { player.world.shared.merge(gains::crossBossKilledByTheEstablished); }),
         looking(field("a silk-road cell looked at", "SilkRoad.Preview", "index", Json::object(), 3, {}, "参数错误")),
+        field("a drill-ground buff", "JiaoChangUnion.BuyBuff", "index", Json::object(), 1, {0, 5}, "没有这个加成"),
+        field("an expedition buff", "Anabasis.BuyTemporaryBuff", "serverIndex", Json::object(), 1, {0, 100},
+              "加成不存在"),
+        field("the silk-road goods exchanged", "SilkRoad.Exchange", "index", {{"nums", 1}}, 1, {0, 1000}, "商品不存在"),
         // A page is one of the list's; where the list starts from its newest page, 0 or no page asks for that one.
         field("a page of the expedition's defence records", "Anabasis.GetDefendList", "pageIndex", Json::object(), 1,
               {0, 1000}, "参数错误"),
