@@ -752,7 +752,7 @@ const Feature anabasis([] {
         Json& state = cycle(call);
         const Count inAll = defenceRecords(call);
         const Count pages = (inAll + perPage - 1) / perPage;
-        const std::optional<Count> asked = wholeWithinOr(call["pageIndex"], 1, 1, std::max<Count>(pages, 1));
+        const std::optional<Count> asked = askedPage(call["pageIndex"], 1, pages);
         if (!asked) return refuse(wrongFigure);
         state.set("defenceSeen", inAll);
         if (pages == 0) return ok({{"totalPage", 0}, {"currentPage", 0}, {"defendList", Json::array()}});
@@ -977,7 +977,7 @@ const Feature anabasis([] {
     });
     on("Anabasis.GetNotices", [](Call& call) {
         const int totalPage = (noticesInAll + noticesPerPage - 1) / noticesPerPage;
-        const std::optional<Count> asked = wholeWithinOr(call["pageIndex"], 1, 1, totalPage);
+        const std::optional<Count> asked = askedPage(call["pageIndex"], 1, totalPage);
         if (!asked) return refuse(wrongFigure);
         const int page = static_cast<int>(*asked);
         Json notices = Json::array();

@@ -397,7 +397,7 @@ const Feature battlePassFeature([] {
         const Json& all = notices(call);
         const Count total = static_cast<Count>(all.size());
         const Count pages = std::max<Count>(1, (total + noticesPerPage - 1) / noticesPerPage);
-        const std::optional<Count> asked = wholeWithinOr(call["page"], pages, 1, pages);
+        const std::optional<Count> asked = askedPage(call["page"], pages, pages);
         if (!asked) return refuse(wrongFigure);
         const Count page = *asked;
         Json rows = Json::array();

@@ -179,7 +179,7 @@ Json notice(const World& world, int id) {
 
 Json noticePage(Call& call) {
     // 0 asks for the newest notices.
-    const std::optional<Count> asked = wholeWithinOr(call["Id"], 0, 0, noticesInAll + 1);
+    const std::optional<Count> asked = askedPage(call["Id"], 0, noticesInAll + 1, 0);
     if (!asked) return refuse(wrongFigure);
     const int after = static_cast<int>(*asked);
     Json notices = Json::array();

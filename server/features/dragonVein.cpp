@@ -94,7 +94,7 @@ Json notices(Call& call) {
     const Count inPage = 30, total = static_cast<Count>(all.size());
     const Count pages = std::max<Count>(1, (total + inPage - 1) / inPage);
     // Page 0 asks for the page that the list starts with.
-    const std::optional<Count> asked = wholeWithinOr(call["Page"], 0, 0, pages);
+    const std::optional<Count> asked = askedPage(call["Page"], 0, pages, 0);
     if (!asked) return refuse(wrongFigure);
     const Count page = *asked == 0 ? pages : *asked;
     Json rows = Json::array();
@@ -270,7 +270,7 @@ Json rewardRecord(Call& call) {
     const Count inPage = design()["recordsInPage"].count(30);
     const Count total = static_cast<Count>(records.size());
     const Count pages = std::max<Count>(1, (total + inPage - 1) / inPage);
-    const std::optional<Count> asked = wholeWithinOr(call["Page"], pages, 1, pages);
+    const std::optional<Count> asked = askedPage(call["Page"], pages, pages);
     if (!asked) return refuse(wrongFigure);
     const Count page = *asked;
     Json rows = Json::array();

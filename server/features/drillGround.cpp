@@ -513,7 +513,7 @@ int personState(Call& call) {
 /// that is not one of them.
 std::optional<Json> rivalPage(Call& call) {
     const int pages = (rivalCount + perPage - 1) / perPage;
-    const std::optional<Count> asked = wholeWithinOr(call["page"], pages, 1, pages);
+    const std::optional<Count> asked = askedPage(call["page"], pages, pages);
     if (!asked) return std::nullopt;
     const int page = static_cast<int>(*asked);
     Json list = Json::array();
@@ -724,7 +724,7 @@ const Feature drillGround([] {
         const Json& defends = defendRecords(call);
         const int total = static_cast<int>(defends.size());
         const int pages = (total + perPage - 1) / perPage;
-        const std::optional<Count> asked = wholeWithinOr(call["page"], pages, 1, std::max(pages, 1));
+        const std::optional<Count> asked = askedPage(call["page"], pages, pages);
         if (!asked) return refuse(wrongFigure);
         if (total == 0) return ok({{"defendList", Json::array()}, {"currentPage", 1}, {"totalPage", 0}, {"total", 0}});
         const int page = static_cast<int>(*asked);
@@ -760,7 +760,7 @@ const Feature drillGround([] {
     });
     onUnion("JiaoChangUnion.notice", [](Call& call) {
         Json list = Json::array();
-        const std::optional<Count> asked = wholeWithinOr(call["page"], 1, 1, 3);
+        const std::optional<Count> asked = askedPage(call["page"], 1, 3);
         if (!asked) return refuse(wrongFigure);
         const int page = static_cast<int>(*asked);
         for (int i = 0; i < perPage; ++i)

@@ -322,7 +322,7 @@ Json noticePage(Call& call) {
     const Count total = std::ssize(all);
     const Count pages = std::max<Count>(1, (total + noticesPerPage - 1) / noticesPerPage);
     // The empty text asks for the newest page.
-    const std::optional<Count> asked = call["page"].string().empty() ? pages : wholeWithin(call["page"], 1, pages);
+    const std::optional<Count> asked = call["page"].string().empty() ? pages : askedPage(call["page"], pages, pages);
     if (!asked) return refuse(wrongFigure);
     const Count page = *asked;
     Json rows = Json::array();

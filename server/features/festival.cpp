@@ -220,7 +220,7 @@ public:
 
     Json notices() {
         // Page 0 asks for the newest page.
-        const std::optional<Count> asked = wholeWithinOr(call["Page"], 0, 0, pageCount());
+        const std::optional<Count> asked = askedPage(call["Page"], 0, pageCount(), 0);
         if (!asked) return refuse(wrongFigure);
         const Count page = *asked == 0 ? pageCount() : *asked;
         return ok({{"total", everybody["notices"].size()}, {"current", page}, {"rows", noticePage(page)}});

@@ -191,31 +191,32 @@ TEST(AskedCounts, AreRefusedOutsideTheRuleAndMoveNothing) {
         field("an expedition buff", "Anabasis.BuyTemporaryBuff", "serverIndex", Json::object(), 1, {0, 100},
               "加成不存在"),
         field("the silk-road goods exchanged", "SilkRoad.Exchange", "index", {{"nums", 1}}, 1, {0, 1000}, "商品不存在"),
-        // A page is one of the list's; where the list starts from its newest page, 0 or no page asks for that one.
+        // A page is a whole number from 1, or from 0 where 0 or no page asks for the page that the list starts with;
+        // one beyond the last is the last.
         field("a page of the expedition's defence records", "Anabasis.GetDefendList", "pageIndex", Json::object(), 1,
-              {0, 1000}, "参数错误"),
-        looking(field("a page of the expedition's notices", "Anabasis.GetNotices", "pageIndex", Json::object(), 3,
-                      {0, 4}, "参数错误")),
-        looking(field("a page of a banquet's notices", "Banquet.Notice", "page", {{"banquetId", 1}}, 1, {0, 2},
+              {0}, "参数错误"),
+        looking(field("a page of the expedition's notices", "Anabasis.GetNotices", "pageIndex", Json::object(), 3, {0},
                       "参数错误")),
-        looking(field("a page of the battle pass's notices", "Boisterous.Notice", "page", Json::object(), 1, {0, 1000},
+        looking(
+            field("a page of a banquet's notices", "Banquet.Notice", "page", {{"banquetId", 1}}, 1, {0}, "参数错误")),
+        looking(field("a page of the battle pass's notices", "Boisterous.Notice", "page", Json::object(), 1, {0},
                       "参数错误")),
         looking(field("a page of the dragon vein's notices", "DragonGuardian.GetNotices", "Page", Json::object(), 0,
-                      {-1, 1000}, "参数错误")),
+                      {-1}, "参数错误")),
         looking(field("a page of the dragon vein's rewards", "DragonGuardian.GetRewardRecord", "Page", Json::object(),
-                      1, {0, 2}, "参数错误")),
+                      1, {0}, "参数错误")),
         looking(field("a page of the drill ground's rivals", "JiaoChangUnion.arrestdetails", "page", {{"nType", 1}}, 3,
-                      {0, 4}, "参数错误")),
-        looking(field("a page of the drill ground's visits", "JiaoChangUnion.defend", "page", Json::object(), 1,
-                      {0, 1000}, "参数错误")),
-        looking(field("a page of the drill ground's notices", "JiaoChangUnion.notice", "page", Json::object(), 3,
-                      {0, 4}, "参数错误")),
-        looking(field("a page of the fairyland's notices", "Fairyland.Notice", "page", Json::object(), 1, {0, 1000},
+                      {0}, "参数错误")),
+        looking(field("a page of the drill ground's visits", "JiaoChangUnion.defend", "page", Json::object(), 1, {0},
                       "参数错误")),
+        looking(field("a page of the drill ground's notices", "JiaoChangUnion.notice", "page", Json::object(), 3, {0},
+                      "参数错误")),
+        looking(
+            field("a page of the fairyland's notices", "Fairyland.Notice", "page", Json::object(), 1, {0}, "参数错误")),
         looking(field("the notice that the board game's next page follows", "Checkerboard.GetAllNotices", "Id",
-                      Json::object(), 0, {26}, "参数错误")),
-        looking(field("a page of a festival's notices", "CommonActivity.Notice", "Page", {{"activityId", 1}}, 0,
-                      {-1, 1000}, "参数错误")),
+                      Json::object(), 0, {}, "参数错误")),
+        looking(field("a page of a festival's notices", "CommonActivity.Notice", "Page", {{"activityId", 1}}, 0, {-1},
+                      "参数错误")),
         field("a page of the desert's chapters", "Desert.EnterArab", "page", Json::object(), 1, {0, 1000},
               "页码不存在"),
     };
@@ -253,4 +254,24 @@ TEST(AskedCounts, APageBeyondTheListIsAnsweredEmptyAtOnce) {
         EXPECT_EQ(reply["Body"]["rows"], Json::array());
     }
     EXPECT_FALSE(player.play("Artifact.Notice")["Body"]["rows"].empty()) << "the last page";
+}
+
+TEST(AskedCounts, APageBeyondTheLastIsTheLast) {
+    Sandbox box;
+    Player player;
+    struct Paged {
+        const char* cmd;
+        const char* key;
+        Json others;
+        Json last;
+    };
+    for (const Paged& paged : std::vector<Paged>{{"Anabasis.GetNotices", "pageIndex", Json::object(), 3},
+                                                 {"JiaoChangUnion.notice", "page", Json::object(), 3},
+                                                 {"JiaoChangUnion.arrestdetails", "page", {{"nType", 1}}, 3},
+                                                 {"Banquet.Notice", "page", {{"banquetId", 1}}, 1}}) {
+        SCOPED_TRACE(paged.cmd);
+        const Json beyond = player.play(paged.cmd, Json(paged.others).set(paged.key, 1000));
+        EXPECT_EQ(beyond["Stat"], Stat::success);
+        EXPECT_EQ(beyond["Body"], player.play(paged.cmd, Json(paged.others).set(paged.key, paged.last))["Body"]);
+    }
 }
