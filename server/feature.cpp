@@ -80,6 +80,11 @@ std::optional<Count> wholeWithinOr(const Json& field, Count fallback, Count leas
     return field.exists() ? wholeWithin(field, least, most) : std::optional<Count>(fallback);
 }
 
+std::optional<Count> askedPage(const Json& field, Count fallback, Count pages, Count least) {
+    const std::optional<Count> page = wholeWithinOr(field, fallback, least);
+    return page ? std::optional<Count>(std::min(*page, std::max(pages, least))) : std::nullopt;
+}
+
 void on(std::string_view cmd, Handler handler) {
     const bool isNew = registryUnderConstruction().handlers.emplace(cmd, std::move(handler)).second;
     if (!isNew) throw std::logic_error("two handlers for " + std::string(cmd));

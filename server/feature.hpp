@@ -70,6 +70,10 @@ inline constexpr Count boundlessMost = 1'000'000;
 std::optional<Count> wholeWithin(const Json& field, Count least = 1, Count most = boundlessMost);
 /// Likewise, where the command may leave the field out and then means `fallback`.
 std::optional<Count> wholeWithinOr(const Json& field, Count fallback, Count least = 1, Count most = boundlessMost);
+/// A page of a list that a command asks for, or `fallback` where it leaves the page out: a whole number from `least`;
+/// one beyond the last of the `pages` is the last, since the list may have changed since the asker counted it. Nothing
+/// for one that is not a whole number or lies below `least`.
+std::optional<Count> askedPage(const Json& field, Count fallback, Count pages, Count least = 1);
 /// The refusal of a figure that the feature has no words of its own for.
 inline constexpr std::string_view wrongFigure = "参数错误";
 

@@ -777,10 +777,12 @@ const Feature anabasis([] {
         constexpr Count perPage = 6;
         Json& state = cycle(call);
         const Count inAll = defenceRecords(call);
-        state.set("defenceSeen", inAll);
         const Count pages = (inAll + perPage - 1) / perPage;
+        const std::optional<Count> asked = askedPage(call["pageIndex"], 1, pages);
+        if (!asked) return refuse(wrongFigure);
+        state.set("defenceSeen", inAll);
         if (pages == 0) return ok({{"totalPage", 0}, {"currentPage", 0}, {"defendList", Json::array()}});
-        const Count page = std::clamp<Count>(call["pageIndex"].count(1), 1, pages);
+        const Count page = *asked;
         const Count since = onTheFieldSince(call);
         Json records = Json::array();
         // The newest first; each attack keeps its own moment and its own enemy.
@@ -848,8 +850,10 @@ const Feature anabasis([] {
     on("Anabasis.BuyTemporaryBuff", [](Call& call) {
         Json& field = battle(call);
         if (field["bought"].exists()) return refuse("每场战斗只能购买一次");
-        const int index = call["serverIndex"].integer();
         const Json offer = buffs(call);
+        const std::optional<Count> asked = wholeWithin(call["serverIndex"], 1, std::ssize(offer.items()));
+        if (!asked) return refuse("加成不存在");
+        const int index = static_cast<int>(*asked);
         const auto found =
             std::ranges::find_if(offer.items(), [index](const Json& row) { return row["index"].integer() == index; });
         if (found == offer.items().end()) return refuse("加成不存在");
@@ -1000,7 +1004,9 @@ const Feature anabasis([] {
     });
     on("Anabasis.GetNotices", [](Call& call) {
         const int totalPage = (noticesInAll + noticesPerPage - 1) / noticesPerPage;
-        const int page = std::clamp(call["pageIndex"].integer(1), 1, totalPage);
+        const std::optional<Count> asked = askedPage(call["pageIndex"], 1, totalPage);
+        if (!asked) return refuse(wrongFigure);
+        const int page = static_cast<int>(*asked);
         Json notices = Json::array();
         for (int index = (page - 1) * noticesPerPage + 1; index <= std::min(page * noticesPerPage, noticesInAll);
              ++index)

@@ -673,7 +673,9 @@ Json noticePage(Call& call) {
     const Count total = static_cast<Count>(all.size());
     const Count totalPage =
         std::max<Count>(1, (total + static_cast<Count>(noticesInPage) - 1) / static_cast<Count>(noticesInPage));
-    const Count page = std::clamp<Count>(call["page"].count(totalPage), 1, totalPage);
+    const std::optional<Count> asked = askedPage(call["page"], totalPage, totalPage);
+    if (!asked) return refuse(wrongFigure);
+    const Count page = *asked;
     Json rows = Json::array();
     for (Count index = (page - 1) * static_cast<Count>(noticesInPage);
          index < std::min<Count>(total, page * static_cast<Count>(noticesInPage)); ++index) {

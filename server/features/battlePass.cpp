@@ -399,7 +399,9 @@ const Feature battlePassFeature([] {
         const Json& all = notices(call);
         const Count total = static_cast<Count>(all.size());
         const Count pages = std::max<Count>(1, (total + noticesPerPage - 1) / noticesPerPage);
-        const Count page = std::clamp<Count>(call["page"].count(pages), 1, pages);
+        const std::optional<Count> asked = askedPage(call["page"], pages, pages);
+        if (!asked) return refuse(wrongFigure);
+        const Count page = *asked;
         Json rows = Json::array();
         for (Count index = (page - 1) * noticesPerPage; index < std::min(page * noticesPerPage, total); ++index)
             rows.push(all[index]);

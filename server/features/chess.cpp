@@ -197,7 +197,10 @@ Json notice(const World& world, int id) {
 
 Json noticePage(Call& call) {
     const int made = noticesMade(call.world);
-    const int after = std::clamp(call["Id"].integer(), 0, made + 1);
+    // 0 asks for the newest notices.
+    const std::optional<Count> asked = askedPage(call["Id"], 0, made + 1, 0);
+    if (!asked) return refuse(wrongFigure);
+    const int after = static_cast<int>(*asked);
     Json notices = Json::array();
     for (int id = after > 0 ? after - 1 : made; id > 0 && notices.size() < noticesInPage; --id) {
         const Json next = notice(call.world, id);

@@ -416,8 +416,12 @@ Json roleOf(Call& call, const Json& game) {
 
 const Feature desertArabFeature([] {
     on("Desert.EnterArab", [](Call& call) {
-        const std::optional<int> page = call["page"].optInteger();
-        if (page && (*page < 1 || *page > maxPage())) return refuse("页码不存在");
+        std::optional<int> page;
+        if (call["page"].exists()) {
+            const std::optional<Count> asked = wholeWithin(call["page"], 1, maxPage());
+            if (!asked) return refuse("页码不存在");
+            page = static_cast<int>(*asked);
+        }
         return ok(enterBody(call, page));
     });
     on("Desert.GetArabStage", [](Call& call) {

@@ -113,8 +113,10 @@ Json notices(Call& call) {
     const Json& all = design()["notices"];
     const Count inPage = 30, total = static_cast<Count>(all.size());
     const Count pages = std::max<Count>(1, (total + inPage - 1) / inPage);
-    const Count asked = call["Page"].count();
-    const Count page = asked <= 0 ? pages : std::clamp<Count>(asked, 1, pages);
+    // Page 0 asks for the page that the list starts with.
+    const std::optional<Count> asked = askedPage(call["Page"], 0, pages, 0);
+    if (!asked) return refuse(wrongFigure);
+    const Count page = *asked == 0 ? pages : *asked;
     Json rows = Json::array();
     for (Count at = (page - 1) * inPage; at < std::min(total, page * inPage); ++at)
         rows.push(all[static_cast<std::size_t>(at)]);
@@ -288,7 +290,9 @@ Json rewardRecord(Call& call) {
     const Count inPage = design()["recordsInPage"].count(30);
     const Count total = static_cast<Count>(records.size());
     const Count pages = std::max<Count>(1, (total + inPage - 1) / inPage);
-    const Count page = call["Page"].exists() ? std::clamp<Count>(call["Page"].count(), 1, pages) : pages;
+    const std::optional<Count> asked = askedPage(call["Page"], pages, pages);
+    if (!asked) return refuse(wrongFigure);
+    const Count page = *asked;
     Json rows = Json::array();
     for (Count at = (page - 1) * inPage; at < std::min(total, page * inPage); ++at)
         rows.push(records[static_cast<std::size_t>(at)]);

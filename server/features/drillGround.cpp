@@ -509,14 +509,17 @@ int personState(Call& call) {
     return bandOf(bands(), personalRank(call)).exists() ? 1 : 0;
 }
 
-/// A page of the rivals, the pages counting down from the last one, as the server lists them.
-Json rivalPage(Call& call) {
+/// A page of the rivals, the pages counting down from the last one, as the server lists them; nothing for a page
+/// that is not one of them.
+std::optional<Json> rivalPage(Call& call) {
     const int pages = (rivalCount + perPage - 1) / perPage;
-    const int page = std::clamp(call["page"].integer(pages), 1, pages);
+    const std::optional<Count> asked = askedPage(call["page"], pages, pages);
+    if (!asked) return std::nullopt;
+    const int page = static_cast<int>(*asked);
     Json list = Json::array();
     const int first = (pages - page) * perPage;
     for (int i = first; i < std::min(first + perPage, rivalCount); ++i) list.push(rival(i));
-    return {{"list", list}, {"currentPage", page}, {"totalPage", pages}, {"total", rivalCount}};
+    return Json({{"list", list}, {"currentPage", page}, {"totalPage", pages}, {"total", rivalCount}});
 }
 
 Json& wantedState(Call& call) { return call.state("drillGroundWanted", {{"posted", Json::array()}}); }
@@ -668,8 +671,9 @@ const Feature drillGround([] {
     onUnion("JiaoChangUnion.BuyBuff", [](Call& call) {
         Json& state = duel(call);
         if (state["bought"].exists()) return refuse("每场战斗只能购买一次");
-        const int kind = call["index"].integer();
-        if (kind < 1 || kind > 4) return refuse("没有这个加成");
+        const std::optional<Count> asked = wholeWithin(call["index"], 1, 4);
+        if (!asked) return refuse("没有这个加成");
+        const int kind = static_cast<int>(*asked);
         const Json cost = tempAttrs(call)[kind - 1]["consume"];
         if (!pay(call, cost)) return refuse("元宝不足");
         state.set("bought", kind);
@@ -699,7 +703,10 @@ const Feature drillGround([] {
         return ok({{"myGradeId", gradeOf(call)}, {"isFight", 0}, {"ministerList", ministerList(call)}, {"list", list}});
     });
     onUnion("JiaoChangUnion.arrestdetails", [](Call& call) {
-        if (call["nType"].integer() != 2) return ok(rivalPage(call));
+        if (call["nType"].integer() != 2) {
+            const std::optional<Json> page = rivalPage(call);
+            return page ? ok(*page) : refuse(wrongFigure);
+        }
         Json list = Json::array();
         // Posted in the week's season on its first days, and never after now.
         const Count season = calendar::roundOf(calendar::ordinaryWeek, call.world.now()).begin;
@@ -718,9 +725,11 @@ const Feature drillGround([] {
         // The visits that his record keeps, newest first; the pages count down from the last one.
         const Json& defends = defendRecords(call);
         const int total = static_cast<int>(defends.size());
-        if (total == 0) return ok({{"defendList", Json::array()}, {"currentPage", 1}, {"totalPage", 0}, {"total", 0}});
         const int pages = (total + perPage - 1) / perPage;
-        const int page = std::clamp(call["page"].integer(pages), 1, pages);
+        const std::optional<Count> asked = askedPage(call["page"], pages, pages);
+        if (!asked) return refuse(wrongFigure);
+        if (total == 0) return ok({{"defendList", Json::array()}, {"currentPage", 1}, {"totalPage", 0}, {"total", 0}});
+        const int page = static_cast<int>(*asked);
         if (page == pages) hub(call).set("visitsRead", defends[0]["noticeId"]);
         Json list = Json::array();
         const int first = (pages - page) * perPage;
@@ -753,7 +762,9 @@ const Feature drillGround([] {
     });
     onUnion("JiaoChangUnion.notice", [](Call& call) {
         Json list = Json::array();
-        const int page = std::clamp(call["page"].integer(1), 1, 3);
+        const std::optional<Count> asked = askedPage(call["page"], 1, 3);
+        if (!asked) return refuse(wrongFigure);
+        const int page = static_cast<int>(*asked);
         for (int i = 0; i < perPage; ++i)
             list.push(
                 {{"noticeId", 800 - page * perPage - i}, {"text", std::string(rivals[i]) + "派大臣出使，大获全胜"}});

@@ -324,7 +324,10 @@ Json noticePage(Call& call) {
     const Json& all = notices(call);
     const Count total = std::ssize(all);
     const Count pages = std::max<Count>(1, (total + noticesPerPage - 1) / noticesPerPage);
-    const Count page = call["page"].string().empty() ? pages : std::clamp<Count>(call["page"].count(), 1, pages);
+    // The empty text asks for the newest page.
+    const std::optional<Count> asked = call["page"].string().empty() ? pages : askedPage(call["page"], pages, pages);
+    if (!asked) return refuse(wrongFigure);
+    const Count page = *asked;
     Json rows = Json::array();
     for (Count index = std::min(total, page * noticesPerPage) - 1; index >= (page - 1) * noticesPerPage; --index)
         rows.push(all[index]);

@@ -250,8 +250,10 @@ public:
     }
 
     Json notices() {
-        const Count asked = call["Page"].count();
-        const Count page = asked < 1 ? pageCount() : std::min(asked, pageCount());
+        // Page 0 asks for the newest page.
+        const std::optional<Count> asked = askedPage(call["Page"], 0, pageCount(), 0);
+        if (!asked) return refuse(wrongFigure);
+        const Count page = *asked == 0 ? pageCount() : *asked;
         return ok({{"total", everybody["notices"].size()}, {"current", page}, {"rows", noticePage(page)}});
     }
 

@@ -447,7 +447,7 @@ const Feature silkRoad([] {
         return ok({{"reward", grant(call, found->second)}, {"rewardRedPoint", rewardRedPoint(call)}});
     });
     on("SilkRoad.Exchange", [](Call& call) {
-        const Count index = call["index"].count(), nums = wholeWithin(call["nums"]).value_or(0);
+        const Count index = wholeWithin(call["index"]).value_or(0), nums = wholeWithin(call["nums"]).value_or(0);
         const auto one = std::ranges::find(goods, index, &Goods::index);
         if (one == std::end(goods) || nums < 1) return refuse("商品不存在");
         const Count done = walk(call)["exchanged"][std::to_string(index)].count();

@@ -187,6 +187,38 @@ TEST(AskedCounts, AreRefusedOutsideTheRuleAndMoveNothing) {
               {9001}, "参数错误",
               [](Player& player) { player.world.shared.merge(gains::crossBossKilledByTheEstablished); }),
         looking(field("a silk-road cell looked at", "SilkRoad.Preview", "index", Json::object(), 3, {}, "参数错误")),
+        field("a drill-ground buff", "JiaoChangUnion.BuyBuff", "index", Json::object(), 1, {0, 5}, "没有这个加成"),
+        field("an expedition buff", "Anabasis.BuyTemporaryBuff", "serverIndex", Json::object(), 1, {0, 100},
+              "加成不存在"),
+        field("the silk-road goods exchanged", "SilkRoad.Exchange", "index", {{"nums", 1}}, 1, {0, 1000}, "商品不存在"),
+        // A page is a whole number from 1, or from 0 where 0 or no page asks for the page that the list starts with;
+        // one beyond the last is the last.
+        field("a page of the expedition's defence records", "Anabasis.GetDefendList", "pageIndex", Json::object(), 1,
+              {0}, "参数错误"),
+        looking(field("a page of the expedition's notices", "Anabasis.GetNotices", "pageIndex", Json::object(), 3, {0},
+                      "参数错误")),
+        looking(
+            field("a page of a banquet's notices", "Banquet.Notice", "page", {{"banquetId", 1}}, 1, {0}, "参数错误")),
+        looking(field("a page of the battle pass's notices", "Boisterous.Notice", "page", Json::object(), 1, {0},
+                      "参数错误")),
+        looking(field("a page of the dragon vein's notices", "DragonGuardian.GetNotices", "Page", Json::object(), 0,
+                      {-1}, "参数错误")),
+        looking(field("a page of the dragon vein's rewards", "DragonGuardian.GetRewardRecord", "Page", Json::object(),
+                      1, {0}, "参数错误")),
+        looking(field("a page of the drill ground's rivals", "JiaoChangUnion.arrestdetails", "page", {{"nType", 1}}, 3,
+                      {0}, "参数错误")),
+        looking(field("a page of the drill ground's visits", "JiaoChangUnion.defend", "page", Json::object(), 1, {0},
+                      "参数错误")),
+        looking(field("a page of the drill ground's notices", "JiaoChangUnion.notice", "page", Json::object(), 3, {0},
+                      "参数错误")),
+        looking(
+            field("a page of the fairyland's notices", "Fairyland.Notice", "page", Json::object(), 1, {0}, "参数错误")),
+        looking(field("the notice that the board game's next page follows", "Checkerboard.GetAllNotices", "Id",
+                      Json::object(), 0, {}, "参数错误")),
+        looking(field("a page of a festival's notices", "CommonActivity.Notice", "Page", {{"activityId", 1}}, 0, {-1},
+                      "参数错误")),
+        field("a page of the desert's chapters", "Desert.EnterArab", "page", Json::object(), 1, {0, 1000},
+              "页码不存在"),
     };
     for (const Asked& asked : cases) {
         SCOPED_TRACE(asked.what);
@@ -222,4 +254,24 @@ TEST(AskedCounts, APageBeyondTheListIsAnsweredEmptyAtOnce) {
         EXPECT_EQ(reply["Body"]["rows"], Json::array());
     }
     EXPECT_FALSE(player.play("Artifact.Notice")["Body"]["rows"].empty()) << "the last page";
+}
+
+TEST(AskedCounts, APageBeyondTheLastIsTheLast) {
+    Sandbox box;
+    Player player;
+    struct Paged {
+        const char* cmd;
+        const char* key;
+        Json others;
+        Json last;
+    };
+    for (const Paged& paged : std::vector<Paged>{{"Anabasis.GetNotices", "pageIndex", Json::object(), 3},
+                                                 {"JiaoChangUnion.notice", "page", Json::object(), 3},
+                                                 {"JiaoChangUnion.arrestdetails", "page", {{"nType", 1}}, 3},
+                                                 {"Banquet.Notice", "page", {{"banquetId", 1}}, 1}}) {
+        SCOPED_TRACE(paged.cmd);
+        const Json beyond = player.play(paged.cmd, Json(paged.others).set(paged.key, 1000));
+        EXPECT_EQ(beyond["Stat"], Stat::success);
+        EXPECT_EQ(beyond["Body"], player.play(paged.cmd, Json(paged.others).set(paged.key, paged.last))["Body"]);
+    }
 }

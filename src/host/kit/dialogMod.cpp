@@ -21,9 +21,9 @@ namespace dialogMod {
 namespace {
 
 constexpr Size paperSize{710, 230};
-/// The answers stand in a column just above the paper, the last one nearest to it, so that they read as its end, on
-/// the side away from the speaker, whose figure fills the other half above the paper.
-constexpr double answerRise = 76, answerStep = 84, answerWidth = 300, answerInset = 40;
+/// The answers stand in a row along the foot of the paper, which grows to hold them: above the paper lies the screen
+/// that the dialogue is told over, whose rows and buttons an answer there would cover.
+constexpr double answerRow = 84, answerStep = 320, answerWidth = 300, answerAboveFoot = 50;
 
 std::string nameOf(const Role& role) {
     switch (role.type) {
@@ -105,23 +105,25 @@ void DialogView::advance() {
 
 void DialogView::show(const Line& line) {
     page.removeChildren();
-    const Rect paper = Rect::around({screenMW(), screenH() - EX_B() - 40 - paperSize.height / 2}, paperSize);
+    const double answersHeight = line.options.empty() ? 0 : answerRow;
+    const Size size{paperSize.width, paperSize.height + answersHeight};
+    const Rect paper = Rect::around({screenMW(), screenH() - EX_B() - 40 - size.height / 2}, size);
     const double side = line.role.dir == 2 ? 1 : -1;
     const Object figure = newFigure(page, line.role).setScale(1.15).at(screenMW() + side * 170, paper.top() - 200);
     tween::from(figure, {.time = 160, .x = figure.x() + side * 40});
 
-    imgMod::newKitImage(page, "paper", paperSize).at(paper.center());
+    imgMod::newKitImage(page, "paper", size).at(paper.center());
     const Point namePlace{screenMW() + side * 210, paper.top()};
     imgMod::newKitImage(page, "plaque").setSize(220, 54).at(namePlace);
     uiMod::shrinkToFit(uiMod::strokeText(page, {nameOf(line.role), 28, "newColor2"}).at(namePlace), {180, 50});
     const Rich said = line.rich.empty() ? Rich{{line.text, 28, "ink"}} : line.rich;
     const Group words =
         uiMod::richText(page, said, {.width = paper.width - 72, .size = 28, .color = "ink", .lineSpacing = 8});
-    uiMod::shrinkToFit(words.anchor(0, 0).at(paper.left() + 36, paper.top() + 44), {paper.width, paper.height - 64});
+    uiMod::shrinkToFit(words.anchor(0, 0).at(paper.left() + 36, paper.top() + 44),
+                       {paper.width, paper.height - 64 - answersHeight});
 
     awaitsAnswer = !line.options.empty();
-    double y = paper.top() - answerRise - answerStep * static_cast<double>(line.options.size());
-    const double answerX = screenMW() - side * (screenMW() - answerInset - answerWidth / 2);
+    double x = screenMW() - answerStep * static_cast<double>(line.options.size() + 1) / 2;
     for (int answer = 1; const std::string& caption : line.options) {
         myWidget::newButton(page, {.label = {caption},
                                    .width = answerWidth,
@@ -130,7 +132,7 @@ void DialogView::show(const Line& line) {
                                            func::tryCall(onAnswer, answer);
                                            advance();
                                        }})
-            .at(answerX, y += answerStep);
+            .at(x += answerStep, paper.bottom() - answerAboveFoot);
         ++answer;
     }
     if (awaitsAnswer) return;

@@ -30,7 +30,10 @@ struct Session {
 };
 ModuleState<Session> session{"host.scenes.guideHooks", Until::login};
 
-Group addEntry(Group city, const std::string& picture, Point place, Scene target) {
+/// Over the shaded city, whose doors give way to it: no door lies beneath the entry.
+Group addEntry(Group city, Group doors, const std::string& picture, Point place, Scene target) {
+    doors.setVisible(false);
+    uiMod::createMaskLayer(city, {.alpha = shade});
     return myWidget::newButton(city, {.defaultFile = "assets/scene/main_city/guide/" + picture + ".png",
                                       .onRelease = [target] { convertMod::gotoScene(target); }})
         .at(place);
@@ -39,12 +42,9 @@ Group addEntry(Group city, const std::string& picture, Point place, Scene target
 /// The seven days and the wardrobe that its guide leads on to are screens that the client lacks, so the city never
 /// offers their guides: it could only lead the player into a shut door. The nation level's guide leads into the task
 /// screen, which the household's doors keep open afterwards.
-void startCityGuide(Group city) {
+void startCityGuide(Group city, Group doors) {
     guideMod::stepPrinceIntegration();
-    if (const auto dialog = guideMod::stepNationLv()) {
-        uiMod::createMaskLayer(city, {.alpha = shade});
-        addEntry(city, "tasks", dialog->target, SCENE_MAIN_TASK);
-    }
+    if (const auto dialog = guideMod::stepNationLv()) addEntry(city, doors, "tasks", dialog->target, SCENE_MAIN_TASK);
 }
 
 /// The save point from which a login would take up the tutorial at `step`.
@@ -131,7 +131,7 @@ bool hasGuidedControls(Scene scene) {
     return std::ranges::find(guided, scene) != guided.end();
 }
 
-void onMainCityShown(Group city) {
+void onMainCityShown(Group city, Group doors) {
     // The tutorial itself leads back here, and would then start that step over.
     if (!std::exchange(session->hasSeenCity, true)) {
         guideMod::guideInit();
@@ -139,13 +139,12 @@ void onMainCityShown(Group city) {
     } else {
         resumeTutorial();
     }
-    if (!guideMod::isTutorialRunning()) startCityGuide(city);
+    if (!guideMod::isTutorialRunning()) startCityGuide(city, doors);
 }
 
-bool offerCampaign(Group city) {
+bool offerCampaign(Group city, Group doors) {
     if (guideMod::getGuideStep() != leaveCityStep) return false;
-    uiMod::createMaskLayer(city, {.alpha = shade});
-    addEntry(city, "campaign", {screenMW(), screenH() - 400}, SCENE_CONQUER_OLD);
+    addEntry(city, doors, "campaign", {screenMW(), screenH() - 400}, SCENE_CONQUER_OLD);
     return true;
 }
 

@@ -6,10 +6,11 @@
 
 namespace guideHooks {
 
-/// Resumes the tutorial after a login, or starts the guide that is due, and adds the control at which that points.
-void onMainCityShown(Group city);
+/// Resumes the tutorial after a login, or starts the guide that is due, and adds the control at which that points; the
+/// city's `doors` give way to it.
+void onMainCityShown(Group city, Group doors);
 /// While the tutorial leads out of the city this shows the way to the campaign, and gives true.
-bool offerCampaign(Group city);
+bool offerCampaign(Group city, Group doors);
 void enterMinisterHall();
 
 /// Whether the placeholder of this scene holds the controls at which its guide points.

@@ -153,7 +153,7 @@ void MainCityScene::create() {
 }
 
 void MainCityScene::didShow() {
-    guideHooks::onMainCityShown(view());
+    guideHooks::onMainCityShown(view(), doorShelf);
     mainCity::remindOfBinding(!std::exchange(lastVisit->hasHappened, true));
 }
 
@@ -206,10 +206,11 @@ void MainCityScene::addStocks() {
     }
 }
 
-void MainCityScene::addDoors(Rect area) const {
+void MainCityScene::addDoors(Rect area) {
     const std::vector<mainCity::Quarter> quarters = mainCity::quarters();
     const Rect shelf{area.left(), area.top() + tabHeight, area.width, area.height - tabHeight};
     imgMod::newKitImage(view(), "panel", {shelf.width, shelf.height}).at(shelf.center());
+    doorShelf = display::newGroup(view());
 
     const double spacing = (area.width - 2 * margin) / static_cast<double>(quarters.size());
     tabPanel::TabMenuOptions tabs{.x = area.left() + margin + spacing / 2,
@@ -220,7 +221,7 @@ void MainCityScene::addDoors(Rect area) const {
                                   .onTabRelease = [](int tab) { lastVisit->tab = tab; }};
     for (const auto& quarter : quarters) tabs.tabCfg.push_back(quarter.name);
 
-    const auto menu = tabPanel::createTabMenu(view(), tabs);
+    const auto menu = tabPanel::createTabMenu(doorShelf, tabs);
     const Rect window{shelf.left(), shelf.top() + doorGap, shelf.width, shelf.height - 2 * doorGap};
     for (int tab = 0; const auto& quarter : quarters) {
         menu->addCreateFunc(++tab, [window, doors = quarter.doors](Group page) { addDoorList(page, window, doors); });
@@ -230,8 +231,8 @@ void MainCityScene::addDoors(Rect area) const {
 
 void MainCityScene::addGates() const {
     uiMod::btnClickEffect(newGate(view(), "btn_hanlin", 70), guideHooks::enterMinisterHall);
-    uiMod::btnClickEffect(newGate(view(), "btn_leave", 690), [city = view()] {
-        if (!guideHooks::offerCampaign(city)) logicMod::gotoInstanceEnter();
+    uiMod::btnClickEffect(newGate(view(), "btn_leave", 690), [city = view(), doors = doorShelf] {
+        if (!guideHooks::offerCampaign(city, doors)) logicMod::gotoInstanceEnter();
     });
 }
 

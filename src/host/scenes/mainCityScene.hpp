@@ -13,7 +13,7 @@ private:
     void addPalace(double groundY) const;
     void addEmperor();
     void addStocks();
-    void addDoors(Rect area) const;
+    void addDoors(Rect area);
     void addGates() const;
     void showFigures() const;
 
@@ -23,4 +23,6 @@ private:
         Fn<std::string()> read;
     };
     std::vector<Figure> figures;
+    /// The shelf of doors, which gives way to the entry of a guide that stands over it.
+    Group doorShelf;
 };

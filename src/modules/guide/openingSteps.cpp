@@ -26,6 +26,9 @@ constexpr Millis captionDelays[] = {0, 4000, 8000, 10'000, 14'000, 18'000, 21'00
 
 constexpr Millis riseTime = 1000, ceremonyTime = 5500;
 constexpr double courtRise = 66, emperorRise = 20;
+
+/// The foot of what the opening stands on the bottom of the screen: above the home bar, where the phone has one.
+double groundLine() { return SCREEN_H() - EX_B(); }
 /// The ranks of courtiers, in the order in which they kneel.
 constexpr struct {
     const char* sprite;
@@ -78,8 +81,8 @@ void showEnthronement() {
     if (background.isStandIn()) addForecourt(court);
     const Sprite firstRank = addCourtiers(court);
     const Image emperor = imgMod::newImage(view, props + "emperor.png");
-    emperor.at(HALF_W(), SCREEN_H() - emperor.height() / 2 + emperorRise);
-    imgMod::newImage(view, props + "drangon_chair.png").setAnchorY(1).at(HALF_W(), SCREEN_H());
+    emperor.at(HALF_W(), groundLine() - emperor.height() / 2 + emperorRise);
+    imgMod::newImage(view, props + "drangon_chair.png").setAnchorY(1).at(HALF_W(), groundLine());
 
     tween::to(background, {.time = riseTime, .dy = -courtRise});
     tween::to(court, {.time = riseTime, .dy = -courtRise});
@@ -116,14 +119,14 @@ public:
 
 private:
     void addThrone() {
-        throne = imgMod::newImage(root, props + "emperor_chair2.png").anchor(0, 1).at(0, SCREEN_H()).setAlpha(0);
+        throne = imgMod::newImage(root, props + "emperor_chair2.png").anchor(0, 1).at(0, groundLine()).setAlpha(0);
         uiMod::touchDelegate(throne, [this] { ascend(); });
-        crown = imgMod::newImage(root, "assets/unpack/text/guide/crown.png", 105, SCREEN_H() - 40).setVisible(false);
-        finger = imgMod::newImage(root, props + "finger2.png", 100, SCREEN_H() - 100).anchor(0, 0).setVisible(false);
+        crown = imgMod::newImage(root, "assets/unpack/text/guide/crown.png", 105, groundLine() - 40).setVisible(false);
+        finger = imgMod::newImage(root, props + "finger2.png", 100, groundLine() - 100).anchor(0, 0).setVisible(false);
     }
 
     void addCaptions() {
-        captions = display::newGroup(root).at(HALF_W() + 50, SCREEN_H() - 50);
+        captions = display::newGroup(root).at(HALF_W() + 50, groundLine() - 50);
         imgMod::newImage(captions, props + "moji_guide.png");
         Image previous;
         for (int number = 0; const Millis delay : captionDelays) {

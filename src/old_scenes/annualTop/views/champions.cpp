@@ -19,8 +19,11 @@ namespace {
 constexpr Point spots[] = {{375, 300}, {195, 300}, {555, 300}, {95, 510},  {285, 510}, {465, 510},
                            {655, 510}, {95, 720},  {285, 720}, {465, 720}, {655, 720}, {375, 925}};
 constexpr Size posterSize{640, 760};
-constexpr Point awardLeft{-150, 250}, awardRight{150, 250};
-constexpr Point figureLeft{-150, -60}, figureRight{150, -60};
+/// From the poster's top: the title, the banner under it, the figures' window under the banner, and the awards with
+/// their name bars on the poster's foot.
+constexpr double titleBelowTop = 34, bubbleBelowTop = 86;
+constexpr Point awardLeft{-150, 268}, awardRight{150, 268};
+constexpr Point figureLeft{-150, 2}, figureRight{150, 2};
 constexpr double dotPitch = 45;
 /// Under the poster, whose lowest row holds the awards' name bars: the claim, the dots, the link.
 constexpr double claimBelow = 50, dotsBelow = 110, linkBelow = 160;
@@ -95,7 +98,8 @@ AwardPreview::AwardPreview(Group parent, Delegate<Action> delegate, Options show
         dots.push_back(
             imgMod::newImage(root, art + "dot.png").at(marks.x(page), screenMH() + posterSize.height / 2 + dotsBelow));
     }
-    title = uiMod::strokeText(root, {"", 30, "newColor2"}).at(screenMW(), screenMH() - posterSize.height / 2 + 40);
+    title = uiMod::strokeText(root, {"", 30, "newColor2"})
+                .at(screenMW(), screenMH() - posterSize.height / 2 + titleBelowTop);
     claimButton = myWidget::newButton(root, {.normal = 17, .label = {"领  取"}, .onRelease = [this] { claim(); }});
     claimButton.at(screenMW(), screenMH() + posterSize.height / 2 + claimBelow);
     uiMod::richText(root,
@@ -170,7 +174,7 @@ void AwardPreview::createSingleAwardView(Group page, const Year& year) {
                        .xScale = isPlayer ? 2.3 : 2.0,
                        .yScale = isPlayer ? 2.3 : 2.0});
     }
-    imgMod::newImage(page, art + "bubble.png").at(0, -posterSize.height / 2 + 120);
+    imgMod::newImage(page, art + "bubble.png").at(0, -posterSize.height / 2 + bubbleBelowTop);
 }
 
 void AwardPreview::claim() {

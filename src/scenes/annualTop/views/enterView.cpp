@@ -11,8 +11,9 @@ const std::string art = "assets/scene/annual/";
 constexpr double digitPitch = 40;
 /// The pager leaves 150 units above and below itself; the award button, which lies beneath it, stands in those below.
 constexpr double pagerMargin = 150, awardHalfHeight = 48, awardRaise = 110;
-/// The twelve places, from the top of the pager: one, two, two set wider, three, two and two close to the centre.
-constexpr Point spots[] = {{0, -345}, {-160, -195}, {160, -195}, {-260, -45}, {260, -45}, {-225, 107},
+/// The twelve places, from the top of the pager: one, two, two set wider, three, two and two close to the centre. The
+/// wider two stand at the height of the page arrows, so their name bars end short of them.
+constexpr Point spots[] = {{0, -345}, {-160, -195}, {160, -195}, {-200, -45}, {200, -45}, {-225, 107},
                            {0, 107},  {225, 107},   {-150, 259}, {150, 259},  {-85, 405}, {85, 405}};
 
 /// Clear of the pager's touches where the home bar leaves room, and never over the home bar.

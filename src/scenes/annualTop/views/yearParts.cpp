@@ -36,7 +36,9 @@ Group drawYearPlayer(Group parent, const Player& player, Fn<void()> onRelease) {
 }
 
 PagerArrows addPagerArrows(Group parent, double y, Fn<void()> onLeft, Fn<void()> onRight) {
-    PagerArrows arrows{display::newGroup(parent).at(40, y), display::newGroup(parent).at(screenW() - 40, y)};
+    constexpr double fromTheSide = 34;
+    PagerArrows arrows{display::newGroup(parent).at(fromTheSide, y),
+                       display::newGroup(parent).at(screenW() - fromTheSide, y)};
     // The page arrows sway for as long as they stand, as their design has it; the rest check knows.
     animations::apply1_1({.target = imgMod::newImage(arrows.left, "assets/unpack/other_new/arrow24.png"), .dis = 5});
     animations::apply1_1({.target = imgMod::newImage(arrows.right, "assets/unpack/other_new/arrow23.png"), .dis = 5});

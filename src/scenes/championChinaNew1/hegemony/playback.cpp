@@ -220,14 +220,18 @@ void HegemonyView::createWinRoleInfo() {
         uiMod::newText(box, {"无人成为九鼎至尊", 28, "newColor1"}).at(screenMW(), y + 30);
         return;
     }
-    const double titleY = y - 420;
+    const double titleY = y - 420, detailY = titleY + 560;
+    constexpr double titleHeight = 90, detailHeight = 240, figureHeight = 860 * 0.85;
     imgMod::newImage(box, "assets/scene/champion_china_new/hegemony/win_all_tripod.png").at(screenMW(), titleY);
-    const Container band = display::newContainer(box, screenW(), 380).at(screenMW(), titleY + 260);
+    // The band begins under the title, so the title never crosses the face, and the figure stands with its head at
+    // the band's top.
+    const double bandTop = titleY + titleHeight / 2 + 8, bandHeight = detailY - detailHeight / 2 - bandTop;
+    const Container band = display::newContainer(box, screenW(), bandHeight).at(screenMW(), bandTop + bandHeight / 2);
     headMod::createRoleWholeBody_role_half(
         band,
         {.headMark = winner.headMark, .headId = winner.headId, .style = 3, .scale = 0.85, .isNotNeedContainer = true})
-        .at(0, 0);
-    const Group detail = display::newGroup(box).at(screenMW(), titleY + 560);
+        .at(0, (figureHeight - bandHeight) / 2);
+    const Group detail = display::newGroup(box).at(screenMW(), detailY);
     imgMod::newImage(detail, "assets/unpack/box_draw/content_box_win.png").setSize(520, 240);
     gameUiMod::createTitleWithBox(detail, {.style = 4, .label = {"最终获胜者"}}).at(0, -110);
     uiMod::richText(detail,

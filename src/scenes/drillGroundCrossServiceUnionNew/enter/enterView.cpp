@@ -87,8 +87,7 @@ void EnterView::load(const BaseInfo& data) {
     gContent.removeChildren();
     challengeBox.remove();
     signUpVisible.clear();
-    addRankPanel(data);
-    addOwnGrade(data);
+    addOwnGrade(data, addRankPanel(data));
     const Group phase = display::newGroup(gContent).at(screenMW(), board->area.top() + 30);
     txtTimeTip = uiMod::newText(phase, {"", 24}).anchor(1, 0.5);
     txtCdTime = uiMod::newText(phase, {"", 24, "newColor3"}).anchor(0, 0.5);
@@ -411,7 +410,7 @@ void EnterView::createBeastListBox() {
     });
 }
 
-void EnterView::addRankPanel(const BaseInfo& data) {
+double EnterView::addRankPanel(const BaseInfo& data) {
     const Group panel = display::newGroup(gContent).at(0, board->area.top() + 90);
     const Group body = display::newGroup(panel);
     // The panel does not scroll: rows below the screen's foot are not drawn, and it is as tall as the rows drawn.
@@ -446,10 +445,13 @@ void EnterView::addRankPanel(const BaseInfo& data) {
                              arrow.setXScale(willOpen ? -1 : 1);
                          }});
     });
+    return panel.y() + height;
 }
 
-void EnterView::addOwnGrade(const BaseInfo& data) {
-    const double y = board->area.top() + 320;
+void EnterView::addOwnGrade(const BaseInfo& data, double rankFoot) {
+    // The grade's box stands clear of the rank panel's last row.
+    constexpr double halfBox = 65, gap = 10;
+    const double y = std::max(board->area.top() + 320, rankFoot + halfBox + gap);
     const Image backdrop = imgMod::newImage(gContent, "assets/unpack/other_new/rank_box.png").at(100, y);
     const Group grade = display::newGroup(gContent).at(100, y);
     component::createGradeView(grade, data.myGradeId).setScale(0.7);

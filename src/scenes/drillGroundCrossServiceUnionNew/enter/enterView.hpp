@@ -28,8 +28,10 @@ public:
 
 private:
     void addFrame();
-    void addRankPanel(const BaseInfo& data);
-    void addOwnGrade(const BaseInfo& data);
+    /// Gives the panel's foot.
+    double addRankPanel(const BaseInfo& data);
+    /// Under the rank panel that ends at `rankFoot`.
+    void addOwnGrade(const BaseInfo& data, double rankFoot);
     void addBottomRow();
     void updateBtnView();
     void updateSignUpVisible();

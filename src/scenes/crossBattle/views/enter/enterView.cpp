@@ -283,10 +283,13 @@ void EnterView::addFlags() {
     if (!own.flagG) return;
     own.flagG.removeChildren();
     const std::string frames = isEnterAni ? "all" : "five";
+    // A little towards the screen's sides, so that the MVP frame of the award period stands between the flags.
+    constexpr double flagOutwards = 28;
     for (auto [side, name] : {std::pair{&enemy, "redflag"}, std::pair{&own, "blueflag"}}) {
+        const double x = side->x + (side->x < screenMW() ? -flagOutwards : flagOutwards);
         side->flag = spriteMod::createSprite(own.flagG, {.sprName = name, .time = flagClip, .strIndex = frames})
                          .play()
-                         .at(side->x, board->area.top() + flagY);
+                         .at(x, board->area.top() + flagY);
     }
 }
 
@@ -389,10 +392,15 @@ void EnterView::showEndView() {
     const std::string winBadge = other + (isSecondStyle ? "circle_win2.png" : "circle_win.png");
     const Side& winner = isOwnWin ? own : enemy;
     const Side& loser = isOwnWin ? enemy : own;
-    const double badgeY = board->area.top() + scoreY;
+    // Where the scores are removed the badges take their place; beside standing scores they stand under them,
+    // towards the screen's sides, clear of the digits, the flags and the MVP frame.
+    constexpr double belowScore = 68, outwards = 62, besideScale = 0.8;
+    const double badgeY = board->area.top() + scoreY + (isSecondStyle ? 0 : belowScore);
     for (const auto& [side, path] : {std::pair{&winner, winBadge}, std::pair{&loser, other + "circle_faile.png"}}) {
-        const Image badge = imgMod::newImage(gResult, path).at(side->x, badgeY);
-        animations::apply13({.target = badge, .parent = gContent});
+        const double x = isSecondStyle ? side->x : side->x + (side->x < screenMW() ? -outwards : outwards);
+        // The stamp lands at its own full size, within a holder of the size it keeps here.
+        const Group holder = display::newGroup(gResult).at(x, badgeY).setScale(isSecondStyle ? 1 : besideScale);
+        animations::apply13({.target = imgMod::newImage(holder, path), .parent = gContent});
     }
     func::setGray(loser.flag);
     func::setGray(loser.areaG);
