@@ -24,6 +24,8 @@ std::string period(Call& call) {
 }
 
 Json stone(Count num) { return {1, repairStoneId, 0, num}; }
+/// His repair stones are those that his purse holds: what the claims paid him, less what the repairs took.
+Count stones(Call& call) { return owned(call, stone(1)); }
 
 Json& havoc(Call& call) {
     // The player's own ministers take the field, the strongest first, each as strong as his level makes him.
@@ -43,10 +45,9 @@ Json& havoc(Call& call) {
                         {"remainRevive", 3}});
     }
     // Each week's event begins him afresh; only his first visit, which the opening follows, is kept. Repair stones come
-    // only with the rewards that a fight or the rank earned, which his record may hold.
+    // only with the rewards that a fight or the rank earned, and stay in his purse until a repair takes them.
     return stateOfRound(call, "havoc", calendar::catastrophe,
-                        {{"stones", 0},
-                         {"kills", 0},
+                        {{"kills", 0},
                          {"score", 0},
                          {"repaired", Json::array({false, false, false})},
                          {"boxes", Json::array()},
@@ -191,7 +192,7 @@ const Feature havocFeature([] {
                    {"activityTime", period(call)},
                    {"publicityResult",
                     std::ranges::all_of(mine["repaired"].items(), [](const Json& one) { return one.boolean(); })},
-                   {"repairStone", stone(mine["stones"].count())},
+                   {"repairStone", stone(stones(call))},
                    {"killMonsterCount", mine["kills"]},
                    {"rewardRedPoint", hasClaimable(call)},
                    {"columnInfo", columns(call)},
@@ -235,8 +236,6 @@ const Feature havocFeature([] {
             if (row["id"] != call["id"]) continue;
             if (row["state"].integer() != 1) return refuse("奖励不可领取");
             havoc(call).edit("achievements").set(row["id"].string(), true);
-            Json& mine = havoc(call);
-            mine.set("stones", mine["stones"].count() + 1);
             return ok({{"rewards", grant(call, row["rewards"])}});
         }
         return refuse("成就不存在");
@@ -293,8 +292,7 @@ const Feature havocFeature([] {
     });
     on("Havoc.Repair", [](Call& call) {
         Json& mine = havoc(call);
-        if (mine["stones"].count() <= 0) return refuse("修复石不足");
-        mine.set("stones", mine["stones"].count() - 1);
+        if (!pay(call, stone(1))) return refuse("修复石不足");
         Json::Array& repaired = mine.edit("repaired").editItems();
         const auto next = std::ranges::find(repaired, Json(false));
         if (next != repaired.end()) *next = true;
