@@ -7,6 +7,7 @@
 #include "engine/core/text.hpp"
 #include "server/bothReign.hpp"
 #include "server/me.hpp"
+#include "server/periods.hpp"
 #include "server/purse.hpp"
 
 using namespace server;
@@ -131,6 +132,58 @@ TEST_F(OwnRooms, ATeamsRoomAfterItsTeamIsGoneHoldsNothing) {
     // A team's id is no friend's: the private talk of that number is another room.
     body("established", "YouBang.SentMsg", {{"ChatId", 9}, {"FriendId", 30001}, {"Msg", "私语"}});
     EXPECT_EQ(body("established", "Chat.Receive", {{"ChatId", 14}, {"Id", 30001}, {"LastTime", 0}})["Permit"], 1);
+}
+
+// A team of the others seats one player beside its captain: a second finds it full, by its id or at random, and its
+// room stays the first one's.
+TEST_F(OwnRooms, AnAppraisalTeamOfTheOthersSeatsOnePlayer) {
+    body("newPlayer", "DoubleAppraisal.RandomJoin");
+    const Json taken = body("newPlayer", "DoubleAppraisal.EnterAttic")["teamId"];
+    EXPECT_EQ(reply("established", "DoubleAppraisal.ApplyJoin", {{"teamId", taken}})["Stat"], 0);
+    EXPECT_EQ(reply("established", "DoubleAppraisal.RandomJoin")["Stat"], 0) << "the one free team is taken";
+    EXPECT_EQ(body("established", "DoubleAppraisal.Enter")["teamId"], 0);
+    body("newPlayer", "Chat.Send", {{"ChatId", 23}, {"Id", taken}, {"Msg", "二人之言"}});
+    EXPECT_EQ(body("established", "Chat.Receive", {{"ChatId", 23}, {"Id", taken}, {"LastTime", 0}})["Permit"], 1);
+}
+
+// A team that lasts its round ends with it, and its room too: after the round, its members read nothing by its old id,
+// whoever asks first, and its words are gone.
+TEST_F(OwnRooms, ARoundsTeamRoomEndsWithItsRound) {
+    struct Case {
+        const char* name;
+        const calendar::Timed* round;
+        int channel;
+        Fn<Json()> made;  ///< makes the team and gives its room's id
+    };
+    const Case cases[] = {
+        {"appraisal", &calendar::appraisal, 23,
+         [&] {
+             body("newPlayer", "DoubleAppraisal.CreateTeam", {{"teamName", "玉堂"}});
+             return body("newPlayer", "DoubleAppraisal.EnterAttic")["teamId"];
+         }},
+        {"appraisal team of the others", &calendar::appraisal, 23,
+         [&] {
+             body("newPlayer", "DoubleAppraisal.RandomJoin");
+             return body("newPlayer", "DoubleAppraisal.EnterAttic")["teamId"];
+         }},
+        {"dragon vein", &calendar::dragonVeinTeam, 10,
+         [&] {
+             body("newPlayer", "TeamDragonVein.CreateTeam", {{"teamName", "新队"}, {"isFreeJoin", true}});
+             return body("newPlayer", "TeamDragonVein.Enter")["chatId"];
+         }},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name);
+        world = TestServer().world();
+        logInBoth();
+        const Json room = {{"ChatId", one.channel}, {"Id", one.made()}, {"LastTime", 0}};
+        body("newPlayer", "Chat.Send", Json(room).set("Msg", "本轮之言"));
+        setClock(roundGivesWayAt(*one.round, world.now()) - 1);
+        EXPECT_NE(body("newPlayer", "Chat.Receive", room)["MsgList"].dump().find("本轮之言"), std::string::npos);
+        setClock(world.now() + 1);
+        EXPECT_EQ(body("newPlayer", "Chat.Receive", room)["Permit"], 1) << "the team is gone";
+        EXPECT_EQ(world.shared.dump().find("本轮之言"), std::string::npos) << "its words are gone";
+    }
 }
 
 // A banquet's question pays only one at its table while it runs, and its invitations are its holder's to read.
