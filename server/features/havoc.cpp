@@ -24,8 +24,6 @@ std::string period(Call& call) {
 }
 
 Json stone(Count num) { return {1, repairStoneId, 0, num}; }
-/// His repair stones are those that his purse holds: what the claims paid him, less what the repairs took.
-Count stones(Call& call) { return owned(call, stone(1)); }
 
 Json& havoc(Call& call) {
     // The player's own ministers take the field, the strongest first, each as strong as his level makes him.
@@ -45,7 +43,8 @@ Json& havoc(Call& call) {
                         {"remainRevive", 3}});
     }
     // Each week's event begins him afresh; only his first visit, which the opening follows, is kept. Repair stones come
-    // only with the rewards that a fight or the rank earned, and stay in his purse until a repair takes them.
+    // only with the rewards that a fight or the rank earned, and stay in his purse until a repair takes them; a record
+    // may bring some of its own into the week.
     return stateOfRound(call, "havoc", calendar::catastrophe,
                         {{"kills", 0},
                          {"score", 0},
@@ -55,6 +54,18 @@ Json& havoc(Call& call) {
                          {"goblins", {{"1", -1}, {"2", 30}, {"3", 12}, {"4", 2}}},
                          {"achievements", Json::object()}},
                         {"seen"});
+}
+
+/// His repair stones: those that his record brought into the event's week, and those in his purse, which the claims
+/// paid him; a repair takes the ones he brought first.
+Count stones(Call& call) { return havoc(call)["stones"].count() + owned(call, stone(1)); }
+bool spendStone(Call& call) {
+    Json& mine = havoc(call);
+    if (mine["stones"].count() > 0) {
+        mine.set("stones", mine["stones"].count() - 1);
+        return true;
+    }
+    return pay(call, stone(1));
 }
 
 /// The event's ranking by score: its fighters, and the player among them once he has scored.
@@ -292,7 +303,7 @@ const Feature havocFeature([] {
     });
     on("Havoc.Repair", [](Call& call) {
         Json& mine = havoc(call);
-        if (!pay(call, stone(1))) return refuse("修复石不足");
+        if (!spendStone(call)) return refuse("修复石不足");
         Json::Array& repaired = mine.edit("repaired").editItems();
         const auto next = std::ranges::find(repaired, Json(false));
         if (next != repaired.end()) *next = true;
