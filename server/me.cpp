@@ -100,6 +100,84 @@ const Json* recordOf(Call& call, Count userId) {
     return nullptr;
 }
 
+namespace {
+
+/// A well-mixed number of 64 bits from a seed.
+std::uint64_t mixed(std::uint64_t seed) {
+    seed += 0x9e3779b97f4a7c15ULL;
+    seed = (seed ^ (seed >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    seed = (seed ^ (seed >> 27)) * 0x94d049bb133111ebULL;
+    return seed ^ (seed >> 31);
+}
+
+/// A share from 0 up to 1 of one draw.
+double share(std::uint64_t draw) { return double(draw >> 11) / double(std::uint64_t{1} << 53); }
+
+/// What one of them has done by now: a round's whole, reached at his own pace.
+Count playedBy(Count id, const OthersPlay& play, Count now) {
+    std::uint64_t seed = 0xcbf29ce484222325ULL;
+    for (const unsigned char c : play.activity) seed = (seed ^ c) * 0x100000001b3ULL;
+    seed = mixed(seed ^ mixed(std::uint64_t(play.round.begin)) ^ mixed(std::uint64_t(id) * 0x2545f4914f6cdd1dULL));
+    // One in five sits the round out.
+    if (share(seed) < 0.2) return 0;
+    const double whole = play.most * (0.08 + 0.92 * share(mixed(seed + 1)) * share(mixed(seed + 2)));
+    const Count length = std::max<Count>(1, play.round.end - play.round.begin);
+    const double passed = std::clamp(double(now - play.round.begin) / double(length), 0.0, 1.0);
+    const double pace = 1.0 + 1.5 * share(mixed(seed + 3));
+    const Count step = std::max<Count>(1, play.step);
+    return toCount(whole * std::min(1.0, passed * pace) / double(step)) * step;
+}
+
+std::vector<Played> byScore(std::vector<Played> played) {
+    std::erase_if(played, [](const Played& one) { return one.score <= 0; });
+    std::ranges::stable_sort(played, std::greater<>(), &Played::score);
+    return played;
+}
+
+}
+
+std::vector<Played> othersPlayed(Call& call, const OthersPlay& play) {
+    std::vector<Played> played;
+    for (const Emperor& one : emperors(call))
+        if (!one.record) played.push_back({one.me, playedBy(one.me.userId, play, call.world.now())});
+    return byScore(std::move(played));
+}
+
+std::vector<Played> castPlayed(std::span<const std::string_view> names, const OthersPlay& play, Count now) {
+    std::vector<Played> played;
+    for (const std::string_view name : names) {
+        const Json& cast = castMember(name);
+        Me one{.name = std::string(name),
+               .userId = cast["userId"].count(),
+               .areaId = cast["areaId"].integer(1),
+               .headMark = text::cat(cast["headId"].integer(1001), "_0_0_0_0"),
+               .headId = cast["headId"].integer(1001),
+               .power = cast["power"].count()};
+        played.push_back({one, playedBy(one.userId, play, now)});
+    }
+    return byScore(std::move(played));
+}
+
+Json playedRows(const std::vector<Played>& played) {
+    Json rows = Json::array();
+    for (const Played& one : played)
+        rows.push({{"name", one.who.name},
+                   {"userId", one.who.userId},
+                   {"areaId", one.who.areaId},
+                   {"headId", one.who.headId},
+                   {"headMark", one.who.headMark},
+                   {"vip", one.who.vip},
+                   {"unionName", one.who.unionName},
+                   {"score", one.score}});
+    return rows;
+}
+
+Count totalOf(const std::vector<Played>& played) {
+    Count total = 0;
+    for (const Played& one : played) total += one.score;
+    return total;
+}
+
 Ranking ranked(std::vector<Ranked> entries, std::string_view place, Count places) {
     std::ranges::stable_sort(entries, std::greater<>(), &Ranked::score);
     Ranking ranking;

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <limits>
+#include <span>
 
 #include "server/feature.hpp"
+#include "server/periods.hpp"
 
 namespace server {
 
@@ -95,6 +97,30 @@ std::vector<const Json*> othersBesidePlayers(Call& call, const Json& others);
 /// `myRank` is the sender's place on it.
 Ranking rankWorld(Call& call, const Json& others, const Fn<Json(const Emperor&)>& rowOf,
                   Count places = std::numeric_limits<Count>::max());
+/// How the others play a round of an activity: what the best of them reaches in it, in multiples of `step`.
+struct OthersPlay {
+    /// The activity, which draws its own figures: two activities of one round are played apart.
+    std::string_view activity;
+    Period round;
+    Count most = 0;
+    Count step = 1;
+};
+/// One of the others and what he has done in a round by now.
+struct Played {
+    Me who;
+    Count score = 0;
+};
+/// What each of the others who reign here (those with no record here) has done in that round by now, highest first,
+/// only those who have done something: the same whoever asks and however often, since each one's figure is drawn from
+/// the activity, the round and his id, and grows at his own pace while the round runs, to the whole of it at its end.
+/// Some of them sit a round out, and each round is played afresh.
+std::vector<Played> othersPlayed(Call& call, const OthersPlay& play);
+/// The same of the named cast, each of the area that the cast gives him.
+std::vector<Played> castPlayed(std::span<const std::string_view> names, const OthersPlay& play, Count now);
+/// Ranking rows of those: `name`, `userId`, `areaId`, `headId`, `headMark`, `vip`, `unionName` and `score`.
+Json playedRows(const std::vector<Played>& played);
+/// The sum of what they did.
+Count totalOf(const std::vector<Played>& played);
 /// The block that a feature keeps in that emperor's record, as `Call::state` begins it while he has none.
 const Json& stateOf(const Emperor& one, std::string_view name);
 

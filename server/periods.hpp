@@ -1,8 +1,6 @@
 // The world's one calendar: when each timed activity runs, for every reply and the calendar to show the same days.
 #pragma once
 
-#include <optional>
-
 #include "server/feature.hpp"
 
 namespace server {
@@ -102,12 +100,5 @@ bool isOfRound(const Json& block, const calendar::Timed& timed, Count now);
 /// The moment at which the round of `timed` that holds `now` gives way to the next and `stateOfRound` begins every
 /// block afresh: what lasts its round, such as a team, ends then.
 Count roundGivesWayAt(const calendar::Timed& timed, Count now);
-
-/// Treasure appraisal's days of play, before its day of rewards.
-Period appraisalPeriod(Call& call);
-/// The cross-server expedition's battle.
-Period expeditionPeriod(Call& call);
-/// The days of play of the round of a ranking race, by its kind, that runs or pays out now; an unknown kind has none.
-std::optional<Period> racePeriod(Call& call, int kind);
 
 }

@@ -1,8 +1,8 @@
-// The activity calendar's week: the days of the current week on the servers' clock, and a schedule over them.
+// The activity calendar's week: the days of the current week on the servers' clock, and every round of the world's
+// calendar that meets them.
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <optional>
 
 #include "server/feature.hpp"
 #include "server/periods.hpp"
@@ -11,23 +11,43 @@ namespace server {
 namespace {
 
 using calendar::day;
+using calendar::dayOf;
 
-/// How the schedule marks an activity whose ranking has reached its ceiling: sent as `true`, sent as 0 (which the
-/// client also reads as reached), or left out.
-enum class Limit { absent, asTrue, asZero };
-
-struct Scheduled {
-    int activityId, startWeekDay, endWeekDay;
-    bool isEffective;
-    Limit isReachScoreLimit = Limit::absent;
+/// An activity that the calendar lists, by its id among the calendar's descriptions, and the calendar's rounds that it
+/// runs on. Where a round opens with a day of sign-up or of showing, its dates of play begin `playFrom` into it, as its
+/// own screen dates them.
+struct Listed {
+    int activityId;
+    calendar::Timed timed;
+    Count playFrom = 0;
 };
 
-/// A week that fills the calendar with both kinds of bar, overlapping and not; 10022 is the cross-server expedition
-/// and 13 opens the welfare overlay. Every activity of it is described in the configuration, so every bar is a door.
-constexpr Scheduled schedule[] = {
-    {1, 1, 3, true},  {2, 4, 7, true, Limit::asTrue},  {6, 1, 7, true},  {9, 2, 4, true},     {8, 5, 6, false},
-    {11, 1, 2, true}, {12, 3, 7, true, Limit::asZero}, {5, 5, 7, false}, {10022, 1, 2, true}, {13, 1, 2, true},
-    {10, 1, 7, true}};
+/// Every timed activity of the world, grouped by the calendar's kinds of row (ranking races, pastimes, dungeons).
+constexpr Listed listed[] = {
+    {1, calendar::strengthRace},          // 国力冲榜
+    {2, calendar::intimacyRace},          // 亲密冲榜
+    {15, calendar::fameRace},             // 名望冲榜
+    {16, calendar::unionRace},            // 联盟冲榜
+    {5, calendar::ordinaryWeek},          // 九鼎之争
+    {4, calendar::ordinaryWeek},          // 跨服联盟校场
+    {10022, calendar::expedition, day},   // 跨服征战, after its day of sign-up
+    {6, calendar::appraisal},             // 双人鉴宝
+    {7, calendar::ordinaryWeek},          // 龙脉探宝
+    {23, calendar::dragonVeinTeam, day},  // 组队龙脉, after its day of showing
+    {8, calendar::dragonBoat},            // 龙舟竞渡
+    {9, calendar::wordCollecting},        // 集字换礼
+    {10, calendar::banquetSprint},        // 皇家宴会
+    {17, calendar::boardGame},            // 风云棋局
+    {18, calendar::festival},             // 元宵灯会
+    {19, calendar::festival},             // 花朝春宴
+    {20, calendar::ordinaryWeek},         // 周年集赞
+    {21, calendar::silkRoad},             // 丝绸之路
+    {22, calendar::fairyland},            // 仙境寻宝
+    {24, calendar::battlePass},           // 战令
+    {11, calendar::ordinaryWeek},         // 沙漠宝藏
+    {12, calendar::ordinaryWeek},         // 天地浩劫, whose screen dates its whole week
+    {13, calendar::ordinaryWeek},         // 福利礼包
+};
 
 struct Date {
     int month, day;
@@ -48,30 +68,42 @@ Date dateOf(Count days) {
 
 std::string text(const Date& date) { return fmt::format("{}.{:02}", date.month, date.day); }
 
-/// The activities of the world's calendar are shown on the days that their own screens count.
-std::optional<Period> ownPeriod(Call& call, int activityId) {
-    constexpr int nationRace = 1, intimacyRace = 2, tripods = 5, appraisal = 6, dragonBoat = 8, wordCollecting = 9,
-                  banquets = 10, desertTreasure = 11, havoc = 12, welfarePacks = 13, expedition = 10022;
-    // The races of national strength and of intimacy, by the kinds under which the races list them.
-    constexpr int nationKind = 1, intimacyKind = 3;
-    const Count now = call.world.now();
-    switch (activityId) {
-        case nationRace: return racePeriod(call, nationKind);
-        case intimacyRace: return racePeriod(call, intimacyKind);
-        case appraisal: return appraisalPeriod(call);
-        case expedition: return expeditionPeriod(call);
-        case wordCollecting: return calendar::roundOf(calendar::wordCollecting, now);
-        case dragonBoat: return calendar::roundOf(calendar::dragonBoat, now);
-        case banquets: return calendar::roundOf(calendar::banquetSprint, now);
-        case tripods:
-        case desertTreasure:
-        case welfarePacks:
-        case havoc: return calendar::roundOf(calendar::ordinaryWeek, now);
-        default: return std::nullopt;
+/// How often a round comes, as the introductions write it: "每周一轮", "每六天一轮".
+std::string cycleText(const calendar::Timed& timed) {
+    static constexpr const char* numerals[] = {"", "一", "两", "三", "四", "五", "六", "七", "八", "九", "十"};
+    const Count days = timed.every / day;
+    if (timed.every % calendar::week == 0 && days / 7 < std::ssize(numerals)) {
+        return days == 7 ? "每周一轮" : fmt::format("每{}周一轮", numerals[days / 7]);
     }
+    if (timed.every % day == 0 && days < std::ssize(numerals)) return fmt::format("每{}天一轮", numerals[days]);
+    return fmt::format("每{}小时一轮", timed.every / calendar::hour);
 }
 
-using calendar::dayOf;
+/// The activities that the player's record names as having reached their ceiling of ranking score.
+bool hasReachedScoreLimit(Call& call, int activityId) {
+    return std::ranges::count(call.player()["rankScoreCeilings"].items(), Json(activityId)) > 0;
+}
+
+/// One bar for each round that meets the week: over the days on which its screen opens, runs or gives its rewards,
+/// dated by its days of play, and open from its opening to the end of its rewards, as its own screen is.
+void addRounds(Call& call, const Listed& activity, Count monday, Json& rows) {
+    const Count now = call.world.now(), weekStart = monday * day - calendar::zone, weekEnd = weekStart + calendar::week;
+    const calendar::Timed& timed = activity.timed;
+    for (Period round = calendar::roundOf(timed, weekStart); round.begin < weekEnd;
+         round = {round.begin + timed.every, round.end + timed.every}) {
+        const Count over = round.end + timed.claims;
+        if (over <= weekStart) continue;
+        const Count first = std::max(dayOf(round.begin), monday), last = std::min(dayOf(over - 1), monday + 6);
+        Json row = {{"activityId", activity.activityId},
+                    {"startWeekDay", first - monday + 1},
+                    {"endWeekDay", last - monday + 1},
+                    {"strDate",
+                     text(dateOf(dayOf(round.begin + activity.playFrom))) + "-" + text(dateOf(dayOf(round.end - 1)))},
+                    {"isEffective", round.begin <= now && now < over ? 1 : 0}};
+        if (hasReachedScoreLimit(call, activity.activityId)) row.set("isReachScoreLimit", true);
+        rows.push(std::move(row));
+    }
+}
 
 const Feature activityPreview([] {
     on("ActivityPreview.Preview", [](Call& call) {
@@ -84,27 +116,19 @@ const Feature activityPreview([] {
             calendar.push({{"weekDay", offset + 1}, {"day", date.day}, {"month", date.month}});
         }
         Json rows = Json::array();
-        for (const Scheduled& entry : schedule) {
-            // The bar covers the days of this week on which it runs; its dates are those of its whole run.
-            Count first = monday + entry.startWeekDay - 1, last = monday + entry.endWeekDay - 1;
-            Count shownFirst = first, shownLast = last;
-            if (const std::optional<Period> period = ownPeriod(call, entry.activityId)) {
-                first = dayOf(period->begin);
-                last = dayOf(period->end - 1);
-                shownFirst = std::max(first, monday);
-                shownLast = std::min(last, monday + 6);
-                if (shownFirst > shownLast) continue;
-            }
-            Json row = {{"activityId", entry.activityId},
-                        {"startWeekDay", shownFirst - monday + 1},
-                        {"endWeekDay", shownLast - monday + 1},
-                        {"strDate", text(dateOf(first)) + "-" + text(dateOf(last))},
-                        {"isEffective", entry.isEffective ? 1 : 0}};
-            if (entry.isReachScoreLimit == Limit::asTrue) row.set("isReachScoreLimit", true);
-            if (entry.isReachScoreLimit == Limit::asZero) row.set("isReachScoreLimit", 0);
-            rows.push(std::move(row));
-        }
+        for (const Listed& activity : listed) addRounds(call, activity, monday, rows);
         return ok({{"today", weekDay}, {"calendar", calendar}, {"schedule", rows}});
+    });
+    // The descriptions say how often each listed activity comes round, as the calendar has it.
+    extend("SendOut.GetConfigs", [](Call&, Json& body) {
+        if (!body.has("ActivityPreview")) return;
+        Json& descriptions = body.edit("ActivityPreview").edit("activityList");
+        for (Json& description : descriptions.editItems()) {
+            const Listed* activity = nullptr;
+            for (const Listed& each : listed)
+                if (description["activityId"] == each.activityId) activity = &each;
+            if (activity && !description.has("openCycle")) description.set("openCycle", cycleText(activity->timed));
+        }
     });
 });
 

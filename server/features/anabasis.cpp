@@ -99,11 +99,27 @@ Json& areaBattle(Call& call) {
     return areas.edit(key);
 }
 
-/// The stand-in players of the personal ranking, the first of them the best: the odd ones of the enemy's area, the
-/// even ones of the player's.
-Json standInGeneral(Count index) { return {{"name", text::cat("远征名将", index)}, {"headId", 1001 + index % 9}}; }
+/// The generals of the enemy's area, as the world casts them.
+constexpr std::string_view enemyGenerals[] = {"拓跋烈", "慕容霄", "宇文朔", "独孤晟", "贺兰峥"};
+
+/// The others of one side of the player's battle who have fought in this round's battle, the best first: those who
+/// reign in his area, or the enemy's generals.
+std::vector<Played> generalsOf(Call& call, bool isOfMyArea) {
+    const Period round = calendar::roundOf(calendar::expedition, call.world.now());
+    const OthersPlay play{
+        .activity = "anabasis", .round = {round.begin + calendar::day, round.end}, .most = 3'000, .step = 5};
+    if (!isOfMyArea) return castPlayed(enemyGenerals, play, call.world.now());
+    std::vector<Played> mine = othersPlayed(call, play);
+    std::erase_if(mine, [area = myAreaId(call)](const Played& one) { return one.who.areaId != area; });
+    return mine;
+}
+
 /// The best general of one side of the player's battle, whom its report and the hub name.
-Json bestGeneral(bool isOfMyArea) { return standInGeneral(isOfMyArea ? 2 : 1); }
+Json bestGeneral(Call& call, bool isOfMyArea) {
+    const std::vector<Played> side = generalsOf(call, isOfMyArea);
+    if (side.empty()) return {{"name", ""}, {"headId", 1001}};
+    return {{"name", side.front().who.name}, {"headId", side.front().who.headId}};
+}
 
 Json notice(Call& call, int index, Count now) {
     const int type = index % 3 + 1;
@@ -114,7 +130,8 @@ Json notice(Call& call, int index, Count now) {
                 {"isMyArea", isMine ? 1 : 0}};
     // A streak is ended by a general of the other side.
     if (type == 2)
-        row.set("strArea2", areaName(isMine ? enemyAreaId : myAreaId(call))).set("name2", bestGeneral(!isMine)["name"]);
+        row.set("strArea2", areaName(isMine ? enemyAreaId : myAreaId(call)))
+            .set("name2", bestGeneral(call, !isMine)["name"]);
     return row;
 }
 
@@ -223,7 +240,8 @@ Json enter(Call& call) {
         const bool hasWon = war["myScore"].count() >= war["enemyScore"].count();
         body.set("isWin", hasWon ? 1 : 4);
         // The best general of the last battle, whose report names him too.
-        body.set("mvpInfo", bestGeneral(hasWon).merge({{"strArea", areaName(hasWon ? myAreaId(call) : enemyAreaId)}}));
+        body.set("mvpInfo",
+                 bestGeneral(call, hasWon).merge({{"strArea", areaName(hasWon ? myAreaId(call) : enemyAreaId)}}));
     }
     // A grade change is announced once.
     if (state.has("gradeInfo")) {
@@ -523,9 +541,13 @@ constexpr Count rankedPlayers = 10, rankedAreas = 8;
 Ranking personalStanding(Call& call, std::optional<std::string> area = std::nullopt) {
     const std::string myArea = areaName(myAreaId(call)), enemyArea = areaName(enemyAreaId);
     Json others = Json::array();
-    for (Count other = 1; other <= rankedPlayers; ++other)
-        others.push(standInGeneral(other).merge(
-            {{"areaStr", other % 2 == 0 ? myArea : enemyArea}, {"grade", "甲"}, {"score", 3'000 - (other - 1) * 250}}));
+    for (const bool isOfMyArea : {true, false})
+        for (const Played& one : generalsOf(call, isOfMyArea))
+            others.push({{"name", one.who.name},
+                         {"headId", one.who.headId},
+                         {"areaStr", isOfMyArea ? myArea : enemyArea},
+                         {"grade", "甲"},
+                         {"score", one.score}});
     // Only those who take part are ranked, each by what he scored: one who has not yet looked at the battlefield in
     // this round stands at the score that his hub begins with.
     const Count round = calendar::roundOf(calendar::expedition, call.world.now()).begin;
@@ -636,7 +658,8 @@ Json lastBattleReport(Call& call) {
                    {"mvpAreaStr", winner},
                    {"mvpName", mvp}});
     };
-    add(hasWon ? myAreaName : enemyAreaName, hasWon ? enemyAreaName : myAreaName, bestGeneral(hasWon)["name"].string());
+    add(hasWon ? myAreaName : enemyAreaName, hasWon ? enemyAreaName : myAreaName,
+        bestGeneral(call, hasWon)["name"].string());
     for (std::size_t first = 0; first + 1 < others.size(); first += 2) {
         const auto& [one, oneScore] = others[first];
         const auto& [other, otherScore] = others[first + 1];
@@ -982,10 +1005,6 @@ const Feature anabasis([] {
     });
 });
 
-}
-Period expeditionPeriod(Call& call) {
-    const Json& state = cycle(call);
-    return {state["start"].count(), state["end"].count()};
 }
 
 }

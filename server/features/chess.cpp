@@ -29,6 +29,10 @@ const Json& design() { return dataModule("server/chess"); }
 
 /// The board's round on the world's calendar that holds now: its week of throws, then its day of claims.
 Period roundNow(const World& world) { return calendar::roundOf(calendar::boardGame, world.now()); }
+/// The points that the others have thrown in the round that holds now.
+std::vector<Played> rivalsOfRound(Call& call) {
+    return othersPlayed(call, {.activity = "chess", .round = roundNow(call.world), .most = 2'000, .step = 10});
+}
 
 /// Whether the round's throws run now, as every reply tells it: 1 while they do, -1 on its day of claims. The round
 /// that holds now has always begun.
@@ -78,8 +82,8 @@ void win(Call& call, const Json& awards, Count point) {
 
 // ---- Achievements
 
-/// What a server-wide achievement has reached in the round that holds now, the same whoever asks: what the rivals of
-/// the ranking did, and what every emperor who plays here did in this round. The points are those that the ranking
+/// What a server-wide achievement has reached in the round that holds now, the same whoever asks: what the others of
+/// the ranking threw, and what every emperor who plays here did in this round. The points are those that the ranking
 /// shows, the players on the third board those of it whose points opened that board or who reached it, and the throws
 /// of a face those of the rivals and of every emperor.
 Count serverWideProgress(Call& call, const Json& achievement) {
@@ -87,8 +91,8 @@ Count serverWideProgress(Call& call, const Json& achievement) {
     const Count thirdBoardGoal = design()["boards"].nth(topBoard - 1)["goal"].count();
     Count reached = 0;
     if (id == pointsOfAll || id == playersOnTopBoard) {
-        for (const Json& rival : design()["rivals"])
-            reached += id == pointsOfAll ? rival["score"].count() : rival["score"].count() >= thirdBoardGoal ? 1 : 0;
+        for (const Played& rival : rivalsOfRound(call))
+            reached += id == pointsOfAll ? rival.score : rival.score >= thirdBoardGoal ? 1 : 0;
     } else {
         reached = achievement["currentProgress"].count();
     }
@@ -191,7 +195,7 @@ constexpr int notEntitled = -1, claimable = 0, claimed = 1;
 
 /// The round's ranking by its points: an emperor stands on it only with points of the round that holds now.
 Ranking rankingOfRound(Call& call) {
-    return rankWorld(call, design()["rivals"], [now = call.world.now()](const Emperor& one) {
+    return rankWorld(call, playedRows(rivalsOfRound(call)), [now = call.world.now()](const Emperor& one) {
         const Json& held = stateOf(one, "chess");
         const bool isOfNow = isOfRound(held, calendar::boardGame, now);
         return Json{{"name", one.me.name}, {"score", isOfNow ? held["point"] : Json(0)}, {"vip", one.me.vip}};

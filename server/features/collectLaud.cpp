@@ -41,10 +41,10 @@ const Feature collectLaud([] {
     });
 
     on("AnnivLike.Award", [](Call& call) {
-        const Count aim = call["aimLaud"].count();
-        if (!tiers().contains(aim) || stateOf(call, aim) != claimable) return refuse("奖励不可领取");
-        call.state("claimedLikeTiers").set(std::to_string(aim), true);
-        return ok({{"awards", grant(call, tiers()[aim])}});
+        const std::optional<Count> aim = wholeWithin(call["aimLaud"]);
+        if (!aim || !tiers().contains(*aim) || stateOf(call, *aim) != claimable) return refuse("奖励不可领取");
+        call.state("claimedLikeTiers").set(std::to_string(*aim), true);
+        return ok({{"awards", grant(call, tiers()[*aim])}});
     });
 
     onHttp("/like", [](World&, const Request&) {

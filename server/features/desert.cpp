@@ -26,8 +26,9 @@ constexpr int choosing = 1, inLobby = 2, playing = 3, waiting = 4;
 constexpr int continuationOff = 0, continuationOn = 1, continuationStopped = 2;
 constexpr Count runSeconds = 180, waitSeconds = 30, mateLeavesAfter = 20;
 constexpr int mapItem = 237;
-/// The stand-in players' games run this long in every round of `gameRound`.
-constexpr Count gameRound = 10 * 60, gameRuns = 8 * 60;
+/// The others' games: two start in every round of `gameRound`, half a round apart, and each runs for `gameRuns`.
+/// A game is offered to watch while a minute of it is left at least.
+constexpr Count gameRound = 10 * 60, gameRuns = 8 * 60, lastOffered = 60;
 
 constexpr int waitingToJoin = 1, refused = 2, joined = 3;
 constexpr std::size_t maxMembers = 3;
@@ -51,16 +52,15 @@ Json mapById(int id) {
     return {};
 }
 
-Json mates() {
-    Json rows = Json::array();
-    for (const auto& [userId, name] : {std::pair{"21001", "沈怀远"}, std::pair{"21002", "苏听雪"}})
-        rows.push({{"userId", userId},
-                   {"name", name},
-                   {"headId", castMember(name)["headId"]},
-                   {"headWearId", 0},
-                   {"power", 9'000'000}});
-    return rows;
+/// One of the others as a member of a desert team, as the world casts him.
+Json castRow(std::string_view name) {
+    const Json& cast = castMember(name);
+    return {{"userId", cast["userId"].string()}, {"name", name},          {"headId", cast["headId"]}, {"headWearId", 0},
+            {"areaId", cast["areaId"]},          {"power", cast["power"]}};
 }
+
+/// The two who join his treasure map's team.
+Json mates() { return Json::array({castRow("沈怀远"), castRow("苏听雪")}); }
 
 Json& desert(Call& call) {
     return call.state(
@@ -296,7 +296,7 @@ Json lobbyList(Call& call, const Json& members) {
         list.push({{"index", slot},
                    {"headMark", member["headId"].string()},
                    {"name", member["name"]},
-                   {"areaId", member["areaId"].integer(1)},
+                   {"areaId", member["isMy"].boolean() ? me(call).areaId : member["areaId"].integer(1)},
                    {"power", memberPower(call, member)},
                    {"isSelf", member["isMy"]}});
     }
@@ -500,45 +500,73 @@ const Json* zombieRow(int id) {
 
 // ---- The games of others
 
+/// The teams of the others that play the desert's games in turn, each captain first, as the world casts them. None of
+/// them is one whom the player's own teams find.
+constexpr std::array<std::array<std::string_view, 3>, 3> watchedTeams = {{
+    {"李长风", "秦无衣", "江暮云"},
+    {"温如玉", "顾长风", "林晚照"},
+    {"萧景行", "白若溪", "宋知秋"},
+}};
+
+/// One game of the others, from its start.
 struct Watched {
-    const char* teamId;
-    const char* roomId;
-    const char* captain;
-    Count remainMaps;
-    Count startedAfter;  ///< seconds into the round
+    Count number = 0;
+    Count start = 0;
+
+    std::string teamId() const { return std::to_string(9000 + number % 1000); }
+    std::string roomId() const { return "r" + teamId(); }
+    /// Two games that run at one moment are played by two teams.
+    const auto& team() const { return watchedTeams[std::size_t(number % 3)]; }
+    Count remainMaps() const { return 1 + number % 3; }
 };
-constexpr Watched watchedGames[] = {{"9001", "r9001", "李长风", 3, 0}, {"9002", "r9002", "温如玉", 1, 95}};
 
-bool othersPlay(const World& world) { return world.now() % gameRound < gameRuns; }
-
-Json watchedTeam(const World& world, const Watched& game) {
-    Json members = Json::array({{{"isCaptain", true},
-                                 {"name", game.captain},
-                                 {"headId", castMember(game.captain)["headId"].integer(1002)},
-                                 {"headWearId", 0}}});
-    const Json others = mates();
-    for (const Json& row : others.items())
-        members.push({{"isCaptain", false}, {"name", row["name"]}, {"headId", row["headId"]}, {"headWearId", 0}});
-    return {{"matchingTeamId", game.teamId},
-            {"roomId", game.roomId},
-            {"remainContinueMaps", game.remainMaps},
-            {"mapProp", item(mapItem, 1)},
-            {"gameTime", std::max<Count>(0, world.now() % gameRound - game.startedAfter)},
-            {"teamList", members}};
+/// The others' games that run now, the first begun first.
+std::vector<Watched> runningGames(const World& world) {
+    constexpr Count half = gameRound / 2;
+    std::vector<Watched> games;
+    const Count now = world.now();
+    for (Count number = now / half - gameRuns / half - 1; number <= now / half; ++number) {
+        const Watched game{number, number * half};
+        if (number >= 0 && game.start <= now && now < game.start + gameRuns) games.push_back(game);
+    }
+    return games;
 }
 
-/// The start of the round of the others' games that holds now.
-Count gamesRound(const World& world) { return world.now() - world.now() % gameRound; }
+/// The running game of that team, while it runs.
+std::optional<Watched> runningGame(const World& world, std::string_view teamId) {
+    for (const Watched& game : runningGames(world))
+        if (game.teamId() == teamId) return game;
+    return std::nullopt;
+}
 
-/// Whether the player has taken the chest of that game in the round that runs now: every game has its own.
-bool hasTakenChest(Call& call, std::string_view teamId) {
-    return call.state("desertChest")["taken"][teamId].count() == gamesRound(call.world);
+/// The games that the list offers: those that run with a minute left at least.
+std::vector<Watched> offered(const World& world) {
+    std::vector<Watched> games = runningGames(world);
+    std::erase_if(games, [&](const Watched& game) { return world.now() >= game.start + gameRuns - lastOffered; });
+    return games;
+}
+
+Json watchedTeam(const World& world, const Watched& game) {
+    Json members = Json::array();
+    for (const std::string_view name : game.team())
+        members.push({{"isCaptain", members.empty()},
+                      {"name", name},
+                      {"headId", castMember(name)["headId"].integer(1002)},
+                      {"headWearId", 0}});
+    return {{"matchingTeamId", game.teamId()},         {"roomId", game.roomId()},
+            {"remainContinueMaps", game.remainMaps()}, {"mapProp", item(mapItem, 1)},
+            {"gameTime", world.now() - game.start},    {"teamList", members}};
+}
+
+/// Whether the player has taken the chest of that game: every game has its own.
+bool hasTakenChest(Call& call, const Watched& game) {
+    return call.state("desertChest")["taken"][game.teamId()].count() == game.start;
 }
 
 Json watch(Call& call) {
-    for (const Watched& game : watchedGames) {
-        if (call["matchingTeamId"].string() != game.teamId || !othersPlay(call.world)) continue;
-        call.state("desertChest").set("watchedRound", gamesRound(call.world)).set("watchedTeam", game.teamId);
+    if (const std::optional<Watched> running = runningGame(call.world, call["matchingTeamId"].string())) {
+        const Watched& game = *running;
+        call.state("desertChest").set("watchedRound", game.start).set("watchedTeam", game.teamId());
         const Json shown = watchedTeam(call.world, game);
         // The watched team opens a cell every few seconds; its members stand on the cells they opened last.
         const Count opened = shown["gameTime"].count() / 5;
@@ -548,23 +576,23 @@ Json watch(Call& call) {
             ++index;
             members.push(Json(member)
                              .set("index", row + 1)
-                             .set("roleId", std::string(game.teamId) + "-" + std::to_string(row + 1))
-                             .set("areaId", castMember(member["name"].string())["areaId"].integer(row + 1))
-                             .set("blood", 4000)
-                             .set("maxBlood", 5000)
+                             .set("roleId", castMember(member["name"].string())["userId"].string())
+                             .set("areaId", castMember(member["name"].string())["areaId"].integer(1))
+                             .set("blood", castMember(member["name"].string())["power"].count() * 4 / 5)
+                             .set("maxBlood", castMember(member["name"].string())["power"])
                              .set("originPos", Json::array({9, 0}))
                              .set("curPos", Json::array({9 - static_cast<int>(opened / 8 % 10), row})));
         }
         return ok({{"gameData",
-                    {{"matchingTeamId", game.teamId},
-                     {"roomId", game.roomId},
+                    {{"matchingTeamId", game.teamId()},
+                     {"roomId", game.roomId()},
                      {"teamDataList", members},
                      {"mapDiff", 7},
                      {"killEliteMonster", 0},
                      {"allEliteMonster", 3},
                      {"mapData", desertTeam::watchedMap(0, opened)}}},
                    {"continueMapInfo", {{"isEnable", 1}, {"mapProp", item(mapItem, 1)}, {"isLastMap", 0}}},
-                   {"treasureChestState", hasTakenChest(call, game.teamId) ? 2 : 1},
+                   {"treasureChestState", hasTakenChest(call, game) ? 2 : 1},
                    {"maxTreasureChest", 3}});
     }
     return refuse("副本已结束");
@@ -760,25 +788,23 @@ const Feature desertFeature([] {
         return ok();
     });
 
-    on("Desert.Seeking", [](Call& call) { return ok({{"display", othersPlay(call.world) ? 1 : 0}}); });
+    on("Desert.Seeking", [](Call& call) { return ok({{"display", offered(call.world).empty() ? 0 : 1}}); });
     on("Desert.Overview", [](Call& call) {
         Json list = Json::array();
-        if (othersPlay(call.world)) {
-            for (const Watched& game : watchedGames) list.push(watchedTeam(call.world, game));
-        }
+        for (const Watched& game : offered(call.world)) list.push(watchedTeam(call.world, game));
         return ok(list);
     });
     on("Desert.Scramble", [](Call& call) {
         // The chest is a watched game's, for one who watches it while it runs.
         Json& chest = call.state("desertChest");
         const std::string teamId = chest["watchedTeam"].string();
-        if (!othersPlay(call.world) || !chest.has("watchedRound") ||
-            chest["watchedRound"].count() != gamesRound(call.world) ||
+        const std::optional<Watched> game = runningGame(call.world, teamId);
+        if (!game || chest["watchedRound"].count() != game->start ||
             (call["matchingTeamId"].exists() && call["matchingTeamId"].string() != teamId))
             return refuse("副本已结束");
-        if (hasTakenChest(call, teamId)) return refuse("观战宝箱已领取");
+        if (hasTakenChest(call, *game)) return refuse("观战宝箱已领取");
         if (!chest["taken"].isObject()) chest.set("taken", Json::object());
-        chest.edit("taken").set(teamId, gamesRound(call.world));
+        chest.edit("taken").set(teamId, game->start);
         return ok({{"rewards", grant(call, Json::array({gold(20), item(mapItem, 1)}))}});
     });
     on("Desert.Watching", watch);

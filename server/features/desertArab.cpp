@@ -150,33 +150,36 @@ void passChapter(Call& call) {
     state.set("run", nullptr);
 }
 
-/// The chapter that every other one stands on, as the chapter ranking places him: the others of the design, and each
-/// emperor who plays here by the chapter that his own record reached. The sender is none of them.
+/// The chapter that each of his friends stands on: a friend who plays here by the chapter that his own record reached,
+/// another by the chapter ranking's row of him. One who has made no friend finds none.
 struct OnChapter {
     Json friendRow;
     Count chapter = 0;
 };
-std::vector<OnChapter> othersOnChapters(Call& call) {
+std::vector<OnChapter> friendsOnChapters(Call& call) {
     std::vector<OnChapter> all;
-    const Count self = me(call).userId;
-    for (const Emperor& one : emperors(call)) {
-        const Json& his = stateOf(one, "desertArab");
-        if (!one.record || one.me.userId == self || his["chapter"].count() <= 0) continue;
-        all.push_back({{{"headId", one.me.headId},
-                        {"name", one.me.name},
-                        {"lv", (*one.record)["progress"]["kingLv"].count(1)},
-                        {"roleId", one.me.userId},
-                        {"resetTimes", his["resets"].count()}},
-                       his["chapter"].count()});
+    for (const Emperor& one : hisFriends(call)) {
+        if (one.record) {
+            const Json& his = stateOf(one, "desertArab");
+            if (his["chapter"].count() <= 0) continue;
+            all.push_back({{{"headId", one.me.headId},
+                            {"name", one.me.name},
+                            {"lv", (*one.record)["progress"]["kingLv"].count(1)},
+                            {"roleId", one.me.userId},
+                            {"resetTimes", his["resets"].count()}},
+                           his["chapter"].count()});
+            continue;
+        }
+        for (const Json& row : table()["others"])
+            if (row["roleId"].count() == one.me.userId)
+                all.push_back({Json(row).erase("chapter"), row["chapter"].count()});
     }
-    for (const Json* row : othersBesidePlayers(call, table()["others"]))
-        all.push_back({Json(*row).erase("chapter"), (*row)["chapter"].count()});
     return all;
 }
 
 Json chapterList(Call& call, int page) {
     Json list = Json::array();
-    const std::vector<OnChapter> others = othersOnChapters(call);
+    const std::vector<OnChapter> others = friendsOnChapters(call);
     const int first = (page - 1) * perPage, last = std::min(first + perPage, chapterCount());
     for (int id = first; id < last; ++id) {
         Json friends = Json::array();

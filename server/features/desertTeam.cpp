@@ -13,7 +13,9 @@ namespace {
 constexpr int columns = 10, rows = 8, layoutCount = 4, bossLayout = 2, shortLayer = 3;
 /// The three-star treasure map (difficulty 4) takes one short layer before the boss; the others take three layers.
 constexpr int threeStarMap = 4;
-constexpr double myPower = 5000, matePower = 4000, monsterBlood = 600, eliteBlood = 1500, blow = 800;
+/// The blood of the measures below: a member's blood is his power, and what a cell does to it is as much of his.
+constexpr double measuredBlood = 5000;
+constexpr double monsterBlood = 600, eliteBlood = 1500, blow = 800;
 constexpr double bossBlood = 12000, bossBlow = 2500, cureBlood = 1500;
 constexpr int monster = 2, rewardBox = 5, oasis = 6, trap = 7, goldPile = 24, nothing = 28, nextMap = 20;
 constexpr Count mateStepSeconds = 3;
@@ -79,43 +81,40 @@ int elitesOf(const Json& map) {
     return count;
 }
 
+/// The two whom the team matching finds for him, as the world casts them.
+constexpr std::string_view teamMates[] = {"陆明轩", "陆青崖"};
+
+/// The team: he leads, with his power for blood, and the mates whom the matching found, each with his own.
 Json members(Call& call) {
     const Me player = me(call);
-    return Json::array({{{"index", 1},
-                         {"roleId", std::to_string(player.userId)},
-                         {"name", player.name},
-                         {"headId", player.headId},
-                         {"headWearId", 1},
-                         {"areaId", player.areaId},
-                         {"isMy", true},
-                         {"isCaptain", 1},
-                         {"blood", myPower},
-                         {"maxBlood", myPower},
-                         {"start", "S"}},
-                        {{"index", 2},
-                         {"roleId", "21001"},
-                         {"name", "沈怀远"},
-                         {"headId", castMember("沈怀远")["headId"]},
-                         {"headWearId", 1},
-                         {"areaId", castMember("沈怀远")["areaId"]},
-                         {"isMy", false},
-                         {"isCaptain", 0},
-                         {"isStandIn", true},
-                         {"blood", matePower},
-                         {"maxBlood", matePower},
-                         {"start", "A"}},
-                        {{"index", 3},
-                         {"roleId", "21002"},
-                         {"name", "苏听雪"},
-                         {"headId", castMember("苏听雪")["headId"]},
-                         {"headWearId", 1},
-                         {"areaId", castMember("苏听雪")["areaId"]},
-                         {"isMy", false},
-                         {"isCaptain", 0},
-                         {"isStandIn", true},
-                         {"blood", matePower},
-                         {"maxBlood", matePower},
-                         {"start", "B"}}});
+    const double power = std::max<double>(1, double(player.power));
+    Json list = Json::array({{{"index", 1},
+                              {"roleId", std::to_string(player.userId)},
+                              {"name", player.name},
+                              {"headId", player.headId},
+                              {"headWearId", 1},
+                              {"areaId", player.areaId},
+                              {"isMy", true},
+                              {"isCaptain", 1},
+                              {"blood", power},
+                              {"maxBlood", power},
+                              {"start", "S"}}});
+    for (const char* start = "AB"; const std::string_view name : teamMates) {
+        const Json& cast = castMember(name);
+        list.push({{"index", Count(list.size()) + 1},
+                   {"roleId", cast["userId"].string()},
+                   {"name", name},
+                   {"headId", cast["headId"]},
+                   {"headWearId", 1},
+                   {"areaId", cast["areaId"]},
+                   {"isMy", false},
+                   {"isCaptain", 0},
+                   {"isStandIn", true},
+                   {"blood", cast["power"]},
+                   {"maxBlood", cast["power"]},
+                   {"start", std::string(1, *start++)}});
+    }
+    return list;
 }
 
 void placeMembers(Json& game) {
@@ -169,10 +168,12 @@ Count tick(Json& game) {
     return stamp;
 }
 
+/// Changes his blood by `change` of the measured blood, as much of his own.
 double changeMyBlood(Call& call, Json& game, double change) {
     Json& mine = me(call, game);
     const double before = mine["blood"].number();
-    mine.set("blood", std::max(1.0, before + change));
+    const double whole = std::max(1.0, mine["maxBlood"].number());
+    mine.set("blood", std::clamp(before + change * whole / measuredBlood, 1.0, whole));
     return mine["blood"].number() - before;
 }
 
@@ -334,7 +335,8 @@ Json sharedGameRecord(Call& call, const Json& teamId, int mapDiff, const Json& l
         for (std::size_t seat = 0; const Json& entry : lineup.items()) {
             if (seat >= std::size(starts)) break;
             const bool isStandIn = entry["isStandIn"].boolean();
-            const double power = isStandIn ? matePower : myPower;
+            // Each member's blood is his power.
+            const double power = std::max(1.0, entry["power"].number());
             members.push({{"index", entry["slot"].integer(static_cast<int>(seat) + 1)},
                           {"roleId", entry["userId"].string()},
                           {"name", entry["name"]},

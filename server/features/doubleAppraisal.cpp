@@ -40,8 +40,7 @@ Json& game(Call& call) {
                          {"claimed", Json::object()}});
 }
 
-/// The round of the world's calendar that runs or gives its rewards now.
-Count beganAt(Call& call) { return calendar::roundOf(calendar::appraisal, call.world.now()).begin; }
+/// The end of the play of the round of the world's calendar that runs or gives its rewards now.
 Count endsAt(Call& call) { return calendar::roundOf(calendar::appraisal, call.world.now()).end; }
 
 /// The lucky pool opens at the same minute of every day of the servers' zone.
@@ -1057,6 +1056,5 @@ const Feature doubleAppraisal([] {
 });
 
 }
-Period appraisalPeriod(Call& call) { return {beganAt(call), endsAt(call)}; }
 
 }

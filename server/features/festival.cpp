@@ -77,13 +77,36 @@ Json notice(const Json& name, const Json& goods, Count num, Count second) {
             {"time", text::format("{:02}:{:02}:{:02}", second / 3600, second / 60 % 60, second % 60)}};
 }
 
-/// What the other players did before anybody logged in.
-Json beginningOf(const Json& festival) {
+/// What the others did before anybody logged in: a notice for each of the goods that made up their scores, a minute
+/// apart, each of them in turn, as many as the board keeps.
+Json beginningOf(Call& call, const Json& festival) {
     constexpr Count minute = 60;
-    const Json &players = config()["players"], &shop = festival["shop"];
+    const Count end = endTime(call);
+    const std::vector<Played> others = othersPlayed(call, {.activity = "festival" + festival["id"].string(),
+                                                           .round = {end - calendar::festival.runs, end},
+                                                           .most = config()["mostOfOthers"].count(),
+                                                           .step = 10});
+    std::vector<const Json*> goods;
+    for (const Json& row : festival["shop"]) goods.push_back(&row);
+    std::ranges::stable_sort(goods, std::greater<>(), [](const Json* row) { return (*row)["score"].count(); });
+    std::vector<Count> left;
+    for (const Played& one : others) left.push_back(one.score);
     Json notices = Json::array();
-    for (Count index = 0; index < earlierNotices; ++index)
-        notices.push(notice(players[index % players.size()]["name"], shop[index % shop.size()], 1, index * minute));
+    for (bool used = true; used && notices.size() < earlierNotices;) {
+        used = false;
+        for (std::size_t at = 0; at < others.size() && notices.size() < earlierNotices; ++at) {
+            // The goods go round, as players use them; what is left of a score is made of those it still holds.
+            const auto fits = [&](const Json* one) {
+                return (*one)["score"].count() > 0 && (*one)["score"].count() <= left[at];
+            };
+            auto row = goods.begin() + std::ptrdiff_t(notices.size() % goods.size());
+            if (!fits(*row)) row = std::ranges::find_if(goods, fits);
+            if (row == goods.end()) continue;
+            left[at] -= (**row)["score"].count();
+            notices.push(notice(Json(others[at].who.name), **row, 1, Count(notices.size()) * minute));
+            used = true;
+        }
+    }
     return {{"accumulate", config()["accumulateAtFirst"]}, {"notices", notices}};
 }
 
@@ -94,7 +117,7 @@ public:
         : call(call),
           festival(festival),
           mine(call.state("festival" + festival["id"].string())),
-          everybody(call.shared("festival" + festival["id"].string(), beginningOf(festival))),
+          everybody(call.shared("festival" + festival["id"].string(), beginningOf(call, festival))),
           points(call.state("festivalPoints", 0)) {}
 
     Json enter() {
@@ -174,9 +197,12 @@ public:
     }
 
     Json rank() {
+        const Ranking unions = unionRanking();
+        Count myUnionScore = 0;
+        if (unions.myRank > 0) myUnionScore = unions.rows.nth(unions.myRank)["Score"].count();
         return ok(standing().merge({{"personRank", numbered(ranking().rows, "rank")},
-                                    {"unionRank", config()["unions"]},
-                                    {"myUnionScore", config()["unions"].nth(myUnionRank())["Score"]},
+                                    {"unionRank", unions.rows},
+                                    {"myUnionScore", myUnionScore},
                                     {"unionSettled", 1}}));
     }
 
@@ -242,20 +268,46 @@ private:
         });
     }
 
-    /// Every emperor who has used this festival's goods, by his own score, among the fixture's players.
+    /// What the others have done in this festival's round.
+    std::vector<Played> others() {
+        const Count end = endTime(call);
+        return othersPlayed(call, {.activity = "festival" + festival["id"].string(),
+                                   .round = {end - calendar::festival.runs, end},
+                                   .most = config()["mostOfOthers"].count(),
+                                   .step = 10});
+    }
+
+    /// Everyone who has used this festival's goods, by his own score: the others, and every emperor who plays here.
     Ranking ranking() {
         const std::string block = "festival" + festival["id"].string();
-        return rankWorld(call, config()["players"], [&block](const Emperor& one) {
-            return Json{{"name", one.me.name}, {"score", stateOf(one, block)["score"].count()}};
+        return rankWorld(call, playedRows(others()), [&block](const Emperor& one) {
+            return Json{{"name", one.me.name},
+                        {"unionName", one.me.unionName},
+                        {"score", stateOf(one, block)["score"].count()}};
         });
     }
 
     Count myRank() { return ranking().myRank; }
 
-    Count myUnionRank() {
-        const Json* row = rowWith(config()["unions"], "UnionName", role()["myUnionInfo"]["unionName"]);
-        return row ? row - config()["unions"].items().data() + 1 : 0;
+    /// Each union by what its members have scored in the personal ranking.
+    Ranking unionRanking() {
+        std::vector<Ranked> unions;
+        const std::string mine = role()["myUnionInfo"]["unionName"].string();
+        for (const Json& row : ranking().rows) {
+            const std::string name = row["unionName"].string();
+            if (name.empty()) continue;
+            auto known = std::ranges::find_if(unions, [&](const Ranked& one) { return one.row["UnionName"] == name; });
+            if (known == unions.end()) {
+                unions.push_back({{{"UnionName", name}, {"Score", 0}}, 0, name == mine});
+                known = std::prev(unions.end());
+            }
+            known->score += row["score"].count();
+            known->row.set("Score", known->score);
+        }
+        return ranked(std::move(unions));
     }
+
+    Count myUnionRank() { return unionRanking().myRank; }
 
     Json standing() {
         return {{"myRank", myRank()},

@@ -225,10 +225,4 @@ const Feature rallyCommands([] {
 
 }
 
-std::optional<Period> racePeriod(Call& call, int kind) {
-    const Race* race = findBy(races, &Race::kind, kind);
-    if (!race) return std::nullopt;
-    return roundOf(call, *race);
-}
-
 }

@@ -123,6 +123,8 @@ TEST(AskedCounts, AreRefusedOutsideTheRuleAndMoveNothing) {
          raceWords},
         field("a diamond pack's pieces", "Mall.Buy", "buyCount", {{"productId", "mall.diamond.1"}}, 2, {0, 100, 1.5},
               "已达购买上限"),
+        field("a like tier's aim", "AnnivLike.Award", "aimLaud", Json::object(), 5000, {5000.5, 0, 4999},
+              "奖励不可领取"),
         field("battle-pass levels", "Boisterous.Buy", "num", Json::object(), 1, {0, 1.5, 1000}, "购买等级超出上限"),
         field("a banquet exchange", "Banquet.Exchange", "buyCount", {{"id", 2}}, 1, {0, 1.5}, "商品不存在",
               [](Player& player) {

@@ -146,31 +146,6 @@ TEST(StandInClock, EveryDateOfEveryReplyStandsAroundTheDayOfTheRunAsItsKindAllow
     }
 }
 
-// The calendar shows an activity that keeps its own clock on the days that its own screen counts down, whichever day
-// of the week the run is on.
-TEST(StandInClock, TheCalendarGivesTheAppraisalItsOwnDays) {
-    Sandbox box;
-    for (const Count runDay : {Count{20'816}, Count{20'819}, Count{20'821}}) {  // 2026-12-29, a Tuesday, and on
-        World world = TestServer().world();
-        world.clockOffset = runDay * 86'400 + 12 * 3600 - world.now() + world.clockOffset;
-        const Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", "established"}})["Session"];
-        const auto body = [&](const char* cmd) { return execute(world, {{"cmd", cmd}, {"Session", session}})["Body"]; };
-        const Count left = body("DoubleAppraisal.Enter")["cdTime"].count();
-        const std::string lastDay = inServersZone(world.now() + left - 1, "%-m.%d");
-        const Json week = body("ActivityPreview.Preview");
-        bool isShown = false;
-        for (const Json& row : week["schedule"]) {
-            if (row["activityId"] != 6) continue;
-            isShown = true;
-            const std::string dates = row["strDate"].string();
-            EXPECT_EQ(dates.substr(dates.find('-') + 1), lastDay) << runDay;
-            EXPECT_LE(row["startWeekDay"].integer(), week["today"].integer()) << "it runs today";
-            EXPECT_GE(row["endWeekDay"].integer(), week["today"].integer()) << "it runs today";
-        }
-        EXPECT_TRUE(isShown) << runDay;
-    }
-}
-
 /// The catastrophe's "2026.1.1 ~ 2026.1.7" as days since 1970.
 std::vector<Count> daysNamedIn(const std::string& shown) {
     static const std::regex date(R"((20\d\d)\.(\d{1,2})\.(\d{1,2}))");
@@ -369,56 +344,6 @@ TEST(StandInCalendar, EndsStayPutAndCountdownsMeetTheirStatedEnds) {
             if (what.starts_with("Old.Enter race")) {
                 EXPECT_EQ(end % 3600, 0) << what;
             }
-        }
-    }
-}
-
-// The calendar's bar of each activity of the world's calendar names the days of that activity's own reply.
-TEST(StandInCalendar, TheCalendarsRowsAgreeWithTheActivitiesOwnReplies) {
-    Sandbox box;
-    for (const Count runDay : {Count{20'454}, Count{21'000}, Count{20'457}}) {  // and a Sunday
-        TwoEmperors run(runDay);
-        for (const Json& session : run.sessions) {
-            const Json login = run.body(session, "Old.Enter");
-            const auto days = [](Count begin, Count last) {
-                return inServersZone(begin, "%-m.%d") + "-" + inServersZone(last, "%-m.%d");
-            };
-            const Json boats = run.body(session, "DragonBoat.Enter")["activityData"];
-            const Count battleEnd = run.world.now() + run.body(session, "Anabasis.Enter")["endCd"].count();
-            const Count battleStart = run.world.now() + run.body(session, "Anabasis.Enter")["startCd"].count();
-            const auto race = [&](int kind) {
-                for (const Json& each : login["FameCfg"])
-                    if (each["id"] == kind) return days(each["startTime"].count(), each["endTime"].count() - 1);
-                return std::string("no race");
-            };
-            std::map<Count, std::string> own = {
-                {1, race(1)},
-                {2, race(3)},
-                {5, days(login["championChina"]["beginTime"].count(), login["championChina"]["endTime"].count() - 1)},
-                {8, days(boats["beginTime"].count(), boats["endTime"].count())},
-                {9, days(login["CollectWord"]["beginTime"].count(), login["CollectWord"]["endTime"].count() - 1)},
-                {10022, days(battleStart, battleEnd - 1)},
-            };
-            // The desert's treasure is open all day on every day, so its bar is the week's, as the tripods' is; the
-            // banquets' bar ends where their sprint does.
-            own[11] = own.at(5);
-            const Count sprintEnd = run.world.now() + run.body(session, "Banquet.Enter")["sprintLeftTime"].count();
-            own[10] = own.at(5).substr(0, own.at(5).find('-') + 1) + inServersZone(sprintEnd - 1, "%-m.%d");
-            std::set<Count> seen;
-            for (const Json& row : run.body(session, "ActivityPreview.Preview")["schedule"]) {
-                const auto mine = own.find(row["activityId"].count());
-                if (mine == own.end()) continue;
-                seen.insert(mine->first);
-                EXPECT_EQ(row["strDate"].string(), mine->second) << "activity " << mine->first << " on " << runDay;
-            }
-            const std::vector<Count> havoc = daysNamedIn(run.body(session, "Havoc.Enter")["activityTime"].string());
-            ASSERT_EQ(havoc.size(), 2u);
-            EXPECT_EQ(inServersZone(havoc[0] * 86'400, "%-m.%d") + "-" + inServersZone(havoc[1] * 86'400, "%-m.%d"),
-                      own.at(5))
-                << "the catastrophe keeps the same week";
-            EXPECT_TRUE(seen.contains(2) && seen.contains(5) && seen.contains(8) && seen.contains(11) &&
-                        seen.contains(10022))
-                << runDay;
         }
     }
 }

@@ -433,8 +433,9 @@ TEST_F(Figures, AnActivitysOwnScreenShowsTheWeekThatTheLoginAnnounces) {
     }
 }
 
-// The desert chapters show his own strength, and on each chapter only those whom the chapter ranking places there.
-TEST_F(Figures, TheDesertChaptersShowHisStrengthAndTheRankedOnEachChapter) {
+// The desert chapters show his own strength, and on each chapter only his friends: a newcomer, who has made none,
+// finds nobody there.
+TEST_F(Figures, TheDesertChaptersShowHisStrengthAndOnlyHisFriends) {
     const auto chapterFriends = [this](const char* mark) {
         std::map<Count, std::set<std::string>> byChapter;
         const Count pages = body(mark, "Desert.EnterArab")["maxPage"].count();
@@ -442,12 +443,6 @@ TEST_F(Figures, TheDesertChaptersShowHisStrengthAndTheRankedOnEachChapter) {
             for (const Json& chapter : body(mark, "Desert.EnterArab", {{"page", page}})["chapterListData"])
                 for (const Json& friendRow : chapter["curChapterFriends"])
                     byChapter[chapter["id"].count()].insert(friendRow["name"].string());
-        return byChapter;
-    };
-    const auto rankedOnChapters = [this](const char* mark, const std::string& except) {
-        std::map<Count, std::set<std::string>> byChapter;
-        for (const Json& row : body(mark, "Desert.GetArabRank")["rankList"])
-            if (row["name"].string() != except) byChapter[row["chapterId"].count()].insert(row["name"].string());
         return byChapter;
     };
     for (const Count rise : {Count{0}, Count{25}}) {
@@ -459,17 +454,107 @@ TEST_F(Figures, TheDesertChaptersShowHisStrengthAndTheRankedOnEachChapter) {
                 << mark;
         }
     }
-    EXPECT_EQ(chapterFriends("newPlayer"), rankedOnChapters("newPlayer", "少年天子"));
-    // Once the established emperor has reached the third chapter, the newcomer finds him there.
+    for (const char* mark : marks) EXPECT_TRUE(chapterFriends(mark).empty()) << mark;
+    // Once the established emperor has reached the third chapter, a friend of his finds him there, and only him.
     world.players["established"].edit("desertArab").set("chapter", 3);
-    const auto seen = chapterFriends("newPlayer");
-    EXPECT_EQ(seen, rankedOnChapters("newPlayer", "少年天子"));
-    EXPECT_EQ(seen.at(3).size(), rankedOnChapters("newPlayer", "").at(3).size());
-    for (const auto& [chapter, names] : chapterFriends("established")) EXPECT_FALSE(names.contains("少年天子"));
+    EXPECT_TRUE(chapterFriends("newPlayer").empty()) << "no friend of his";
+    world.players["newPlayer"].edit("friends").set("10001", 10);
+    const std::map<Count, std::set<std::string>> befriended = {{3, {"承天大帝"}}};
+    EXPECT_EQ(chapterFriends("newPlayer"), befriended);
 
     // On the chapter's map he goes with his own head.
     world.players["newPlayer"].edit("role").set("headMark", "1003_0_0_0_0");
     EXPECT_EQ(body("newPlayer", "Desert.ExploreArabStage")["roleData"]["headId"], 1003);
+}
+
+// The team matching shows each member by his power, his own as his header does, and the game's blood is that power.
+TEST_F(Figures, TheDesertsTeamMatchingShowsEachMembersPower) {
+    for (const char* mark : marks) {
+        const Count power = body(mark, "Old.GetUserPower")["power"].count();
+        body(mark, "Desert.JoinTeam", {{"diffId", 1}});
+        Json matched;
+        for (int poll = 0; poll < 8 && matched.size() < 3; ++poll)
+            matched = body(mark, "Desert.RefreshGobi", {{"matchingTeamId", "g1"}})["matchingData"]["matchingTeamData"];
+        ASSERT_EQ(matched.size(), 3U) << mark;
+        std::set<std::string> mates;
+        for (const Json& member : matched) {
+            if (member["isMy"].boolean()) {
+                EXPECT_EQ(member["maxBlood"].count(), power) << mark;
+                EXPECT_EQ(member["blood"].count(), power) << mark;
+            } else {
+                EXPECT_EQ(member["maxBlood"].count(), castMember(member["name"].string())["power"].count());
+                mates.insert(member["name"].string());
+            }
+        }
+        // Nobody of his team stands at that moment in his treasure map's lobby or in a game that he may watch.
+        const Json made = reply(mark, "Desert.GenMultiMapTeam", {{"id", 1}});
+        EXPECT_TRUE(made["Stat"] == 1 || std::string_view(mark) == "newPlayer") << "he holds the map";
+        for (const Json& member : made["Body"]["teamData"]["teamList"])
+            EXPECT_FALSE(mates.contains(member["name"].string()));
+        for (const Json& game : body(mark, "Desert.Overview"))
+            for (const Json& member : game["teamList"]) EXPECT_FALSE(mates.contains(member["name"].string()));
+    }
+}
+
+// The games that the desert offers to watch run when he taps them, a minute later too, and their teams change as
+// games end and begin.
+TEST_F(Figures, TheDesertOffersOnlyGamesThatRun) {
+    std::set<std::string> captains;
+    for (Count minute = 0; minute < 40; ++minute) {
+        const Json offered = body("newPlayer", "Desert.Overview");
+        EXPECT_FALSE(offered.empty()) << minute;
+        std::set<std::string> namesNow;
+        world.clockOffset += 59;
+        for (const Json& game : offered) {
+            const std::string team = game["matchingTeamId"].string();
+            EXPECT_EQ(reply("newPlayer", "Desert.Watching", {{"matchingTeamId", team}})["Stat"], 1)
+                << team << " at minute " << minute << ", begun " << game["gameTime"].count() << " s before";
+            captains.insert(game["teamList"][0]["name"].string());
+            for (const Json& member : game["teamList"])
+                EXPECT_TRUE(namesNow.insert(member["name"].string()).second) << "in two games at once";
+        }
+        world.clockOffset += 1;
+    }
+    EXPECT_EQ(captains.size(), 3U);
+}
+
+// The others of the festival's, the board game's and the expedition's rankings are the world's, and play each round
+// afresh: a union's festival score is what its members scored, and the board game's points of all the sum of its
+// ranking; in a new round the rankings begin again and others come first.
+TEST_F(Figures, TheOthersOfARankingAreTheWorldsAndEachTotalIsTheSumOfItsRows) {
+    const Json none;
+    Call asked(world, none, world.players["newPlayer"]);
+    std::map<std::string, std::string> unionOf;
+    for (const Emperor& one : emperors(asked)) unionOf[one.me.name] = one.me.unionName;
+    const auto festivalRanks = [&] {
+        const Json rank = body("established", "CommonActivity.Rank", {{"activityId", 1}});
+        std::map<std::string, Count> byUnion, unions;
+        std::vector<std::pair<std::string, Count>> people;
+        for (const Json& row : rank["personRank"]) {
+            const std::string name = row["name"].string();
+            EXPECT_TRUE(unionOf.contains(name)) << name << " reigns nowhere";
+            if (!unionOf[name].empty()) byUnion[unionOf[name]] += row["score"].count();
+            people.emplace_back(name, row["score"].count());
+        }
+        for (const Json& row : rank["unionRank"]) unions[row["UnionName"].string()] = row["Score"].count();
+        EXPECT_EQ(unions, byUnion);
+        EXPECT_EQ(rank["myUnionScore"].count(), byUnion["紫禁之巅"]);
+        return people;
+    };
+    const auto firstDay = festivalRanks();
+    ASSERT_FALSE(firstDay.empty());
+    setClock(world.now() + 2 * calendar::day);
+    const auto later = festivalRanks();
+    ASSERT_GE(later.size(), firstDay.size());
+    EXPECT_GT(later.front().second, firstDay.front().second) << "the others play on";
+    setClock(world.now() + calendar::festival.every);
+    EXPECT_NE(festivalRanks(), later) << "the next round";
+
+    for (const Json& row : body("newPlayer", "Anabasis.AreaLeaderBorad")["rankList"])
+        EXPECT_TRUE(unionOf.contains(row["name"].string()) || castMember(row["name"].string()).exists())
+            << row["name"].string();
+    for (const Json& row : body("newPlayer", "Checkerboard.PersonalRank")["rank"])
+        EXPECT_TRUE(unionOf.contains(row["name"].string())) << row["name"].string();
 }
 
 // The treasure map's lobby shows each member's strength, his own as his header does, and their average.

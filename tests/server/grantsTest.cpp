@@ -131,8 +131,9 @@ const std::vector<std::vector<Step>> paths = {
     {{"SyntheticActivity.Enter"},
      {"SyntheticActivity.Buy", {{"buyNum", 2}}, 10},
      {"SyntheticActivity.Use", {{"num", 1}}}},
-    // The chest of a watched game is for its watcher.
-    {{"Desert.Watching", {{"matchingTeamId", "9001"}}}, {"Desert.Scramble"}},
+    // The chest of a watched game is for its watcher: at noon of the test clock's first day, the game 9800 has just
+    // begun.
+    {{"Desert.Watching", {{"matchingTeamId", "9800"}}}, {"Desert.Scramble"}},
     // The drill ground's claims, once his record holds the score and the deeds that reach them.
     {{"JiaoChangUnion.getAchievementReward",
       {{"isOneKey", true}},
@@ -151,7 +152,8 @@ const std::vector<std::vector<Step>> paths = {
     {{"Havoc.Fight", {{"id", 1}, {"ministerId", 1}}}, {"Havoc.MonsterAward", {{"id", 1}}}, {"Havoc.Repair"}},
     {{"Havoc.Fight", {{"id", 1}, {"ministerId", 1}}}, {"Havoc.RankAward", {}, toHavocPublicity}},
     {{"XuanYuanSeason.GetAchievement", {{"year", 2025}, {"seasonIndex", 2}, {"maxProgress", 1000}}}},
-    {{"Checkerboard.GetLevelReward", {{"Id", "12"}, {"Progress", "3"}}}},
+    // By the round's last day of throws three players have reached the board game's top board.
+    {{"Checkerboard.GetLevelReward", {{"Id", "12"}, {"Progress", "3"}}, 4 * 24 * 60 * 60}},
     {{"Banquet.Join", {{"banquetId", 101}, {"giftId", 1}}},
      {"Banquet.TimeEventAnswer", {{"banquetId", 101}, {"answerId", 4}}}},
     // The feast's game is played at a feast that he sits at.

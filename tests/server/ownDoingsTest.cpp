@@ -149,20 +149,30 @@ TEST_F(OwnDoings, TheDesertHubSaysThatAFallenBossHasLeft) {
 // Every watched game has its own chest: one taken from an earlier game leaves the chest of the game that runs now
 // open to him, and the chest of another game is not his to take.
 TEST_F(OwnDoings, EachWatchedGameOfTheDesertHasItsOwnChest) {
-    const auto watch = [this](const char* team) {
-        return body("newPlayer", "Desert.Watching", {{"matchingTeamId", team}, {"roomId", std::string("r") + team}});
+    const auto watch = [this](const std::string& team) {
+        return body("newPlayer", "Desert.Watching", {{"matchingTeamId", team}, {"roomId", "r" + team}});
     };
-    EXPECT_EQ(watch("9001")["treasureChestState"], 1);
-    EXPECT_EQ(reply("newPlayer", "Desert.Scramble", {{"matchingTeamId", "9002"}})["Stat"], 0) << "not watched";
-    EXPECT_FALSE(body("newPlayer", "Desert.Scramble", {{"matchingTeamId", "9001"}})["rewards"].empty());
-    EXPECT_EQ(watch("9001")["treasureChestState"], 2);
-    EXPECT_EQ(reply("newPlayer", "Desert.Scramble", {{"matchingTeamId", "9001"}})["Stat"], 0) << "taken";
-    EXPECT_EQ(watch("9002")["treasureChestState"], 1) << "another game";
+    const auto offered = [this] {
+        std::vector<std::string> teams;
+        for (const Json& game : body("newPlayer", "Desert.Overview")) teams.push_back(game["matchingTeamId"].string());
+        return teams;
+    };
+    const std::vector<std::string> games = offered();
+    ASSERT_EQ(games.size(), 2U);
+    EXPECT_EQ(watch(games[0])["treasureChestState"], 1);
+    EXPECT_EQ(reply("newPlayer", "Desert.Scramble", {{"matchingTeamId", games[1]}})["Stat"], 0) << "not watched";
+    EXPECT_FALSE(body("newPlayer", "Desert.Scramble", {{"matchingTeamId", games[0]}})["rewards"].empty());
+    EXPECT_EQ(watch(games[0])["treasureChestState"], 2);
+    EXPECT_EQ(reply("newPlayer", "Desert.Scramble", {{"matchingTeamId", games[0]}})["Stat"], 0) << "taken";
+    EXPECT_EQ(watch(games[1])["treasureChestState"], 1) << "another game";
 
     world.clockOffset += 10 * 60;
-    EXPECT_EQ(watch("9001")["treasureChestState"], 1) << "the next game";
+    const std::vector<std::string> later = offered();
+    ASSERT_FALSE(later.empty());
+    EXPECT_NE(later.front(), games[0]) << "the next game";
+    EXPECT_EQ(watch(later.front())["treasureChestState"], 1) << "the next game";
     Json given = Json::array();
-    body("newPlayer", "Desert.Scramble", {{"matchingTeamId", "9001"}}, &given);
+    body("newPlayer", "Desert.Scramble", {{"matchingTeamId", later.front()}}, &given);
     EXPECT_FALSE(given.empty());
 }
 

@@ -1,10 +1,15 @@
 #include "engine/display/bitmap.hpp"
 
 #include <SDL_image.h>
+#include <png.h>
+
+#include <cstdio>  // before the JPEG decoder's own header, which needs it
+
+#include <jpeglib.h>
 
 #include <algorithm>
+#include <csetjmp>
 #include <cstring>
-#include <limits>
 #include <memory>
 
 #include "engine/core/files.hpp"
@@ -72,45 +77,198 @@ SDL_RWops* streamInto(std::string& bytes) {
     return stream;
 }
 
-struct PictureSize {
-    std::size_t width = 0;
-    std::size_t height = 0;
+/// Each decoder stops where what it makes or does passes one of these, whatever the file's header names: a few
+/// kilobytes can ask for minutes of work.
+namespace bounds {
+/// The scans that a JPEG may take to build its picture: an encoder makes about ten, and each one is a pass over
+/// every block of the picture, however few bytes it takes in the file.
+constexpr int scans = 100;
+/// Comments and application segments of a JPEG, and the chunks of a PNG beside its picture's own: they are skipped
+/// unread, a compressed text of a PNG is never inflated.
+constexpr int sideSegments = 100;
+constexpr int sideChunks = 1000;
+/// Its picture's palette and transparency are the only chunks of a PNG that are read into memory.
+constexpr std::size_t chunkBytes = 1 << 20;
+/// What a JPEG decoder may hold besides the picture, for a progressive picture's coefficients.
+constexpr long jpegWorkBytes = 256L << 20;
+}
+
+constexpr std::string_view pngSignature = "\x89PNG\r\n\x1A\n";
+constexpr std::string_view jpegSignature = "\xFF\xD8\xFF";
+
+bool fits(std::size_t width, std::size_t height, std::size_t largestPixels) {
+    return width > 0 && height > 0 && height <= largestPixels / width;
+}
+
+/// Makes room for a picture of the size that its decoder is about to give, unless it has more than so many pixels.
+bool makeRoom(Bitmap& bitmap, std::size_t width, std::size_t height, std::size_t largestPixels) {
+    if (!fits(width, height, largestPixels)) return false;
+    bitmap.width = int(width);
+    bitmap.height = int(height);
+    bitmap.pixels.assign(width * height * channels, 0);
+    return true;
+}
+
+std::uint8_t* rowOf(Bitmap& bitmap, std::size_t y) { return &bitmap.pixels[y * bitmap.width * channels]; }
+
+/// Whether the chunks of a PNG beside its picture's own are few; it reads only their lengths.
+bool hasFewSideChunks(std::string_view bytes) {
+    int sideChunks = 0;
+    for (std::size_t at = pngSignature.size(); at + 8 <= bytes.size();) {
+        const std::size_t length = std::size_t(static_cast<unsigned char>(bytes[at])) << 24 |
+                                   std::size_t(static_cast<unsigned char>(bytes[at + 1])) << 16 |
+                                   std::size_t(static_cast<unsigned char>(bytes[at + 2])) << 8 |
+                                   static_cast<unsigned char>(bytes[at + 3]);
+        const std::string_view kind = bytes.substr(at + 4, 4);
+        if (kind == "IEND") break;
+        const bool isPictures = kind == "IHDR" || kind == "PLTE" || kind == "IDAT" || kind == "tRNS";
+        if (!isPictures && ++sideChunks > bounds::sideChunks) return false;
+        at += 12 + length;
+    }
+    return true;
+}
+
+struct PngInput {
+    std::string_view bytes;
+    std::size_t at = 0;
 };
 
-/// The whole number that `length` bytes at `at` spell, the highest first.
-std::size_t bigEndian(std::string_view bytes, std::size_t at, std::size_t length) {
-    std::size_t value = 0;
-    for (const char byte : bytes.substr(at, length)) value = value << 8 | static_cast<unsigned char>(byte);
-    return value;
+void readPngBytes(png_structp png, png_bytep into, std::size_t length) {
+    PngInput& input = *static_cast<PngInput*>(png_get_io_ptr(png));
+    if (input.bytes.size() - input.at < length) png_error(png, "cut short");
+    std::memcpy(into, input.bytes.data() + input.at, length);
+    input.at += length;
 }
 
-/// What the header of a PNG or a JPEG file names as its size; nothing for other bytes.
-std::optional<PictureSize> namedSize(std::string_view bytes) {
-    constexpr std::string_view pngSignature = "\x89PNG\r\n\x1A\n";
-    constexpr std::size_t pngHeaderEnd = 24;
-    if (bytes.starts_with(pngSignature)) {
-        if (bytes.size() < pngHeaderEnd || bytes.substr(12, 4) != "IHDR") return std::nullopt;
-        return PictureSize{bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)};
+[[noreturn]] void failPng(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+
+void ignorePngWarning(png_structp, png_const_charp) {}
+
+/// Nothing that has to be freed may be made between the decoder's start and its end but what it frees itself: a
+/// failure jumps back over everything in between.
+bool decodePng(std::string_view bytes, std::size_t largestPixels, Bitmap& bitmap) {
+    if (!hasFewSideChunks(bytes)) return false;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, failPng, ignorePngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    PngInput input{bytes};
+    if (!info || setjmp(png_jmpbuf(png)) != 0) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
     }
-    // A JPEG file is a run of segments, each a marker and mostly a length; a frame's names its size.
-    constexpr std::string_view jpegStart = "\xFF\xD8";
-    if (!bytes.starts_with(jpegStart)) return std::nullopt;
-    constexpr std::size_t frameSizeEnd = 9;
-    for (std::size_t at = jpegStart.size(); at + frameSizeEnd <= bytes.size();) {
-        if (bytes[at] != '\xFF') return std::nullopt;
-        const auto marker = static_cast<unsigned char>(bytes[at + 1]);
-        const bool isFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        const bool hasNoLength = marker == 0xFF || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD9);
-        if (isFrame) return PictureSize{bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2)};
-        at += hasNoLength ? (marker == 0xFF ? 1 : 2) : 2 + bigEndian(bytes, at + 2, 2);
+    const auto largestSide = png_uint_32(std::min<std::size_t>(largestPixels, PNG_UINT_31_MAX));
+    png_set_user_limits(png, largestSide, largestSide);
+    png_set_chunk_malloc_max(png, bounds::chunkBytes);
+    // Every chunk but the picture's own is skipped unread: texts, colour profiles and the like.
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+    png_set_read_fn(png, &input, readPngBytes);
+    png_read_info(png, info);
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    const png_uint_32 width = png_get_image_width(png, info);
+    if (png_get_rowbytes(png, info) != std::size_t(width) * channels ||
+        !makeRoom(bitmap, width, png_get_image_height(png, info), largestPixels))
+        png_error(png, "too large");
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int y = 0; y < bitmap.height; ++y) png_read_row(png, rowOf(bitmap, y), nullptr);
     }
-    return std::nullopt;
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
 }
 
-/// Whether the bytes are a PNG or a JPEG whose header names a size of at most so many pixels.
-bool namesAtMost(std::string_view bytes, std::size_t largestPixels) {
-    const std::optional<PictureSize> size = namedSize(bytes);
-    return size && size->width > 0 && size->height > 0 && size->height <= largestPixels / size->width;
+/// The decoder's messages are not shown; what it cannot read fails, and a warning only tells of damage that it
+/// mends, as a picture cut short.
+struct JpegFailure {
+    jpeg_error_mgr manager;
+    std::jmp_buf back;
+    int sideSegments = 0;
+};
+
+[[noreturn]] void failJpeg(j_common_ptr jpeg) { std::longjmp(reinterpret_cast<JpegFailure*>(jpeg->err)->back, 1); }
+
+void ignoreJpegMessage(j_common_ptr, int) {}
+
+/// A scan past the bound ends the decoding; the decoder calls this between its rows of blocks.
+void watchScans(j_common_ptr jpeg) {
+    if (reinterpret_cast<j_decompress_ptr>(jpeg)->input_scan_number > bounds::scans) failJpeg(jpeg);
+}
+
+int nextJpegByte(j_decompress_ptr jpeg) {
+    jpeg_source_mgr& source = *jpeg->src;
+    if (source.bytes_in_buffer == 0 && !source.fill_input_buffer(jpeg)) failJpeg(j_common_ptr(jpeg));
+    --source.bytes_in_buffer;
+    return *source.next_input_byte++;
+}
+
+/// A comment or an application segment, counted and skipped.
+boolean skipSideSegment(j_decompress_ptr jpeg) {
+    if (++reinterpret_cast<JpegFailure*>(jpeg->err)->sideSegments > bounds::sideSegments) failJpeg(j_common_ptr(jpeg));
+    const int high = nextJpegByte(jpeg);
+    const int length = high << 8 | nextJpegByte(jpeg);
+    if (length > 2) jpeg->src->skip_input_data(jpeg, length - 2);
+    return TRUE;
+}
+
+/// Printers' CMYK, stored inverted as their programs write it.
+void cmykToRgba(std::uint8_t* row, int width) {
+    for (std::uint8_t* pixel = row; pixel < row + std::size_t(width) * channels; pixel += channels) {
+        const int black = pixel[3];
+        for (int colour = 0; colour < 3; ++colour) pixel[colour] = std::uint8_t(pixel[colour] * black / 255);
+        pixel[3] = 0xFF;
+    }
+}
+
+bool decodeJpeg(std::string_view bytes, std::size_t largestPixels, Bitmap& bitmap) {
+    jpeg_decompress_struct jpeg{};
+    JpegFailure failure;
+    jpeg_progress_mgr progress{.progress_monitor = watchScans};
+    jpeg.err = jpeg_std_error(&failure.manager);
+    failure.manager.error_exit = failJpeg;
+    failure.manager.emit_message = ignoreJpegMessage;
+    if (setjmp(failure.back) != 0) {
+        jpeg_destroy_decompress(&jpeg);
+        return false;
+    }
+    jpeg_create_decompress(&jpeg);
+    jpeg.mem->max_memory_to_use = bounds::jpegWorkBytes;
+    jpeg.progress = &progress;
+    jpeg_set_marker_processor(&jpeg, JPEG_COM, skipSideSegment);
+    for (int application = 1; application < 16; ++application) {
+        // The first and the fifteenth are the decoder's own (the file's kind and its colours), and short.
+        if (application != 14) jpeg_set_marker_processor(&jpeg, JPEG_APP0 + application, skipSideSegment);
+    }
+    jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&jpeg, TRUE);
+    const bool isCmyk = jpeg.jpeg_color_space == JCS_CMYK || jpeg.jpeg_color_space == JCS_YCCK;
+    if (!isCmyk && jpeg.jpeg_color_space != JCS_GRAYSCALE && jpeg.jpeg_color_space != JCS_YCbCr &&
+        jpeg.jpeg_color_space != JCS_RGB)
+        failJpeg(j_common_ptr(&jpeg));
+    jpeg.out_color_space = isCmyk ? JCS_CMYK : JCS_EXT_RGBA;
+    if (!fits(jpeg.image_width, jpeg.image_height, largestPixels)) failJpeg(j_common_ptr(&jpeg));
+    // A progressive picture's scans are all read here, before its room is made.
+    jpeg_start_decompress(&jpeg);
+    if (jpeg.output_components != channels || !makeRoom(bitmap, jpeg.output_width, jpeg.output_height, largestPixels))
+        failJpeg(j_common_ptr(&jpeg));
+    while (jpeg.output_scanline < jpeg.output_height) {
+        JSAMPROW row = rowOf(bitmap, jpeg.output_scanline);
+        if (jpeg_read_scanlines(&jpeg, &row, 1) != 1) failJpeg(j_common_ptr(&jpeg));
+        if (isCmyk) cmykToRgba(row, bitmap.width);
+    }
+    jpeg_destroy_decompress(&jpeg);
+    return true;
+}
+
+/// A picture decoded only by the decoder of the format that its first bytes name, PNG or JPEG.
+std::optional<Bitmap> decode(std::string_view bytes, std::size_t largestPixels) {
+    Bitmap bitmap;
+    const bool isRead = bytes.starts_with(pngSignature)    ? decodePng(bytes, largestPixels, bitmap)
+                        : bytes.starts_with(jpegSignature) ? decodeJpeg(bytes, largestPixels, bitmap)
+                                                           : false;
+    if (!isRead) return std::nullopt;
+    return bitmap;
 }
 
 }
@@ -119,36 +277,13 @@ Bitmap::Bitmap(int columns, int rows)
     : width(std::max(columns, 0)), height(std::max(rows, 0)), pixels(std::size_t(width) * height * channels) {}
 
 std::optional<Bitmap> Bitmap::load(const std::string& file) {
-    // Read whole, since the library would read a large picture four kilobytes at a time.
     const std::optional<std::string> bytes = files::read(file);
-    if (!bytes || !namesAtMost(*bytes, largestLoadedPixels)) return std::nullopt;
-    const std::size_t dot = file.rfind('.');
-    const std::string type = dot == file.npos ? "" : file.substr(dot + 1);
-    Surface rgba = own(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1,
-                                        type.empty() ? nullptr : type.c_str()));
-    // A PNG with alpha comes in our order already; a JPEG or a palette is converted. Large pictures are read as a
-    // screen opens, so no pass over their pixels is spent in vain.
-    if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32)
-        rgba = own(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba || rgba->w == 0 || rgba->h == 0) return std::nullopt;
-
-    Bitmap bitmap;
-    bitmap.width = rgba->w;
-    bitmap.height = rgba->h;
-    const std::size_t rowSize = std::size_t(bitmap.width) * channels;
-    bitmap.pixels.reserve(rowSize * bitmap.height);
-    for (int y = 0; y < bitmap.height; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(y) * rgba->pitch;
-        bitmap.pixels.insert(bitmap.pixels.end(), row, row + rowSize);
-    }
-    return bitmap;
+    if (!bytes) return std::nullopt;
+    return decode(*bytes, largestLoadedPixels);
 }
 
 bool Bitmap::decodes(std::string_view bytes, std::size_t largestPixels) {
-    if (!namesAtMost(bytes, largestPixels)) return false;
-    if (bytes.size() > std::size_t(std::numeric_limits<int>::max())) return false;
-    const Surface surface = own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
-    return surface && surface->w > 0 && surface->h > 0;
+    return decode(bytes, largestPixels).has_value();
 }
 
 bool Bitmap::save(const std::string& file) const {

@@ -19,14 +19,16 @@ struct Bitmap {
     /// A transparent bitmap.
     Bitmap(int columns, int rows);
 
-    /// The most pixels that `load` reads, as the header names them: a few bytes of a file (a patched asset, say) can
-    /// name a size that would take gigabytes to read, and no screen wants more than this.
+    /// The most pixels that `load` reads: a few bytes of a file (a patched asset, say) can name a size that would take
+    /// gigabytes to read, and no screen wants more than this.
     static constexpr std::size_t largestLoadedPixels = 4096 * 4096;
 
-    /// Reads a PNG or JPEG file; nothing when it is missing or broken, or names more than `largestLoadedPixels`.
+    /// Reads a PNG or JPEG file, by the format that its first bytes name, whatever its file name says; nothing when it
+    /// is missing or broken, is larger than `largestLoadedPixels`, or asks its decoder for more work than a picture
+    /// takes (scans, segments or chunks beyond their bounds).
     static std::optional<Bitmap> load(const std::string& file);
-    /// Whether the bytes are a picture that `load` would read from a file, of at most `largestPixels` pixels; the size
-    /// that its header names is looked at first, so that a larger one is never read. Its pixels are not kept.
+    /// Whether the bytes are a picture that `load` would read from a file, of at most `largestPixels` pixels; a larger
+    /// one is refused once its decoder has read its size. Its pixels are not kept.
     static bool decodes(std::string_view bytes, std::size_t largestPixels);
     /// Writes a JPEG when the name ends in ".jpg" or ".jpeg", else a PNG.
     bool save(const std::string& file) const;

@@ -51,8 +51,6 @@ void send(const DiamondPurchase& purchase, const Order& order) {
         const Awards contents = readAwards(reply["Body"]["contents"]);
         goodsAwardMod::Award(Awards{inCurrency(purchase.product, -*order._cost)});
         goodsAwardMod::Award(contents);
-        func::dispatchEvent(events::goldNumChange);
-        func::dispatchEvent(events::diamondNumChange);
         if (!contents.empty()) gameUiMod::createCongratulationView({.tAward = contents});
 
         Json body = reply["Body"];

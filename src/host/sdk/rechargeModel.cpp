@@ -40,8 +40,6 @@ void legacy(const std::string& cmd, Json fields, Fn<void(const Json& reply)> onR
 void takeCredit(const Json& body) {
     goodsAwardMod::Award(readAwards(body["awards"]));
     mappings::mapRechargeStanding(body);
-    func::dispatchEvent(events::goldNumChange);
-    func::dispatchEvent(events::diamondNumChange);
 }
 
 /// A purchase has completed: the screen that shows the player's gold and standing draws them again.
@@ -166,7 +164,6 @@ int getEnvoyVip() { return gSetting::envoyVip(); }
 void request_6401(int lv, Fn<void()> onSuccess) {
     legacy("6401", {{"lv", lv}}, [onSuccess](const Json& reply) {
         goodsAwardMod::Award(readAwards(reply["awards"]));
-        func::dispatchEvent(events::goldNumChange);
         func::tryCall(onSuccess);
     });
 }

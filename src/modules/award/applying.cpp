@@ -131,6 +131,17 @@ void apply(const AwardTuple& award) {
     }
 }
 
+/// Tells the purse's displays that its gold or its diamonds changed, when the awards hold either.
+void tellPurse(const Awards& awards) {
+    const auto holds = [&](int resource) {
+        return std::ranges::any_of(awards, [resource](const AwardTuple& award) {
+            return award.bigType == AwardKind::resource && award.smallType == resource;
+        });
+    };
+    if (holds(Resource::gold)) func::dispatchEvent(events::goldNumChange);
+    if (holds(Resource::diamond)) func::dispatchEvent(events::diamondNumChange);
+}
+
 }
 
 bool isCrownPrince(const AwardTuple& award) {
@@ -141,21 +152,7 @@ void Award(const Awards& awards, std::optional<int> status) {
     for (const AwardTuple& award : awards) apply(award);
     logicMod::isTreasureEffect(awards, status);
     achieveValue(awards);
-}
-
-void awardGranted(const Awards& awards) {
-    Award(awards);
     tellPurse(awards);
-}
-
-void tellPurse(const Awards& awards) {
-    const auto holds = [&](int resource) {
-        return std::ranges::any_of(awards, [resource](const AwardTuple& award) {
-            return award.bigType == AwardKind::resource && award.smallType == resource;
-        });
-    };
-    if (holds(Resource::gold)) func::dispatchEvent(events::goldNumChange);
-    if (holds(Resource::diamond)) func::dispatchEvent(events::diamondNumChange);
 }
 
 void reduceItemNum(Awards items) {

@@ -14,14 +14,11 @@ void init();
 /// Whether a minister's award is meant for the crown prince.
 bool isCrownPrince(const AwardTuple& award);
 
-/// Applies every tuple in order. `status` only steers the strength effect: below 0 is a loss, 0 plays none for books.
+/// The one way to apply what the server granted or charged: every tuple in order, at once, and the purse's displays
+/// told when gold or diamonds are among them, so that the purse holds what a screen says. `status` only steers the
+/// strength effect: below 0 is a loss, 0 plays none for books.
 void Award(const Awards& awards, std::optional<int> status = {});
 inline void AwardAndAchieve(const Awards& awards) { Award(awards); }
-/// What a reply says it granted and a screen shows: applied at once, and the purse's displays told when gold or
-/// diamonds are among it, so that the purse holds what the screen says.
-void awardGranted(const Awards& awards);
-/// Tells the purse's displays that its gold or its diamonds changed, when the awards hold either.
-void tellPurse(const Awards& awards);
 /// Applies the items as costs, whatever the sign of their counts.
 void reduceItemNum(Awards items);
 /// Counts the books among the awards towards their achievement.

@@ -149,7 +149,7 @@ void Model::request_enter(Outcome<EnterData> outcome) {
     request(command("Fairyland.Enter"), outcome, [this, outcome](const Json& body) {
         // The day's first visit is paid for, before the count of tickets that already holds it is taken.
         const Awards enterAward = readAwards(body["enterAward"]);
-        goodsAwardMod::awardGranted(enterAward);
+        goodsAwardMod::Award(enterAward);
         gameData = {};
         mergeGameData(body);
         func::tryCall(outcome.onSuccess, EnterData{enterAward});
@@ -271,7 +271,7 @@ void Model::request_notice(bool isMore, Outcome<NoticePage> outcome) {
 
 Awards Model::payReward(const Json& body) {
     Awards reward = readAwards(body["reward"]);
-    goodsAwardMod::awardGranted(reward);
+    goodsAwardMod::Award(reward);
     takeTicketCount(body, reward);
     return reward;
 }

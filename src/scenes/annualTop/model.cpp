@@ -182,8 +182,9 @@ void Model::request_buy(const BuyRecord& record, Outcome<Awards, Count> outcome)
                                cost.num = -static_cast<double>(record.price * buyCount);
                                cost.extra.clear();
                                goodsAwardMod::Award({cost});
-                               func::dispatchEvent(events::diamondNumChange);
-                               func::dispatchEvent(events::goldNumChange);
+                               // Both currencies are announced after a purchase: the charge has told its own.
+                               func::dispatchEvent(cost.smallType == Resource::gold ? events::diamondNumChange
+                                                                                    : events::goldNumChange);
                                func::tryCall(outcome.onSuccess, rewards, buyCount);
                            });
     };

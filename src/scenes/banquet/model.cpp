@@ -40,7 +40,7 @@ std::optional<AwardBlock> readAwardBlock(const Json& block) {
 /// feast show them as his.
 EventResult creditedResult(const Json& body) {
     EventResult result = readEventResult(body);
-    if (result.state == 0) goodsAwardMod::awardGranted(result.rewards);
+    if (result.state == 0) goodsAwardMod::Award(result.rewards);
     return result;
 }
 
@@ -52,17 +52,13 @@ void chargeCost(const Awards& price) {
     Awards costs = price;
     for (AwardTuple& cost : costs) cost.num = -cost.num;
     goodsAwardMod::Award(costs);
-    goodsAwardMod::tellPurse(costs);
 }
 
+/// An event's price is in gold, or else in diamonds, whatever its tuple names.
 void chargeEventCost(const AwardTuple& price) {
-    if (isGoldCost(price)) {
-        roleRtUtils::addGoldNum(-price.count());
-        func::dispatchEvent(events::goldNumChange);
-    } else {
-        roleRtUtils::addDiamondNum(-price.count());
-        func::dispatchEvent(events::diamondNumChange);
-    }
+    goodsAwardMod::Award({{.bigType = AwardKind::resource,
+                           .smallType = isGoldCost(price) ? Resource::gold : Resource::diamond,
+                           .num = -static_cast<double>(price.count())}});
 }
 
 Json Model::withFeastIds(Json data) const {
@@ -191,7 +187,7 @@ void Model::request_join(Ids given, const GiftCfg& gift, Outcome<JoinResult> out
         const Json& result = body["joinResult"];
         const JoinResult joined{.awardList = readRewards(result["awardList"]),
                                 .addPopularity = result["addPopularity"].count()};
-        goodsAwardMod::awardGranted(joined.awardList);
+        goodsAwardMod::Award(joined.awardList);
         func::tryCall(outcome.onSuccess, joined);
     });
 }
@@ -295,7 +291,7 @@ void Model::request_activeBarrage(Outcome<std::vector<ActiveBanquet>> outcome) {
 void Model::request_gameResult(Outcome<EventResult> outcome) {
     request(withFeastIds(command("Banquet.GameResult")), outcome, [funcCallBack = outcome.onSuccess](const Json& body) {
         const EventResult result = readEventResult(body);
-        if (!result.rewards.empty() && result.addPopularity != 0) goodsAwardMod::awardGranted(result.rewards);
+        if (!result.rewards.empty() && result.addPopularity != 0) goodsAwardMod::Award(result.rewards);
         func::tryCall(funcCallBack, result);
     });
 }
@@ -323,7 +319,7 @@ void Model::request_exchange(const Json& id, Count buyCount, Count total, Outcom
     request(data, outcome, [this, id, buyCount, total, outcome](const Json& body) {
         coinRedPoint = body["coinRedPoint"];
         const Awards rewards = readRewards(body["rewards"]);
-        goodsAwardMod::awardGranted(rewards);
+        goodsAwardMod::Award(rewards);
         if (Product* product = findBy(shopData->products, &Product::id, id)) product->hasBuy += buyCount;
         setShopData(shopData->exchangeCoin - total);
         func::tryCall(outcome.onSuccess, rewards);

@@ -336,7 +336,7 @@ void RaceModel::requireEnterReward(Outcome<RewardData> outcome) {
 void RaceModel::requireGetAward(TrackKind typeAwards, const RewardRow& row, Outcome<> outcome) {
     Outcome<> claim = outcome;
     claim.onSuccess = [onSuccess = outcome.onSuccess, rewards = row.rewards] {
-        goodsAwardMod::awardGranted(rewards);
+        goodsAwardMod::Award(rewards);
         func::tryCall(onSuccess);
     };
     sendClaim(typeAwards, row, claim);

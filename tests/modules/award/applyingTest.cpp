@@ -196,3 +196,24 @@ TEST_F(Naming, AnAwardsNameLosesItsLastNote) {
     gConfigure::commonActivityItemConfigList()[10005].name = "月饼（五仁）";
     EXPECT_EQ(getAwardName({7, 10005}), "月饼（五仁）");
 }
+
+// Whatever grants or charges gold or diamonds tells the purse's displays at once, once for each currency it moves.
+TEST_F(Applying, GoldAndDiamondsTellThePurseOnceAndNothingElseDoes) {
+    const struct {
+        Awards awards;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {{{1, 4, 0, 50}}, {"gold"}},
+        {{{1, 125, 0, -20}}, {"diamond"}},
+        {{{1, 4, 0, 5}, {1, 125, 0, 1}, {1, 4, 0, 5}}, {"gold", "diamond"}},
+        {{{2, 1, 0, 3}, {1, 1, 0, 100}}, {}},
+    };
+    for (const auto& [awards, expected] : cases) {
+        std::vector<std::string> heard;
+        const Lifetime listening;
+        func::addEventListener(listening, events::goldNumChange, [&heard] { heard.push_back("gold"); });
+        func::addEventListener(listening, events::diamondNumChange, [&heard] { heard.push_back("diamond"); });
+        Award(awards);
+        EXPECT_EQ(heard, expected) << awards.size();
+    }
+}

@@ -207,7 +207,7 @@ TEST(ActivityCalendar, TheIntroductionsTabGivesTheCycleAndTheRankingBandsWhenThe
         game.wait(300);
         game.tapNth("活动介绍", 2);
         game.expect("活动周期");
-        EXPECT_TRUE(game.sees("每两周一次"));
+        EXPECT_TRUE(game.sees("每六天一轮"));
         EXPECT_TRUE(game.sees(notOpen));
         EXPECT_EQ(game.sees("个人霸榜值"), xuanyuanArea == 1);
         if (xuanyuanArea == 1) {

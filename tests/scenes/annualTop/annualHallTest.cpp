@@ -378,7 +378,8 @@ TEST(SeasonHall, TheShopChargesTheDiscountedPriceAndAnnouncesBothCurrencies) {
     EXPECT_EQ(buy["seasonIndex"], 1);
     EXPECT_EQ(roleRtUtils::getDiamondNum(), diamonds - 600);
     game.expect("购买次数：2/5");
-    EXPECT_EQ(heard, (std::vector<std::string>{"diamond", "gold"}));
+    std::ranges::sort(heard);
+    EXPECT_EQ(heard, (std::vector<std::string>{"diamond", "gold"})) << "each once";
 
     game.tap("元宝商店");
     game.expect("101");
@@ -389,7 +390,8 @@ TEST(SeasonHall, TheShopChargesTheDiscountedPriceAndAnnouncesBothCurrencies) {
     game.tap("确认购买");
     dismissRewards(game);
     EXPECT_EQ(roleRtUtils::getGoldNum(), gold - 101);
-    EXPECT_EQ(heard, (std::vector<std::string>{"diamond", "gold"})) << "whatever the currency";
+    std::ranges::sort(heard);
+    EXPECT_EQ(heard, (std::vector<std::string>{"diamond", "gold"})) << "each once, whatever the currency";
     owner.remove();
 }
 

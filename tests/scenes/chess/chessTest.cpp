@@ -143,11 +143,12 @@ TEST(BoardGame, AThrowWalksPaysAndLetsAnAchievementBeClaimed) {
     game.expect("(1/10)");
     game.tap("全服奖励");
     game.tap("一键领取");
-    // The two levels' gold stands as one award.
+    // Its gold stands as one award.
     game.expect("恭喜获得");
     EXPECT_EQ(game.count("元宝"), 1);
     dismissRewards(game, congratulation, patience);
-    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 10 + 20 + 60);
+    // Of the server-wide levels, the world's throws have reached one by noon of the round's third day: 20 gold.
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 10 + 20 + 20);
     game.tap("排名奖励");
     game.expect("尚未开始领奖");
     game.tap("kit/close");

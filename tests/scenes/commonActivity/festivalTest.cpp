@@ -402,7 +402,7 @@ TEST(Festival, NoticesLoadPageByPageAndTheUnionRankingWaitsForItsSettlement) {
 
     game.tap("btn_rank");
     game.tap("联 盟");
-    game.expect("金陵王气");
+    game.expect("紫禁之巅");
     game.tap(closeButton);
     game.server().replyNext("CommonActivity.Rank", {{"unionSettled", 0}});
     game.tap("btn_rank");

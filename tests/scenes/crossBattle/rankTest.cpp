@@ -28,7 +28,7 @@ TEST(ExpeditionRank, DuringTheBattleThePersonalListComesFirstAndTheAreaListsFoll
     game.tap("战报");
     // The player's own battle first, against the area that the hub sets him against, with its best general, the first
     // of his area on the personal ranking.
-    game.expect("远征名将2");
+    game.expect("武德大帝");
     EXPECT_TRUE(game.sees("【APP1区】"));
     EXPECT_TRUE(game.sees("【谷歌8区】"));
     const std::vector<Rect> cards = game.placesOf("minister_list_box");

@@ -389,12 +389,13 @@ TEST(DesertHub, TheWatchButtonFollowsThePollAndOpensAWatchedGame) {
 
     game.tap(watchButton);
     game.expect("平台六星宝图");
-    game.tapNear("观  看", "温如玉");
+    // At noon of the test clock's first day, the first game offered, 9799, began five minutes before.
+    game.tapNth("观  看", 1);
     const Json watched = game.server().lastSent("Desert.Watching");
-    EXPECT_EQ(watched["matchingTeamId"], "9002");
+    EXPECT_EQ(watched["matchingTeamId"], "9799");
     EXPECT_EQ(sceneManager::currentSceneName(), desertTeamGamePath);
     EXPECT_EQ(sceneFields()["isObserve"], 1);
-    EXPECT_EQ(sceneFields()["roomId"], "r9002");
+    EXPECT_EQ(sceneFields()["roomId"], "r9799");
     EXPECT_EQ(sceneFields()["maxTreasureChest"], 3);
 
     game.setSwitch("desertNewContent", 0);

@@ -50,8 +50,8 @@ TEST(DesertTeam, MatchingFindsATeamAndTheGameStartsBesideTwoMates) {
     game.expect(boardFrame);
     EXPECT_TRUE(game.sees(diffId == 1 ? "寻宝——初级" : "寻宝——中级"));
     EXPECT_TRUE(game.sees("第 1 层"));
-    EXPECT_TRUE(game.sees("沈怀远"));
-    EXPECT_TRUE(game.sees("苏听雪"));
+    EXPECT_TRUE(game.sees("陆明轩"));
+    EXPECT_TRUE(game.sees("陆青崖"));
     EXPECT_TRUE(game.sees("mainscene_chat_box")) << "the team's chat bar";
     game.tourStop();
 }
@@ -629,7 +629,8 @@ TEST(DesertTeam, TheHubsWatchButtonOpensAnotherTeamsBoard) {
     ASSERT_EQ(current(), desertTeamGamePath);
     game.expect(boardFrame);
     EXPECT_TRUE(game.sees("6星沙漠宝窟"));
-    EXPECT_EQ(game.server().lastSent("Desert.Watching")["matchingTeamId"], "9001");
+    // The first game offered at noon of the test clock's first day began five minutes before.
+    EXPECT_EQ(game.server().lastSent("Desert.Watching")["matchingTeamId"], "9799");
     EXPECT_TRUE(game.sees("box_4"));
     game.tourStop();
 
@@ -638,7 +639,7 @@ TEST(DesertTeam, TheHubsWatchButtonOpensAnotherTeamsBoard) {
     game.expect("观  看");
     game.tapNth("观  看", 2);
     game.wait(600);
-    EXPECT_EQ(game.server().lastSent("Desert.Watching")["matchingTeamId"], "9002");
+    EXPECT_EQ(game.server().lastSent("Desert.Watching")["matchingTeamId"], "9800");
     EXPECT_EQ(current(), desertTeamGamePath);
 }
 

@@ -85,7 +85,7 @@ void HubModel::request_enter(Outcome<std::optional<Awards>> outcome) {
         std::optional<Awards> firstRewards;
         if (body.has("firstRewards")) {
             firstRewards = readAwards(body["firstRewards"]);
-            goodsAwardMod::awardGranted(*firstRewards);
+            goodsAwardMod::Award(*firstRewards);
         }
         func::tryCall(outcome.onSuccess, firstRewards);
     });
@@ -172,7 +172,7 @@ void HubModel::request_enterRank(Outcome<RankRecord> outcome) {
 void HubModel::request_getPersonReward(Outcome<Awards> outcome) {
     send("TeamDragonVein.ReceiveRankReward", {}, withoutFailure(outcome), [outcome](const Json& body) {
         const Awards rewards = readAwards(body["rewards"]);
-        goodsAwardMod::awardGranted(rewards);
+        goodsAwardMod::Award(rewards);
         func::tryCall(outcome.onSuccess, rewards);
     });
 }
@@ -181,7 +181,7 @@ void HubModel::request_getAchievemReward(Count progress, int id, Outcome<Awards>
     send("TeamDragonVein.ReceiveAchievementReward", {{"progress", progress}, {"id", id}}, withoutFailure(outcome),
          [outcome](const Json& body) {
              const Awards rewards = readAwards(body["rewards"]);
-             goodsAwardMod::awardGranted(rewards);
+             goodsAwardMod::Award(rewards);
              func::tryCall(outcome.onSuccess, rewards);
          });
 }
@@ -189,7 +189,7 @@ void HubModel::request_getAchievemReward(Count progress, int id, Outcome<Awards>
 void HubModel::request_getAchievemRewardOneKey(Outcome<Awards> outcome) {
     send("TeamDragonVein.OneKeyReceiveAchievementReward", {}, withoutFailure(outcome), [outcome](const Json& body) {
         const Awards rewards = readAwards(body["rewards"]);
-        goodsAwardMod::awardGranted(rewards);
+        goodsAwardMod::Award(rewards);
         func::tryCall(outcome.onSuccess, rewards);
     });
 }

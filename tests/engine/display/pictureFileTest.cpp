@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+
+#include "engine/core/files.hpp"
+#include "engine/core/gzip.hpp"
+#include "engine/display/bitmap.hpp"
+#include "support/sandbox.hpp"
+
+namespace {
+
+using namespace std::string_literals;
+
+std::string bigEndian(std::uint32_t value, int length) {
+    std::string bytes;
+    for (int byte = length - 1; byte >= 0; --byte) bytes += static_cast<char>(value >> 8 * byte);
+    return bytes;
+}
+
+std::uint32_t crc32(std::string_view bytes) {
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (const char byte : bytes) {
+        crc ^= static_cast<unsigned char>(byte);
+        for (int bit = 0; bit < 8; ++bit) crc = crc & 1 ? crc >> 1 ^ 0xEDB88320 : crc >> 1;
+    }
+    return ~crc;
+}
+
+std::uint32_t adler32(std::string_view bytes) {
+    std::uint32_t low = 1, high = 0;
+    for (const char byte : bytes) {
+        low = (low + static_cast<unsigned char>(byte)) % 65521;
+        high = (high + low) % 65521;
+    }
+    return high << 16 | low;
+}
+
+/// The zlib stream that PNG chunks hold, around what gzip packs.
+std::string zlibStream(std::string_view plain) {
+    const std::string packed = gzip::compress(plain);
+    constexpr std::size_t header = 10, trailer = 8;
+    return "\x78\x9C"s + packed.substr(header, packed.size() - header - trailer) + bigEndian(adler32(plain), 4);
+}
+
+std::string chunk(std::string_view kind, std::string_view body) {
+    const std::string typed = std::string(kind) + std::string(body);
+    return bigEndian(std::uint32_t(body.size()), 4) + typed + bigEndian(crc32(typed), 4);
+}
+
+struct Png {
+    int width = 2;
+    int height = 2;
+    int colourType = 0;
+    bool isInterlaced = false;
+    /// Filtered rows as the format lays them, pass after pass.
+    std::string rows;
+    std::string sideChunks = "";
+    std::string palette = "";
+
+    std::string file() const {
+        const std::string header = bigEndian(width, 4) + bigEndian(height, 4) + "\x08"s +
+                                   static_cast<char>(colourType) + "\0\0"s + static_cast<char>(isInterlaced);
+        return "\x89PNG\r\n\x1A\n"s + chunk("IHDR", header) + sideChunks + palette + chunk("IDAT", zlibStream(rows)) +
+               chunk("IEND", "");
+    }
+};
+
+/// A grey JPEG whose blocks are all alike, its first scan and then `acScans` scans that pass over every block.
+std::string progressiveJpeg(int side, int acScans) {
+    const auto segment = [](char marker, const std::string& body) {
+        return "\xFF"s + marker + bigEndian(std::uint32_t(body.size() + 2), 2) + body;
+    };
+    const std::string oneCode = "\x01"s + std::string(15, '\0');
+    const std::string tables =
+        segment('\xDB', "\0"s + std::string(64, '\x01')) +
+        segment('\xC2', "\x08"s + bigEndian(side, 2) + bigEndian(side, 2) + "\x01\x01\x11\x00"s) +
+        // The one code of each table: no change of the first coefficient, and a run of
+        // 2^14 blocks that end at once.
+        segment('\xC4', "\x00"s + oneCode + "\x00"s + "\x10"s + oneCode + "\xE0"s);
+    const std::size_t blocks = std::size_t(side / 8) * (side / 8), runs = (blocks + 16383) / 16384;
+    const std::string firstScan = segment('\xDA', "\x01\x01\x00\x00\x00\x00"s) + std::string(blocks / 8 + 1, '\0');
+    const std::string acScan = segment('\xDA', "\x01\x01\x00\x01\x3F\x00"s) + std::string((runs * 15 + 7) / 8, '\0');
+    std::string file = "\xFF\xD8"s + tables + firstScan;
+    for (int scan = 0; scan < acScans; ++scan) file += acScan;
+    return file + "\xFF\xD9";
+}
+
+/// A JPEG as an SVG would begin it: a comment that holds the SVG, a frame of one pixel and no scan.
+std::string jpegCarryingSvg() {
+    std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="5000" height="5000">)"
+                      R"(<rect width="5000" height="5000" fill="red"/></svg>)";
+    svg.resize(1400, ' ');
+    return "\xFF\xD8\xFF\xFE"s + bigEndian(std::uint32_t(svg.size() + 2), 2) + svg + "\xFF\xC0\x00\x0B\x08"s +
+           bigEndian(1, 2) + bigEndian(1, 2) + "\x01\x01\x11\x00"s;
+}
+
+/// Each picture is read from a file of its own name, as an asset is, and from its bytes, as a download is checked.
+class PictureFiles : public testing::Test {
+protected:
+    std::optional<Bitmap> load(const std::string& name, const std::string& bytes) const {
+        const std::string file = folder.path + "/" + name;
+        files::write(file, bytes);
+        const std::optional<Bitmap> loaded = Bitmap::load(file);
+        EXPECT_EQ(Bitmap::decodes(bytes, Bitmap::largestLoadedPixels), loaded.has_value()) << name;
+        return loaded;
+    }
+
+    TemporaryFolder folder;
+};
+
+std::vector<std::uint32_t> rgbaOf(const Bitmap& bitmap) {
+    std::vector<std::uint32_t> pixels;
+    for (std::size_t at = 0; at + 4 <= bitmap.pixels.size(); at += 4) {
+        pixels.push_back(std::uint32_t(bitmap.pixels[at]) << 24 | bitmap.pixels[at + 1] << 16 |
+                         bitmap.pixels[at + 2] << 8 | bitmap.pixels[at + 3]);
+    }
+    return pixels;
+}
+
+TEST_F(PictureFiles, APictureIsReadOnlyAsTheFormatThatItsFirstBytesName) {
+    Bitmap drawn(3, 2);
+    drawn.fill(Color::rgb(0x2040C0));
+    drawn.set(0, 0, Color::rgb(0xFF0000).withAlpha(0.5));
+    const std::string pngFile = folder.path + "/drawn.png", jpegFile = folder.path + "/drawn.jpg";
+    ASSERT_TRUE(drawn.save(pngFile) && drawn.save(jpegFile));
+
+    const struct {
+        std::string name;
+        std::string bytes;
+        std::optional<std::vector<std::uint32_t>> pixels;
+    } cases[] = {
+        {"svg.jpg", jpegCarryingSvg(), std::nullopt},
+        {"drawn.png", *files::read(pngFile), rgbaOf(drawn)},
+        // The name does not choose the decoder.
+        {"png.jpg", *files::read(pngFile), rgbaOf(drawn)},
+        // The grey levels of an interlaced picture, a pixel in each of three passes.
+        {"interlaced.png", Png{.isInterlaced = true, .rows = "\0\x10"s + "\0\x20"s + "\0\x30\x40"s}.file(),
+         std::vector<std::uint32_t>{0x101010FF, 0x202020FF, 0x303030FF, 0x404040FF}},
+        {"palette.png",
+         Png{.height = 1,
+             .colourType = 3,
+             .rows = "\0\x00\x01"s,
+             .palette = chunk("PLTE", "\xFF\x00\x00\x00\x00\xFF"s) + chunk("tRNS", "\x80"s)}
+             .file(),
+         std::vector<std::uint32_t>{0xFF000080, 0x0000FFFF}},
+        {"progressive.jpg", progressiveJpeg(16, 9), std::vector<std::uint32_t>(256, 0x808080FF)},
+    };
+    for (const auto& [name, bytes, pixels] : cases) {
+        const std::optional<Bitmap> loaded = load(name, bytes);
+        EXPECT_EQ(loaded ? std::optional(rgbaOf(*loaded)) : std::nullopt, pixels) << name;
+    }
+    // A JPEG's pixels are near what was drawn.
+    const std::optional<Bitmap> jpeg = Bitmap::load(jpegFile);
+    ASSERT_TRUE(jpeg);
+    EXPECT_EQ(std::pair(jpeg->width, jpeg->height), std::pair(3, 2));
+    EXPECT_NEAR(jpeg->at(2, 1).b, 0.75, 0.05);
+}
+
+// A few hundred kilobytes can ask a decoder for minutes of work that makes nothing more.
+TEST_F(PictureFiles, EveryDecodingStopsAtItsBoundOfWorkWhateverTheFileSays) {
+    const std::string text = chunk("zTXt", "Comment\0\0"s + zlibStream(std::string(4 << 20, 'a')));
+    const auto withTexts = [&](int count) {
+        std::string texts;
+        for (int copy = 0; copy < count; ++copy) texts += text;
+        return Png{.height = 1, .rows = "\0\x10\x20"s, .sideChunks = texts}.file();
+    };
+    const struct {
+        std::string name;
+        std::string bytes;
+        bool isPicture;
+    } cases[] = {
+        {"scans.jpg", progressiveJpeg(4096, 2'000), false},
+        {"fewScans.jpg", progressiveJpeg(4096, 9), true},
+        {"texts.png", withTexts(2'000), false},
+        // Its texts are skipped unread, never inflated.
+        {"fewTexts.png", withTexts(500), true},
+    };
+    for (const auto& [name, bytes, isPicture] : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(load(name, bytes).has_value(), isPicture) << name;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << name;
+    }
+}
+
+}

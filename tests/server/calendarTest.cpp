@@ -1,0 +1,276 @@
+// The activity calendar lists every timed activity of the world on every day of the week, each round of it on the days
+// that its own screen is up, dated as that screen dates it and open when that screen is.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+
+#include "engine/core/text.hpp"
+#include "server/dispatch.hpp"
+#include "server/feature.hpp"
+#include "support/sandbox.hpp"
+#include "support/testServer.hpp"
+
+using namespace server;
+
+namespace {
+
+constexpr Count day = 86'400;
+
+struct Visit {
+    Visit(Count runDay, Count hour, const char* mark) {
+        world.clockOffset = runDay * day + (hour - 8) * 3600 - world.now() + world.clockOffset;
+        session = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
+    }
+    Json body(const char* cmd, Json fields = Json::object()) {
+        return execute(world, fields.set("cmd", cmd).set("Session", session))["Body"];
+    }
+    World world = TestServer().world();
+    Json session;
+};
+
+/// What an activity's own screen says of its round: when it opens, when its play begins and ends, and when its
+/// rewards end; what the screen does not say is left out.
+struct Own {
+    std::optional<Count> opens, begins, ends, pays;
+};
+
+using Probe = Fn<Own(Visit&)>;
+
+Probe race(int kind) {
+    return [kind](Visit& run) {
+        for (const Json& each : run.body("Old.Enter")["FameCfg"]) {
+            if (each["id"] != kind) continue;
+            const Count end = each["endTime"].count();
+            return Own{.begins = each["startTime"].count(), .ends = end, .pays = end + each["holdTime"].count() * 3600};
+        }
+        return Own{};
+    };
+}
+
+/// A window of the login's reply, which runs from `beginTime` to `endTime` and shows its pictures till `picHideTime`.
+Probe window(const char* key) {
+    return [key](Visit& run) {
+        const Json block = run.body("Old.Enter")[key];
+        const Count end = block["endTime"].count();
+        return Own{.begins = block["beginTime"].count(),
+                   .ends = end,
+                   .pays = block.has("picHideTime") ? block["picHideTime"].count() : end};
+    };
+}
+
+Probe festival(int id) {
+    return [id](Visit& run) {
+        const Json times = run.body("CommonActivity.Enter", {{"activityId", id}})["activityInfo"];
+        return Own{.begins = times["beginTime"].count(),
+                   .ends = times["endTime"].count(),
+                   .pays = times["picHideTime"].count()};
+    };
+}
+
+Own expedition(Visit& run) {
+    const Json cds = run.body("Anabasis.Enter");
+    const Count now = run.world.now();
+    return Own{.opens = now + cds["joinStartCd"].count(),
+               .begins = now + cds["startCd"].count(),
+               .ends = now + cds["endCd"].count(),
+               .pays = now + cds["awardEndCd"].count()};
+}
+
+Own appraisal(Visit& run) {
+    const Json hub = run.body("DoubleAppraisal.Enter");
+    const Count until = run.world.now() + hub["cdTime"].count();
+    constexpr int toRewardEnd = 3;
+    return hub["timeState"] == toRewardEnd ? Own{.pays = until} : Own{.ends = until};
+}
+
+Own teamVein(Visit& run) {
+    const Json hub = run.body("TeamDragonVein.Enter");
+    return Own{.opens = hub["picShowStamp"].count(),
+               .begins = hub["startStamp"].count(),
+               .ends = hub["endStamp"].count(),
+               .pays = hub["picHideStamp"].count()};
+}
+
+Own dragonBoat(Visit& run) {
+    const Json race = run.body("DragonBoat.Enter")["activityData"];
+    return Own{.begins = race["beginTime"].count(), .ends = race["endTime"].count() + 1};
+}
+
+Own banquets(Visit& run) { return Own{.ends = run.world.now() + run.body("Banquet.Enter")["sprintLeftTime"].count()}; }
+
+Own boardGame(Visit& run) {
+    const Json board = run.body("Checkerboard.Enter");
+    return Own{.begins = board["beginTime"].count(),
+               .ends = board["endTime"].count() + 1,
+               .pays = board["picHideTime"].count()};
+}
+
+Own silkRoad(Visit& run) {
+    const Json road = run.body("SilkRoad.Enter");
+    const Count until = run.world.now() + road["countDown"].count();
+    constexpr int running = 2;
+    return road["state"] == running ? Own{.ends = until} : Own{.pays = until};
+}
+
+/// Its award stage is open on the day after its draws.
+Own fairyland(Visit& run) {
+    const Count end = run.body("Fairyland.Enter")["activityEndedOn"].count();
+    return Own{.ends = end, .pays = end + day};
+}
+
+Own battlePass(Visit& run) {
+    return Own{.ends = run.world.now() + run.body("Boisterous.Enter")["activity"]["deadLineCountDown"].count()};
+}
+
+/// The catastrophe's "2026.1.5 ~ 2026.1.11".
+Own havoc(Visit& run) {
+    static const std::regex date(R"((20\d\d)\.(\d{1,2})\.(\d{1,2}))");
+    const std::string shown = run.body("Havoc.Enter")["activityTime"].string();
+    std::vector<Count> moments;
+    for (auto each = std::sregex_iterator(shown.begin(), shown.end(), date); each != std::sregex_iterator(); ++each) {
+        std::tm civil{};
+        civil.tm_year = std::stoi((*each)[1]) - 1900, civil.tm_mon = std::stoi((*each)[2]) - 1;
+        civil.tm_mday = std::stoi((*each)[3]);
+        moments.push_back(timegm(&civil) - 8 * 3600);
+    }
+    if (moments.size() != 2) return Own{};
+    return Own{.begins = moments[0], .ends = moments[1] + day};
+}
+
+Own undated(Visit&) { return Own{}; }
+
+struct Activity {
+    int id;
+    const char* name;
+    Probe own;
+};
+
+const std::vector<Activity>& activities() {
+    static const std::vector<Activity> all = {
+        {1, "国力冲榜", race(1)},
+        {2, "亲密冲榜", race(3)},
+        {15, "名望冲榜", race(7)},
+        {16, "联盟冲榜", race(5)},
+        {5, "九鼎之争", window("championChina")},
+        {4, "跨服联盟校场", window("drillGroundCrossServiceUnion")},
+        {10022, "跨服征战", expedition},
+        {6, "双人鉴宝", appraisal},
+        {7, "龙脉探宝", window("DragonGuardian")},
+        {23, "组队龙脉", teamVein},
+        {8, "龙舟竞渡", dragonBoat},
+        {9, "集字换礼", window("CollectWord")},
+        {10, "皇家宴会", banquets},
+        {17, "风云棋局", boardGame},
+        {18, "元宵灯会", festival(1)},
+        {19, "花朝春宴", festival(2)},
+        {20, "周年集赞", window("collectLaud")},
+        {21, "丝绸之路", silkRoad},
+        {22, "仙境寻宝", fairyland},
+        {24, "战令", battlePass},
+        {11, "沙漠宝藏", undated},
+        {12, "天地浩劫", havoc},
+        {13, "福利礼包", undated},
+    };
+    return all;
+}
+
+std::string dateText(Count moment) { return inServersZone(moment, "%-m.%d"); }
+
+/// The first days of the rounds that the calendar's rows date, by activity and by the Monday of their week, to see how
+/// often each comes round.
+using Starts = std::map<int, std::map<Count, std::set<std::string>>>;
+
+/// The day, counted from 1970, that a row's "1.05" names: the one of that date nearest to the row's week.
+Count dayNamed(const std::string& date, Count monday) {
+    const int year = std::stoi(inServersZone(monday * day, "%Y"));
+    Count nearest = 0;
+    for (int each = year - 1; each <= year + 1; ++each) {
+        std::tm civil{};
+        civil.tm_year = each - 1900, civil.tm_mon = std::stoi(date) - 1;
+        civil.tm_mday = std::stoi(date.substr(date.find('.') + 1));
+        const Count named = timegm(&civil) / day;
+        if (each == year - 1 || std::abs(named - monday) < std::abs(nearest - monday)) nearest = named;
+    }
+    return nearest;
+}
+
+void checkDay(Count monday, Count runDay, Count hour, const char* mark, Starts& starts) {
+    Visit run(runDay, hour, mark);
+    const Count now = run.world.now();
+    const Json week = run.body("ActivityPreview.Preview");
+    const Count today = week["today"].count();
+    const std::string when = text::cat(inServersZone(now, "%Y-%m-%d %H:%M, 周"), today, ", ", mark);
+    std::map<int, std::vector<Json>> rows;
+    for (const Json& row : week["schedule"]) rows[row["activityId"].integer()].push_back(row);
+    for (const Activity& activity : activities()) {
+        const std::string what = text::cat(activity.name, " on ", when);
+        const std::vector<Json>& listed = rows[activity.id];
+        // Each comes round again as its round ends, so some round of it shows on every day of the week, the week's
+        // earlier rounds too.
+        std::set<Count> covered;
+        for (const Json& row : listed)
+            for (Count weekDay = row["startWeekDay"].count(); weekDay <= row["endWeekDay"].count(); ++weekDay)
+                covered.insert(weekDay);
+        EXPECT_EQ(covered, (std::set<Count>{1, 2, 3, 4, 5, 6, 7})) << what;
+        std::vector<Json> open;
+        for (const Json& row : listed) {
+            const std::string dates = row["strDate"].string();
+            starts[activity.id][monday].insert(dates.substr(0, dates.find('-')));
+            if (row["isEffective"] == 1) open.push_back(row);
+        }
+        // Its own screen is up now, and the calendar's round of now is the screen's: open, on today, of its dates.
+        const Own own = activity.own(run);
+        const Count opened = own.opens.value_or(own.begins.value_or(now));
+        EXPECT_TRUE(opened <= now && now < own.pays.value_or(own.ends.value_or(now + 1))) << what;
+        ASSERT_EQ(open.size(), 1u) << what << ": " << Json(listed);
+        const Json& mine = open.front();
+        EXPECT_TRUE(mine["startWeekDay"].count() <= today && today <= mine["endWeekDay"].count()) << what;
+        const std::string dates = mine["strDate"].string();
+        if (own.begins) {
+            EXPECT_EQ(dates.substr(0, dates.find('-')), dateText(*own.begins)) << what;
+        }
+        if (own.ends) {
+            EXPECT_EQ(dates.substr(dates.find('-') + 1), dateText(*own.ends - 1)) << what;
+        }
+        EXPECT_EQ(mine.has("isReachScoreLimit"), std::string(mark) == "established" && activity.id == 2) << what;
+    }
+}
+
+}  // namespace
+
+// Every day of two weeks, before and after the hours at which the races change round, for a newcomer and an
+// emperor of long standing.
+TEST(StandInCalendar, ListsEveryTimedActivityOnEveryDayWithTheStateOfItsOwnScreen) {
+    Sandbox box;
+    Starts starts;
+    for (const Count monday : {Count{20'458}, Count{20'815}})  // 5 January 2026 and 28 December 2026
+        for (Count runDay = monday; runDay < monday + 7; ++runDay)
+            for (const Count hour : {9, 20})
+                for (const char* mark : {"established", "newPlayer"}) checkDay(monday, runDay, hour, mark, starts);
+
+    // The introductions say how often each comes round: as often as two of its rounds in one week begin apart.
+    Visit run(20'458, 12, "newPlayer");
+    const Json configs = run.body("SendOut.GetConfigs", {{"Keys", Json::array({"ActivityPreview"})}});
+    const std::map<Count, std::string> cycles = {{6, "每六天一轮"}, {8, "每八天一轮"}, {9, "每九天一轮"}};
+    std::map<int, std::string> cycleOf;
+    for (const Json& description : configs["ActivityPreview"]["activityList"])
+        cycleOf[description["activityId"].integer()] = description["openCycle"].string();
+    for (const Activity& activity : activities()) {
+        EXPECT_FALSE(cycleOf[activity.id].empty()) << activity.name;
+        for (const auto& [monday, firsts] : starts[activity.id]) {
+            std::set<Count> days;
+            for (const std::string& first : firsts) days.insert(dayNamed(first, monday));
+            for (auto next = days.begin(); next != days.end() && std::next(next) != days.end(); ++next) {
+                const Count apart = *std::next(next) - *next;
+                ASSERT_TRUE(cycles.contains(apart)) << activity.name << " " << apart;
+                EXPECT_EQ(cycleOf[activity.id], cycles.at(apart)) << activity.name;
+            }
+        }
+    }
+    EXPECT_EQ(cycleOf[1], "每六天一轮");
+    EXPECT_EQ(cycleOf[5], "每周一轮");
+    EXPECT_EQ(cycleOf[24], "每两周一轮");
+}
