@@ -60,6 +60,8 @@ inline constexpr Timed fairyland{.offset = 3 * day, .every = 8 * day, .runs = 7 
 inline constexpr Timed silkRoad{.every = 8 * day, .runs = 7 * day, .claims = day};
 /// The catastrophe: six days of fighting from a Monday, then its day of publicity, the last of the week.
 inline constexpr Timed catastrophe{.runs = 6 * day, .claims = day};
+/// The dragon-vein hunt of one server: six days of lighting from a Monday, then its Sunday for the rank rewards.
+inline constexpr Timed dragonVein{.runs = 6 * day, .claims = day};
 /// The board game: a week of throws from a Tuesday, its pictures shown a day longer.
 inline constexpr Timed boardGame{.offset = day, .every = 8 * day, .runs = 7 * day, .claims = day};
 /// The festivals: a week from a Wednesday, their pictures shown a day longer.

@@ -15,7 +15,8 @@ namespace server {
 namespace {
 
 /// The counters by position. Those that the rest of the record holds are read from it, so that the tab agrees with
-/// the header, the ministers and the harem; the others only this tab counts, in the player's `tallies`.
+/// the header, the ministers and the harem; the others only this tab counts, in the player's `tallies`. The silver,
+/// food and soldiers are what his levies brought in, which the levy tallies there: not what his purse holds now.
 constexpr std::array<std::string_view, 34> counterNames = {
     "continueLogin",
     "quickTimes",
@@ -56,7 +57,6 @@ constexpr std::array<std::string_view, 34> counterNames = {
 std::optional<Count> fromRecord(Call& call, std::string_view name) {
     const Json& role = call.player()["role"];
     const Json& progress = call.player()["progress"];
-    if (name == "money" || name == "food" || name == "soldier") return role[name].count();
     if (name == "totalLogin" || name == "rechargeValue" || name == "paperTimes" || name == "getTreasureValue" ||
         name == "funTimes" || name == "historyBeautyShows")
         return progress[name].count();

@@ -32,7 +32,7 @@ constexpr Listed listed[] = {
     {4, calendar::ordinaryWeek},          // 跨服联盟校场
     {10022, calendar::expedition, day},   // 跨服征战, after its day of sign-up
     {6, calendar::appraisal},             // 双人鉴宝
-    {7, calendar::ordinaryWeek},          // 龙脉探宝
+    {7, calendar::dragonVein},            // 龙脉探宝
     {23, calendar::dragonVeinTeam, day},  // 组队龙脉, after its day of showing
     {8, calendar::dragonBoat},            // 龙舟竞渡
     {9, calendar::wordCollecting},        // 集字换礼

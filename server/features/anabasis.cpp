@@ -692,7 +692,10 @@ int serverAwardState(Call& call) { return claimState(call, "server", isSigned(ca
 Count personalRank(Call& call) { return personalStanding(call).myRank; }
 
 /// The ranking's reward is for one whose place lies in a bracket.
-int rankAwardState(Call& call) { return claimState(call, "rank", bandOf(rankBrackets(), personalRank(call)).exists()); }
+/// The ranking's award, like the areas', waits for the days of rewards once the battle that ranks him is over.
+int rankAwardState(Call& call) {
+    return claimState(call, "rank", isAwardPeriod(call) && bandOf(rankBrackets(), personalRank(call)).exists());
+}
 
 bool isAchievementOpen(Call& call) {
     const Json list = achievements(call);
@@ -945,6 +948,7 @@ const Feature anabasis([] {
                    {"rankList", rankBrackets()}});
     });
     on("Anabasis.GetRankRewards", [claimOnce](Call& call) {
+        if (!isAwardPeriod(call)) return refuse("远征尚未结束，暂不能领奖");
         const Json bracket = bandOf(rankBrackets(), personalStanding(call).myRank);
         if (!bracket.exists()) return refuse("未上榜，无排名奖励");
         Json reply = claimOnce(call, "rank", bracket["award"]);

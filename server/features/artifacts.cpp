@@ -42,29 +42,41 @@ Count drawsLeft(Call& call) {
     return std::max<Count>(0, earned - mine(call)["drawn"][yearKey(call)].count());
 }
 
-/// Notices of everyone, oldest first; every ask finds one more. The drawers are others of the world, who stand in the
-/// area of the one who asks.
+/// The others of the world draw one every ten minutes: before the first look, and on the world's clock after it,
+/// however often anybody asks. They stand in the area of the one who asks.
+constexpr Count othersDrawEvery = 600;
+
+void pushNotice(Json& all, const std::string& name, const std::string& artifact, int areaId, Count at) {
+    all.push({{"noticeId", all.size() + 1},
+              {"name", name},
+              {"artifactName", artifact},
+              {"areaId", areaId},
+              {"time", inServersZone(at, "%Y-%m-%d %H:%M")}});
+}
+
+/// Notices of everyone, oldest first: the others' draws that the world's time has brought, and the player's own.
 Json& notices(Call& call) {
     Json& all = call.shared("artifactNotices", Json::array());
+    Json& othersAt = call.shared("artifactNoticesOthersAt", 0);
+    const Count now = call.world.now();
     if (all.empty()) {
         for (int id = 1; id <= 24; ++id)
-            all.push({{"noticeId", id},
-                      {"name", drawers[id % 5]},
-                      {"artifactName", names[id % artifactCount]},
-                      {"areaId", me(call).areaId},
-                      // Drawn before the first look, ten minutes apart.
-                      {"time", inServersZone(call.world.now() - (25 - id) * 600, "%Y-%m-%d %H:%M")}});
+            pushNotice(all, drawers[id % 5], names[id % artifactCount], me(call).areaId,
+                       now - (25 - id) * othersDrawEvery);
+        othersAt = now - othersDrawEvery;
+    }
+    // Of a long absence only the last day's draws are told.
+    constexpr Count toldAtMost = 24 * 3600;
+    if (othersAt.count() < now - toldAtMost) othersAt = now - toldAtMost;
+    for (Count at = othersAt.count() + othersDrawEvery; at <= now; at += othersDrawEvery) {
+        pushNotice(all, drawers[all.size() % 5], names[all.size() % artifactCount], me(call).areaId, at);
+        othersAt = at;
     }
     return all;
 }
 
 void addNotice(Call& call, const std::string& name, const std::string& artifact) {
-    Json& all = notices(call);
-    all.push({{"noticeId", all.size() + 1},
-              {"name", name},
-              {"artifactName", artifact},
-              {"areaId", me(call).areaId},
-              {"time", inServersZone(call.world.now(), "%Y-%m-%d %H:%M")}});
+    pushNotice(notices(call), name, artifact, me(call).areaId, call.world.now());
 }
 
 const Feature artifactsFeature([] {
@@ -109,8 +121,7 @@ const Feature artifactsFeature([] {
     });
     on("Artifact.GetHistory", [](Call& call) { return ok({{"artifactsList", mine(call)["history"]}}); });
     on("Artifact.NewNotice", [](Call& call) {
-        Json& all = notices(call);
-        addNotice(call, drawers[all.size() % 5], names[all.size() % artifactCount]);
+        const Json& all = notices(call);
         const Count after = call["noticeId"].count(all.size() - 3);
         Json fresh = Json::array();
         for (const Json& notice : all)

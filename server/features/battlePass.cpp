@@ -27,7 +27,8 @@ const Json& design() { return dataModule("server/battlePass"); }
 
 Json ticket(Count num) { return {1, 127, 0, num}; }
 
-/// The player's pass of the round that holds now. Tickets are in the purse, which the first visit of each pass fills.
+/// The player's pass of the round that holds now. Tickets are in the purse, and come only from what the pass pays: its
+/// levels' rewards and its packs.
 Json& pass(Call& call) {
     Json& mine = battlePass::ofRound(call);
     if (!mine.has("level")) {
@@ -39,7 +40,6 @@ Json& pass(Call& call) {
             .set("log", Json::array())
             .set("deluxeLeft", Json::object());
         if (!mine.has("isOwn")) mine.set("isOwn", false);
-        grant(call, Json::array({ticket(design()["roulette"]["startTickets"].count())}));
     }
     return battlePass::ofRound(call);
 }
@@ -217,18 +217,20 @@ std::optional<std::size_t> drawDeluxe(Call& call) {
 
 // ---- The notices of everyone: the spinners are others of the world, who stand in the area of the one who asks
 
+/// The spins of the round that holds now, oldest first: each round's notices are its own, and the others' first spins
+/// of it are dated ten minutes apart from its first moment, each once its moment has come.
 Json& notices(Call& call) {
-    Json& all = call.shared("battlePassNotices", Json::array());
+    const Count round = calendar::roundOf(calendar::battlePass, call.world.now()).begin;
+    Json& all = call.shared(text::cat("battlePassNotices@", round), Json::array());
     if (all.empty()) {
         const Json& names = design()["spinners"];
-        for (int id = 1; id <= 16; ++id)
+        for (int id = 1; id <= 16 && round + id * 600 <= call.world.now(); ++id)
             all.push({{"noticeId", id},
                       {"name", names[static_cast<Count>(id % names.size())]},
                       {"award", Json::array({slots()[static_cast<Count>(id % slots().size())]["award"]})},
                       {"areaId", me(call).areaId},
                       {"spinType", id % 3 == 0 ? 2 : 1},
-                      // Spun before the first look, ten minutes apart.
-                      {"time", inServersZone(call.world.now() - (17 - id) * 600, "%Y-%m-%d %H:%M")}});
+                      {"time", inServersZone(round + id * 600, "%Y-%m-%d %H:%M")}});
     }
     return all;
 }

@@ -171,24 +171,42 @@ Json claimAll(Call& call) {
 
 // ---- Notices and ranks
 
-/// The higher its id, the newer a notice is.
+/// The rivals' big wins of the round, the higher its id the newer: each is dated at its own moment, spread over the
+/// round's days of throws, and none is told before its moment has come.
+Count noticeMoment(const World& world, int id) {
+    const Period round = roundNow(world);
+    return round.begin + id * ((round.end - round.begin) / (noticesInAll + 1));
+}
+
+/// How many of them have been made by now: all of them once the throws are over.
+int noticesMade(const World& world) {
+    int made = noticesInAll;
+    while (made > 0 && noticeMoment(world, made) > world.now()) --made;
+    return made;
+}
+
 Json notice(const World& world, int id) {
+    if (id < 1 || id > noticesMade(world)) return Json();
     const Json &rivals = design()["rivals"], &prizes = design()["chests"].nth(topGrade);
     return {{"id", id},
             {"name", rivals[id % rivals.size()]["name"]},
             {"award", Json::array({prizes[id % prizes.size()]})},
             {"awardLv", id % topGrade + 1},
-            {"time", world.now() - (noticesInAll - id + 1) * 1234}};
+            {"time", noticeMoment(world, id)}};
 }
 
 Json noticePage(Call& call) {
-    const int after = std::clamp(call["Id"].integer(), 0, noticesInAll + 1);
+    const int made = noticesMade(call.world);
+    const int after = std::clamp(call["Id"].integer(), 0, made + 1);
     Json notices = Json::array();
-    for (int id = after > 0 ? after - 1 : noticesInAll; id > 0 && notices.size() < noticesInPage; --id) {
+    for (int id = after > 0 ? after - 1 : made; id > 0 && notices.size() < noticesInPage; --id) {
         const Json next = notice(call.world, id);
         if (call["Type"] != rareNoticeType || next["awardLv"] == topGrade) notices.push(next);
     }
-    return ok({{"notices", notices.empty() ? Json(0) : notices}, {"rare", notice(call.world, noticesInAll - 1)}});
+    // The newest of the rarest wins.
+    int rare = made;
+    while (rare > 0 && rare % topGrade + 1 != topGrade) --rare;
+    return ok({{"notices", notices.empty() ? Json(0) : notices}, {"rare", notice(call.world, rare)}});
 }
 
 constexpr int notEntitled = -1, claimable = 0, claimed = 1;
@@ -265,7 +283,7 @@ Json enter(Call& call) {
                 {"lastAward", state["chest"].items()},
                 {"point", state["point"]},
                 {"nextLv", nextLv(call)},
-                {"notice", notice(call.world, noticesInAll)},
+                {"notice", notice(call.world, noticesMade(call.world))},
                 {"isCanGet", isCanGet(call)},
                 // An advert's die only while there are throws to make with it.
                 {"advertisingGift",

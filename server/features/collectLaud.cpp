@@ -1,11 +1,19 @@
-// Like collecting. Other players keep liking: every refresh finds the count higher.
+// Like collecting. The count is the world's: the likes that the others give on the activity's page over its week,
+// and one from each emperor who plays here and liked it. A refresh reads the count; only a like moves it.
+#include "engine/core/text.hpp"
+
+#include "server/me.hpp"
+#include "server/periods.hpp"
 #include "server/purse.hpp"
 
 namespace server {
 namespace {
 
-constexpr Count likesAtFirst = 12'800, likesPerRefresh = 4'000;
+/// The others' likes come in by the hour from the first moment of the week, so that the highest tier falls near its
+/// end.
+constexpr Count othersLikesPerHour = 600;
 constexpr int belowAim = -1, claimable = 0, claimed = 1;
+constexpr std::string_view pagePath = "/like";
 
 /// The awards of each tier, by its aim.
 std::map<Count, Json> tiers() {
@@ -16,39 +24,80 @@ std::map<Count, Json> tiers() {
             {100'000, {gold(1000), item(8, 5), item(9, 5)}}};
 }
 
-Json& likes(Call& call) { return call.shared("likes", likesAtFirst); }
+/// The activity runs for the week that the login announces for it.
+Period week(const World& world) { return calendar::roundOf(calendar::ordinaryWeek, world.now()); }
 
-int stateOf(Call& call, Count aim) {
-    if (call.state("claimedLikeTiers").nth(aim).exists()) return claimed;
-    return likes(call).count() >= aim ? claimable : belowAim;
+/// His part of this week's activity: whether he liked the page, and the tiers that he claimed.
+Json& ownLikes(Call& call) {
+    return stateOfRound(call, "likes", calendar::ordinaryWeek, {{"liked", false}, {"claimed", Json::object()}});
+}
+
+Count likes(Call& call) {
+    const Count since = std::max<Count>(0, call.world.now() - week(call.world).begin);
+    Count all = since / calendar::hour * othersLikesPerHour;
+    for (const Emperor& one : emperors(call)) {
+        const Json& held = stateOf(one, "likes");
+        if (one.playsHere && isOfRound(held, calendar::ordinaryWeek, call.world.now()) && held["liked"].boolean())
+            ++all;
+    }
+    return all;
+}
+
+int tierState(Call& call, Count aim, Count likesNow) {
+    if (ownLikes(call)["claimed"].has(std::to_string(aim))) return claimed;
+    return likesNow >= aim ? claimable : belowAim;
+}
+
+/// The page is opened in the browser, which holds no session: its address names the player by a secret of his own.
+std::string pageKey(Call& call) {
+    Json& page = call.state("likePage", {{"key", ""}});
+    if (page["key"].string().empty()) page.set("key", call.world.newSecret());
+    return page["key"].string();
+}
+
+Json* playerOfPageKey(World& world, const std::string& key) {
+    if (key.empty()) return nullptr;
+    for (auto& [playerKey, player] : world.players)
+        if (player["likePage"]["key"].string() == key) return &player;
+    return nullptr;
+}
+
+Response page(std::string_view words, int status = 200) {
+    return {.status = status, .body = std::string(words), .contentType = "text/plain; charset=utf-8"};
 }
 
 const Feature collectLaud([] {
     on("AnnivLike.Enter", [](Call& call) {
+        const Count likesNow = likes(call);
         Json itemList;
         for (const auto& [aim, awards] : tiers()) {
-            itemList.push({{"awards", awards}, {"aimLaud", aim}, {"state", stateOf(call, aim)}});
+            itemList.push({{"awards", awards}, {"aimLaud", aim}, {"state", tierState(call, aim, likesNow)}});
         }
-        return ok({{"strCycle", "周年庆典  限时七日"},
-                   {"curLaud", likes(call)},
-                   {"activityUrl", call.world.url("/like")},
+        return ok({{"strCycle", "周年庆典  " + calendar::daysText(week(call.world))},
+                   {"curLaud", likesNow},
+                   {"activityUrl", call.world.url(text::cat(pagePath, "?key=", pageKey(call)))},
                    {"itemList", itemList}});
     });
 
-    on("AnnivLike.Refresh", [](Call& call) {
-        likes(call) = likes(call).count() + likesPerRefresh;
-        return ok({{"curLaud", likes(call)}});
-    });
+    on("AnnivLike.Refresh", [](Call& call) { return ok({{"curLaud", likes(call)}}); });
 
     on("AnnivLike.Award", [](Call& call) {
         const std::optional<Count> aim = wholeWithin(call["aimLaud"]);
-        if (!aim || !tiers().contains(*aim) || stateOf(call, *aim) != claimable) return refuse("奖励不可领取");
-        call.state("claimedLikeTiers").set(std::to_string(*aim), true);
+        if (!aim || !tiers().contains(*aim) || tierState(call, *aim, likes(call)) != claimable)
+            return refuse("奖励不可领取");
+        ownLikes(call).edit("claimed").set(std::to_string(*aim), true);
         return ok({{"awards", grant(call, tiers()[*aim])}});
     });
 
-    onHttp("/like", [](World&, const Request&) {
-        return Response{.body = "感谢圣上点赞！", .contentType = "text/plain; charset=utf-8"};
+    onHttp(pagePath, [](World& world, const Request& request) {
+        const auto key = request.query.find("key");
+        Json* player = playerOfPageKey(world, key == request.query.end() ? std::string() : key->second);
+        if (!player) return page("请从游戏内的活动页面前往点赞", 403);
+        Call call(world, Json::object(), *player);
+        Json& own = ownLikes(call);
+        if (own["liked"].boolean()) return page("圣上本期已点过赞，感谢支持！");
+        own.set("liked", true);
+        return page("感谢圣上点赞！");
     });
 });
 

@@ -312,6 +312,12 @@ void postLink(Call& call, const ChatRoom& room) {
     postChat(call, room, ChatType::player, code, Json{{"isRef", true}, {"refCode", code}}.dump());
 }
 
+/// The map that a treasure-map team plays, as the captain pays it when its game starts.
+Json mapCost(const Json& map) {
+    const Json& item = map["item"];
+    return Json::array({item[Count{0}], item[Count{1}], item[Count{2}], -item[Count{3}].count()});
+}
+
 Json teamData(Call& call) {
     const Json& held = team(call);
     const Json& map = held["map"];
@@ -321,7 +327,8 @@ Json teamData(Call& call) {
             {"mapName", map["mapName"]},
             {"star", map["star"]},
             {"bossPower", map["bossPower"]},
-            {"needTreasureMapItem", map["item"]},
+            // What the start takes of the captain's maps: the cost, as the client applies it.
+            {"needTreasureMapItem", held["isCaptain"].boolean() ? mapCost(map) : Json()},
             {"averagePower", averagePower(call)},
             {"needPower", 5'000'000},
             {"teamList", held["members"]}};
@@ -619,7 +626,8 @@ const Feature desertFeature([] {
         const Json map = mapById(call["id"].integer());
         if (!map.exists()) return refuse("宝图不存在");
         if (stateOf(call) != choosing) return refuse("已在队伍中");
-        if (!pay(call, map["item"])) return refuse("道具不足");
+        // The map is used when the game starts: a team left before it keeps the map where it was.
+        if (owned(call, map["item"]) < map["item"][Count{3}].count()) return refuse("道具不足");
         Json& made = call.shared("desertTeamsMade", 0);
         made = made.count() + 1;
         const std::string teamId = std::to_string(firstTeamId + made.count() - 1);
@@ -629,10 +637,9 @@ const Feature desertFeature([] {
     });
     on("Desert.StartMultiMapTeam", [](Call& call) {
         if (advance(call); stateOf(call) != inLobby) return refuse("队伍不存在");
-        // A player's team sets out on its captain's word; one of the others' when one of its players asks.
-        const Json* standing = worldTeam(call, team(call)["teamId"].string());
-        if (standing && !(*standing)["captain"].string().empty() && !isCaptainOf(*standing, ownId(call)))
-            return refuse("只有队长可以开始");
+        // The team sets out on its captain's word, and on his map.
+        if (!team(call)["isCaptain"].boolean()) return refuse("只有队长可以开始游戏");
+        if (!pay(call, team(call)["map"]["item"])) return refuse("道具不足");
         startRun(call);
         return ok({{"gameData", gameData(call)}});
     });

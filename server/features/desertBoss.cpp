@@ -145,10 +145,15 @@ void enqueue(Json& side, int ministerId, Count fightValue, Count ownerId, int ar
                              {"queuedAt", queuedAt}});
 }
 
+void bringOutTheGuaranteedBoxes(Json& side, Count now);
+
 /// Resolves what is due, and lets the other players attack. An attack takes off at most the blood that is left.
 void advance(Call& call, Json& side, bool isCross) {
     const Count now = call.world.now();
-    if (side["killed"].boolean()) return;
+    if (side["killed"].boolean()) {
+        if (isCross) bringOutTheGuaranteedBoxes(side, now);
+        return;
+    }
     const std::optional<Count> taken = fieldTaken(call, isCross);
     if (!taken) return;
     // Of a long absence only the last minutes' attacks are played: the boss falls to far fewer.
@@ -377,6 +382,31 @@ Json boxAwards(int icon) {
     return icon == boxItemLarge ? Json::array({gold(300), item(237, 1)}) : Json::array({gold(100)});
 }
 
+/// The boxes that a cave game of that score brings out, each open to everyone until `endsAt`.
+Json boxesOfScore(Count score, Count endsAt) {
+    Json boxes = Json::array();
+    const Json levels = thresholds();
+    for (const Json& row : levels.items()) {
+        if (score < row["needScore"].count()) break;
+        boxes.push(
+            {{"boxIconId", row["boxIconId"]}, {"endsAt", endsAt}, {"leftNum", boxesInAll}, {"totalNum", boxesInAll}});
+    }
+    return boxes;
+}
+
+Json oldBoxUntil(Count endsAt, Count left) {
+    return {{"boxIconId", oldBoxItem}, {"endsAt", endsAt}, {"leftNum", left}, {"totalNum", oldBoxesInAll}};
+}
+
+/// The killer's time in the cave is up: what he did not bring out by playing, its guaranteed box brings out for
+/// everyone, at the moment that his time ended, whoever looks first.
+void bringOutTheGuaranteedBoxes(Json& side, Count now) {
+    const Count caveEnds = side["killedAt"].count() + killerCaveSeconds;
+    if (now < caveEnds) return;
+    if (!side["boxes"].isArray()) side.set("boxes", boxesOfScore(0, caveEnds + boxSeconds));
+    if (!side["oldBox"].isObject()) side.set("oldBox", oldBoxUntil(caveEnds + boxSeconds, oldBoxesInAll));
+}
+
 /// The cave is the killer's alone, and he brings out one set of boxes.
 std::optional<Json> refuseCave(Call& call, const Json& side, std::string_view brought) {
     if (!isKiller(call, side)) return refuse("只有击败跨服首领的圣上才能探索秘境");
@@ -500,16 +530,10 @@ const Feature desertBossFeature([] {
         if (auto refused = refuseCave(call, side, "boxes")) return *refused;
         const std::optional<Count> reached = wholeWithin(call["score"], 0, mostCaveScore);
         if (!reached) return refuse(wrongFigure);
-        const Count score = *reached;
-        Json boxes = Json::array(), opened = Json::array(), awards = Json::array();
-        const Json levels = thresholds();
-        for (const Json& row : levels.items()) {
-            if (score < row["needScore"].count()) break;
-            const int icon = row["boxIconId"].integer();
-            boxes.push({{"boxIconId", icon},
-                        {"endsAt", call.world.now() + boxSeconds},
-                        {"leftNum", boxesInAll},
-                        {"totalNum", boxesInAll}});
+        const Json boxes = boxesOfScore(*reached, call.world.now() + boxSeconds);
+        Json opened = Json::array(), awards = Json::array();
+        for (const Json& box : boxes.items()) {
+            const int icon = box["boxIconId"].integer();
             opened.push({{"boxIconId", icon}, {"boxNum", 1}});
             const Json inBox = boxAwards(icon);
             for (const Json& award : inBox.items()) awards.push(award);
@@ -543,10 +567,7 @@ const Feature desertBossFeature([] {
         const std::optional<Count> luck = wholeWithin(call["score"], 0, mostCaveScore);
         if (!luck) return refuse(wrongFigure);
         const Json award = grant(call, Json::array({gold(100 + *luck)}));
-        side.set("oldBox", {{"boxIconId", oldBoxItem},
-                            {"endsAt", call.world.now() + boxSeconds},
-                            {"leftNum", oldBoxesInAll - 1},
-                            {"totalNum", oldBoxesInAll}});
+        side.set("oldBox", oldBoxUntil(call.world.now() + boxSeconds, oldBoxesInAll - 1));
         ownSide(call, true).set("openedOldBox", true);
         return ok({{"name", "幸运宝箱"},
                    {"award", award},

@@ -16,14 +16,34 @@ constexpr Count skillPower = 10, returnPower = 5;
 
 const Json& design() { return dataModule("server/dragonVein"); }
 
-/// The two hunts keep apart: the team hunt's board answers under its own feature word.
-/// The team hunt's board belongs to its round, as its teams do: the next round begins him on a board afresh.
+/// The two hunts keep apart: the team hunt's board answers under its own feature word. Each board belongs to its
+/// hunt's round, as the team hunt's teams do: the next round begins him on a board afresh.
 Json& hunt(Call& call) {
     const Json initial = {
         {"power", design()["power"]}, {"score", 0}, {"strategy", 0}, {"map", 1}, {"lit", Json::object()},
         {"records", Json::array()}};
-    if (!call.cmd().starts_with("TeamDragonVein.")) return call.state("dragonVein", initial);
+    if (!call.cmd().starts_with("TeamDragonVein."))
+        return stateOfRound(call, "dragonVein", calendar::dragonVein, initial);
     return stateOfRound(call, "dragonVeinTeam", calendar::dragonVeinTeam, initial, {});
+}
+
+/// The hunt of one server lights while its round runs, and pays its ranks on the day of rewards that follows; the team
+/// hunt lights from the day after its round is shown to the end of its play, and then pays its ranks.
+Period huntRound(const Call& call) { return calendar::roundOf(calendar::dragonVein, call.world.now()); }
+bool isLighting(Call& call) {
+    const Count now = call.world.now();
+    if (!call.cmd().starts_with("TeamDragonVein.")) return now < huntRound(call).end;
+    const Period round = calendar::roundOf(calendar::dragonVeinTeam, now);
+    return now >= round.begin + calendar::day && now < round.end;
+}
+/// The board of that emperor in the hunt's round that holds now: none of a round gone by.
+Json boardOf(const Call& call, const Emperor& one) {
+    const Json& held = stateOf(one, "dragonVein");
+    return isOfRound(held, calendar::dragonVein, call.world.now()) ? held : Json::object();
+}
+/// A command of the hunt of one server that only its days of lighting take.
+Handler whileLighting(Json (*handler)(Call&)) {
+    return [handler](Call& call) { return isLighting(call) ? handler(call) : refuse("活动已结束"); };
 }
 
 const Json& mapDesign(Count number) {
@@ -112,9 +132,8 @@ std::string claimKey(const Json& id, const Json& progress) { return id.string() 
 
 /// The hunt's ranking by score: its players, and the sender among them once he has scored.
 Ranking rankingOf(Call& call) {
-    return rankWorld(call, design()["ranks"], [](const Emperor& one) {
-        return Json{
-            {"name", one.me.name}, {"score", stateOf(one, "dragonVein")["score"]}, {"title", 0}, {"vip", one.me.vip}};
+    return rankWorld(call, design()["ranks"], [&call](const Emperor& one) {
+        return Json{{"name", one.me.name}, {"score", boardOf(call, one)["score"]}, {"title", 0}, {"vip", one.me.vip}};
     });
 }
 
@@ -162,7 +181,7 @@ Json playedTo(Count score) {
 Count achieved(Call& call, int id) {
     if (id < 62) return achievedIn(hunt(call), id);
     Count all = 0;
-    for (const Emperor& one : emperors(call)) all += achievedIn(stateOf(one, "dragonVein"), id);
+    for (const Emperor& one : emperors(call)) all += achievedIn(boardOf(call, one), id);
     for (const Json* row : othersBesidePlayers(call, design()["ranks"]))
         all += achievedIn(playedTo((*row)["score"].count()), id);
     return all;
@@ -174,7 +193,8 @@ Json achievements(Call& call) {
     Json body = storedReplies::find("DragonGuardian.FindAchievementReward")->envelope["Body"];
     Json& reward = body.edit("personReward");
     const Count rank = rankingOf(call).myRank;
-    const bool isEntitled = rank > 0 && rank <= reward["limitRank"].count() && bandOf(reward["rewards"], rank).exists();
+    const bool isEntitled = !isLighting(call) && rank > 0 && rank <= reward["limitRank"].count() &&
+                            bandOf(reward["rewards"], rank).exists();
     reward.set("myRank", rank).set("myPoint", hunt(call)["score"]);
     reward.set("isGet", hunt(call)["rankClaimed"].boolean() ? taken : isEntitled ? claimable : notEntitled);
     for (const char* kind : {"persons", "servers"}) {
@@ -282,7 +302,7 @@ Json lightingReplyOfTeam(Json reply, Call& call) {
 
 const Feature dragonVein([] {
     on("DragonGuardian.EnterV86", hubEnter);
-    on("DragonGuardian.ClickGuardian", clickGuardian);
+    on("DragonGuardian.ClickGuardian", whileLighting(clickGuardian));
     on("DragonGuardian.GetNotices", notices);
     on("DragonGuardian.RankV86", [](Call& call) {
         const Ranking ranking = rankingOf(call);
@@ -314,6 +334,7 @@ const Feature dragonVein([] {
         const Json hub = achievements(call);
         const Json& reward = hub["personReward"];
         if (reward["isGet"].integer() == taken) return refuse("奖励已领取");
+        if (isLighting(call)) return refuse("活动结束后方可领取排名奖励");
         if (reward["isGet"].integer() != claimable) return refuse("未上榜，无排名奖励");
         hunt(call).set("rankClaimed", true);
         return ok({{"rewards", grant(call, bandOf(reward["rewards"], reward["myRank"].count())["award"])}});
@@ -338,8 +359,10 @@ const Feature dragonVein([] {
         body.set("myPassed", hunt(call)["map"].count() - 1);
         return ok(body);
     });
-    on("TeamDragonVein.LightVein", [](Call& call) { return lightingReplyOfTeam(lightVein(call), call); });
-    on("TeamDragonVein.AutoLightVein", [](Call& call) { return lightingReplyOfTeam(autoLightVein(call), call); });
+    on("TeamDragonVein.LightVein",
+       whileLighting([](Call& call) { return lightingReplyOfTeam(lightVein(call), call); }));
+    on("TeamDragonVein.AutoLightVein",
+       whileLighting([](Call& call) { return lightingReplyOfTeam(autoLightVein(call), call); }));
     on("TeamDragonVein.SelectStrategy", [](Call& call) {
         const int strategy = call["strategy"].integer();
         if (strategy < 1 || strategy > 6) return refuse("策略不存在");
@@ -351,8 +374,8 @@ const Feature dragonVein([] {
         return ok({{"passRewards", design()["passRewards"]}, {"lightingRewards", design()["pointRewards"]}});
     });
     on("DragonGuardian.EnterGame", [](Call& call) { return ok(entry(call)); });
-    on("DragonGuardian.LightVein", lightVein);
-    on("DragonGuardian.AutoLightVein", autoLightVein);
+    on("DragonGuardian.LightVein", whileLighting(lightVein));
+    on("DragonGuardian.AutoLightVein", whileLighting(autoLightVein));
     on("DragonGuardian.SelectStrategy", [](Call& call) {
         const int strategy = call["strategy"].integer();
         if (strategy < 1 || strategy > 6) return refuse("策略不存在");

@@ -421,9 +421,10 @@ Count progressOf(Call& call, const Json& achievement) {
 
 std::string claimKey(const Json& id, const Json& progress) { return id.string() + ":" + progress.string(); }
 
+/// The rank reward waits for one who passed a map, from the end of the play to the end of the round's day of rewards.
 int personState(Call& call) {
     if (hub(call)["rankClaimed"].boolean()) return 2;
-    return passedMaps(call) > 0 ? 1 : 0;
+    return call.world.now() >= endsAt(call) && passedMaps(call) > 0 ? 1 : 0;
 }
 
 /// The reward button's dot: a reached level not yet claimed, or the rank reward.

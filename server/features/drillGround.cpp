@@ -701,8 +701,10 @@ const Feature drillGround([] {
     onUnion("JiaoChangUnion.arrestdetails", [](Call& call) {
         if (call["nType"].integer() != 2) return ok(rivalPage(call));
         Json list = Json::array();
+        // Posted in the week's season on its first days, and never after now.
+        const Count season = calendar::roundOf(calendar::ordinaryWeek, call.world.now()).begin;
         for (int i = 3; i < 5; ++i) {
-            const Count postedAt = call.world.now() - (6 - i) * 24 * 3600;
+            const Count postedAt = std::min(call.world.now(), season + (i - 3) * calendar::day + 9 * calendar::hour);
             list.push(rival(i).set("strTime", inServersZone(postedAt, "%Y-%m-%d %H:%M")));
         }
         return ok({{"list", list}});

@@ -62,6 +62,9 @@ Json& state(Call& call) {
 Count openedAt(Call& call) { return calendar::roundOf(calendar::fairyland, call.world.now()).begin; }
 static_assert(calendar::fairyland.runs == runDays * secondsPerDay);
 
+/// The draws that everyone made in the round that holds now, oldest first: each round's notices are its own.
+Json& notices(Call& call) { return call.shared(text::cat("fairylandNotices@", openedAt(call)), Json::array()); }
+
 Json achievement(Call& call) {
     Json list = stages;
     const Json& claimed = state(call)["claimed"];
@@ -127,14 +130,14 @@ Json lottery(Call& call) {
     player.set("draws", player["draws"].count() + count);
     player.set("currency", player["currency"].count() + currencyPerDraw * count);
     const std::string when = inServersZone(call.world.now(), "%Y-%m-%d %H:%M:%S");
-    Json& notices = call.shared("fairylandNotices", Json::array());
-    const Count noticeId = std::ssize(notices) + 1;
-    notices.push({{"noticeId", noticeId},
-                  {"areaId", me(call).areaId},
-                  {"name", me(call).name},
-                  {"isTen", call["isTen"].count() == 0 ? 0 : 1},
-                  {"award", Json::array({reward[0]})},
-                  {"time", when}});
+    Json& told = notices(call);
+    const Count noticeId = std::ssize(told) + 1;
+    told.push({{"noticeId", noticeId},
+               {"areaId", me(call).areaId},
+               {"name", me(call).name},
+               {"isTen", call["isTen"].count() == 0 ? 0 : 1},
+               {"award", Json::array({reward[0]})},
+               {"time", when}});
     Json& records = player.edit("records");
     records.push({{"isTen", call["isTen"].count() == 0 ? 0 : 1}, {"awardList", reward}, {"time", when}});
     grant(call, reward);
@@ -306,19 +309,19 @@ Json awardPools() {
 
 /// The newest first; only those after the one named, or the latest few when none is named.
 Json newNotices(Call& call) {
-    const Json& notices = call.shared("fairylandNotices", Json::array());
+    const Json& told = notices(call);
     const Count after = call["lastNoticeId"].count();
     Json rows = Json::array();
-    for (Count index = std::ssize(notices) - 1; index >= 0 && rows.size() < 5; --index) {
-        if (notices[index]["noticeId"].count() <= after) break;
-        rows.push(notices[index]);
+    for (Count index = std::ssize(told) - 1; index >= 0 && rows.size() < 5; --index) {
+        if (told[index]["noticeId"].count() <= after) break;
+        rows.push(told[index]);
     }
     return ok({{"rows", rows}});
 }
 
 /// Pages count down from the newest, which has the highest number.
 Json noticePage(Call& call) {
-    const Json& all = call.shared("fairylandNotices", Json::array());
+    const Json& all = notices(call);
     const Count total = std::ssize(all);
     const Count pages = std::max<Count>(1, (total + noticesPerPage - 1) / noticesPerPage);
     const Count page = call["page"].string().empty() ? pages : std::clamp<Count>(call["page"].count(), 1, pages);

@@ -1,5 +1,6 @@
 // The festivals of "data/server/festivals.json". They are open all day and run for their week of the world's calendar;
-// the shared block "festivalEndTime", once set, moves their end.
+// the shared block "festivalEndTime", once set, moves their end. Each round begins afresh: the player's score, goods,
+// purchases, points and claims, and the lights that all lit and their notices, are those of the round that holds now.
 #include <algorithm>
 
 #include "engine/core/dataModules.hpp"
@@ -28,12 +29,14 @@ const Json* rowWith(const Json& rows, std::string_view key, const Json& value) {
 
 /// A festival runs for the calendar's week of festivals and leaves a day of claims after its end; then another comes
 /// round. An end that the shared state holds moves the rounds to it.
-Count endTime(Call& call) {
+calendar::Timed roundsOf(const Call& call) {
+    calendar::Timed rounds = calendar::festival;
     const Json& moved = call.world.shared["festivalEndTime"];
-    if (!moved.exists()) return calendar::roundOf(calendar::festival, call.world.now()).end;
-    const calendar::Timed& festival = calendar::festival;
-    return roundHolding(moved.count() - festival.runs, call.world.now(), festival.every) + festival.runs;
+    if (moved.exists()) rounds.offset = moved.count() - rounds.runs - calendar::origin;
+    return rounds;
 }
+Period roundOf(const Call& call) { return calendar::roundOf(roundsOf(call), call.world.now()); }
+Count endTime(const Call& call) { return roundOf(call).end; }
 Count secondOfDay(const World& world) { return world.now() - calendar::dayStart(world.now()); }
 
 Json timesOf(Call& call) {
@@ -116,9 +119,11 @@ public:
     Visit(Call& call, const Json& festival)
         : call(call),
           festival(festival),
-          mine(call.state("festival" + festival["id"].string())),
-          everybody(call.shared("festival" + festival["id"].string(), beginningOf(call, festival))),
-          points(call.state("festivalPoints", 0)) {}
+          mine(
+              stateOfRound(call, "festival" + festival["id"].string(), roundsOf(call), Json::object(), {"hasEntered"})),
+          everybody(call.shared(text::cat("festival", festival["id"].string(), "@", roundOf(call).begin),
+                                beginningOf(call, festival))),
+          points(stateOfRound(call, "festivalPoints", roundsOf(call), {{"points", 0}}).edit("points")) {}
 
     Json enter() {
         const bool isFirstEntry = !mine.has("hasEntered");
@@ -280,10 +285,13 @@ private:
     /// Everyone who has used this festival's goods, by his own score: the others, and every emperor who plays here.
     Ranking ranking() {
         const std::string block = "festival" + festival["id"].string();
-        return rankWorld(call, playedRows(others()), [&block](const Emperor& one) {
+        const calendar::Timed rounds = roundsOf(call);
+        const Count now = call.world.now();
+        return rankWorld(call, playedRows(others()), [&](const Emperor& one) {
+            const Json& held = stateOf(one, block);
             return Json{{"name", one.me.name},
                         {"unionName", one.me.unionName},
-                        {"score", stateOf(one, block)["score"].count()}};
+                        {"score", isOfRound(held, rounds, now) ? held["score"].count() : 0}};
         });
     }
 
@@ -346,7 +354,7 @@ private:
     const Json& festival;
     Json& mine;
     Json& everybody;
-    Json& points;  ///< to spend in the exchange; common to all festivals
+    Json& points;  ///< to spend in the exchange; common to all festivals of the round
 };
 
 constexpr std::pair<std::string_view, Json (Visit::*)()> commands[] = {

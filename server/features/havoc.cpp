@@ -1,6 +1,9 @@
 // The catastrophe event: its stages, the pillars and their repair stones, the beasts and the ministers that fight
 // them, the server's progress boxes, ranks and achievements, the merge vote and the return to the old servers.
 #include <algorithm>
+#include <array>
+#include <functional>
+#include <limits>
 #include <ranges>
 #include <vector>
 
@@ -165,8 +168,11 @@ Json* minister(Call& call, int id) {
 
 // ---- The merge vote: each week's event holds one, which ends a day before the week does, the same moment at every
 // opening, and shows its result on the last day. The areas' votes and those who cast them are the world's, each
-// player's votes his own.
-constexpr Count votesEach = 2, othersVotes = 3, othersVoting = 8;
+// player's votes his own. A server stands as a candidate once its three pillars are repaired, two or more by its own
+// players: his own server, whose pillars he repairs, gives him a vote for each pillar that he repaired there, and the
+// candidates that he votes for are the other servers of the zone, whose pillars their own players repaired, to be
+// merged into his. His own server is no candidate to be merged into itself.
+constexpr Count othersVotes = 3, othersVoting = 8, otherServersOfTheZone = 2;
 
 Count voteEnds(Call& call) { return calendar::roundOf(calendar::catastrophe, call.world.now()).end; }
 std::string voteRound(Call& call) { return std::to_string(voteEnds(call)); }
@@ -174,8 +180,29 @@ Json& voteCount(Call& call) {
     return call.shared(text::cat("havocVote@", voteRound(call)),
                        {{"byArea", Json::object()}, {"voters", Json::object()}});
 }
+/// The pillars of his server that he repaired, once its three are repaired: of the emperors of his server who play
+/// here, each pillar by one of them at least.
+Count myVotes(Call& call) {
+    const int area = me(call).areaId;
+    const Count now = call.world.now();
+    std::array<bool, pillars> isRepaired{};
+    for (const Emperor& one : emperors(call)) {
+        const Json& held = stateOf(one, "havoc");
+        if (!one.playsHere || one.me.areaId != area || !isOfRound(held, calendar::catastrophe, now)) continue;
+        for (std::size_t index = 0; index < pillars; ++index)
+            isRepaired[index] |= held["repaired"][Count(index)].boolean();
+    }
+    if (!std::ranges::all_of(isRepaired, std::identity())) return 0;
+    return std::ranges::count(havoc(call)["repaired"].items(), Json(true));
+}
 Count myVotesLeft(Call& call) {
-    return std::max<Count>(0, votesEach - call.state("havocVote")[voteRound(call)].count());
+    return std::max<Count>(0, myVotes(call) - call.state("havocVote")[voteRound(call)].count());
+}
+/// The servers of the zone beside his own, which he may vote to merge into his.
+std::vector<int> candidates(Call& call) {
+    std::vector<int> areas;
+    for (int next = 1; next <= otherServersOfTheZone; ++next) areas.push_back(me(call).areaId + next);
+    return areas;
 }
 /// Where his record keeps the votes that he has given an area in this round.
 std::string myVotesFor(Call& call, const std::string& area) { return text::cat(voteRound(call), "@", area); }
@@ -316,7 +343,7 @@ const Feature havocFeature([] {
     on("Havoc.GetCandidates", [](Call& call) {
         const Json& votes = voteCount(call);
         Json info = Json::array();
-        for (int areaId : {1, 2, 3})
+        for (const int areaId : candidates(call))
             info.push({{"areaId", areaId},
                        {"voteNums", othersVotes + votes["byArea"][std::to_string(areaId)].count()},
                        {"votedNums", call.state("havocVote")[myVotesFor(call, std::to_string(areaId))].count()}});
@@ -330,8 +357,10 @@ const Feature havocFeature([] {
     on("Havoc.Vote", [](Call& call) {
         if (call.world.now() >= voteEnds(call)) return refuse("投票已结束");
         if (myVotesLeft(call) <= 0) return refuse("票数不足");
-        const std::string area = call["areaId"].string();
-        if (area != "1" && area != "2" && area != "3") return refuse("区服不存在");
+        const std::optional<Count> areaId = wholeWithin(call["areaId"], 1, std::numeric_limits<int>::max());
+        const std::vector<int> areas = candidates(call);
+        if (!areaId || std::ranges::find(areas, *areaId) == areas.end()) return refuse("区服不存在");
+        const std::string area = std::to_string(*areaId);
         Json& mine = call.state("havocVote");
         mine.set(voteRound(call), mine[voteRound(call)].count() + 1);
         mine.set(myVotesFor(call, area), mine[myVotesFor(call, area)].count() + 1);

@@ -69,6 +69,9 @@ public:
             if (isMiracle) miracles.push(made);
         }
         addStock(rules.stock, total);
+        // What all his levies brought in, which the achievements of silver, food and soldiers count.
+        Json& tallies = call.player().edit("tallies");
+        tallies.set(rules.stock, tallies[rules.stock].count() + total);
         return times().merge({{"LevyNum", total},
                               {"CountNum", made},
                               {"MiracleID", miracles.empty() ? 0 : rules.miracleId},

@@ -120,6 +120,7 @@ Json beforeEnter(Call& call) {
 Json activityWindows(const World& world) {
     const Period week = calendar::roundOf(calendar::ordinaryWeek, world.now());
     const Count begin = week.begin, end = week.end;
+    const Period vein = calendar::roundOf(calendar::dragonVein, world.now());
     const Json window = {{"picShowTime", begin}, {"picHideTime", end}, {"beginTime", begin}, {"endTime", end}};
     const Json allDay = {{"dailyBeginOn", 0}, {"dailyEndOn", 24 * 60}};
     return {
@@ -128,9 +129,9 @@ Json activityWindows(const World& world) {
         {"championChina", window},
         {"drillGroundCrossServiceUnion", window},
         {"DragonGuardian",
-         {{"beginTime", begin},
-          {"endTime", end},
-          {"hideTime", end + secondsPerDay},
+         {{"beginTime", vein.begin},
+          {"endTime", vein.end},
+          {"hideTime", vein.end + calendar::dragonVein.claims},
           {"beginHour", 0},
           {"endHour", 24}}},
         {"desert_dungeon", {{"bossData", allDay}, {"arabData", allDay}, {"gobiData", allDay}}},

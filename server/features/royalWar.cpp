@@ -56,11 +56,11 @@ Json& my(Call& call) { return duel(call).edit("my"); }
 
 void put(Json& list, std::size_t position, Json value) { list.editItems().at(position) = std::move(value); }
 
-/// Streaks of the hours before the first look at them, newest first.
+/// Streaks of the hours before the servers' day began, newest first: the same whoever looks first, and new each day.
 Json notices(Call& call) {
-    const Count firstLook = call.shared("royalWarNoticesSince", call.world.now()).count();
-    const auto day = [firstLook](Count hoursAgo) { return inServersZone(firstLook - hoursAgo * 3600, "%Y-%m-%d"); };
-    const auto time = [firstLook](Count hoursAgo) { return inServersZone(firstLook - hoursAgo * 3600, "%H:%M:%S"); };
+    const Count since = calendar::dayStart(call.world.now());
+    const auto day = [since](Count hoursAgo) { return inServersZone(since - hoursAgo * 3600, "%Y-%m-%d"); };
+    const auto time = [since](Count hoursAgo) { return inServersZone(since - hoursAgo * 3600, "%H:%M:%S"); };
     return Json::array({Json::array({"", 0, "长风", day(2), time(2), 30102, 0, 10102, 0, 1, 6}),
                         Json::array({"清辞", 0, "疏影", day(1), time(1), 30103, 10101, 10103, 1, 0, 4}),
                         Json::array({"", 0, "青岚", day(14), time(14), 30104, 0, 1, 0, 2, 6})});
@@ -195,8 +195,11 @@ const Feature royalWar([] {
         return ok({{"N", received}});
     });
 
+    // The hour's sortie comes back an hour after the last one did, once he has none left; asking sooner brings none.
     on("RoyalWar.GetEnemy", [](Call& call) {
         Json& mine = my(call);
+        if (mine[5].count() > 0 || stamp2010(call) < mine[6].count() + calendar::hour)
+            return refuse("出使次数尚未恢复");
         put(mine, 6, stamp2010(call));
         put(mine, 5, std::min(mine[5].count() + 1, sortieCap()));
         return ok({{"Time", mine[6]}, {"Enemy", nextRival(call)}});

@@ -57,7 +57,9 @@ Probe window(const char* key) {
         const Count end = block["endTime"].count();
         return Own{.begins = block["beginTime"].count(),
                    .ends = end,
-                   .pays = block.has("picHideTime") ? block["picHideTime"].count() : end};
+                   .pays = block.has("picHideTime") ? block["picHideTime"].count()
+                           : block.has("hideTime")  ? block["hideTime"].count()
+                                                    : end};
     };
 }
 

@@ -79,19 +79,35 @@ TEST_F(Figures, AnArtifactDrawIsOneOfThoseThatTheScoreEarned) {
     EXPECT_EQ(body("established", "Artifact.Enter")["times"], 1);
 }
 
-// The roulette's pool shows what each slot still holds, and a spin takes what it gave.
+// A newcomer's roulette holds no ticket; the pool shows what each slot still holds, and a spin takes what it gave.
 TEST_F(Figures, TheRoulettesPoolHoldsLessOfWhatASpinGave) {
-    const auto pool = [this] {
+    const auto pool = [this](const char* mark) {
         std::map<Count, Count> left;  // by the slot's index in the spin's reply
-        const Json& slots = body("newPlayer", "Boisterous.Overview")[0]["awardList"];
+        const Json& slots = body(mark, "Boisterous.Overview")[0]["awardList"];
         for (Count at = 1; at < Count(slots.size()); ++at) left[at + 1] = slots[at]["remain"].count();
         return left;
     };
-    std::map<Count, Count> expected = pool();
+    const auto tickets = [this](const char* mark) {
+        return body(mark, "Boisterous.EnterRoulette")["list"]["mainList"]["spin"]["curPropNum"].count();
+    };
+    // A newcomer's roulette holds no ticket of his: they come from what the pass pays.
+    const std::map<Count, Count> untouched = pool("newPlayer");
+    EXPECT_EQ(tickets("newPlayer"), 0);
+    EXPECT_EQ(reply("newPlayer", "Boisterous.Wager", {{"spinType", 1}})["Stat"], 0);
+    EXPECT_EQ(pool("newPlayer"), untouched) << "a spin refused takes nothing";
+
+    // The pass's fourth level pays two tickets.
+    std::map<Count, Count> expected = pool("established");
     for (const auto& [index, left] : expected) EXPECT_GT(left, 0) << index;
-    for (const Json& award : body("newPlayer", "Boisterous.Wager", {{"spinType", 2}})["awardList"])
-        if (award["isDeluxe"] == 0) --expected[award["index"].count()];
-    EXPECT_EQ(pool(), expected);
+    const Count before = tickets("established");
+    body("established", "Boisterous.Buy", {{"num", 4}});
+    body("established", "Boisterous.Exchange", {{"level", 4}});
+    EXPECT_EQ(tickets("established"), before + 2);
+    for (int spin = 0; spin < 2; ++spin)
+        for (const Json& award : body("established", "Boisterous.Wager", {{"spinType", 1}})["awardList"])
+            if (award["isDeluxe"] == 0) --expected[award["index"].count()];
+    EXPECT_EQ(pool("established"), expected);
+    EXPECT_EQ(tickets("established"), before);
 }
 
 // The strength race lists a player by what his strength grew, and the newcomer's grew from nothing: the list, his

@@ -24,11 +24,9 @@ const std::vector<std::pair<std::set<std::string>, std::string>> allowedGivers =
     {{"AnnivLike.Award"}, "the likes are counted for the whole server: each player claims every tier they reach"},
     {{"Checkerboard.OneKeyAchievementReward"}, "a server-wide level that the server has reached pays each player once"},
     {{"Iap.Pay"}, "he pays money for the diamonds"},
-    {{"hanlin.GetAchievement"}, "the 20,000 silver that he holds reach the first tier of the achievement of silver"},
     {{"ImperialEdict.JoinFeast"},
      "a seat at the feast that another emperor holds for all, while seats last, pays its guest"},
     {{"MinisterHall.Promote"}, "the promotion that the tutorial asks of him raises his own minister's level"},
-    {{"Boisterous.Wager"}, "a spin spends his roulette tickets"},
     {{"Throne.Explore"},
      "an exploration spends the explore points that every player begins the week with, and pays what it finds"},
     {{"Havoc.Fight"}, "a fight sends one of his ministers against a beast of the pillars, and the kill pays"},
@@ -40,9 +38,6 @@ const std::vector<std::pair<std::set<std::string>, std::string>> allowedGivers =
     {{"TeamDragonVein.Enter"}, "the team hunt gives every hunter its day's rewards at his first visit of the day"},
     {{"Fairyland.Enter"},
      "the draw gives every player the day's ticket at his first entry of the day, shown as the day's gain"},
-    {{"Boisterous.Buy", "Boisterous.Complete", "Boisterous.Enter", "Boisterous.EnterRoulette", "Boisterous.Exchange",
-      "Boisterous.GetWagerLog", "Boisterous.Overview"},
-     "the pass begins every player with the roulette's starting tickets at his first visit, whatever he asks first"},
 };
 
 bool isAllowed(const std::string& cmd) {

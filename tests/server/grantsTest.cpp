@@ -30,6 +30,9 @@ struct Step {
 /// From the test clock's Thursday to Sunday, the catastrophe's day of publicity in the same week.
 constexpr Count toHavocPublicity = 3 * server::calendar::day;
 
+/// From the test clock's Thursday to the Wednesday after it, the team hunt's day of rewards.
+constexpr Count toTeamHuntsRewards = 6 * server::calendar::day;
+
 /// The path, then one step more.
 std::vector<Step> then(std::vector<Step> path, const Step& last) {
     path.push_back(last);
@@ -58,6 +61,8 @@ const std::vector<std::vector<Step>> paths = {
     {{"Anabasis.GetPersonalRewards", {{"id", 2}, {"progress", 1}}}},
     // The expedition's area award, on the round's day of rewards once its battle is over.
     {{"Anabasis.Enter"}, {"Anabasis.GetServerRewards", {}, 5 * 24 * 60 * 60}},
+    // Its ranking's award likewise.
+    {{"Anabasis.Enter"}, {"Anabasis.GetRankRewards", {}, 5 * 24 * 60 * 60}},
     // The first map opens at its cell (2, 5): a pile of gold lies three cells off, a merchant three more.
     {{"Desert.ExploreArabStage"},
      {"Desert.TurnArabSquare", {{"pos", {3, 5}}}},
@@ -115,10 +120,14 @@ const std::vector<std::vector<Step>> paths = {
     {{"DoubleAppraisal.EnterReward"},
      {"DoubleAppraisal.GetAchievementReward", {{"suitId", 92}, {"curProgress", 1}}, 0, {}, purpleSet}},
     {{"DoubleAppraisal.EnterReward"}, {"DoubleAppraisal.OneKeyAwardAchievement", {{"suitId", 92}}, 0, {}, purpleSet}},
-    // A point lit ranks the player in the hunt, whose band he may claim.
-    {{"DragonGuardian.LightVein", {{"answer", 1}}}, {"DragonGuardian.GetRankReward"}},
+    // A point lit ranks the player in the hunt, whose band he may claim on its Sunday of rewards.
+    {{"DragonGuardian.LightVein", {{"answer", 1}}}, {"DragonGuardian.GetRankReward", {}, toHavocPublicity}},
     then(teamMapPassed, {"TeamDragonVein.ReceiveAchievementReward", {{"id", 1}, {"progress", 1}}}),
-    then(teamMapPassed, {"TeamDragonVein.ReceiveRankReward"}),
+    then(teamMapPassed, {"TeamDragonVein.ReceiveRankReward", {}, toTeamHuntsRewards}),
+    // The pass's fourth level pays two roulette tickets, which a spin spends.
+    {{"Boisterous.Buy", {{"num", 4}}},
+     {"Boisterous.Exchange", {{"level", -1}}},
+     {"Boisterous.Wager", {{"spinType", 1}}}},
     {{"DragonBoat.Calculate", {{"Version", 1}}},
      {"DragonBoat.Calculate", {{"Version", 1}}},
      {"DragonBoat.Award", {{"type", 145}, {"progress", 1000}}}},
@@ -189,7 +198,7 @@ const std::set<std::string> givers = {
     "Banquet.HandleDisturbEvent",
     "Banquet.SupportEvent",
     "Banquet.TimeEventAnswer",
-    "Boisterous.Buy",
+    "Boisterous.Exchange",
     "Boisterous.Wager",
     "Checkerboard.GetLevelReward",
     "Checkerboard.OneKeyAchievementReward",
@@ -471,14 +480,21 @@ TEST(StandInGrants, AnAchievementPaysItsOwnTierAndTheRecordKeepsIt) {
             .reply["Stat"]
             .integer();
     };
-    // He holds 20,000 silver, past the first tier of 10,000 and short of the second's 100,000.
+    // He holds 20,000 silver, 20,000 food and 20,000 soldiers, and has levied none: the achievements of silver,
+    // food and soldiers count what his levies brought in, not what his purse holds.
+    for (const int number : {3, 4, 5}) EXPECT_EQ(claim(number, "2", "5", "10000"), 0) << number;
+    Json& tallies = world.players["newPlayer"].edit("tallies");
     const Count silverBefore = emperor.holds(silver(0));
+    const Count levied = play(emperor, "QinZheng.Collect", {{"LevyType", 1}}).reply["Body"][0]["LevyNum"].count();
+    EXPECT_GT(levied, 0);
+    EXPECT_EQ(tallies["money"], levied) << "the levy keeps what it brought in";
+    tallies.set("money", 10'000);
     EXPECT_EQ(claim(3, "2", "5", "10000"), 1);
-    EXPECT_EQ(emperor.holds(silver(0)), silverBefore + 10'000);
-    EXPECT_EQ(claim(3, "2,2", "5", "50000"), 0) << "the second tier is not reached";
-    world.players["newPlayer"].edit("role").set("money", 100'000);
+    EXPECT_EQ(emperor.holds(silver(0)), silverBefore + levied + 10'000);
+    EXPECT_EQ(claim(3, "2,2", "5", "50000"), 0) << "the second tier is not reached: the claim's silver is no levy";
+    tallies.set("money", 100'000);
     EXPECT_EQ(claim(3, "2,2", "5", "99999999"), 1) << "the second tier's 50,000, not the claim's amount";
-    EXPECT_EQ(emperor.holds(silver(0)), 100'000 + 50'000);
+    EXPECT_EQ(emperor.holds(silver(0)), silverBefore + levied + 10'000 + 50'000);
 
     EXPECT_EQ(claim(2, "2", "2", "4"), 0) << "he has logged in on one day of the three";
     world.players["newPlayer"].edit("progress").set("totalLogin", 3);
@@ -536,10 +552,12 @@ TEST(StandInGrants, APersonalRankRewardPaysTheBandOfTheRankThatItsRankingShows) 
         {"DragonGuardian.RankV86",
          "DragonGuardian.GetRankReward",
          "DragonGuardian.FindAchievementReward",
-         {{"DragonGuardian.LightVein", {{"answer", 1}}}},
+         // The hunt pays its ranks on its Sunday of rewards.
+         {{"DragonGuardian.LightVein", {{"answer", 1}}}, {"DragonGuardian.EnterV86", {}, toHavocPublicity}},
          [](const Json& body) { return body["person"]["myRank"].count(); },
          [](const Json& body) { return body["personReward"]["rewards"]; }},
-        {"TeamDragonVein.Rank", "TeamDragonVein.ReceiveRankReward", "TeamDragonVein.EnterReward", teamMapPassed,
+        {"TeamDragonVein.Rank", "TeamDragonVein.ReceiveRankReward", "TeamDragonVein.EnterReward",
+         then(teamMapPassed, {"TeamDragonVein.Enter", {}, toTeamHuntsRewards}),
          [](const Json& body) { return body["myRank"].count(); },
          [](const Json& body) { return body["personRewards"]["list"]; }},
         // The established emperor's sends of the season have raised his score above the one that ranks.
@@ -549,10 +567,11 @@ TEST(StandInGrants, APersonalRankRewardPaysTheBandOfTheRankThatItsRankingShows) 
          {},
          [](const Json& body) { return body["person"]["myRank"].count(); },
          [](const Json& body) { return body["person"]["reward"]; }},
+        // The expedition pays its ranking on the round's day of rewards, once its battle is over.
         {"Anabasis.RankRewards",
          "Anabasis.GetRankRewards",
          "Anabasis.RankRewards",
-         {},
+         {{"Anabasis.Enter", {}, 5 * calendar::day}},
          [](const Json& body) { return body["currentRank"].count(); },
          [](const Json& body) { return body["rankList"]; }},
         // The catastrophe pays once its days of fighting are over.

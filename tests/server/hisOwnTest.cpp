@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 #include "engine/core/text.hpp"
 #include "server/bothReign.hpp"
@@ -243,19 +244,39 @@ TEST_F(HisOwn, TheCatastrophesReturnAndVoteReadHisRecordAndTheCalendar) {
     EXPECT_EQ(body("newPlayer", "Havoc.GetCandidates")["voteCountDown"], first - calendar::hour);
     EXPECT_EQ(body("established", "Havoc.GetCandidates")["voteCountDown"], first - calendar::hour);
 
+    // The candidates are the other servers of the zone, to be merged into his own, which stands among none.
+    for (const char* asker : marks) {
+        std::vector<Count> areas;
+        for (const Json& row : body(asker, "Havoc.GetCandidates")["voteInfo"]) areas.push_back(row["areaId"].count());
+        EXPECT_EQ(areas, (std::vector<Count>{2, 3})) << asker;
+        EXPECT_EQ(reply(asker, "Havoc.Vote", {{"areaId", 1}})["Stat"], 0) << asker << ": his own server";
+    }
+    // A vote comes for each pillar that he repaired, once his server's three stand repaired: the newcomer has none.
+    EXPECT_EQ(body("newPlayer", "Havoc.GetCandidates")["remainVotes"], 0);
+    EXPECT_EQ(reply("newPlayer", "Havoc.Vote", {{"areaId", 2}})["Message"], "票数不足");
+    const auto votesOf = [this](const char* mark) { return body(mark, "Havoc.GetCandidates")["remainVotes"]; };
+    body("established", "Havoc.Repair");
+    body("established", "Havoc.Repair");
+    EXPECT_EQ(votesOf("established"), 0) << "two pillars of three";
+    const Json fighter = body("established", "Havoc.GetMinisterList", {{"id", 1}})[0]["ministerId"];
+    body("established", "Havoc.Fight", {{"id", 1}, {"ministerId", fighter}});
+    body("established", "Havoc.MonsterAward", {{"id", 1}});
+    body("established", "Havoc.Repair");
+    EXPECT_EQ(votesOf("established"), 3);
+    EXPECT_EQ(votesOf("newPlayer"), 0) << "the pillars that another repaired give him none";
+
     // One's vote is counted for both in the area's total; each has his own votes, and sees those he gave.
-    const Count totalBefore = body("newPlayer", "Havoc.GetCandidates")["voteInfo"][1]["voteNums"].count();
+    const Count totalBefore = body("newPlayer", "Havoc.GetCandidates")["voteInfo"][0]["voteNums"].count();
     body("established", "Havoc.Vote", {{"areaId", 2}});
     for (const char* asker : marks) {
         const Json candidates = body(asker, "Havoc.GetCandidates");
-        EXPECT_EQ(candidates["voteInfo"][1]["voteNums"], totalBefore + 1) << asker;
-        EXPECT_EQ(candidates["voteInfo"][1]["votedNums"], asker == std::string_view("established") ? 1 : 0) << asker;
+        EXPECT_EQ(candidates["voteInfo"][0]["voteNums"], totalBefore + 1) << asker;
+        EXPECT_EQ(candidates["voteInfo"][0]["votedNums"], asker == std::string_view("established") ? 1 : 0) << asker;
         EXPECT_EQ(candidates["joinPerson"], body("established", "Havoc.GetCandidates")["joinPerson"]);
     }
-    EXPECT_EQ(body("newPlayer", "Havoc.GetCandidates")["remainVotes"].count(),
-              body("established", "Havoc.GetCandidates")["remainVotes"].count() + 1);
+    EXPECT_EQ(votesOf("established"), 2);
 
     setClock(world.now() + first);
     EXPECT_EQ(body("newPlayer", "Havoc.GetCandidates")["voteCountDown"], 0);
-    EXPECT_EQ(reply("newPlayer", "Havoc.Vote", {{"areaId", 1}})["Stat"], 0) << "the vote is over";
+    EXPECT_EQ(reply("established", "Havoc.Vote", {{"areaId", 2}})["Message"], "投票已结束");
 }

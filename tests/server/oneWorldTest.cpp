@@ -11,6 +11,7 @@
 #include "server/me.hpp"
 #include "support/sandbox.hpp"
 #include "support/testServer.hpp"
+#include "support/tripodFinal.hpp"
 
 using namespace server;
 
@@ -946,8 +947,7 @@ TEST(OneWorld, ATripodOccupiedByOneEmperorIsHisForTheOther) {
 
 // The week's final is one of the world's. The established emperor, who mastered a tripod this week, holds its seat in
 // it for both, while the new one, who held none, watches it; both see it on one clock and to one end, and its ranking
-// and the contest's total reward tell of that one final. On the Monday of the next week no tripod has a master yet,
-// and the final is closed.
+// and the contest's total reward tell of that one final.
 TEST(OneWorld, BothEmperorsSeeOneFinalAndItsRankingHoldsWhoFoughtIt) {
     Sandbox box;
     Reign run;
@@ -980,7 +980,7 @@ TEST(OneWorld, BothEmperorsSeeOneFinalAndItsRankingHoldsWhoFoughtIt) {
         EXPECT_EQ(row["roleInfo"]["isMe"].count(), row["tripodId"] == seat ? 1 : 0) << row.dump();
     for (const Json& row : watched["mapInfo"]) EXPECT_NE(row["roleInfo"]["isMe"], 1) << row.dump();
 
-    world.clockOffset += 600;
+    toTheFinal(world, 600);
     const Json endOfWatched = play("newPlayer", "Throne.Refresh"), endOfFought = play("established", "Throne.Refresh");
     EXPECT_EQ(endOfWatched["readyState"], 4);
     EXPECT_EQ(endOfFought["readyState"], 4);
@@ -992,7 +992,7 @@ TEST(OneWorld, BothEmperorsSeeOneFinalAndItsRankingHoldsWhoFoughtIt) {
         SCOPED_TRACE(mark);
         const Json list = play(mark, "Throne.EnterRank")["rankList"];
         Count seats = 0;
-        for (const Json& row : fought["mapInfo"]) seats += row["roleInfo"].has("name") ? 1 : 0;
+        for (const Json& row : endOfFought["mapInfo"]) seats += row["roleInfo"].has("name") ? 1 : 0;
         EXPECT_EQ(Count(list.size()), seats) << "one row for each holder of the final";
         rankings.push_back(list);
     }
@@ -1011,17 +1011,16 @@ TEST(OneWorld, BothEmperorsSeeOneFinalAndItsRankingHoldsWhoFoughtIt) {
     EXPECT_EQ(untouched["myRank"], 0);
     EXPECT_EQ(untouched["fightRounds"], 0);
 
-    world.clockOffset += 4 * 86'400;
+    // The next day the new week's first tripod has its master, and the new week's final counts down with a seat for
+    // him who held it; its ranking and war report are still to be fought for.
+    world.clockOffset += 86'400;
     for (const char* mark : {"newPlayer", "established"}) {
         SCOPED_TRACE(mark);
-        EXPECT_EQ(play(mark, "Throne.EnterMap")["finalState"], 0);
+        EXPECT_EQ(play(mark, "Throne.EnterMap")["finalState"], 1);
         EXPECT_TRUE(play(mark, "Throne.EnterRank")["rankList"].empty()) << "a new week's final is still to come";
-        EXPECT_EQ(run.play(mark, {{"cmd", "Throne.EnterFinal"}})["Stat"], Stat::refused);
+        EXPECT_EQ(play(mark, "Throne.EnterFinal")["readyState"], 1);
         EXPECT_TRUE(play(mark, "Throne.Notices")["rows"].empty());
     }
-    // Once the first tripod has its master, the week's final begins with a seat for him who held it.
-    world.clockOffset += 86'400;
-    EXPECT_EQ(play("newPlayer", "Throne.EnterMap")["finalState"], 1);
     EXPECT_EQ(play("established", "Throne.EnterFinal")["isAudience"], 0);
 }
 

@@ -2,7 +2,9 @@
 // and the next round begins him afresh; their stages and offers follow the same calendar.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "server/bothReign.hpp"
@@ -125,6 +127,46 @@ TEST_F(Rounds, EachRoundOfTheCalendarBeginsThePlayerAfresh) {
          [](const Json& body) { return body["achievementReward"][0]["currentProgress"]; },
          {{"drillGround", {{"progress", {{"82", 30}}}}}},
          0},
+        {"like collecting's likes and claims",
+         "newPlayer",
+         calendar::ordinaryWeek,
+         {{"AnnivLike.Refresh"}, {"AnnivLike.Award", {{"aimLaud", 5000}}}},
+         {"AnnivLike.Enter"},
+         // The likes grow with the world's hours, so the claim is the figure.
+         [](const Json& body) { return body["itemList"][0]["state"]; },
+         {},
+         // A new week: the tier unclaimed, below its aim again in the others' first hour of likes.
+         -1},
+        {"dragon vein hunt's board",
+         "newPlayer",
+         calendar::ordinaryWeek,
+         {{"DragonGuardian.EnterGame"}, {"DragonGuardian.LightVein", {{"answer", 1}}}},
+         {"DragonGuardian.RankV86"},
+         [](const Json& body) {
+             return Json::array({body["person"]["myScore"], body["person"]["myRank"]});
+         }},
+        {"festival's score, goods, purchases and chests",
+         "established",
+         calendar::festival,
+         {{"CommonActivity.ShopBuy", {{"activityId", 1}, {"index", 2}, {"num", 3}}},
+          {"CommonActivity.UseItem", {{"activityId", 1}, {"ListIndex", 10102}, {"Num", 2}}},
+          {"CommonActivity.GetPersonScoreReward", {{"activityId", 1}, {"score", 100}}}},
+         {"CommonActivity.Enter", {{"activityId", 1}}},
+         [](const Json& body) {
+             const Json& goods = body["shop"][1];
+             return Json::array({body["personAwardList"]["currentPersonScore"],
+                                 body["personAwardList"]["scoreList"][0]["isGet"], goods["hasBuy"], goods["num"]});
+         }},
+        {"festival's points and exchanges",
+         "established",
+         calendar::festival,
+         {{"CommonActivity.ShopBuy", {{"activityId", 2}, {"index", 2}, {"num", 2}}},
+          {"CommonActivity.UseItem", {{"activityId", 2}, {"ListIndex", 10202}, {"Num", 2}}},
+          {"CommonActivity.Exchange", {{"activityId", 2}, {"index", 1}}}},
+         {"CommonActivity.ExchangeEnter", {{"activityId", 2}}},
+         [](const Json& body) {
+             return Json::array({body["myScore"], body["list"][0]["hasBuy"]});
+         }},
     };
     const Count start = world.now();
     for (const RoundCase& each : cases) {
@@ -215,4 +257,98 @@ TEST_F(Rounds, TheDrillGroundsFreeSendComesBackEachDay) {
               calendar::roundOf(calendar::ordinaryWeek, world.now() - calendar::day).begin);
     EXPECT_EQ(sends()["freeNum"], 1) << "the next day's free send";
     EXPECT_EQ(body("established", "JiaoChangUnion.Enter")["myScore"], 450) << "the season's score stays";
+}
+
+// The lights that all lit in a festival and their notices belong to its round: the next round's are those of a world in
+// which he lit none, and no notice names him.
+TEST_F(Rounds, AFestivalsSharedLightsAndNoticesBelongToTheirRound) {
+    const Json festival = {{"activityId", 1}};
+    const Json name = world.players["established"]["role"]["name"];
+    body("established", "CommonActivity.ShopBuy", Json(festival).merge({{"index", 3}, {"num", 5}}));
+    body("established", "CommonActivity.UseItem", Json(festival).merge({{"ListIndex", 10103}, {"Num", 5}}));
+    const auto namesHim = [&](const Json& notices) {
+        return std::ranges::any_of(notices.items(), [&](const Json& row) { return row["name"] == name; });
+    };
+    ASSERT_TRUE(namesHim(body("established", "CommonActivity.Enter", festival)["noticeList"]));
+
+    setClock(calendar::roundOf(calendar::festival, world.now()).begin + calendar::festival.every + calendar::hour);
+    server::World untouched = TestServer().world();
+    untouched.clockOffset += world.now() - untouched.now();
+    const Json session = server::execute(untouched, {{"cmd", "Old.Login"}, {"Mark", "established"}})["Session"];
+    const auto askUntouched = [&](const char* cmd, Json fields) {
+        return server::execute(untouched, fields.merge({{"cmd", cmd}, {"Session", session}}))["Body"];
+    };
+    const Json next = body("established", "CommonActivity.Enter", festival);
+    EXPECT_EQ(next["accumulate"], askUntouched("CommonActivity.Enter", festival)["accumulate"]);
+    EXPECT_FALSE(namesHim(next["noticeList"]));
+    EXPECT_EQ(body("established", "CommonActivity.Notice", festival)["total"],
+              askUntouched("CommonActivity.Notice", festival)["total"]);
+}
+
+// The board game's notices are its round's: each dated within its days of throws at a moment that has come, and the
+// same whenever it is asked, on its days of throws and on its day of claims.
+TEST_F(Rounds, TheBoardGamesNoticesAreDatedWithinItsThrows) {
+    const Period round = calendar::roundOf(calendar::boardGame, world.now());
+    const auto told = [&] {
+        std::map<Count, Count> stamps;
+        Json page = body("newPlayer", "Checkerboard.GetAllNotices");
+        while (page["notices"].isArray() && !page["notices"].empty()) {
+            for (const Json& row : page["notices"]) stamps[row["id"].count()] = row["time"].count();
+            page = body("newPlayer", "Checkerboard.GetAllNotices", {{"Id", page["notices"].items().back()["id"]}});
+        }
+        const Json newest = body("newPlayer", "Checkerboard.Enter")["notice"];
+        if (newest.isObject()) {
+            EXPECT_EQ(stamps.at(newest["id"].count()), newest["time"].count());
+        }
+        return stamps;
+    };
+    for (const Count moment : {world.now(), round.end + 8 * calendar::hour}) {
+        setClock(moment);
+        const std::map<Count, Count> stamps = told();
+        ASSERT_FALSE(stamps.empty());
+        for (const auto& [id, time] : stamps) {
+            EXPECT_GE(time, round.begin) << id;
+            EXPECT_LT(time, std::min(round.end, world.now() + 1)) << id;
+        }
+        setClock(moment + calendar::hour);
+        for (const auto& [id, time] : told()) {
+            if (stamps.contains(id)) {
+                EXPECT_EQ(time, stamps.at(id)) << "notice " << id << " an hour later";
+            }
+        }
+    }
+}
+
+// A list of notices is of its activity's time and of the world's clock, not of whoever looked first: the fairyland's
+// draws and the battle pass's spins are those of their round, dated within it and never after now; the duel's streaks
+// and the drill ground's wanted posts are the same in a world first looked at hours later.
+TEST_F(Rounds, NoticesAreDatedWithinTheirActivitysTimeWhoeverLooksFirst) {
+    world.players["newPlayer"].edit("items").merge({{"2212", 1}});
+    body("newPlayer", "Fairyland.Lottery", {{"isTen", 0}});
+    EXPECT_EQ(body("newPlayer", "Fairyland.Notice")["total"][0], 1);
+    const Period pass = calendar::roundOf(calendar::battlePass, world.now());
+    for (const Json& row : body("newPlayer", "Boisterous.Notice")["rows"]) {
+        EXPECT_GE(row["time"].string(), server::inServersZone(pass.begin, "%Y-%m-%d %H:%M")) << row.dump();
+        EXPECT_LE(row["time"].string(), server::inServersZone(world.now(), "%Y-%m-%d %H:%M")) << row.dump();
+    }
+
+    const auto looks = [](server::World& at, const char* mark) {
+        const Json session = server::execute(at, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
+        const auto ask = [&](Json request) { return server::execute(at, request.set("Session", session))["Body"]; };
+        return Json::array({ask({{"cmd", "RoyalWar.FindNewestNoticeResponses"}})["All"],
+                            ask({{"cmd", "JiaoChangUnion.arrestdetails"}, {"nType", 2}})["list"]});
+    };
+    const Json early = looks(world, "established");
+    setClock(world.now() + 3 * calendar::hour);
+    server::World later = TestServer().world();
+    later.clockOffset += world.now() - later.now();
+    EXPECT_EQ(looks(world, "established"), early) << "the same three hours on";
+    EXPECT_EQ(looks(later, "established"), early) << "in a world first looked at three hours later";
+
+    setClock(calendar::roundOf(calendar::fairyland, world.now()).begin + calendar::fairyland.every + calendar::hour);
+    EXPECT_EQ(body("newPlayer", "Fairyland.Notice")["total"][0], 0) << "the next round's draws";
+    setClock(pass.begin + calendar::battlePass.every + calendar::hour);
+    const Period next = calendar::roundOf(calendar::battlePass, world.now());
+    for (const Json& row : body("newPlayer", "Boisterous.Notice")["rows"])
+        EXPECT_GE(row["time"].string(), server::inServersZone(next.begin, "%Y-%m-%d %H:%M")) << row.dump();
 }

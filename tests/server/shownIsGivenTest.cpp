@@ -9,6 +9,7 @@
 #include "server/me.hpp"
 #include "support/sandbox.hpp"
 #include "support/testServer.hpp"
+#include "support/tripodFinal.hpp"
 
 using namespace server;
 
@@ -282,12 +283,12 @@ TEST_F(Shown, AnAppraisalChaptersSuitsAreTheGemsHeld) {
 // The tripods' war report tells the final battle as it was fought: only its holders, only the skills it offers, and
 // no one acting after he fell.
 TEST_F(Shown, TheTripodsWarReportTellsTheFinalBattle) {
+    toTheFinal(world, 10 * 60);
     std::set<std::string> holders;
     for (const Json& seat : body("Throne.EnterFinal")["mapInfo"]) {
         if (seat["roleInfo"].has("name")) holders.insert(seat["roleInfo"]["name"].string());
     }
     ASSERT_TRUE(holders.contains("承天大帝"));
-    world.clockOffset += 10 * 60;
     const Json first = body("Throne.Notices");
     ASSERT_GT(first["current"].count(), 0);
     std::map<Count, Json> rounds;

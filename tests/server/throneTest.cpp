@@ -8,6 +8,7 @@
 #include "server/periods.hpp"
 #include "support/sandbox.hpp"
 #include "support/testServer.hpp"
+#include "support/tripodFinal.hpp"
 
 using namespace server;
 
@@ -229,11 +230,14 @@ TEST(Throne, ItsScreensTellOneDayOneSetOfServersAndOneFinal) {
     EXPECT_GE(areaRank["myRank"].count(), 1);
     EXPECT_LE(areaRank["myRank"].count(), Count(listed.size()));
 
-    // No final has been fought this week: nobody has won, and its ranking is empty.
+    // No final has been fought this week: nobody has won, and its ranking is empty. It counts down to the moment of
+    // the world's calendar, once every tripod of the week has its master.
     EXPECT_FALSE(hub.has("resultInfo"));
     EXPECT_TRUE(run.body("newPlayer", "Throne.EnterRank")["rankList"].empty());
-    run.body("established", "Throne.EnterFinal");
-    run.world.clockOffset += 600;
+    const Json counting = run.body("established", "Throne.EnterFinal");
+    EXPECT_EQ(counting["readyState"], 1);
+    EXPECT_EQ(run.endOf(counting["cdTime"]), weekEnd + 20 * calendar::hour) << "20:00 of the next week's first day";
+    toTheFinal(run.world, 600);
     const Json end = run.body("newPlayer", "Throne.Refresh");
     ASSERT_EQ(end["readyState"], 4);
     const Json ranking = run.body("newPlayer", "Throne.EnterRank")["rankList"];
@@ -246,13 +250,14 @@ TEST(Throne, ItsScreensTellOneDayOneSetOfServersAndOneFinal) {
     }
 }
 
-// The damage that he deals in the week's final counts for the day on which it was fought, as its war report tells it.
+// The damage that he deals in the week's final counts for the day on which it was fought, the next week's first, as its
+// war report tells it.
 TEST(Throne, TheFinalsDamageCountsForTheDayOnWhichItWasFought) {
     Sandbox box;
     Contest run;
-    run.world.clockOffset += 6 * calendar::day;  // the Wednesday of the next week, its third day
+    toTheFinal(run.world);  // the Monday evening
     ASSERT_EQ(run.body("established", "Throne.EnterFinal")["isAudience"], 0) << "he masters the master's tripod";
-    run.world.clockOffset += 22;
+    run.world.clockOffset += 12;
     const Json skill = {{"skillStyle", 1}, {"roundIndex", 1}, {"multiples", 1}};
     ASSERT_EQ(run.play("established", Json(skill).set("cmd", "Throne.UseSkill"))["Stat"], Stat::success);
     run.world.clockOffset += 600;
@@ -269,27 +274,26 @@ TEST(Throne, TheFinalsDamageCountsForTheDayOnWhichItWasFought) {
 
     std::map<Count, Count> reached;
     const Json goals = run.body("established", "Throne.AchieveResponse")["damageAchievement"];
-    EXPECT_EQ(goals["curDay"], 3);
+    EXPECT_EQ(goals["curDay"], 1);
     for (const Json& day : goals["dayList"])
         for (const Json& goal : day["list"]) reached[goal["id"].count()] = goal["curValue"].count();
-    EXPECT_EQ(reached.at(301), dealt);
-    EXPECT_EQ(reached.at(101), 0);
+    EXPECT_EQ(reached.at(101), dealt);
     EXPECT_EQ(reached.at(201), 0);
+    EXPECT_EQ(reached.at(301), 0);
     const Json watcher = run.body("newPlayer", "Throne.AchieveResponse")["damageAchievement"];
     for (const Json& day : watcher["dayList"])
         for (const Json& goal : day["list"]) EXPECT_EQ(goal["curValue"], 0) << "he only watched";
 
-    // The next day a new master begins the final again; what he dealt on the Wednesday stays that day's, and the
-    // Wednesday's final stays the ranked one until the new one is fought.
-    const Json ranked = run.body("newPlayer", "Throne.EnterRank")["rankList"];
-    ASSERT_FALSE(ranked.empty());
+    // The next day the new week's final counts down, its ranking still to be fought for; what he dealt on the Monday
+    // stays that day's.
+    ASSERT_FALSE(run.body("newPlayer", "Throne.EnterRank")["rankList"].empty());
     run.world.clockOffset += calendar::day;
-    ASSERT_EQ(run.body("established", "Throne.Refresh")["readyState"], 1) << "a final begun again";
-    EXPECT_EQ(run.body("newPlayer", "Throne.EnterRank")["rankList"], ranked);
+    ASSERT_EQ(run.body("established", "Throne.Refresh")["readyState"], 1) << "the new week's final";
+    EXPECT_TRUE(run.body("newPlayer", "Throne.EnterRank")["rankList"].empty());
     reached.clear();
     for (const Json& day : run.body("established", "Throne.AchieveResponse")["damageAchievement"]["dayList"])
         for (const Json& goal : day["list"]) reached[goal["id"].count()] = goal["curValue"].count();
-    EXPECT_EQ(reached.at(301), dealt);
+    EXPECT_EQ(reached.at(101), dealt);
 }
 
 // The total reward is for the place that the week's final gives him: while no final is over it waits, claimable by
@@ -297,7 +301,6 @@ TEST(Throne, TheFinalsDamageCountsForTheDayOnWhichItWasFought) {
 TEST(Throne, ItsTotalRewardWaitsForTheFinalsPlace) {
     Sandbox box;
     Contest run;
-    run.world.clockOffset += 6 * calendar::day;  // the Wednesday of the next week, once two tripods have masters
     const auto claimTotal = [&] {
         Json given = Json::array();
         const Json reply = run.play("established", {{"cmd", "Throne.RegionExchange"}, {"getType", 2}}, &given);
@@ -306,8 +309,11 @@ TEST(Throne, ItsTotalRewardWaitsForTheFinalsPlace) {
     EXPECT_EQ(run.body("established", "Throne.EnterReward")["totalReward"]["state"], -1) << "no final is fought yet";
     EXPECT_EQ(claimTotal().first, Stat::refused);
 
-    ASSERT_EQ(run.body("established", "Throne.EnterFinal")["isAudience"], 0);
-    run.world.clockOffset += 60;  // its first rounds are settled, and it goes on
+    const Json counting = run.body("established", "Throne.EnterFinal");
+    ASSERT_EQ(counting["isAudience"], 0);
+    EXPECT_EQ(counting["readyState"], 1);
+    EXPECT_EQ(run.body("established", "Throne.EnterReward")["totalReward"]["state"], -1) << "the final counts down";
+    toTheFinal(run.world, 60);  // its first rounds are settled, and it goes on
     ASSERT_NE(run.body("established", "Throne.Refresh")["readyState"], 4);
     EXPECT_EQ(run.body("established", "Throne.EnterReward")["totalReward"]["state"], -1) << "the final is not over";
     EXPECT_EQ(claimTotal().first, Stat::refused);
@@ -402,8 +408,10 @@ TEST(Throne, ItsSundaysRewardsCanBeClaimedTheNextDay) {
     run.world.clockOffset += 11 * calendar::hour + 50 * 60;  // 23:50, the tripod long settled
     ASSERT_EQ(run.body("established", "Throne.EnterFinal")["isAudience"], 0) << "he masters the master's tripod";
 
-    run.world.clockOffset += 40 * 60;  // half past midnight on the Monday, the final fought out
+    run.world.clockOffset += 40 * 60;  // half past midnight on the Monday
     const Count mondayEnd = calendar::dayStart(run.world.now()) + calendar::day;
+    EXPECT_EQ(run.body("newPlayer", "Throne.EnterReward")["totalReward"]["state"], -1) << "the final is still to come";
+    run.world.clockOffset += 19 * calendar::hour + 40 * 60;       // 20:10, the final fought out
     run.body("newPlayer", "Throne.EnterPVP", {{"tripodId", 9}});  // a look at the tripod of the coming Sunday
     EXPECT_EQ(run.body("newPlayer", "Throne.Enter")["isShowPoint"], 1);
     const Json page = run.body("newPlayer", "Throne.EnterReward");
@@ -414,7 +422,7 @@ TEST(Throne, ItsSundaysRewardsCanBeClaimedTheNextDay) {
     EXPECT_GT(tripod9["myOccupyTime"].count(), 0);
     EXPECT_GE(tripod9["myRank"].count(), 1);
     EXPECT_EQ(page["damageRedPoint"][8], 1);
-    EXPECT_EQ(page["totalReward"]["state"], 0) << "the final fought late on the Sunday";
+    EXPECT_EQ(page["totalReward"]["state"], 0) << "the final fought on the Monday";
     EXPECT_GE(page["totalReward"]["myRank"].count(), 1);
     const auto claim = [&](Json fields) {
         Json given = Json::array();
@@ -512,13 +520,15 @@ TEST(Throne, ARankingAskedBeforeTheMapHeadsWithTheMapsMaster) {
 }
 
 // On every day of the contest's week, for both emperors, every screen names the master whom the map names at an ended
-// tripod: its occupation ranking first, its settlement, its seat in the final, begun again as the masters come; and the
-// sign-up tells him that he masters one only where the map names him.
+// tripod: its occupation ranking first, its settlement, its seat in the final, which follows the masters as they come;
+// and the sign-up tells him that he masters one only where the map names him. On the next week's first day, when no
+// tripod of it has a master yet, the final is still the week's, seated by all nine of its masters.
 TEST(Throne, OnEveryDayOfTheWeekEveryScreenNamesTheMapsMasters) {
     Sandbox box;
     Contest run;
-    run.world.clockOffset += 4 * calendar::day;  // noon of the next Monday
-    for (int day = 1; day <= 7; ++day, run.world.clockOffset += calendar::day) {
+    run.world.clockOffset += 5 * calendar::day;  // noon of the Tuesday of the next week
+    std::map<std::string, std::map<Count, Json>> sundays;
+    for (int day = 2; day <= 8; ++day, run.world.clockOffset += calendar::day) {
         for (const char* mark : {"established", "newPlayer"}) {
             SCOPED_TRACE(std::string(mark) + " on day " + std::to_string(day));
             std::map<Count, Json> masters;
@@ -535,14 +545,102 @@ TEST(Throne, OnEveryDayOfTheWeekEveryScreenNamesTheMapsMasters) {
                 EXPECT_EQ(settled["occupyState"], 3) << "tripod " << id;
                 EXPECT_EQ(settled["resultInfo"]["name"], tripod["name"]) << "tripod " << id << "'s settlement";
             }
-            EXPECT_EQ(masters.size(), std::size_t(std::vector{0, 1, 2, 3, 6, 7, 8}[day - 1]));
-            const Json final = run.play(mark, {{"cmd", "Throne.EnterFinal"}});
-            EXPECT_EQ(final["Stat"], masters.empty() ? Stat::refused : Stat::success);
-            for (const Json& seat : final["Body"]["mapInfo"]) {
+            EXPECT_EQ(masters.size(), std::size_t(std::vector{1, 2, 3, 6, 7, 8, 0}[day - 2]));
+            const Json final = run.body(mark, "Throne.EnterFinal");
+            EXPECT_EQ(final["readyState"], 1) << "it counts down";
+            for (const Json& seat : final["mapInfo"]) {
                 const Count id = seat["tripodId"].count();
-                EXPECT_EQ(seat["roleInfo"]["name"], masters.contains(id) ? masters.at(id) : Json()) << "seat " << id;
+                if (day < 8) {
+                    EXPECT_EQ(seat["roleInfo"]["name"], masters.contains(id) ? masters.at(id) : Json())
+                        << "seat " << id;
+                } else if (id < 9) {
+                    EXPECT_EQ(seat["roleInfo"]["name"], sundays[mark].at(id)) << "seat " << id;
+                } else {
+                    EXPECT_TRUE(seat["roleInfo"].has("name")) << "the Sunday's tripod has its master";
+                }
             }
+            if (day == 7) sundays[mark] = masters;
             EXPECT_EQ(run.body(mark, "Throne.EnterSignup", {{"tripodId", 1}})["isWinTheThrone"], isMaster ? 1 : 0);
+        }
+    }
+}
+
+// The final's moments are the world's, the same whoever opens it first and whenever: in a world where it is opened on
+// the Tuesday and in one where nobody opens it before its moment, it counts down to one moment, is fought to one end
+// and names one winner; the hub names none while a tripod of its week is still fought.
+TEST(Throne, TheFinalsMomentsAreTheSameWhoeverOpensItFirst) {
+    Sandbox box;
+    Contest early, late;
+    for (Contest* run : {&early, &late}) run->world.clockOffset += 5 * calendar::day;  // noon of the next Tuesday
+    const Json counting = early.body("newPlayer", "Throne.EnterFinal");
+    ASSERT_EQ(counting["readyState"], 1);
+    const Count prepares = early.endOf(counting["cdTime"]);
+    for (int day = 0; day < 6; ++day, early.world.clockOffset += calendar::day) {
+        SCOPED_TRACE(day);
+        early.world.clockOffset += 7 * calendar::hour;  // in the evening, when another looks
+        const Json refreshed = early.body("established", "Throne.Refresh");
+        EXPECT_EQ(refreshed["readyState"], 1);
+        EXPECT_EQ(early.endOf(refreshed["cdTime"]), prepares);
+        EXPECT_FALSE(refreshed.has("winRoleInfo"));
+        EXPECT_FALSE(early.body("established", "Throne.Enter").has("resultInfo")) << "its tripods are still fought";
+        early.world.clockOffset -= 7 * calendar::hour;
+    }
+    for (Contest* run : {&early, &late}) run->world.clockOffset += prepares + 600 - run->world.now();
+    const Json ended = early.body("newPlayer", "Throne.Refresh"), seen = late.body("newPlayer", "Throne.EnterFinal");
+    EXPECT_EQ(ended["readyState"], 4);
+    EXPECT_EQ(seen["readyState"], 4);
+    EXPECT_EQ(ended["winRoleInfo"], seen["winRoleInfo"]);
+    EXPECT_EQ(ended["mapInfo"], seen["mapInfo"]);
+    EXPECT_EQ(early.body("newPlayer", "Throne.EnterRank"), late.body("newPlayer", "Throne.EnterRank"));
+    EXPECT_EQ(early.body("newPlayer", "Throne.Enter")["resultInfo"]["name"], ended["winRoleInfo"]["name"]);
+}
+
+// An ended tripod's charge ranking lists only those who charged in its fight, the same whoever asks: the new emperor
+// where he held the tripod, and nobody who only looks.
+TEST(Throne, AnEndedTripodsChargeRankingListsOnlyWhoChargedIt) {
+    Sandbox box;
+    Contest run;
+    run.body("newPlayer", "Throne.GetRegionState", {{"tripodId", 5}});
+    run.world.clockOffset += 30;
+    ASSERT_EQ(run.play("newPlayer", {{"cmd", "Throne.Occupy"}, {"tripodId", 5}})["Stat"], Stat::success);
+    run.world.clockOffset += calendar::day;  // the Friday
+    const Json newcomer = meOf(run.world.players["newPlayer"]).name,
+               veteran = meOf(run.world.players["established"]).name;
+    int ended = 0;
+    for (const Json& tripod : run.body("established", "Throne.EnterMap")["tripodList"]) {
+        if (tripod["state"] != 3) continue;
+        ++ended;
+        const Json id = tripod["tripodId"];
+        SCOPED_TRACE(id.dump());
+        const Json listed =
+            run.body("established", "Throne.EnterPVP", {{"tripodId", id}})["roleProgress"]["progressList"];
+        EXPECT_EQ(run.body("newPlayer", "Throne.EnterPVP", {{"tripodId", id}})["roleProgress"]["progressList"], listed);
+        bool hasNewcomer = false;
+        for (const Json& row : listed) {
+            EXPECT_GT(row["replenishEnergyTime"].count(), 0) << row["name"].string() << " charged nothing";
+            EXPECT_NE(row["name"], veteran) << "he charged nothing";
+            hasNewcomer = hasNewcomer || row["name"] == newcomer;
+        }
+        EXPECT_EQ(hasNewcomer, id == 5);
+    }
+    EXPECT_GE(ended, 5);
+}
+
+// A tripod's fight of its day is the world's from the day's beginning, whoever looks first and when: in a world first
+// looked at by dawn and in one first looked at by noon, the rivals' fight and the free tripod's opening are the same.
+TEST(Throne, ATripodsFightIsTheSameWhoeverLooksFirst) {
+    Sandbox box;
+    Contest dawn, noon;
+    const Count day = calendar::dayStart(noon.world.now());
+    dawn.world.clockOffset += day + calendar::hour - dawn.world.now();
+    for (const int tripodId : {2, 5, 6}) dawn.body("newPlayer", "Throne.EnterPVP", {{"tripodId", tripodId}});
+    dawn.world.clockOffset += noon.world.now() - dawn.world.now();
+    for (const int tripodId : {2, 5, 6}) {
+        SCOPED_TRACE(tripodId);
+        const Json seen = noon.body("newPlayer", "Throne.EnterPVP", {{"tripodId", tripodId}});
+        EXPECT_EQ(dawn.body("newPlayer", "Throne.EnterPVP", {{"tripodId", tripodId}}), seen);
+        if (tripodId == 5) {
+            EXPECT_EQ(seen["startPvpCd"], 0) << "it lies open since the day began";
         }
     }
 }

@@ -32,6 +32,7 @@
 #include "store/contests.hpp"
 #include "support/awards.hpp"
 #include "support/monkey.hpp"
+#include "support/tripodFinal.hpp"
 
 namespace {
 
@@ -142,6 +143,13 @@ constexpr Millis roundsBegin = 60'000;
 /// boxes and the playback that lay a mask over the screen between rounds are out of the way.
 void reachWarReport(Client& game) {
     if (game.sees("活动说明")) game.tapNear("btn_close7", "活动说明");
+    // The final is fought at its moment of the world's calendar: the stand-in's clock comes to it.
+    if (game.sees("争霸倒计时")) {
+        server::World& world = game.server().world();
+        const Count before = world.now();
+        toTheFinal(world, -5);
+        if (world.now() < before) world.clockOffset += before - world.now();
+    }
     for (Millis waited = 0; !isReachable("btn_war_report"); waited += settling) {
         if (waited > roundsBegin) game.fail("the war report stayed out of reach");
         for (const char* box : battleBoxes) {

@@ -63,11 +63,11 @@ TEST(Driver, LogsInAsEitherPlayerAndPrintsWhatIsSeenAndEachCommandSentAsJson) {
 }
 
 TEST_F(Driving, OpensScreensByIdAndPathAndTapsTextsAndPoints) {
-    ASSERT_EQ(play("login\n" + likes + "expect 12800\ntap btn_refresh\nexpect 16800\n"), 0) << errors.str();
+    ASSERT_EQ(play("login\n" + likes + "expect 50400\ntap btn_refresh\nexpect 50400\n"), 0) << errors.str();
     ASSERT_EQ(play("tap 700 50\nexpect 金銮殿"), 0) << errors.str();
     EXPECT_TRUE(game.isIn(Scene::SCENE_THRONE));
 
-    ASSERT_EQ(play("goto scenes.collectLaud.scene\nexpect 16800"), 0) << errors.str();
+    ASSERT_EQ(play("goto scenes.collectLaud.scene\nexpect 50400"), 0) << errors.str();
     EXPECT_EQ(sceneManager::currentSceneName(), "scenes.collectLaud.scene");
     EXPECT_EQ(game.server().sent("AnnivLike.Refresh").size(), 1u);
 }
@@ -84,7 +84,7 @@ TEST_F(Driving, GoingByIdPassesTheOpenCheckThatASwitchCloses) {
 TEST_F(Driving, ExpectWaitsFiveSecondsThenStopsTheScriptAndSaysWhatWasOnScreen) {
     ASSERT_EQ(play("login\n" + likes), 0);
     game.server().delayNext("AnnivLike.Refresh", 4500);
-    EXPECT_EQ(play("tap btn_refresh\nexpect 16800"), 0) << errors.str();
+    EXPECT_EQ(play("tap btn_refresh\nexpect 50400"), 0) << errors.str();
 
     const Millis before = game.clock().monotonic();
     EXPECT_EQ(play("# below the fold\n\nexpect 点赞人数：100000\ntexts"), 1);
@@ -151,7 +151,7 @@ TEST_F(Driving, ATourKeepsANamedPictureOfEachScreenThatItPasses) {
     ASSERT_EQ(play("login\n" + likes), 0) << errors.str();
     const std::size_t screens = pictures().size();
     EXPECT_GE(screens, 3u) << "the login, the main city and the likes";
-    ASSERT_EQ(play("tap btn_refresh\nexpect 16800"), 0) << errors.str();
+    ASSERT_EQ(play("tap btn_refresh\nexpect 50400"), 0) << errors.str();
     EXPECT_EQ(pictures().size(), screens) << "only a number changed";
     ASSERT_EQ(play("tap 700 50\nexpect 金銮殿"), 0) << errors.str();
     unsetenv("COURT_TOUR");

@@ -52,7 +52,7 @@ bool heldAny(const Call& call, const Json& record) { return heldAny(call, record
 /// Whether some tripod has a master this week: the final opens once its first day is over.
 bool hasMaster(const Call& call) {
     for (int id = 1; id <= tripodCount; ++id)
-        if (tripodState(call, id) == ended) return true;
+        if (tripodState(call, id, rewardWeek(call).begin) == ended) return true;
     return false;
 }
 
@@ -102,6 +102,8 @@ Period rewardWeek(const Call& call) {
 }
 
 Count claimsClose(const Call& call) { return rewardWeek(call).end + calendar::day; }
+
+Count finalPreparesAt(Count week) { return week + calendar::week + 20 * calendar::hour; }
 
 int contestDayOf(const Call& call, Count moment) {
     return static_cast<int>((calendar::dayStart(moment) - contestWeek(call).begin) / calendar::day) + 1;

@@ -63,7 +63,7 @@ inline constexpr int contestDay[tripodCount + 1] = {0, 0, 3, 4, 1, 3, 3, 5, 2, 6
 inline constexpr int occupyFree = 1, occupying = 2, occupySettled = 3;
 
 /// The final's phases, in seconds.
-inline constexpr Count countDownSeconds = 10, preparationSeconds = 10, decisionSeconds = 10, releaseSeconds = 12;
+inline constexpr Count preparationSeconds = 10, decisionSeconds = 10, releaseSeconds = 12;
 inline constexpr Count roundSeconds = decisionSeconds + releaseSeconds;
 
 /// What the contest keeps of the player.
@@ -108,6 +108,8 @@ Count heldIn(const Call& call, const Json& fight, const std::string& userId);
 /// at it: who held it when its fight was settled; where the world saw nobody take it, the emperor who reigned on the
 /// day of the master's tripod, or else its rival holder. Empty while its day is not over.
 std::string masterOf(Call& call, int tripodId);
+/// The same in the week that begins at `week`.
+std::string masterOf(Call& call, int tripodId, Count week);
 /// A tripod's fight of today, brought up to the clock.
 Json& advance(Call& call, int tripodId);
 
@@ -131,11 +133,15 @@ std::optional<Looks> looksOf(Call& call, const std::string& userId);
 Count dayCloses(const Call& call);
 /// The contest's week, which holds today.
 Period contestWeek(const Call& call);
-/// The week whose rewards the reward page offers, and for which it counts down. A week's rewards are claimed until
-/// the first day of the next week is over: its last tripod is fought on its Sunday and its final may end late that
-/// day, while nothing of the next week can be claimed on its first day, when its first tripod is fought and no final
-/// is open yet.
+/// The week whose rewards the reward page offers, and for which it counts down, and whose final the final's screens
+/// show. A week's rewards are claimed until the first day of the next week is over: its last tripod is fought on its
+/// Sunday and its final on that first day, while nothing of the next week can be claimed then, when its first tripod
+/// is fought and none has a master yet.
 Period rewardWeek(const Call& call);
+/// When the preparation of the final of the week that begins at `week` begins, the same for the whole world: once all
+/// nine tripods have their masters, at 20:00 of the next week's first day. Its count-down runs from its first master
+/// on.
+Count finalPreparesAt(Count week);
 /// When claiming the rewards of that week ends.
 Count claimsClose(const Call& call);
 /// The day of the contest's week that holds `moment`, from 1 on its Monday.
@@ -158,14 +164,15 @@ Count finalDamageOn(Call& call, int day);
 Json achievementFlags(Call& call);
 /// Whether a reward of the contest waits for the player to claim it.
 bool hasRewardWaiting(Call& call);
-/// The week's final's winner, once it is fought to its end, as the hub shows him.
+/// The winner of the final of the reward week, once it is fought to its end, as the hub shows him: never while a
+/// tripod of its week is still fought.
 std::optional<Json> contestWinner(Call& call);
-/// Whether this week's final has been fought to its end: the places that it gives are settled then.
+/// Whether the final of the reward week has been fought to its end: the places that it gives are settled then.
 bool isFinalOver(Call& call);
 /// Whether the final of the week that begins at `week` has been fought to its end.
 bool isFinalOver(Call& call, Count week);
 
-/// Whether some tripod has a master this week: the final opens once its first day is over.
+/// Whether a tripod of the reward week has a master: its final opens once its first day is over.
 bool hasMaster(const Call& call);
 /// Whether the sender is the master of a tripod of this week: a master signs up for no other.
 bool isMaster(Call& call);
@@ -185,7 +192,8 @@ Count regionRankOf(Call& call, int tripodId);
 /// His place among its occupiers on its day of the week that begins at `week`.
 Count regionRankOf(Call& call, int tripodId, Count week);
 
-/// This week's final, the same for everyone who asks.
+/// The final of the reward week, the same for everyone who asks whenever he asks: until its preparation its seats are
+/// its week's masters as they come, and then they stay.
 Json& finalBattle(Call& call);
 struct Phase {
     int readyState = 1;
@@ -199,7 +207,7 @@ Phase advance(Call& call, Json& battle);
 int mySeat(Call& call, const Json& battle);
 /// When the final's first round begins.
 Count roundsStart(const Json& battle);
-/// The week's final as it stands, its holders ranked; empty before its first round is settled.
+/// The reward week's final as it stands, its holders ranked; empty before its first round is settled.
 Json finalRank(Call& call);
 /// The sender's place on that ranking and the rounds that he survived; 0 and 0 for one who holds no seat on it.
 std::pair<Count, Count> finalPlaceOf(Call& call);

@@ -14,7 +14,8 @@ const Feature throneEntrance([] {
     // The contest's room, which every emperor of the contest reads.
     activityRoom(contestChannel, [](Call&, const std::string& id) { return id == contestRoom; });
     // The hub tells the player what is his: the red dots of what waits for him, and the contest's winner once the
-    // week's final is fought. It reissues nothing, for the contest owes nobody what its own claims would not pay.
+    // week's final is fought, after every tripod of the week has its master. It reissues nothing, for the contest owes
+    // nobody what its own claims would not pay.
     on("Throne.Enter", [](Call& call) {
         const Period week = contestWeek(call);
         Json body = {{"activityState", 1},

@@ -1,9 +1,9 @@
 // The final battle: a count-down, a preparation, then rounds of decision and release that follow the clock.
-// The week's final is one of the world's, begun when somebody first comes to it: each tripod's master, as the map names
-// him, sits at it, and a tripod whose day is not over yet stands empty; one who masters none watches. Once it is fought
-// out, the next tripod to have its master begins the final again, with every master of then, so that the final seats
-// whom the map names on every day of the week. The rivals pick
-// their skills and targets by turn, and every round is settled once, when its decision phase ends.
+// Each week has one final, the world's: it opens once the week's first tripod has its master, counts down to its moment
+// on the world's calendar, once every tripod of the week has its master, and is fought then whoever looks. Until its
+// preparation each tripod's master, as the map names him, sits at it, a tripod whose day is not over yet stands empty,
+// and one who masters none watches; from then on its seats stay. The rivals pick their skills and targets by turn, and
+// every round is settled once, when its decision phase ends.
 #include "engine/core/text.hpp"
 #include "server/features/throne/contest.hpp"
 #include "server/me.hpp"
@@ -15,6 +15,8 @@ constexpr std::string_view finalClosed = "出现首位鼎主后开启";
 constexpr int lastRound = 6;
 constexpr Count unitBlood = 1'000'000, myBlood = 5 * unitBlood, rivalBlood = 6 * unitBlood;
 constexpr Count auraAtFirst = 3000;
+/// A master's aura grows by so much every so many minutes, from the end of his tripod's day until the preparation.
+constexpr Count auraGrowthRate = 10, auraGrowthMinutes = 5;
 constexpr int curesPerRound = 1, cureItem = 261, recoverBars = 10;
 constexpr int lastSecondsWithoutCure = 2;
 constexpr int finalCountDown = 1, finalPreparation = 2, finalRounds = 3, finalEnded = 4;
@@ -95,12 +97,22 @@ int mySeat(Call& call, const Json& battle) { return seatOf(battle, me(call).user
 
 namespace {
 
-/// What an emperor holds of his own in the final: his aura, his choices, cures and purchases.
-Json seatedEmperor(const Me& one) {
-    return {{"name", one.name},       {"userId", one.userId},    {"headId", one.headId > 0 ? one.headId : 7004},
-            {"areaId", one.areaId},   {"blood", myBlood},        {"causeDamage", 0},
-            {"takeDamage", 0},        {"aura", auraAtFirst},     {"chosen", Json::object()},
-            {"used", Json::object()}, {"cures", Json::object()}, {"auraBuys", Json::object()},
+/// What an emperor holds of his own in the final: his aura, grown since he mastered his tripod until `at`, his choices,
+/// cures and purchases.
+Json seatedEmperor(const Me& one, Count masteredAt, Count at) {
+    const Count aura = auraAtFirst + auraGrowthRate * (std::max<Count>(0, at - masteredAt) / (auraGrowthMinutes * 60));
+    return {{"name", one.name},
+            {"userId", one.userId},
+            {"headId", one.headId > 0 ? one.headId : 7004},
+            {"areaId", one.areaId},
+            {"blood", myBlood},
+            {"causeDamage", 0},
+            {"takeDamage", 0},
+            {"aura", aura},
+            {"chosen", Json::object()},
+            {"used", Json::object()},
+            {"cures", Json::object()},
+            {"auraBuys", Json::object()},
             {"giftRemain", 0}};
 }
 
@@ -108,70 +120,55 @@ Json seatedEmperor(const Me& one) {
 
 namespace {
 
-/// Each tripod's master by now, by tripod; none for a tripod whose day is not over.
-Json mastersNow(Call& call) {
-    Json masters = Json::object();
-    for (int id = 1; id <= tripodCount; ++id)
-        if (const std::string master = masterOf(call, id); !master.empty()) masters.set(std::to_string(id), master);
-    return masters;
-}
-
-/// What the emperors dealt in a final of this week that gives way to the next, kept for the day on which it was fought.
-void keepDamageOf(Call& call, const Json& battle, Count week) {
-    Json& kept = call.shared("throneFinalsFought");
-    if (kept["week"].count() != week) kept = {{"week", week}, {"damage", Json::object()}};
-    Json& ofDay = kept.edit("damage").edit(text::cat(contestDayOf(call, battle["startAt"].count())));
-    if (!ofDay.isObject()) ofDay = Json::object();
-    for (const auto& [seat, role] : battle["roles"].members()) {
-        if (!role.has("userId")) continue;
-        const std::string userId = text::cat(role["userId"].count());
-        ofDay.set(userId, ofDay[userId].count() + role["causeDamage"].count());
-    }
-}
-
-}
-
-/// This week's final, the same for everyone who asks.
-Json& finalBattle(Call& call) {
-    const Count week = calendar::roundOf(calendar::ordinaryWeek, call.world.now()).begin;
-    Json& battle = call.shared("throneFinal", Json::object());
-    const Json masters = mastersNow(call);
-    const bool isThisWeeks = battle["week"].count() == week && battle.has("startAt");
-    const bool givesWay = isThisWeeks && advance(call, battle).readyState == finalEnded && battle["masters"] != masters;
-    if (givesWay) {
-        keepDamageOf(call, battle, week);
-        call.shared("throneFinalBefore") = battle;
-    }
-    if (!isThisWeeks || givesWay) {
-        Json roles = Json::object();
-        for (int id = 1; id <= tripodCount; ++id) {
-            const std::string master = masters[std::to_string(id)].string();
-            if (const std::optional<Me> emperor = emperorOf(call, master)) {
-                roles.set(std::to_string(id), seatedEmperor(*emperor));
-            } else if (const Rival* rival = rivalOf(master)) {
-                roles.set(std::to_string(id), {{"name", rival->name},
-                                               {"headId", rivalHeadId},
-                                               {"areaId", rival->areaId},
-                                               {"blood", rivalBlood},
-                                               {"causeDamage", 0},
-                                               {"takeDamage", 0}});
-            }
+/// Seats the final at its week's masters as they stand now, until its preparation begins; from then on they stay.
+void seat(Call& call, Json& battle) {
+    if (battle["seated"].boolean()) return;
+    const Count week = battle["week"].count(), prepares = finalPreparesAt(week);
+    const Count at = std::min(call.world.now(), prepares);
+    Json roles = Json::object();
+    for (int id = 1; id <= tripodCount; ++id) {
+        const std::string master = masterOf(call, id, week);
+        if (const std::optional<Me> emperor = emperorOf(call, master)) {
+            roles.set(std::to_string(id), seatedEmperor(*emperor, dayOf(id, week) + calendar::day, at));
+        } else if (const Rival* rival = rivalOf(master)) {
+            roles.set(std::to_string(id), {{"name", rival->name},
+                                           {"headId", rivalHeadId},
+                                           {"areaId", rival->areaId},
+                                           {"blood", rivalBlood},
+                                           {"causeDamage", 0},
+                                           {"takeDamage", 0}});
         }
-        battle = {{"week", week},   {"masters", masters}, {"startAt", call.world.now()},
-                  {"roles", roles}, {"resolved", 0},      {"result", Json::array()}};
     }
+    battle.set("roles", roles);
+    if (call.world.now() >= prepares) battle.set("seated", true);
+}
+
+}
+
+Json& finalBattle(Call& call) {
+    const Count week = rewardWeek(call).begin;
+    Json& battle = call.shared("throneFinal", Json::object());
+    if (battle.has("week") && battle["week"].count() != week) {
+        // The final of a week gone by is kept as it was fought, for what its week's day counts of it.
+        seat(call, battle);
+        advance(call, battle);
+        call.shared("throneFinalBefore") = battle;
+        battle = Json::object();
+    }
+    if (!battle.has("week")) battle = {{"week", week}, {"resolved", 0}, {"result", Json::array()}};
+    seat(call, battle);
     return battle;
 }
 
-Count roundsStart(const Json& battle) { return battle["startAt"].count() + countDownSeconds + preparationSeconds; }
+Count roundsStart(const Json& battle) { return finalPreparesAt(battle["week"].count()) + preparationSeconds; }
 
 namespace {
 
 Phase phaseOf(const Json& battle, Count now) {
-    const Count elapsed = now - battle["startAt"].count();
-    if (elapsed < countDownSeconds) return {finalCountDown, decision, 0, countDownSeconds - elapsed};
-    if (elapsed < countDownSeconds + preparationSeconds)
-        return {finalPreparation, decision, 0, countDownSeconds + preparationSeconds - elapsed};
+    const Count prepares = finalPreparesAt(battle["week"].count());
+    if (now < prepares) return {finalCountDown, decision, 0, prepares - now};
+    if (now < prepares + preparationSeconds)
+        return {finalPreparation, decision, 0, prepares + preparationSeconds - now};
     const Count inRounds = now - roundsStart(battle);
     const int round = static_cast<int>(inRounds / roundSeconds) + 1;
     const Count within = inRounds % roundSeconds;
@@ -351,20 +348,24 @@ Phase advance(Call& call, Json& battle) {
 
 namespace {
 
-/// The final of the week that begins at `week` once its first round is settled; while one begun again is not, the one
-/// that gave way to it; none before. Asking begins none, though it begins this week's again where it gives way.
+/// The final of the week that begins at `week` once its first round is settled; none before.
 Json* foughtFinal(Call& call, Count week) {
-    if (call.world.shared["throneFinal"]["week"].count() != week || !call.world.shared["throneFinal"].has("startAt"))
-        return nullptr;
-    Json& battle = week == contestWeek(call).begin ? finalBattle(call) : call.shared("throneFinal");
-    advance(call, battle);
-    if (battle["resolved"].integer() != 0) return &battle;
-    Json& before = call.shared("throneFinalBefore");
-    return before["week"].count() == week && before.has("startAt") ? &before : nullptr;
+    Json* battle = nullptr;
+    if (week == rewardWeek(call).begin) {
+        battle = &finalBattle(call);
+    } else if (call.world.shared["throneFinalBefore"]["week"].count() == week) {
+        battle = &call.shared("throneFinalBefore");
+    } else if (call.world.shared["throneFinal"]["week"].count() == week) {
+        battle = &call.shared("throneFinal");
+        seat(call, *battle);
+    }
+    if (!battle) return nullptr;
+    advance(call, *battle);
+    return (*battle)["resolved"].integer() != 0 ? battle : nullptr;
 }
 
-/// This week's.
-Json* foughtFinal(Call& call) { return foughtFinal(call, contestWeek(call).begin); }
+/// The reward week's.
+Json* foughtFinal(Call& call) { return foughtFinal(call, rewardWeek(call).begin); }
 
 /// The holders of the final, the living by their blood, then the fallen, the last to fall first.
 std::vector<std::pair<int, const Json*>> rankedHolders(const Json& battle) {
@@ -386,7 +387,7 @@ Count roundsSurvived(const Json& battle, const Json& role) {
 
 }
 
-std::pair<Count, Count> finalPlaceOf(Call& call) { return finalPlaceOf(call, contestWeek(call).begin); }
+std::pair<Count, Count> finalPlaceOf(Call& call) { return finalPlaceOf(call, rewardWeek(call).begin); }
 
 std::pair<Count, Count> finalPlaceOf(Call& call, Count week) {
     const Json* battle = foughtFinal(call, week);
@@ -511,8 +512,8 @@ Json finalState(Call& call, bool isEnter) {
     body.set("requestInterval", 1);
     body.set("decisionDuration", decisionSeconds);
     body.set("animationDuration", releaseSeconds);
-    body.set("auraGrowthRate", 100);
-    body.set("auraGrowthTime", 1);
+    body.set("auraGrowthRate", auraGrowthRate);
+    body.set("auraGrowthTime", auraGrowthMinutes);
     // The rules open on a player's first visit to the week's final.
     Json& tip = call.state("throneFinalTip", {{"week", 0}});
     body.set("isTip", tip["week"] == battle["week"] ? 0 : 1);
@@ -636,8 +637,7 @@ Json buyFinalAura(Call& call) {
                {"buyNums", bought + 1}});
 }
 
-/// The final opens once the first tripod of the week has its master; before that nobody comes to it, and it is not
-/// begun.
+/// The final opens once the first tripod of its week has its master; before that nobody comes to it.
 Handler onceOpen(Handler handler) {
     return [handler = std::move(handler)](Call& call) { return hasMaster(call) ? handler(call) : refuse(finalClosed); };
 }
@@ -655,21 +655,16 @@ const Feature throneFinal([] {
 namespace server::throne {
 
 Count finalDamageOn(Call& call, int day) {
-    // Asking does not begin the week's final.
-    const Count week = contestWeek(call).begin;
-    const Json& kept = call.world.shared["throneFinal"];
-    if (kept["week"].count() != week || !kept.has("startAt")) return 0;
-    Json& battle = finalBattle(call);
-    advance(call, battle);
-    const Json& fought = call.world.shared["throneFinalsFought"];
-    Count dealt = fought["week"].count() == week ? fought["damage"][text::cat(day)][myUserId(call)].count() : 0;
-    const int seat = mySeat(call, battle);
-    if (seat != 0 && contestDayOf(call, battle["startAt"].count()) == day)
-        dealt += battle["roles"][std::to_string(seat)]["causeDamage"].count();
-    return dealt;
+    // The final fought in this week is the week before's, on its first day.
+    const Period week = contestWeek(call);
+    const Count fought = finalPreparesAt(week.begin - calendar::week) + preparationSeconds;
+    if (contestDayOf(call, fought) != day || call.world.now() < fought) return 0;
+    const Json* battle = foughtFinal(call, week.begin - calendar::week);
+    const int seat = battle ? mySeat(call, *battle) : 0;
+    return seat == 0 ? 0 : (*battle)["roles"][std::to_string(seat)]["causeDamage"].count();
 }
 
-bool isFinalOver(Call& call) { return isFinalOver(call, contestWeek(call).begin); }
+bool isFinalOver(Call& call) { return isFinalOver(call, rewardWeek(call).begin); }
 
 bool isFinalOver(Call& call, Count week) {
     const Json* battle = foughtFinal(call, week);

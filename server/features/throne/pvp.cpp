@@ -76,11 +76,13 @@ Json& occupation(Call& call, int tripodId) {
     if (isPast) {
         initial.set("occupier", masterOf(call, tripodId));
     } else if (tripodId == contestedTripod || tripodId == watchedTripod) {
+        // Its rival has held it since its day began: its fight is played from then, whoever looks first and when.
         initial.set("phase", occupying);
         initial.set("occupier", holder);
-        initial.set("heldSince", now - 200);
-        initial.set("protectUntil", now + firstProtection);
-        initial.set("settleAt", now + occupationLength);
+        initial.set("heldSince", day);
+        initial.set("lastStepAt", day);
+        initial.set("protectUntil", day + firstProtection);
+        initial.set("settleAt", day + occupationLength);
         initial.set("charges", {{first, 150}, {second, 90}});
         initial.set("defender",
                     Json::array({fighter(holder, 5, 0), fighter(holder, 6, 0), fighter(holder, monsterId, 0, 1)}));
@@ -88,8 +90,9 @@ Json& occupation(Call& call, int tripodId) {
         initial.set("attackerDispatchs", 2);
         initial.set("defenderDispatchs", 3);
     } else if (liesOpen(call, tripodId)) {
+        // It may be occupied from a moment after its day began.
         initial.set("phase", occupyFree);
-        initial.set("openAt", now + openDelay);
+        initial.set("openAt", day + openDelay);
     }
     all.set(key, initial.set("tripodId", tripodId).set("day", day).set("isEarly", isEarly).set("isPast", isPast));
     return all.edit(key);
@@ -256,6 +259,7 @@ void settle(Json& pvp) {
     const std::string last = pvp["occupier"].string();
     if (!last.empty()) {
         const Count settleAt = pvp["settleAt"].count();
+        pvp.edit("charges").set(last, chargeOf(pvp, last, settleAt));
         pvp.edit("held").set(last, pvp["held"][last].count() + std::max<Count>(0, settleAt - pvp["heldSince"].count()));
         pvp.set("heldSince", settleAt);
     }
@@ -288,15 +292,16 @@ std::string holderOf(Call& call, int tripodId) {
     return pvp["phase"] == occupyFree ? std::string() : nameOf(call, pvp["occupier"].string());
 }
 
-std::string masterOf(Call& call, int tripodId) {
-    if (tripodState(call, tripodId) != ended) return {};
-    if (seenFight(call, tripodId, contestWeek(call).begin)) {
-        const Json& fight = advance(call, tripodId);
-        if (fight["phase"] != occupyFree && !fight["occupier"].string().empty()) return fight["occupier"].string();
+std::string masterOf(Call& call, int tripodId) { return masterOf(call, tripodId, contestWeek(call).begin); }
+
+std::string masterOf(Call& call, int tripodId, Count week) {
+    if (tripodState(call, tripodId, week) != ended) return {};
+    if (const Json* fight = seenFight(call, tripodId, week)) {
+        if (!(*fight)["occupier"].string().empty()) return (*fight)["occupier"].string();
     } else if (tripodId == masteredTripod) {
         // The strongest of those who reigned on its day.
         for (const Emperor& one : emperors(call))
-            if (one.playsHere && one.record && occupiedBy(call, *one.record, tripodId) > 0)
+            if (one.playsHere && one.record && occupiedBy(call, *one.record, tripodId, week) > 0)
                 return std::to_string(one.me.userId);
     }
     return holderOfTripod(tripodId).id;
@@ -329,17 +334,18 @@ Json resultInfoOf(Call& call, Json& pvp) {
             {"huaLingLv", 2},         {"strongTimes", 1}};
 }
 
+/// Those who charged in the fight, by what each charged, and the occupier who charges now; nobody else, the asker
+/// neither.
 Json roleProgressOf(Call& call, Json& pvp) {
     std::vector<std::string> ids;
-    const auto contend = [&ids](const std::string& id) {
-        if (std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
-    };
-    contend(myUserId(call));
-    for (const auto& [userId, charge] : pvp["charges"].members()) contend(userId);
-    if (!pvp["occupier"].string().empty()) contend(pvp["occupier"].string());
+    for (const auto& [userId, charge] : pvp["charges"].members()) ids.push_back(userId);
+    const std::string occupier = pvp["occupier"].string();
+    const bool isCharging = pvp["phase"] == occupying && !occupier.empty();
+    if (isCharging && std::ranges::find(ids, occupier) == ids.end()) ids.push_back(occupier);
     std::vector<Ranked> contenders;
     for (const std::string& id : ids) {
         const Count charge = chargeOf(pvp, id, call.world.now());
+        if (charge <= 0 && !(isCharging && id == occupier)) continue;
         contenders.push_back({{{"name", nameOf(call, id)}, {"userId", id}, {"replenishEnergyTime", charge}}, charge});
     }
     return {{"myUserId", myUserId(call)}, {"progressList", ranked(std::move(contenders), "rankIndex").rows}};

@@ -1,6 +1,6 @@
 // The contest's rewards: each tripod's occupation reward once its day is over, and the total reward once the week's
 // final is over, by the places that the rankings give. A week's rewards are claimed until the first day of the next is
-// over, so that those of its Sunday, and of a final fought late in it, can be claimed for a whole day.
+// over, so that those of its Sunday can be claimed for a whole day, and those of its final, fought that evening.
 #include "server/features/throne/contest.hpp"
 
 namespace server::throne {

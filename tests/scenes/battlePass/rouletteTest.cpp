@@ -169,7 +169,8 @@ TEST(BattlePassRoulette, TheRecordAndThePoolsShowWhatWasSpun) {
     game.tap("记录");
     game.expect("累计抽奖次数：0");
     game.tap("kit/close");
-    // The stand-in's own roulette, which gave the player twelve tickets.
+    // The stand-in's own roulette, with the twelve tickets that his pass paid him.
+    game.server().player().edit("role").set("passTickets", 12);
     game.tap("返回");
     game.tap(roulette);
     game.expect("抽 10 次");

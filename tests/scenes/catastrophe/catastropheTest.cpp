@@ -362,13 +362,16 @@ TEST(Catastrophe, AReturnReplyWithoutItsDayCountsMeetsNoActivityCondition) {
     EXPECT_FALSE(game.sees("圣上是否确定重返九州区服？"));
 }
 
+// His server's three pillars, which he repaired, give him three votes for the other servers of the zone.
 TEST(Catastrophe, AVoteSpendsAVoteAndCountsForItsServer) {
     Client game = Client::inMainCity();
+    game.server().player().edit("havoc").set("repaired", Json::array({true, true, true}));
     catastrophe::openVoteBox({});
     game.expect("剩余票数：");
-    game.tapNth("投  票", 2);
+    EXPECT_FALSE(game.sees("【APP1区】")) << "his own server is none of the candidates";
+    game.tapNth("投  票", 3);
     game.wait(300);
-    EXPECT_EQ(game.server().lastSent("Havoc.Vote")["areaId"], 1);
+    EXPECT_EQ(game.server().lastSent("Havoc.Vote")["areaId"], 3);
     game.expect("参与人数：9");
     EXPECT_TRUE(game.sees("已投：1"));
 }

@@ -9,6 +9,7 @@
 #include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "support/client.hpp"
+#include "support/tripodFinal.hpp"
 
 namespace {
 
@@ -255,6 +256,7 @@ TEST(TripodFinalBattle, APollWithoutAUnitHidesTheBarCount) {
 
 TEST(TripodFinalBattle, AWholeBattleAgainstTheStandIn) {
     Client game = Client::inMainCity();
+    toTheFinal(game.server().world(), -10);  // ten seconds of its count-down left
     game.open(hegemonyPath);
     game.expect("活动说明");
     game.tapNth("btn_close7", 2);

@@ -9,6 +9,7 @@
 #include "modules/system/oneKeyRecordMod.hpp"
 #include "scenes/championChinaNew1/pvp/heads.hpp"
 #include "scenes/championChinaNew1/pvp/model.hpp"
+#include "server/periods.hpp"
 #include "store/contests.hpp"
 #include "support/client.hpp"
 #include "support/roads.hpp"
@@ -78,6 +79,13 @@ Json pollBody(Json changes = Json::object()) {
                  {"fightSequence", sequence(Json::array({fighter(7, "9003")}), Json::array({fighter(5, "9002")}))}};
     for (const auto& [key, value] : changes.members()) body.set(key, value);
     return body;
+}
+
+/// The stand-in's clock a few seconds into the day, when the day's fights begin: the rivals hold the contested tripods
+/// under their first protection, and a free one opens a moment later.
+void atTheDaysBeginning(Client& game) {
+    server::World& world = game.server().world();
+    world.clockOffset += server::calendar::dayStart(world.now()) + 5 - world.now();
 }
 
 void openPvp(Client& game, const Json& body = enterBody()) {
@@ -277,6 +285,7 @@ TEST(TripodOccupation, ANewOccupierIsAnnouncedWithTheOneWhoseDefenceBroke) {
 TEST(TripodOccupation, DispatchingOneMinisterOrAllOfThemInAChosenOrder) {
     Client game = Client::inMainCity();
     mastersNoTripod(game);
+    atTheDaysBeginning(game);
     openPvp(game);
     EXPECT_EQ(game.count(dispatchGlow), 2) << "two free ministers";
     EXPECT_TRUE(game.sees("派遣中..."));
@@ -411,6 +420,7 @@ TEST(TripodOccupation, HeadsMatchTheirSequenceEntries) {
 TEST(TripodOccupation, TheMapLeadsASignedUpPlayerToTheContestedTripodAndBack) {
     Client game = Client::inMainCity();
     mastersNoTripod(game);
+    atTheDaysBeginning(game);
     game.setSwitch("optimize8_3", 1);
     game.open(mapPath);
     game.wait(500);
@@ -429,6 +439,7 @@ TEST(TripodOccupation, TheMapLeadsASignedUpPlayerToTheContestedTripodAndBack) {
 TEST(TripodOccupation, TheStandInPlaysAnOccupationFromTheStartToTheSettlement) {
     Client game = Client::inMainCity();
     mastersNoTripod(game);
+    atTheDaysBeginning(game);
     game.open(pvpPath, championChinaNew1::TripodParams{.tripodId = 5});
     game.expect("夺鼎开启倒计时：");
     game.wait(20500);

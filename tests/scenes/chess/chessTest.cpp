@@ -34,6 +34,13 @@ void holdDice(Client& game, Count dice) {
     const Count round = server::calendar::roundOf(server::calendar::boardGame, game.server().world().now()).begin;
     serverState(game).merge({{"round", round}, {"dice", dice}});
 }
+/// The stand-in's clock in the last hour of the round's throws, when its rivals' every notice has been made.
+void lateInTheThrows(Client& game) {
+    server::World& world = game.server().world();
+    world.clockOffset +=
+        server::calendar::roundOf(server::calendar::boardGame, world.now()).end - server::calendar::hour - world.now();
+}
+
 void loadDice(Client& game, const std::vector<int>& faces) { serverState(game).set("loadedDice", faces); }
 
 void pickChests(Client& game) {
@@ -303,6 +310,7 @@ TEST(BoardGame, OnlyADragOfMoreThanFiftyTurnsThePage) {
 
 TEST(BoardGame, NoticesComeTenAtATime) {
     Client game = Client::inMainCity();
+    lateInTheThrows(game);
     enter(game);
     game.tap("意气风发");
     game.expect("点击查看更多");
@@ -424,6 +432,7 @@ TEST(BoardGame, TheOpenedNoticeListGivesTheBottomLineItsNewestNotice) {
                                                   {Json(0), "宣和帝"}};
     for (const auto& [notices, bottomName] : cases) {
         Client game = Client::inMainCity();
+        lateInTheThrows(game);
         enter(game);
         game.server().replyNext("Checkerboard.GetAllNotices", {{"notices", notices}, {"rare", 0}});
         game.tap("意气风发");

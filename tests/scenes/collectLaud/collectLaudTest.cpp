@@ -16,20 +16,31 @@ Json oneTier(Count curLaud, int state) {
 
 }
 
+// The count is the world's: the others' likes of the week so far (84 hours of 600 at the test clock's Thursday noon).
+// A refresh reads it and makes none; the hours that pass bring the top tier within reach.
 TEST(LikeCollecting, ATierReachedByARefreshIsClaimedOnceAndStaysStamped) {
     Client game = Client::inMainCity();
     const auto goldBefore = roleRtUtils::getGoldNum();
     game.open(Scene::SCENE_COLLECT_LAUD);
-    game.tapNth(claimButton, 3);
+    game.expect("50400");
+    game.drag({375, 1200}, {375, 500});
+    const auto claimTheTopTier = [&game] { game.tapNear(claimButton, "点赞人数：100000"); };
+    claimTheTopTier();
     EXPECT_TRUE(game.server().sent("AnnivLike.Award").empty());
 
-    game.tap("btn_refresh");
-    game.tap("btn_refresh");
-    game.expect("20800");
-    game.tapNth(claimButton, 3);
+    for (int refresh = 0; refresh < 3; ++refresh) game.tap("btn_refresh");
+    EXPECT_EQ(game.server().sent("AnnivLike.Refresh").size(), 3u);
+    EXPECT_TRUE(game.sees("50400")) << "a refresh reads the count and makes none";
+    claimTheTopTier();
+    EXPECT_TRUE(game.server().sent("AnnivLike.Award").empty());
 
-    EXPECT_EQ(game.server().lastSent("AnnivLike.Award")["aimLaud"], 20'000);
-    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 200);
+    game.server().world().clockOffset += 83 * 3600;
+    game.tap("btn_refresh");
+    game.expect("100200");
+    claimTheTopTier();
+
+    EXPECT_EQ(game.server().lastSent("AnnivLike.Award")["aimLaud"], 100'000);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 1000);
     dismissRewards(game);
     EXPECT_EQ(game.count(claimedStamp), 1);
 
@@ -39,6 +50,7 @@ TEST(LikeCollecting, ATierReachedByARefreshIsClaimedOnceAndStaysStamped) {
     game.open(Scene::SCENE_COLLECT_LAUD);
     EXPECT_FALSE(game.sees("点赞人数"));
     reply.release();
+    game.drag({375, 1200}, {375, 500});
     EXPECT_EQ(game.count(claimedStamp), 1);
 }
 

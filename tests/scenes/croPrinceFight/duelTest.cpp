@@ -190,6 +190,8 @@ TEST(Duel, ACardWhoseClaimIsAnsweredAfterThePlayerHasLeftIsStillCredited) {
 TEST(Duel, ARestingPrinceCountsDownAndAsksForTheNextOpponentAtTheEnd) {
     Client game = Client::inMainCity();
     enterDuel(game, my(0, 3600 - 30), Json::array());
+    // The server's own duel stands where the screen's does: its sortie comes back with the hour.
+    game.server().player().edit("royalWar").set("my", my(0, 3600 - 30));
     EXPECT_FALSE(game.sees(restingWords)) << "hidden until the prince is tapped";
     game.tap("crown_prince");
     EXPECT_TRUE(game.sees(restingWords));

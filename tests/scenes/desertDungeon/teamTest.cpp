@@ -6,6 +6,7 @@
 
 #include "engine/core/text.hpp"
 #include "engine/scene/sceneManager.hpp"
+#include "modules/award/goodsAwardMod.hpp"
 #include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/params/desert.hpp"
 #include "modules/player/roleRtUtils.hpp"
@@ -333,6 +334,42 @@ TEST(DesertTeam, ATreasureMapLobbyStartsTheRunAndTheCaptainCanPlayAlone) {
     EXPECT_TRUE(game.sees("6星沙漠宝窟"));
     EXPECT_TRUE(game.sees("btn_auto_loot")) << "the treasure game has automatic play";
     EXPECT_TRUE(game.sees("btn_continue_map")) << "and the captain's continued runs";
+}
+
+// The captain's box says that leaving uses no map: the map is used when the game starts, on the screen as on the
+// server, and a lobby left before it keeps the map where it was.
+TEST(DesertTeam, ATreasureMapIsUsedOnlyWhenItsGameStarts) {
+    Client game = Client::inMainCity();
+    const AwardTuple sixStarMap{2, 237, 0, 1};
+    const auto serverHolds = [&game] { return game.server().player()["items"]["237"].count(); };
+    const Count held = goodsAwardMod::GetGoodsNum(sixStarMap);
+    ASSERT_GT(held, 0);
+    ASSERT_EQ(serverHolds(), held);
+    openHub(game);
+    const auto openLobby = [&game] {
+        game.tap("main/img_treasuremap");
+        game.expect("选择难度");
+        game.tapNear("开  启", "六星宝图");
+        game.wait(600);
+        ASSERT_EQ(current(), desertTreasureMapPath);
+        game.tourStop();
+    };
+    openLobby();
+    EXPECT_EQ(goodsAwardMod::GetGoodsNum(sixStarMap), held);
+    game.tap("退出队伍");
+    game.expect("*不扣除相关道具");
+    game.tapNth("退  出", 2);
+    for (int k = 0; k < 10 && current() == desertTreasureMapPath; ++k) game.wait(200);
+    EXPECT_NE(current(), desertTreasureMapPath);
+    EXPECT_EQ(goodsAwardMod::GetGoodsNum(sixStarMap), held);
+    EXPECT_EQ(serverHolds(), held) << "no map is used by a lobby that is left";
+
+    openLobby();
+    game.tap("开  始");
+    game.tap("确  定");
+    game.expect("正在进入游戏......");
+    EXPECT_EQ(goodsAwardMod::GetGoodsNum(sixStarMap), held - 1);
+    EXPECT_EQ(serverHolds(), held - 1);
 }
 
 namespace {

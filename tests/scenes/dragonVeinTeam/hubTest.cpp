@@ -7,6 +7,7 @@
 #include "modules/system/timeMod.hpp"
 #include "scenes/dragonVeinTeam/main/rewardView.hpp"
 #include "scenes/dragonVeinTeam/main/view.hpp"
+#include "server/periods.hpp"
 #include "support/awards.hpp"
 #include "support/cityDoors.hpp"
 #include "support/client.hpp"
@@ -346,11 +347,23 @@ TEST(DragonVeinTeamHub, SeveralAchievementsShowEachStageWithItsOwnDescription) {
     EXPECT_EQ(sent["progress"].integer(), 3);
 }
 
+namespace {
+
+/// The server's clock at the round's day of rewards, when the rank reward waits; the play is over.
+void toTheDayOfRewards(Client& game) {
+    server::World& world = game.server().world();
+    world.clockOffset += server::calendar::roundOf(server::calendar::dragonVeinTeam, world.now()).end +
+                         server::calendar::hour - world.now();
+}
+
+}
+
 TEST(DragonVeinTeamHub, ThePersonalRewardIsClaimedOnceAndTheHubKeepsTheDot) {
     Client game = Client::inMainCity();
     openHub(game);
     createOwnTeam(game);
     game.server().player().edit("dragonVeinTeam").set("map", 3);
+    toTheDayOfRewards(game);
     game.tap(rewardButton);
     game.expect("队伍成就");
     game.tap("个人奖励");
@@ -368,6 +381,7 @@ TEST(DragonVeinTeamHub, APersonalRewardWhoseReplyComesAfterThePlayerHasLeftStill
     openHub(game);
     createOwnTeam(game);
     game.server().player().edit("dragonVeinTeam").set("map", 3);
+    toTheDayOfRewards(game);
     game.tap(rewardButton);
     game.tap("个人奖励");
     game.expect("我的通关数：");

@@ -1,0 +1,155 @@
+// A claim pays only what he did, and a promise comes when its time is up: the likes are the world's and only a like
+// moves them, a tier of the levy counts what he levied, a vote comes only for a pillar repaired, a treasure map is
+// used only when its game starts, a cave's boxes come when the killer's time is up, and a rank is paid in its hunt's
+// days of rewards.
+#include <gtest/gtest.h>
+
+#include "server/bothReign.hpp"
+#include "server/dispatch.hpp"
+#include "server/periods.hpp"
+
+using namespace server;
+
+namespace {
+
+class Earned : public BothReign {
+protected:
+    Count likes(const char* mark, const char* cmd = "AnnivLike.Refresh") { return body(mark, cmd)["curLaud"].count(); }
+
+    /// The like page as his browser opens it, from the address that his screen was given.
+    Response like(const char* mark) {
+        const std::string address = body(mark, "AnnivLike.Enter")["activityUrl"].string();
+        EXPECT_EQ(address.rfind(world.config.baseUrl, 0), 0u) << address;
+        return respond(world, requestFor(address.substr(world.config.baseUrl.size())));
+    }
+
+    Count items(const char* mark, int id) { return world.players[mark]["items"][std::to_string(id)].count(); }
+};
+
+}
+
+TEST_F(Earned, TheLikesAreTheWorldsARefreshReadsThemAndALikeCountsOnce) {
+    const Count first = likes("newPlayer", "AnnivLike.Enter");
+    EXPECT_GT(first, 0) << "the others have liked since the week began";
+    for (int refresh = 0; refresh < 7; ++refresh) EXPECT_EQ(likes("newPlayer"), first) << "a refresh makes none";
+    EXPECT_EQ(likes("established"), first) << "one count, whoever asks";
+
+    // His like is counted once, for everyone; the page does not say thanks for a like that it did not count.
+    const Response liked = like("newPlayer");
+    EXPECT_EQ(liked.status, 200);
+    EXPECT_EQ(liked.body, "感谢圣上点赞！");
+    EXPECT_EQ(likes("established"), first + 1);
+    const Response again = like("newPlayer");
+    EXPECT_EQ(again.status, 200);
+    EXPECT_NE(again.body, "感谢圣上点赞！");
+    EXPECT_EQ(likes("newPlayer"), first + 1);
+    EXPECT_EQ(respond(world, requestFor("/like?key=guessed")).status, 403);
+    EXPECT_EQ(respond(world, requestFor("/like")).status, 403);
+    EXPECT_EQ(likes("newPlayer"), first + 1) << "a page opened by nobody counts nothing";
+
+    // The others go on liking over the world's time.
+    setClock(world.now() + calendar::hour);
+    EXPECT_GT(likes("newPlayer"), first + 1);
+    EXPECT_EQ(likes("newPlayer"), likes("established"));
+}
+
+TEST_F(Earned, ATreasureMapIsUsedWhenItsGameStartsAndALobbyLeftBeforeKeepsIt) {
+    constexpr int threeStarMap = 227;
+    const Count held = items("established", threeStarMap);
+    ASSERT_GT(held, 0);
+    const Json lobby = body("established", "Desert.GenMultiMapTeam", {{"id", 1}})["teamData"];
+    EXPECT_EQ(items("established", threeStarMap), held) << "the lobby uses no map";
+    EXPECT_EQ(lobby["needTreasureMapItem"], Json::array({2, threeStarMap, 0, -1})) << "what the start will take";
+    body("established", "Desert.ExitMultiMapTeam", {{"teamId", lobby["teamId"]}});
+    EXPECT_EQ(items("established", threeStarMap), held) << "leaving before the game takes nothing";
+
+    const Json again = body("established", "Desert.GenMultiMapTeam", {{"id", 1}})["teamData"];
+    body("established", "Desert.StartMultiMapTeam", {{"teamId", again["teamId"]}});
+    EXPECT_EQ(items("established", threeStarMap), held - 1) << "the game that starts uses it";
+
+    // One who holds no map forms no team, and a map given away in the lobby leaves the start refused.
+    world.players["newPlayer"].edit("items").set(std::to_string(threeStarMap), 0);
+    EXPECT_EQ(reply("newPlayer", "Desert.GenMultiMapTeam", {{"id", 1}})["Message"], "道具不足");
+    world.players["newPlayer"].edit("items").set(std::to_string(threeStarMap), 1);
+    const Json his = body("newPlayer", "Desert.GenMultiMapTeam", {{"id", 1}})["teamData"];
+    world.players["newPlayer"].edit("items").set(std::to_string(threeStarMap), 0);
+    EXPECT_EQ(reply("newPlayer", "Desert.StartMultiMapTeam", {{"teamId", his["teamId"]}})["Message"], "道具不足");
+}
+
+// The cross-server boss falls to the others; its killer's time in the cave runs out unplayed, and the guaranteed box
+// that the reward page promises is then there for everyone, on one clock whoever asks first.
+TEST_F(Earned, TheCavesBoxesComeWhenTheKillersTimeIsUp) {
+    world.players["established"].edit("role").edit("strength").set("military", Count(1'000'000'000'000));
+    body("established", "DesertBoss.Enter", {{"isCrossBoss", 0}});
+    body("established", "DesertBoss.Send", {{"isCrossBoss", 0}, {"isOneKey", true}});
+    setClock(world.now() + 5);
+    body("newPlayer", "DesertBoss.Enter", {{"isCrossBoss", 1}});
+    const auto crossRank = [this](const char* mark) {
+        Json rank = body(mark, "DesertBoss.EnterRank");
+        if (rank["tryAgain"].boolean()) rank = body(mark, "DesertBoss.EnterRank");
+        return rank["crossBossData"];
+    };
+    Json seen;
+    for (int minute = 0; minute < 24 * 60 && !seen["killData"].isObject(); ++minute) {
+        setClock(world.now() + 60);
+        seen = crossRank("newPlayer");
+    }
+    ASSERT_TRUE(seen["killData"].isObject()) << "the others fell the cross-server boss";
+    if (seen["killerOpenEndCd"].count() > 0) {
+        EXPECT_FALSE(seen.has("boxList")) << "the killer is in the cave";
+    }
+    setClock(world.now() + seen["killerOpenEndCd"].count());
+    const Json boxes = crossRank("established")["boxList"];
+    ASSERT_EQ(boxes.size(), 1u) << "the guaranteed box";
+    EXPECT_EQ(boxes[0]["leftNum"], boxes[0]["totalNum"]);
+    EXPECT_GT(boxes[0]["cdTime"].count(), 0);
+    EXPECT_EQ(crossRank("newPlayer")["boxList"], boxes) << "the same box for everyone";
+    const Json opened = body("newPlayer", "DesertBoss.OpenBox", {{"boxId", 1}});
+    EXPECT_FALSE(opened["awardList"].empty());
+}
+
+// The hunt of one server pays its ranks on its Sunday of rewards, not while it lights; the team hunt on its day of
+// rewards after its play.
+TEST_F(Earned, AHuntsRankPrizeIsPaidInItsDaysOfRewardsOnly) {
+    body("newPlayer", "DragonGuardian.LightVein", {{"answer", 1}});
+    EXPECT_GT(body("newPlayer", "DragonGuardian.RankV86")["person"]["myRank"].count(), 0);
+    EXPECT_EQ(body("newPlayer", "DragonGuardian.FindAchievementReward")["personReward"]["isGet"], -1);
+    EXPECT_EQ(reply("newPlayer", "DragonGuardian.GetRankReward", {{"type", 1}})["Stat"], 0) << "the hunt runs";
+    for (int point = 0; point < 20; ++point) body("newPlayer", "TeamDragonVein.LightVein", {{"answer", 1}});
+    EXPECT_EQ(reply("newPlayer", "TeamDragonVein.ReceiveRankReward")["Stat"], 0) << "the team hunt runs";
+
+    const Period hunt = calendar::roundOf(calendar::dragonVein, world.now());
+    setClock(hunt.end + calendar::hour);
+    EXPECT_EQ(reply("newPlayer", "DragonGuardian.LightVein", {{"answer", 1}})["Message"], "活动已结束");
+    EXPECT_EQ(body("newPlayer", "DragonGuardian.FindAchievementReward")["personReward"]["isGet"], 0);
+    EXPECT_FALSE(body("newPlayer", "DragonGuardian.GetRankReward", {{"type", 1}})["rewards"].empty());
+
+    setClock(calendar::roundOf(calendar::dragonVeinTeam, world.now()).end + calendar::hour);
+    EXPECT_EQ(reply("newPlayer", "TeamDragonVein.LightVein", {{"answer", 1}})["Message"], "活动已结束");
+    EXPECT_FALSE(body("newPlayer", "TeamDragonVein.ReceiveRankReward")["rewards"].empty());
+}
+
+// The artifact draw's notices tell of the others' draws as the world's time brings them, one in ten minutes, and of
+// the player's own: a poll that asks again finds nothing new.
+TEST_F(Earned, APollOfTheDrawNoticesFindsOnlyWhatTheWorldsTimeBrought) {
+    const auto told = [this] {
+        return body("newPlayer", "Artifact.NewNotice", {{"noticeId", 0}})["messageList"].size();
+    };
+    const std::size_t first = told();
+    for (int poll = 0; poll < 5; ++poll) EXPECT_EQ(told(), first) << "a poll makes no draw";
+    setClock(world.now() + 20 * 60);
+    EXPECT_EQ(told(), first + 2);
+    setClock(world.now() + 30 * 24 * 3600);
+    EXPECT_EQ(told(), first + 2 + 24 * 6) << "of a long absence, the last day's";
+}
+
+// The expedition pays its ranking, like its areas' award, on the round's day of rewards, not while the battle runs.
+TEST_F(Earned, TheExpeditionsRankingIsPaidOnItsDayOfRewards) {
+    body("established", "Anabasis.Enter");
+    EXPECT_GT(body("established", "Anabasis.RankRewards")["currentRank"].count(), 0);
+    EXPECT_EQ(body("established", "Anabasis.RankRewards")["getAwardState"], -1);
+    EXPECT_EQ(reply("established", "Anabasis.GetRankRewards")["Message"], "远征尚未结束，暂不能领奖");
+    setClock(world.now() + 5 * calendar::day);
+    EXPECT_EQ(body("established", "Anabasis.RankRewards")["getAwardState"], 0);
+    EXPECT_FALSE(body("established", "Anabasis.GetRankRewards")["awards"].empty());
+}
