@@ -82,6 +82,8 @@ void writePast(Call& call, Json& room) {
 }
 
 constexpr int unionChannel = 2, familyChannel = 3;
+/// The game's channels are numbered from 1 to this; no other number has a room.
+constexpr int lastChannel = 29;
 
 /// The activities' rooms of each channel.
 std::multimap<int, Fn<bool(Call&, const std::string&)>>& activityRooms() {
@@ -143,6 +145,7 @@ Json& openRoom(Call& call, const ChatRoom& chosen) {
 }
 
 std::optional<ChatRoom> roomOf(Call& call, int channel, const Json& id, const Json& friendId) {
+    if (channel < 1 || channel > lastChannel) return std::nullopt;
     if (channelScript(channel)["isPrivate"].boolean()) return privateTalk(call, channel, friendId);
     if (channel == familyChannel) return std::nullopt;
     // Whatever room the request names, the union's channel is his union's.

@@ -77,8 +77,9 @@ const std::vector<Walk>& walks() {
         {"scenes.championChinaNew1.damageRank.scene", SCENE_NEW_CHAMPION_CHINA,
          join({toTripodMap, toWatching, std::array<std::string_view, 2>{"tap btn_capture_rank", "wait 1000"}})},
         {"scenes.championChinaNew1.hegemony.scene", SCENE_NEW_CHAMPION_CHINA, join({toTripodMap, toFinalBattle})},
+        // The week's final is fought at 20:00 of the next Monday: the walk comes back some seconds before it.
         {"scenes.championChinaNew1.hegemonyWarReport.scene", SCENE_NEW_CHAMPION_CHINA,
-         join({toTripodMap, toFinalBattle,
+         join({std::array<std::string_view, 3>{"away 374385000", "login again", "open"}, toTripodMap, toFinalBattle,
                std::array<std::string_view, 5>{"wait 1000", "tap btn_close7", "wait 22000", "tap btn_war_report",
                                                "wait 1000"}})},
         // A tripod is signed up for before it can be explored, and not by a tripod's master: the established emperor

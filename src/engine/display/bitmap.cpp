@@ -128,16 +128,40 @@ bool hasFewSideChunks(std::string_view bytes) {
     return true;
 }
 
-struct PngInput {
-    std::string_view bytes;
-    std::size_t at = 0;
+/// What the decoder gives, as it reads the bytes that it is handed: it inflates a picture's data only as far as the
+/// picture goes, where one that pulls its bytes would inflate whatever follows, a thousand megabytes from a megabyte.
+struct PngReading {
+    Bitmap& bitmap;
+    std::size_t largestPixels;
+    /// The pass that gives the last rows, and whether its last row came: data that ends early is no picture.
+    int lastPass = 0;
+    bool isWhole = false;
 };
 
-void readPngBytes(png_structp png, png_bytep into, std::size_t length) {
-    PngInput& input = *static_cast<PngInput*>(png_get_io_ptr(png));
-    if (input.bytes.size() - input.at < length) png_error(png, "cut short");
-    std::memcpy(into, input.bytes.data() + input.at, length);
-    input.at += length;
+PngReading& readingOf(png_structp png) { return *static_cast<PngReading*>(png_get_progressive_ptr(png)); }
+
+void startPng(png_structp png, png_infop info) {
+    PngReading& reading = readingOf(png);
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    constexpr int lastInterlacedPass = 6;
+    reading.lastPass = png_get_interlace_type(png, info) == PNG_INTERLACE_ADAM7 ? lastInterlacedPass : 0;
+    png_read_update_info(png, info);
+    const png_uint_32 width = png_get_image_width(png, info);
+    if (png_get_rowbytes(png, info) != std::size_t(width) * channels ||
+        !makeRoom(reading.bitmap, width, png_get_image_height(png, info), reading.largestPixels))
+        png_error(png, "too large");
+}
+
+/// A row of a pass, or nothing when the pass adds none to it; an interlaced picture's passes fill in one another's.
+void takePngRow(png_structp png, png_bytep row, png_uint_32 y, int pass) {
+    PngReading& reading = readingOf(png);
+    if (y >= png_uint_32(reading.bitmap.height)) return;
+    if (row) png_progressive_combine_row(png, rowOf(reading.bitmap, y), row);
+    reading.isWhole = pass == reading.lastPass && y + 1 == png_uint_32(reading.bitmap.height);
 }
 
 [[noreturn]] void failPng(png_structp png, png_const_charp) { png_longjmp(png, 1); }
@@ -150,7 +174,7 @@ bool decodePng(std::string_view bytes, std::size_t largestPixels, Bitmap& bitmap
     if (!hasFewSideChunks(bytes)) return false;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, failPng, ignorePngWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
-    PngInput input{bytes};
+    PngReading reading{bitmap, largestPixels};
     if (!info || setjmp(png_jmpbuf(png)) != 0) {
         png_destroy_read_struct(&png, &info, nullptr);
         return false;
@@ -160,23 +184,11 @@ bool decodePng(std::string_view bytes, std::size_t largestPixels, Bitmap& bitmap
     png_set_chunk_malloc_max(png, bounds::chunkBytes);
     // Every chunk but the picture's own is skipped unread: texts, colour profiles and the like.
     png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
-    png_set_read_fn(png, &input, readPngBytes);
-    png_read_info(png, info);
-    png_set_expand(png);
-    png_set_strip_16(png);
-    png_set_gray_to_rgb(png);
-    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
-    const int passes = png_set_interlace_handling(png);
-    png_read_update_info(png, info);
-    const png_uint_32 width = png_get_image_width(png, info);
-    if (png_get_rowbytes(png, info) != std::size_t(width) * channels ||
-        !makeRoom(bitmap, width, png_get_image_height(png, info), largestPixels))
-        png_error(png, "too large");
-    for (int pass = 0; pass < passes; ++pass) {
-        for (int y = 0; y < bitmap.height; ++y) png_read_row(png, rowOf(bitmap, y), nullptr);
-    }
+    png_set_progressive_read_fn(png, &reading, startPng, takePngRow, nullptr);
+    // Read only; the decoder copies what it keeps of them.
+    png_process_data(png, info, reinterpret_cast<png_bytep>(const_cast<char*>(bytes.data())), bytes.size());
     png_destroy_read_struct(&png, &info, nullptr);
-    return true;
+    return reading.isWhole;
 }
 
 /// The decoder's messages are not shown; what it cannot read fails, and a warning only tells of damage that it

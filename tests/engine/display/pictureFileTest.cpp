@@ -66,6 +66,36 @@ struct Png {
     }
 };
 
+/// A grey picture of one pixel whose data goes on, past its one row, with some thousand million zeros: each a copy of
+/// the one before it, 258 at a time in 13 bits, so that the file holds a few megabytes.
+std::string pngOfLongData(std::uint32_t copies) {
+    std::string data = "\x78\x01"s;
+    std::uint32_t bits = 0, count = 0;
+    const auto put = [&](std::uint32_t value, int length) {
+        bits |= value << count;
+        for (count += length; count >= 8; count -= 8, bits >>= 8) data += static_cast<char>(bits);
+    };
+    // A code of the fixed table goes highest bit first.
+    const auto code = [&](std::uint32_t value, int length) {
+        for (int bit = length - 1; bit >= 0; --bit) put(value >> bit & 1, 1);
+    };
+    put(1, 1);  // the last block
+    put(1, 2);  // of the fixed codes
+    for (const std::uint32_t literal : {0x00, 0x10, 0x00}) code(0x30 + literal, 8);
+    for (std::uint32_t copy = 0; copy < copies; ++copy) {
+        code(0xC5, 8);  // 258 bytes
+        code(0, 5);     // one back
+    }
+    code(0, 7);  // the block's end
+    if (count > 0) put(0, 8 - count);
+    // Each zero adds to the second sum what the one 0x10 made the first.
+    const std::uint64_t zeros = 1 + std::uint64_t(copies) * 258;
+    const std::uint32_t low = 1 + 0x10, high = std::uint32_t((1 + low + low * zeros) % 65521);
+    const std::string file = Png{.width = 1, .height = 1}.file();
+    const std::size_t start = file.find("IDAT") - 4, end = file.find("IEND") - 4;
+    return file.substr(0, start) + chunk("IDAT", data + bigEndian(high << 16 | low, 4)) + file.substr(end);
+}
+
 /// A grey JPEG whose blocks are all alike, its first scan and then `acScans` scans that pass over every block.
 std::string progressiveJpeg(int side, int acScans) {
     const auto segment = [](char marker, const std::string& body) {
@@ -145,6 +175,8 @@ TEST_F(PictureFiles, APictureIsReadOnlyAsTheFormatThatItsFirstBytesName) {
              .file(),
          std::vector<std::uint32_t>{0xFF000080, 0x0000FFFF}},
         {"progressive.jpg", progressiveJpeg(16, 9), std::vector<std::uint32_t>(256, 0x808080FF)},
+        // Its data ends after the first of its rows.
+        {"cut.png", Png{.rows = "\0\x10\x20"s}.file(), std::nullopt},
     };
     for (const auto& [name, bytes, pixels] : cases) {
         const std::optional<Bitmap> loaded = load(name, bytes);
@@ -175,6 +207,8 @@ TEST_F(PictureFiles, EveryDecodingStopsAtItsBoundOfWorkWhateverTheFileSays) {
         {"texts.png", withTexts(2'000), false},
         // Its texts are skipped unread, never inflated.
         {"fewTexts.png", withTexts(500), true},
+        // Its data is inflated as far as its picture goes, not the thousand megabytes beyond.
+        {"longData.png", pngOfLongData(4'000'000), true},
     };
     for (const auto& [name, bytes, isPicture] : cases) {
         const auto start = std::chrono::steady_clock::now();
