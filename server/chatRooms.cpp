@@ -92,7 +92,25 @@ std::multimap<int, Fn<bool(Call&, const std::string&)>>& activityRooms() {
 }
 
 Json& memberRooms(Call& call) { return call.shared("memberRooms"); }
+/// When the teams that last their round end, by their rooms' keys.
+Json& roomEnds(Call& call) { return call.shared("roomEnds"); }
 std::string teamKey(int channel, const std::string& teamId) { return text::cat(channel, ":", teamId); }
+
+void endRoom(Call& call, const std::string& key) {
+    memberRooms(call).erase(key);
+    roomEnds(call).erase(key);
+    call.shared("chatRooms").erase("team:" + key);
+}
+
+/// The rooms of the teams whose round is over are gone, with their words and their members.
+void endRoomsOfRoundsGone(Call& call) {
+    if (!roomEnds(call).isObject()) return;
+    std::vector<std::string> gone;
+    for (const auto& [key, endsAt] : roomEnds(call).members()) {
+        if (call.world.now() >= endsAt.count()) gone.push_back(key);
+    }
+    for (const std::string& key : gone) endRoom(call, key);
+}
 
 /// A private talk is between the player and one other who reigns in this world.
 std::optional<ChatRoom> privateTalk(Call& call, int channel, const Json& friendId) {
@@ -139,6 +157,7 @@ std::optional<ChatRoom> roomOf(Call& call, int channel, const Json& id, const Js
     if (isChannelsOwn(channel, id)) return ChatRoom{channel, text::cat(channel), true};
     const std::string named = id.string();
     const std::string key = teamKey(channel, named);
+    endRoomsOfRoundsGone(call);
     if (const Json& members = memberRooms(call)[key]; members.isArray()) {
         if (std::ranges::count(members.items(), Json(std::to_string(me(call).userId))) == 0) return std::nullopt;
         return ChatRoom{channel, "team:" + key, false};
@@ -164,10 +183,12 @@ void postChat(Call& call, const ChatRoom& room, ChatType type, const std::string
 
 const Json& chatMessages(Call& call, const ChatRoom& room) { return openRoom(call, room)["messages"]; }
 
-void keepToItsMembers(Call& call, int channel, const std::string& teamId) {
+void keepToItsMembers(Call& call, int channel, const std::string& teamId, std::optional<Count> endsAt) {
+    endRoomsOfRoundsGone(call);
     Json& rooms = memberRooms(call);
     const std::string key = teamKey(channel, teamId);
     if (!rooms[key].isArray()) rooms.set(key, Json::array());
+    if (endsAt) roomEnds(call).set(key, *endsAt);
     const Json self = std::to_string(me(call).userId);
     Json& members = rooms.edit(key);
     if (std::ranges::count(members.items(), self) == 0) members.push(self);
@@ -182,11 +203,7 @@ void leaveItsRoom(Call& call, int channel, const std::string& teamId) {
     if (rooms[key].empty()) endItsRoom(call, channel, teamId);
 }
 
-void endItsRoom(Call& call, int channel, const std::string& teamId) {
-    const std::string key = teamKey(channel, teamId);
-    memberRooms(call).erase(key);
-    call.shared("chatRooms").erase("team:" + key);
-}
+void endItsRoom(Call& call, int channel, const std::string& teamId) { endRoom(call, teamKey(channel, teamId)); }
 
 bool seesLink(Call& call, std::string_view tag, std::size_t position, const std::string& id) {
     std::vector<int> channels;

@@ -32,8 +32,9 @@ void postChat(Call& call, const ChatRoom& room, ChatType type, const std::string
 const Json& chatMessages(Call& call, const ChatRoom& room);
 
 /// Makes the room of that id on the channel a team's, with the calling player among its members: it holds only what
-/// its members say there, and no past of the others.
-void keepToItsMembers(Call& call, int channel, const std::string& teamId);
+/// its members say there, and no past of the others. A team that lasts its round ends at `endsAt`, and its room with
+/// it, whoever asks first.
+void keepToItsMembers(Call& call, int channel, const std::string& teamId, std::optional<Count> endsAt = {});
 /// He is no longer of the team: he reads and says nothing more in its room.
 void leaveItsRoom(Call& call, int channel, const std::string& teamId);
 /// The team is gone, and its room with it: its words and its members.

@@ -35,6 +35,10 @@ bool isOfRound(const Json& block, const calendar::Timed& timed, Count now) {
     return !block.has("round") || block["round"] == calendar::roundOf(timed, now).begin;
 }
 
+Count roundGivesWayAt(const calendar::Timed& timed, Count now) {
+    return calendar::roundOf(timed, now).begin + timed.every;
+}
+
 }
 
 namespace server::calendar {

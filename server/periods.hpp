@@ -99,5 +99,8 @@ Json& stateOfRound(Call& call, std::string_view name, const calendar::Timed& tim
                    std::initializer_list<std::string_view> kept = {});
 /// Whether a block that `stateOfRound` keeps is of the round of `timed` that holds now.
 bool isOfRound(const Json& block, const calendar::Timed& timed, Count now);
+/// The moment at which the round of `timed` that holds `now` gives way to the next and `stateOfRound` begins every
+/// block afresh: what lasts its round, such as a team, ends then.
+Count roundGivesWayAt(const calendar::Timed& timed, Count now);
 
 }

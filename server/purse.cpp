@@ -14,6 +14,8 @@ constexpr int resourceKind = 1, itemKind = 2, beautyKind = 3, ministerKind = 4, 
 constexpr int silverId = 1, foodId = 2, soldiersId = 3, goldId = 4, haremPointsId = 10, diamondId = 125,
               passTicketId = 127;
 constexpr int ministerLevel = 1;
+/// Resources that the login does not hand over and that are spent all the same: the catastrophe's repair stone.
+constexpr int repairStoneId = 124;
 
 /// The role's fields for the resources that the login hands the client.
 const std::map<int, std::string_view> roleFields = {{silverId, "money"},
@@ -68,7 +70,8 @@ Place placeOf(Call& call, const Json& award) {
         }
     }
     // Whatever the login does not hand over is kept all the same, for the features that read it.
-    return {&call.state("holdings").edit(text::cat(kind, ":", id, ":", attribute)), false};
+    const bool isSpent = kind == resourceKind && id == repairStoneId;
+    return {&call.state("holdings").edit(text::cat(kind, ":", id, ":", attribute)), isSpent};
 }
 
 /// A minister's attribute at a level, for a qualification.

@@ -142,17 +142,6 @@ Json bossRewards(Call& call, bool isKillerCave) {
 
 // ---- The player's team and run
 
-Json self(Call& call, bool isCaptain) {
-    const Me player = me(call);
-    return {{"userId", std::to_string(player.userId)},
-            {"name", player.name},
-            {"headId", player.headId},
-            {"headWearId", 0},
-            {"isMy", true},
-            {"isExit", false},
-            {"isCaptain", isCaptain}};
-}
-
 Json mate(const Json& row, bool isCaptain) {
     return Json(row).set("isMy", false).set("isExit", false).set("isCaptain", isCaptain);
 }
@@ -160,28 +149,100 @@ Json mate(const Json& row, bool isCaptain) {
 Json& team(Call& call) { return desert(call).edit("team"); }
 int stateOf(Call& call) { return desert(call)["state"].integer(choosing); }
 void setState(Call& call, int state) { desert(call).set("state", state); }
-Json& continuation(Call& call) { return desert(call).edit("continuation"); }
+Json& continuation(Call& call);
 
-constexpr int teamChannel = 14, unionChannel = 2;
+constexpr int teamChannel = 14, unionChannel = 2, friendChannel = 9;
 
-/// The world's treasure-map teams that players lead, by id: the captain, the map, whom he invited and who sit in it.
-/// A team's id is never given again, and the team and its room end together.
+/// The world's treasure-map teams by id, each one record that its members share: its captain (a player, or one of the
+/// others for a team whose link stands in chat), its map, whom he invited, and its seats, each a player's or a stand-in
+/// mate's who keeps a seat that no player took. A player's team ends when its captain leaves it, one of the others'
+/// when its last player does; its room and its board end with it, and a player's team's id is never given again.
 Json& worldTeams(Call& call) { return call.shared("desertTeams"); }
+Json* worldTeam(Call& call, const std::string& teamId) {
+    Json& all = worldTeams(call);
+    return all[teamId].isObject() ? &all.edit(teamId) : nullptr;
+}
 std::string ownId(Call& call) { return std::to_string(me(call).userId); }
 bool lists(const Json& list, const std::string& userId) { return std::ranges::count(list.items(), Json(userId)) > 0; }
+
+bool isPlayersSeat(const Json& seat) { return seat.has("userId"); }
+bool sitsIn(const Json& standing, const std::string& userId) {
+    return std::ranges::any_of(standing["seats"].items(), [&](const Json& seat) { return seat["userId"] == userId; });
+}
+bool isCaptainOf(const Json& standing, const std::string& userId) { return standing["captain"].string() == userId; }
+
+/// A team as the world first holds it: the captain in the first seat, the stand-in mates in the others.
+Json newTeam(const Json& map, const std::string& captain) {
+    Json seats = Json::array();
+    if (!captain.empty()) seats.push({{"slot", 1}, {"userId", captain}});
+    const Json others = mates();
+    for (int slot = static_cast<int>(seats.size()) + 1; const Json& row : others.items())
+        seats.push({{"slot", slot++}, {"mate", row}});
+    return {{"captain", captain}, {"map", map}, {"invited", Json::array()}, {"seats", seats}};
+}
+
+/// The first seat's number that nobody holds.
+Count freeSlot(const Json& standing) {
+    for (Count slot = 1;; ++slot) {
+        if (std::ranges::none_of(standing["seats"].items(), [&](const Json& seat) { return seat["slot"] == slot; }))
+            return slot;
+    }
+}
+
+/// The seat that one more player would take: a free one, else the last that a mate keeps who is no captain.
+std::optional<std::size_t> seatForOneMore(const Json& standing) {
+    const Json& seats = standing["seats"];
+    if (seats.size() < maxMembers) return seats.size();
+    for (std::size_t index = seats.size(); index-- > 0;) {
+        if (!isPlayersSeat(seats[index]) && index > 0) return index;
+    }
+    return std::nullopt;
+}
+
+/// The lobby's and the wait's entries of the team, as the calling player sees them.
+Json lineup(Call& call, const Json& standing) {
+    Json members = Json::array();
+    const std::string self = ownId(call);
+    for (const Json& seat : standing["seats"].items()) {
+        const bool isCaptain = seat["slot"] == 1;
+        if (!isPlayersSeat(seat)) {
+            members.push(mate(seat["mate"], isCaptain).set("slot", seat["slot"]).set("isStandIn", true));
+            continue;
+        }
+        const std::optional<Count> userId = wholeWithin(seat["userId"], 1, std::numeric_limits<Count>::max());
+        const Json* record = userId ? recordOf(call, *userId) : nullptr;
+        if (!record) continue;
+        const Me one = meOf(*record);
+        members.push({{"userId", seat["userId"]},
+                      {"name", one.name},
+                      {"headId", one.headId},
+                      {"headWearId", 0},
+                      {"areaId", one.areaId},
+                      {"power", one.power},
+                      {"isMy", seat["userId"] == self},
+                      {"isExit", false},
+                      {"isCaptain", isCaptain},
+                      {"slot", seat["slot"]}});
+    }
+    return members;
+}
 
 /// The player's team has ended for him: a captain's ends for all, with its room; a member only leaves it.
 void leaveTeam(Call& call) {
     const Json held = team(call);
     if (held.isObject()) {
         const std::string teamId = held["teamId"].string();
-        if (held["isCaptain"].boolean()) {
-            worldTeams(call).erase(teamId);
-            endItsRoom(call, teamChannel, teamId);
-        } else {
-            if (worldTeams(call)[teamId].isObject())
-                std::erase(worldTeams(call).edit(teamId).edit("members").editItems(), Json(ownId(call)));
+        Json* standing = worldTeam(call, teamId);
+        if (standing && !isCaptainOf(*standing, ownId(call))) {
+            std::erase_if(standing->edit("seats").editItems(),
+                          [&](const Json& seat) { return seat["userId"] == ownId(call); });
             leaveItsRoom(call, teamChannel, teamId);
+        }
+        const bool isLast = standing && std::ranges::none_of(standing->edit("seats").items(), isPlayersSeat);
+        if (standing && (isCaptainOf(*standing, ownId(call)) || isLast)) {
+            worldTeams(call).erase(teamId);
+            desertTeam::endTeamBoard(call, Json(teamId));
+            endItsRoom(call, teamChannel, teamId);
         }
     }
     desert(call).set("team", nullptr);
@@ -196,28 +257,59 @@ bool stands(Call& call, const Json& teamId) {
     return isStandIns(teamId) || worldTeams(call)[teamId.string()].isObject();
 }
 
+/// Whether a run goes on to another map is the captain's to say, for the whole team.
+Json& continuation(Call& call) {
+    Json* standing = team(call).isObject() ? worldTeam(call, team(call)["teamId"].string()) : nullptr;
+    if (!standing) return desert(call).edit("continuation");
+    if (!(*standing)["continuation"].isObject())
+        standing->set("continuation", {{"isEnable", continuationOff}, {"maxUseMapValue", 0}, {"curUseMapValue", 0}});
+    return standing->edit("continuation");
+}
+
+/// He sits in the team: his own record of it, whose members, run and continuation are the world team's.
 void formTeam(Call& call, const Json& teamId, const Json& map, bool isCaptain) {
-    Json members = Json::array({self(call, isCaptain)});
-    const Json others = mates();
-    for (int index = 0; const Json& row : others.items()) members.push(mate(row, !isCaptain && index++ == 0));
-    desert(call).set(
-        "team", {{"teamId", teamId}, {"roomId", teamId}, {"map", map}, {"members", members}, {"isCaptain", isCaptain}});
+    desert(call).set("team", {{"teamId", teamId}, {"roomId", teamId}, {"map", map}, {"isCaptain", isCaptain}});
+    team(call).set("members", lineup(call, worldTeams(call)[teamId.string()]));
     keepToItsMembers(call, teamChannel, teamId.string());
-    continuation(call) = {{"isEnable", continuationOff}, {"maxUseMapValue", 0}, {"curUseMapValue", 0}};
+    if (isCaptain) continuation(call) = {{"isEnable", continuationOff}, {"maxUseMapValue", 0}, {"curUseMapValue", 0}};
     setState(call, inLobby);
 }
 
-/// What a member of the lobby's team is as strong: the player by his own strength, a mate by his.
+/// What a member of the lobby's team is as strong: each by his own strength.
 Count memberPower(Call& call, const Json& member) {
     return member["isMy"].boolean() ? me(call).power : member["power"].count();
 }
 
 /// The members' average strength, which the start asks to reach.
-Count averagePower(Call& call) {
-    const Json& members = team(call)["members"];
+Count averagePower(Call& call, const Json& members) {
     Count total = 0;
     for (const Json& member : members) total += memberPower(call, member);
     return members.empty() ? 0 : total / static_cast<Count>(members.size());
+}
+Count averagePower(Call& call) { return averagePower(call, team(call)["members"]); }
+
+/// The lobby's rows of the members, each in his seat.
+Json lobbyList(Call& call, const Json& members) {
+    Json list = Json::array();
+    for (int index = 1; const Json& member : members.items()) {
+        const int slot = member["slot"].integer(index++);
+        list.push({{"index", slot},
+                   {"headMark", member["headId"].string()},
+                   {"name", member["name"]},
+                   {"areaId", member["isMy"].boolean() ? me(call).areaId : member["areaId"].integer(1)},
+                   {"power", memberPower(call, member)},
+                   {"isSelf", member["isMy"]}});
+    }
+    return list;
+}
+
+/// The team's link, which takes one who reads it to its lobby.
+void postLink(Call& call, const ChatRoom& room) {
+    const Json& held = team(call);
+    const Me self = me(call);
+    const std::string code = text::cat("[desert_team,", held["teamId"].string(), ",", self.name, ",", self.areaId, ",",
+                                       held["map"]["star"].integer(), ",", held["map"]["mapName"].string(), "]");
+    postChat(call, room, ChatType::player, code, Json{{"isRef", true}, {"refCode", code}}.dump());
 }
 
 /// The map that a treasure-map team plays, as the captain pays it when its game starts.
@@ -243,9 +335,36 @@ Json teamData(Call& call) {
 }
 
 void startRun(Call& call) {
-    team(call).set("runStarted", call.world.now());
+    team(call).set("runStarted", call.world.now()).set("waitStarted", nullptr);
     for (Json& member : team(call).edit("members").editItems()) member.set("isExit", false);
+    // The whole team sets out on the captain's word.
+    if (Json* standing = worldTeam(call, team(call)["teamId"].string()))
+        standing->set("runStarted", call.world.now()).set("waitStarted", nullptr);
     setState(call, playing);
+}
+
+/// The run ends for him: his rewards, once a run, and the wait for the next map.
+void endRun(Call& call, Count waitStarted) {
+    team(call).set("waitStarted", waitStarted);
+    desertTeam::endGame(call);
+    desert(call).set("rewards", {gold(120), item(mapItem, 1)});
+    grant(call, desert(call)["rewards"]);
+    setState(call, waiting);
+}
+
+/// A member follows his world team: its seats as they stand, the run that its captain started, and its end.
+void followTeam(Call& call) {
+    Json* standing = team(call).isObject() ? worldTeam(call, team(call)["teamId"].string()) : nullptr;
+    if (!standing) return;
+    team(call).set("members", lineup(call, *standing));
+    const Count started = (*standing)["runStarted"].count();
+    if (started > team(call)["runStarted"].count() && (stateOf(call) == inLobby || stateOf(call) == waiting)) {
+        team(call).set("runStarted", started).set("waitStarted", nullptr);
+        setState(call, playing);
+    }
+    if (stateOf(call) == playing && (*standing)["waitStarted"].exists() &&
+        (*standing)["waitStarted"].count() >= team(call)["runStarted"].count())
+        endRun(call, (*standing)["waitStarted"].count());
 }
 
 bool isLastMap(Call& call) {
@@ -256,24 +375,29 @@ bool isLastMap(Call& call) {
 /// A run ends by itself after a while, and its wait after a while more.
 void advance(Call& call) {
     const Count now = call.world.now();
-    // A member of a team whose captain ended it has no team any more.
-    if (stateOf(call) != choosing && team(call).isObject() && !stands(call, team(call)["teamId"])) {
+    // A member of a team whose captain ended it, or who was sent out of it, has no team any more.
+    const Json* standing = team(call).isObject() ? worldTeam(call, team(call)["teamId"].string()) : nullptr;
+    if (stateOf(call) != choosing && team(call).isObject() &&
+        (!stands(call, team(call)["teamId"]) || (standing && !sitsIn(*standing, ownId(call))))) {
+        if (standing) leaveItsRoom(call, teamChannel, team(call)["teamId"].string());
         desert(call).set("team", nullptr);
         setState(call, choosing);
     }
+    followTeam(call);
     const bool isOver = stateOf(call) == playing && desertTeam::isBossDown(call, team(call)["teamId"]);
     if (stateOf(call) == playing && (isOver || now >= team(call)["runStarted"].count() + runSeconds)) {
-        team(call).set("waitStarted", isOver ? now : team(call)["runStarted"].count() + runSeconds);
-        desertTeam::endGame(call);
-        desert(call).set("rewards", {gold(120), item(mapItem, 1)});
-        grant(call, desert(call)["rewards"]);
-        setState(call, waiting);
+        const Count waitStarted = isOver ? now : team(call)["runStarted"].count() + runSeconds;
+        if (Json* shared = worldTeam(call, team(call)["teamId"].string())) shared->set("waitStarted", waitStarted);
+        endRun(call, waitStarted);
     }
     if (stateOf(call) != waiting) return;
     const Count waited = now - team(call)["waitStarted"].count();
     if (waited >= mateLeavesAfter) {
-        Json& leaver = team(call).edit("members").editItems().back();
-        if (!leaver["isMy"].boolean()) leaver.set("isExit", true);
+        // The last stand-in mate leaves during the wait.
+        Json::Array& members = team(call).edit("members").editItems();
+        const auto leaver = std::ranges::find_if(members.rbegin(), members.rend(),
+                                                 [](const Json& one) { return one["isStandIn"].boolean(); });
+        if (leaver != members.rend() && !(*leaver)["isCaptain"].boolean()) leaver->set("isExit", true);
         if (continuation(call)["isEnable"] == continuationOn && !isLastMap(call))
             continuation(call).set("isEnable", continuationStopped);
     }
@@ -292,13 +416,20 @@ Json continueMapInfo(Call& call) {
 
 Json gameData(Call& call) {
     const Json& held = team(call);
-    Json record = desertTeam::gameRecord(call, held["teamId"], held["map"]["star"].integer(3) + 1);
+    const int mapDiff = held["map"]["star"].integer(3) + 1;
+    // A team of the world plays one board, which its members share.
+    Json record =
+        worldTeam(call, held["teamId"].string())
+            ? desertTeam::sharedGameRecord(call, held["teamId"], mapDiff, held["members"], held["runStarted"].count())
+            : desertTeam::gameRecord(call, held["teamId"], mapDiff);
     return record.set("roomId", held["roomId"]).set("exitRoleInfo", Json::array());
 }
 
 /// The next map of a run that goes on by itself uses up one more map item.
 bool goOn(Call& call) {
     if (stateOf(call) != waiting || continuation(call)["isEnable"] != continuationOn || isLastMap(call)) return false;
+    // The captain's maps carry his team on; the others follow him.
+    if (!team(call)["isCaptain"].boolean()) return false;
     if (!pay(call, item(mapItem, 1))) return false;
     Json& held = continuation(call);
     held.set("curUseMapValue", held["curUseMapValue"].count() + 1);
@@ -500,15 +631,13 @@ const Feature desertFeature([] {
         Json& made = call.shared("desertTeamsMade", 0);
         made = made.count() + 1;
         const std::string teamId = std::to_string(firstTeamId + made.count() - 1);
-        worldTeams(call).set(teamId, {{"captain", ownId(call)},
-                                      {"map", map},
-                                      {"invited", Json::array()},
-                                      {"members", Json::array({ownId(call)})}});
+        worldTeams(call).set(teamId, newTeam(map, ownId(call)));
         formTeam(call, Json(teamId), map, true);
         return ok({{"teamData", teamData(call)}, {"roomId", team(call)["roomId"]}});
     });
     on("Desert.StartMultiMapTeam", [](Call& call) {
-        if (stateOf(call) != inLobby) return refuse("队伍不存在");
+        if (advance(call); stateOf(call) != inLobby) return refuse("队伍不存在");
+        // The team sets out on its captain's word, and on his map.
         if (!team(call)["isCaptain"].boolean()) return refuse("只有队长可以开始游戏");
         if (!pay(call, team(call)["map"]["item"])) return refuse("道具不足");
         startRun(call);
@@ -516,34 +645,32 @@ const Feature desertFeature([] {
     });
     // The lobby of a treasure map: its poll, the captain's expel, leaving, the friends and the union share.
     on("Desert.RefreshMapTeam", [](Call& call) {
+        // One whom the captain sent out sees the team without him once, then has none.
+        const Json* standing = team(call).isObject() ? worldTeam(call, team(call)["teamId"].string()) : nullptr;
+        if (stateOf(call) == inLobby && standing && !sitsIn(*standing, ownId(call))) {
+            const Json shown = lineup(call, *standing);
+            advance(call);
+            return ok(
+                {{"state", 2}, {"averagePower", averagePower(call, shown)}, {"teamList", lobbyList(call, shown)}});
+        }
         advance(call);
         const int state = stateOf(call);
         if (state == choosing || !team(call).isObject()) return ok({{"state", 1}});
         if (state >= playing) return ok({{"state", 3}});
-        Json list = Json::array();
-        for (int index = 1; const Json& member : team(call)["members"].items()) {
-            const int slot = member["slot"].integer(index++);
-            list.push({{"index", slot},
-                       {"headMark", member["headId"].string()},
-                       {"name", member["name"]},
-                       {"areaId", member["isMy"].boolean() ? me(call).areaId : member["areaId"].integer(1)},
-                       {"power", memberPower(call, member)},
-                       {"isSelf", member["isMy"]}});
-        }
-        return ok({{"state", 2}, {"averagePower", averagePower(call)}, {"teamList", list}});
+        const Json& members = team(call)["members"];
+        return ok(
+            {{"state", 2}, {"averagePower", averagePower(call, members)}, {"teamList", lobbyList(call, members)}});
     });
     on("Desert.ExpelMultiMapUser", [](Call& call) {
-        if (stateOf(call) != inLobby) return refuse("队伍不存在");
-        Json& list = team(call).edit("members");
+        if (advance(call); stateOf(call) != inLobby) return refuse("队伍不存在");
+        Json* standing = worldTeam(call, team(call)["teamId"].string());
+        if (!standing || !team(call)["isCaptain"].boolean()) return refuse("队伍不存在");
         const Count index = call["index"].count();
-        if (index < 2) return refuse("该位置没有队员");
-        Json kept = Json::array();
-        for (Count k = 0; k < static_cast<Count>(list.size()); ++k) {
-            const Count slot = list[k]["slot"].count(k + 1);
-            if (slot != index) kept.push(Json(list[k]).set("slot", slot));
-        }
-        if (kept.size() == list.size()) return refuse("该位置没有队员");
-        list = kept;
+        Json::Array& seats = standing->edit("seats").editItems();
+        const auto seat = std::ranges::find_if(seats, [&](const Json& one) { return one["slot"].count() == index; });
+        if (index < 2 || seat == seats.end()) return refuse("该位置没有队员");
+        seats.erase(seat);
+        followTeam(call);
         return ok();
     });
     on("Desert.ExitMultiMapTeam", [](Call& call) {
@@ -552,7 +679,9 @@ const Feature desertFeature([] {
     });
     on("Desert.GetTotalFriends", [](Call& call) {
         Json local = Json::array(), cross = Json::array();
-        const Json& invited = call.state("desertInvited");
+        // Whom he invited to this team.
+        const Json* standing = team(call).isObject() ? worldTeam(call, team(call)["teamId"].string()) : nullptr;
+        const Json invited = standing ? (*standing)["invited"] : Json::array();
         // His own friends, those of his area apart from those of others.
         const int ownArea = me(call).areaId;
         for (const Emperor& one : hisFriends(call)) {
@@ -564,23 +693,25 @@ const Feature desertFeature([] {
                        {"headId", one.me.headId},
                        {"headWearId", 1},
                        {"power", one.me.power},
-                       {"isInvited", invited[userId].boolean()}});
+                       {"isInvited", lists(invited, userId)}});
         }
         const Count left = std::max<Count>(0, call.state("desertShare")["until"].count() - call.world.now());
         return ok({{"localArea", local}, {"crossArea", cross}, {"sendCdTime", left}});
     });
-    // A captain invites his friends; the team keeps whom he invited.
+    // A captain invites his friends: the team keeps whom he invited, and the invitation's link stands in his private
+    // talk with the friend, which the friend reads and nobody else.
     on("Desert.InviteMultiMapTeam", [](Call& call) {
-        if (stateOf(call) != inLobby || !team(call)["isCaptain"].boolean()) return refuse("队伍不存在");
+        if (advance(call); stateOf(call) != inLobby || !team(call)["isCaptain"].boolean()) return refuse("队伍不存在");
+        Json* standing = worldTeam(call, team(call)["teamId"].string());
+        if (!standing) return refuse("队伍不存在");
         const std::string userId = call["userId"].string();
         const std::vector<Emperor> friends = hisFriends(call);
         if (std::ranges::none_of(friends, [&](const Emperor& one) { return std::to_string(one.me.userId) == userId; }))
             return refuse("玩家不存在");
-        Json& invited = call.state("desertInvited");
-        if (!invited.isObject()) invited = Json::object();
-        invited.set(userId, true);
-        Json& asked = worldTeams(call).edit(team(call)["teamId"].string()).edit("invited");
-        if (!lists(asked, userId)) asked.push(userId);
+        Json& asked = standing->edit("invited");
+        if (lists(asked, userId)) return ok();
+        asked.push(userId);
+        if (const std::optional<ChatRoom> talk = roomOf(call, friendChannel, {}, Json(userId))) postLink(call, *talk);
         return ok();
     });
     on("Desert.ShareToUnion", unionOnly([](Call& call) {
@@ -590,13 +721,7 @@ const Feature desertFeature([] {
            if (stateOf(call) != inLobby || !team(call)["isCaptain"].boolean()) return refuse("队伍不存在");
            share.set("until", call.world.now() + 30);
            // The team's link in his union's chat, which those of his union may follow.
-           const Json& held = team(call);
-           const Me self = me(call);
-           const std::string code =
-               text::cat("[desert_team,", held["teamId"].string(), ",", self.name, ",", self.areaId, ",",
-                         held["map"]["star"].integer(), ",", held["map"]["mapName"].string(), "]");
-           if (const std::optional<ChatRoom> room = roomOf(call, unionChannel))
-               postChat(call, *room, ChatType::player, code, Json{{"isRef", true}, {"refCode", code}}.dump());
+           if (const std::optional<ChatRoom> room = roomOf(call, unionChannel)) postLink(call, *room);
            return ok({{"sendCdTime", 30}});
        }));
     on("Desert.Waiting", [](Call& call) {
@@ -693,7 +818,8 @@ const Feature desertFeature([] {
     on("Desert.watching", watch);
 
     // An invitation: the captain's own, or his team's link in a chat that the player reads. The captain lets him in
-    // after a few polls, while the team stands with a seat free; a team that never reached him takes him not.
+    // after a few polls, while the team stands with a seat that no other player took; a team that never reached him
+    // takes him not.
     on("Desert.JoinMultiMapTeam", [](Call& call) {
         const std::string teamId = call["teamId"].string();
         if (advance(call); stateOf(call) != choosing) return refuse("已在队伍中");
@@ -701,7 +827,7 @@ const Feature desertFeature([] {
         const bool isInvited = standing.isObject() && lists(standing["invited"], ownId(call));
         if (!stands(call, Json(teamId)) || (!isInvited && !seesLink(call, "desert_team", 1, teamId)))
             return refuse("队伍不存在");
-        if (standing.isObject() && standing["members"].size() >= maxMembers) return refuse("队伍已满");
+        if (standing.isObject() && !seatForOneMore(standing)) return refuse("队伍已满");
         call.state("desertJoin") = {{"teamId", teamId}, {"polls", 0}};
         return ok();
     });
@@ -714,12 +840,20 @@ const Feature desertFeature([] {
         polls = polls.count() + 1;
         if (polls.count() <= captainsDelay) return ok({{"state", waitingToJoin}});
         call.state("desertJoin") = Json::object();
-        const Json standing = worldTeams(call)[teamId];
-        if (!stands(call, Json(teamId)) || stateOf(call) != choosing ||
-            (standing.isObject() && standing["members"].size() >= maxMembers))
-            return ok({{"state", refused}});
-        if (standing.isObject()) worldTeams(call).edit(teamId).edit("members").push(ownId(call));
-        formTeam(call, Json(teamId), standing.isObject() ? standing["map"] : maps().items().back(), false);
+        if (advance(call); !stands(call, Json(teamId)) || stateOf(call) != choosing) return ok({{"state", refused}});
+        // A team of the others is one team for all the players who join it, from the first one on.
+        if (!worldTeams(call)[teamId].isObject()) worldTeams(call).set(teamId, newTeam(maps().items().back(), ""));
+        Json& standing = worldTeams(call).edit(teamId);
+        const std::optional<std::size_t> seat = seatForOneMore(standing);
+        if (!seat) return ok({{"state", refused}});
+        Json::Array& seats = standing.edit("seats").editItems();
+        const Json taken = {{"slot", *seat < seats.size() ? seats[*seat]["slot"].count() : freeSlot(standing)},
+                            {"userId", ownId(call)}};
+        if (*seat < seats.size())
+            seats[*seat] = taken;
+        else
+            seats.push_back(taken);
+        formTeam(call, Json(teamId), standing["map"], false);
         return ok({{"state", joined}});
     });
 });

@@ -33,7 +33,9 @@ Json runOf(int mapDiff) {
     return Json::array({0, 1, bossLayout});
 }
 
+/// The player's own record of his board: the board itself, or, for a team of the world, which board he plays.
 Json& held(Call& call) { return call.state("desertTeamGame", {{"running", false}}); }
+Json& boards(Call& call) { return call.shared("desertTeamBoards"); }
 
 Json cellFor(char mark, int x, int y) {
     const bool isStart = mark == 'S' || mark == 'A' || mark == 'B';
@@ -107,6 +109,7 @@ Json members(Call& call) {
                    {"areaId", cast["areaId"]},
                    {"isMy", false},
                    {"isCaptain", 0},
+                   {"isStandIn", true},
                    {"blood", cast["power"]},
                    {"maxBlood", cast["power"]},
                    {"start", std::string(1, *start++)}});
@@ -151,7 +154,13 @@ bool isTouchable(Json& game, int x, int y) {
     return isOpenAt(game, x - 1, y) || isOpenAt(game, x + 1, y) || isOpenAt(game, x, y - 1) || isOpenAt(game, x, y + 1);
 }
 
-Json& me(Json& game) { return game.edit("members").editItems().front(); }
+/// The caller's own entry on the board.
+Json& me(Call& call, Json& game) {
+    Json::Array& members = game.edit("members").editItems();
+    const Json self = std::to_string(server::me(call).userId);
+    const auto mine = std::ranges::find_if(members, [&](const Json& one) { return one["roleId"] == self; });
+    return mine != members.end() ? *mine : members.front();
+}
 
 Count tick(Json& game) {
     const Count stamp = game["alignTime"].count() + 1;
@@ -160,8 +169,8 @@ Count tick(Json& game) {
 }
 
 /// Changes his blood by `change` of the measured blood, as much of his own.
-double changeMyBlood(Json& game, double change) {
-    Json& mine = me(game);
+double changeMyBlood(Call& call, Json& game, double change) {
+    Json& mine = me(call, game);
     const double before = mine["blood"].number();
     const double whole = std::max(1.0, mine["maxBlood"].number());
     mine.set("blood", std::clamp(before + change * whole / measuredBlood, 1.0, whole));
@@ -184,11 +193,18 @@ void matesPlay(Call& call, Json& game) {
     if (now < game["mateStep"].count() + mateStepSeconds) return;
     game.set("mateStep", now);
     Json& map = game.edit("map");
-    if (map["bossData"].isObject()) {
+    const bool hasMates =
+        std::ranges::any_of(game["members"].items(), [](const Json& one) { return one["isStandIn"].boolean(); });
+    if (map["bossData"].isObject() && hasMates) {
         Json& boss = map.edit("bossData");
         if (boss["blood"].number() > 0) boss.set("blood", std::max(0.0, boss["blood"].number() - bossBlow / 2));
         return;
     }
+    // The last stand-in mate walks; a board of players only moves when they do.
+    Json::Array& members = game.edit("members").editItems();
+    const auto walker = std::ranges::find_if(members.rbegin(), members.rend(),
+                                             [](const Json& one) { return one["isStandIn"].boolean(); });
+    if (walker == members.rend()) return;
     for (int y = rows - 1; y >= 0; --y) {
         for (int x = columns - 1; x >= 0; --x) {
             Json* cell = cellAt(game, Json::array({x, y}));
@@ -198,7 +214,7 @@ void matesPlay(Call& call, Json& game) {
             Json& event = cell->edit("gridEventData");
             if (event["isElite"].boolean()) killedElite(call, game);
             cell->set("gridEventData", {{"eventId", 0}});
-            game.edit("members").editItems()[2].set("curPos", Json::array({x, y}));
+            walker->set("curPos", Json::array({x, y}));
             return;
         }
     }
@@ -213,7 +229,12 @@ Json mapOut(const Json& game) {
 
 Json record(Call& call, Json& game) {
     Json list = game["members"];
-    for (Json& member : list.editItems()) member.erase("start");
+    const Json self = std::to_string(server::me(call).userId);
+    for (Json& member : list.editItems()) {
+        if (game["isShared"].boolean()) member.set("isMy", member["roleId"] == self);
+        member.erase("start");
+        member.erase("isStandIn");
+    }
     return {{"matchingTeamId", game["teamId"]},
             {"teamDataList", list},
             {"mapData", mapOut(game)},
@@ -227,12 +248,15 @@ Json record(Call& call, Json& game) {
             {"endGameStamp", game["endGameStamp"]},
             {"mapDiff", game["mapDiff"]},
             {"shareBlood", 0}};
-    (void)call;
 }
 
+/// The board that he plays now: his own, or his team's.
 Json* running(Call& call) {
     Json& game = held(call);
-    return game["running"].boolean() ? &game : nullptr;
+    if (!game["running"].boolean()) return nullptr;
+    if (!game["isShared"].boolean()) return &game;
+    Json& board = boards(call)[game["teamId"].string()].isObject() ? boards(call).edit(game["teamId"].string()) : game;
+    return board["running"].boolean() && &board != &game ? &board : nullptr;
 }
 
 Json block(Call& call, const Json& rewards, std::optional<double> blood = {}) {
@@ -248,7 +272,7 @@ Json trigger(Call& call, Json& game, Json& cell) {
         case monster: {
             const bool isElite = event["isElite"].boolean();
             const double left = std::max(0.0, event["blood"].number() - blow);
-            const double cost = changeMyBlood(game, -std::min(200.0, event["blood"].number() / 4));
+            const double cost = changeMyBlood(call, game, -std::min(200.0, event["blood"].number() / 4));
             const Json rewards = left <= 0 ? Json::array({gold(isElite ? 40 : 10)}) : Json::array();
             event.set("blood", left);
             if (left <= 0) {
@@ -274,7 +298,7 @@ Json trigger(Call& call, Json& game, Json& cell) {
                     {"isGridEventDisappear", true}};
         }
         case oasis: {
-            const double gained = changeMyBlood(game, 500);
+            const double gained = changeMyBlood(call, game, 500);
             cell.set("gridEventData", {{"eventId", 0}});
             return {{"eventData", {{"oasisEvent", {{"addBloodPercent", 10}}}}},
                     {"awardPunishData", block(call, Json::array(), gained)},
@@ -287,6 +311,11 @@ Json trigger(Call& call, Json& game, Json& cell) {
 }
 
 Json gameRecord(Call& call, const Json& teamId, int mapDiff) {
+    // A team's board that he plays with the others is theirs.
+    if (Json* board = running(call); board && (*board)["isShared"].boolean() && (*board)["teamId"] == teamId) {
+        matesPlay(call, *board);
+        return record(call, *board);
+    }
     Json& game = held(call);
     if (!game["running"].boolean() || game["teamId"] != teamId) {
         game = {{"running", true},  {"teamId", teamId}, {"mapDiff", mapDiff},           {"run", runOf(mapDiff)},
@@ -297,6 +326,42 @@ Json gameRecord(Call& call, const Json& teamId, int mapDiff) {
     matesPlay(call, game);
     return record(call, game);
 }
+
+Json sharedGameRecord(Call& call, const Json& teamId, int mapDiff, const Json& lineup, Count run) {
+    Json& board = boards(call).edit(teamId.string());
+    if (!board.isObject() || board["runId"].count() != run) {
+        Json members = Json::array();
+        constexpr const char* starts[] = {"S", "A", "B"};
+        for (std::size_t seat = 0; const Json& entry : lineup.items()) {
+            if (seat >= std::size(starts)) break;
+            const bool isStandIn = entry["isStandIn"].boolean();
+            // Each member's blood is his power.
+            const double power = std::max(1.0, entry["power"].number());
+            members.push({{"index", entry["slot"].integer(static_cast<int>(seat) + 1)},
+                          {"roleId", entry["userId"].string()},
+                          {"name", entry["name"]},
+                          {"headId", entry["headId"]},
+                          {"headWearId", 1},
+                          {"areaId", entry["areaId"].integer(castMember(entry["name"].string())["areaId"].integer(1))},
+                          {"isMy", false},
+                          {"isCaptain", entry["isCaptain"].boolean() ? 1 : 0},
+                          {"isStandIn", isStandIn},
+                          {"blood", power},
+                          {"maxBlood", power},
+                          {"start", starts[seat++]}});
+        }
+        board = {{"running", true},    {"isShared", true},   {"runId", run},
+                 {"teamId", teamId},   {"mapDiff", mapDiff}, {"run", runOf(mapDiff)},
+                 {"alignTime", 0},     {"treatment", 0},     {"mateStep", call.world.now()},
+                 {"members", members}, {"endGameStamp", 0}};
+        startMap(board, 0);
+    }
+    held(call) = {{"running", true}, {"isShared", true}, {"teamId", teamId}};
+    matesPlay(call, board);
+    return record(call, board);
+}
+
+void endTeamBoard(Call& call, const Json& teamId) { boards(call).erase(teamId.string()); }
 
 void endGame(Call& call) { held(call).set("running", false); }
 
@@ -317,9 +382,9 @@ Json watchedMap(int index, Count opened) {
 }
 
 bool isBossDown(Call& call, const Json& teamId) {
-    const Json& game = held(call);
-    if (!game["running"].boolean() || game["teamId"] != teamId) return false;
-    const Json& boss = game["map"]["bossData"];
+    const Json* game = running(call);
+    if (!game || (*game)["teamId"] != teamId) return false;
+    const Json& boss = (*game)["map"]["bossData"];
     return boss.isObject() && boss["blood"].number() <= 0;
 }
 
@@ -440,12 +505,12 @@ const Feature desertTeamFeature([] {
         if (!cell || (*cell)["isOpen"].integer() == 1) return refuse("无法翻开");
         if (!isTouchable(*game, pos[Count{0}].integer(), pos[Count{1}].integer())) return refuse("无法翻开");
         cell->set("isOpen", 1);
-        me(*game).set("curPos", pos);
+        me(call, *game).set("curPos", pos);
         Json event = (*cell)["gridEventData"];
         event.erase("isElite");
         Json body = {{"isSuccess", true}, {"alignTime", tick(*game)}, {"gridEventData", event}};
         if (event["eventId"].integer() == trap) {
-            body.set("awardPunishData", {{"blood", changeMyBlood(*game, -300)}});
+            body.set("awardPunishData", {{"blood", changeMyBlood(call, *game, -300)}});
             cell->set("gridEventData", {{"eventId", 0}});
             body.set("isGridEventDisappear", true);
         } else if (event["eventId"].integer() == nothing) {
@@ -464,7 +529,7 @@ const Feature desertTeamFeature([] {
             Json& boss = map.edit("bossData");
             const double left = std::max(0.0, boss["blood"].number() - bossBlow);
             boss.set("blood", left);
-            const double cost = changeMyBlood(*game, -100);
+            const double cost = changeMyBlood(call, *game, -100);
             return ok(
                 {{"alignTime", tick(*game)},
                  {"eventData",
@@ -489,8 +554,8 @@ const Feature desertTeamFeature([] {
         const Count price = (*game)["treatment"].integer() == 0 ? 10 : 20;
         if (!pay(call, gold(price))) return refuse("元宝不足");
         game->set("treatment", (*game)["treatment"].integer() + 1);
-        return ok(
-            {{"awardPunishData", {{"blood", changeMyBlood(*game, cureBlood)}}}, {"treatment", (*game)["treatment"]}});
+        return ok({{"awardPunishData", {{"blood", changeMyBlood(call, *game, cureBlood)}}},
+                   {"treatment", (*game)["treatment"]}});
     });
     on("Desert.Setting", [](Call&) { return ok(); });
     on("Desert.Switch", [](Call&) { return ok(); });

@@ -8,6 +8,12 @@ namespace server::desertTeam {
 /// Starts a board for the team (the player and two moving mates), or keeps the one that runs; gives the fields of
 /// its game record.
 Json gameRecord(Call& call, const Json& teamId, int mapDiff);
+/// The board of a team of the world, which its members share: started for the run that began at `run` with the members
+/// of `lineup` (the lobby's entries, the caller's own among them), or the one that runs; gives its game record as the
+/// caller sees it.
+Json sharedGameRecord(Call& call, const Json& teamId, int mapDiff, const Json& lineup, Count run);
+/// The team is gone, and its board with it.
+void endTeamBoard(Call& call, const Json& teamId);
 /// The running board of that team shows its boss fallen.
 bool isBossDown(Call& call, const Json& teamId);
 /// A board as another team plays it: map `index` with some cells opened, for watching.

@@ -104,7 +104,8 @@ void makeTeam(Call& call, std::string name, bool isCaptain, const Json& captain,
                             {"freeJoinState", 0},
                             {"appraisalState", 0},
                             {"isModifyTeamName", false}});
-    keepToItsMembers(call, teamChannel, teamId.string());
+    // The team lasts its round, and its room with it.
+    keepToItsMembers(call, teamChannel, teamId.string(), roundGivesWayAt(calendar::appraisal, call.world.now()));
 }
 
 /// Those who ask to join his team, the design's applicants one after another, ten minutes apart from its making: only
@@ -431,10 +432,23 @@ Json teamList(Call& call) {
     return ok({{"teamList", list}});
 }
 
+/// A team of the others seats one player beside its captain: whoever sits in it this round fills it, and its room is
+/// theirs.
+bool isSeatTaken(Call& call, const Json& teamId) {
+    for (const auto& [key, record] : call.world.players) {
+        if (&record == &call.player() || !isOfRound(record["doubleAppraisal"], calendar::appraisal, call.world.now()))
+            continue;
+        if (const Json& held = record["doubleAppraisal"]["team"]; held.isObject() && held["teamId"] == teamId)
+            return true;
+    }
+    return false;
+}
+
 Json applyJoin(Call& call) {
     if (hasTeam(call)) return refuse("圣上已有队伍");
     const Json* row = openTeam(call["teamId"]);
     if (!row) return refuse("队伍不存在");
+    if (isSeatTaken(call, (*row)["teamId"])) return refuse("队伍已满");
     if ((*row)["freeJoinState"] == 1) {
         joinOpenTeam(call, *row);
     } else {
@@ -446,7 +460,7 @@ Json applyJoin(Call& call) {
 Json randomJoin(Call& call) {
     if (hasTeam(call)) return refuse("圣上已有队伍");
     for (const Json& row : design()["openTeams"].items()) {
-        if (row["freeJoinState"] != 1) continue;
+        if (row["freeJoinState"] != 1 || isSeatTaken(call, row["teamId"])) continue;
         joinOpenTeam(call, row);
         return ok(teamFields(call));
     }
@@ -499,6 +513,7 @@ Json accept(Call& call) {
                  teamId);
         return ok();
     }
+    if (isSeatTaken(call, teamId)) return refuse("队伍已满");
     const Json& inviter = row ? (*row)["captain"] : design()["teammate"];
     makeTeam(call, row ? (*row)["teamName"].string() : "", false, inviter, teamId);
     return ok();

@@ -189,7 +189,8 @@ bool canClaimSomething(Call& call);
 std::string chatRoom(Call& call) {
     if (!hasTeam(call)) return {};
     const std::string room = roomOfTeam(call.shared("dragonVeinTeams")["round"], team(call)["id"]);
-    keepToItsMembers(call, teamChannel, room);
+    // The team lasts its round, and its room with it, whether or not a request of the hunt comes after the round.
+    keepToItsMembers(call, teamChannel, room, roundGivesWayAt(calendar::dragonVeinTeam, call.world.now()));
     return room;
 }
 

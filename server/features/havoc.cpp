@@ -46,10 +46,10 @@ Json& havoc(Call& call) {
                         {"remainRevive", 3}});
     }
     // Each week's event begins him afresh; only his first visit, which the opening follows, is kept. Repair stones come
-    // only with the rewards that a fight or the rank earned, which his record may hold.
+    // only with the rewards that a fight or the rank earned, and stay in his purse until a repair takes them; a record
+    // may bring some of its own into the week.
     return stateOfRound(call, "havoc", calendar::catastrophe,
-                        {{"stones", 0},
-                         {"kills", 0},
+                        {{"kills", 0},
                          {"score", 0},
                          {"repaired", Json::array({false, false, false})},
                          {"boxes", Json::array()},
@@ -57,6 +57,18 @@ Json& havoc(Call& call) {
                          {"goblins", {{"1", -1}, {"2", 30}, {"3", 12}, {"4", 2}}},
                          {"achievements", Json::object()}},
                         {"seen"});
+}
+
+/// His repair stones: those that his record brought into the event's week, and those in his purse, which the claims
+/// paid him; a repair takes the ones he brought first.
+Count stones(Call& call) { return havoc(call)["stones"].count() + owned(call, stone(1)); }
+bool spendStone(Call& call) {
+    Json& mine = havoc(call);
+    if (mine["stones"].count() > 0) {
+        mine.set("stones", mine["stones"].count() - 1);
+        return true;
+    }
+    return pay(call, stone(1));
 }
 
 /// The event's ranking by score: its fighters, and the player among them once he has scored.
@@ -218,7 +230,7 @@ const Feature havocFeature([] {
                    {"activityTime", period(call)},
                    {"publicityResult",
                     std::ranges::all_of(mine["repaired"].items(), [](const Json& one) { return one.boolean(); })},
-                   {"repairStone", stone(mine["stones"].count())},
+                   {"repairStone", stone(stones(call))},
                    {"killMonsterCount", mine["kills"]},
                    {"rewardRedPoint", hasClaimable(call)},
                    {"columnInfo", columns(call)},
@@ -262,8 +274,6 @@ const Feature havocFeature([] {
             if (row["id"] != call["id"]) continue;
             if (row["state"].integer() != 1) return refuse("奖励不可领取");
             havoc(call).edit("achievements").set(row["id"].string(), true);
-            Json& mine = havoc(call);
-            mine.set("stones", mine["stones"].count() + 1);
             return ok({{"rewards", grant(call, row["rewards"])}});
         }
         return refuse("成就不存在");
@@ -320,8 +330,7 @@ const Feature havocFeature([] {
     });
     on("Havoc.Repair", [](Call& call) {
         Json& mine = havoc(call);
-        if (mine["stones"].count() <= 0) return refuse("修复石不足");
-        mine.set("stones", mine["stones"].count() - 1);
+        if (!spendStone(call)) return refuse("修复石不足");
         Json::Array& repaired = mine.edit("repaired").editItems();
         const auto next = std::ranges::find(repaired, Json(false));
         if (next != repaired.end()) *next = true;

@@ -662,6 +662,26 @@ TEST_F(Figures, ANewPlayerHasNoFriendStockOrApplicantThatHeDidNotMake) {
     EXPECT_EQ(reply("newPlayer", "Havoc.Repair")["Stat"], 0);
 }
 
+// A repair stone that a claim pays is one stone: the hub counts what his purse holds, and a repair takes it from there.
+TEST_F(Figures, ARepairStoneIsCountedOnceAndSpentOnce) {
+    const auto stonesHeld = [&] {
+        const Json none;
+        Call call(world, none, world.players["newPlayer"]);
+        return held(call, {1, 124, 0, 0});
+    };
+    const auto shown = [&] { return body("newPlayer", "Havoc.Enter")["repairStone"][3].count(); };
+    body("newPlayer", "Havoc.Fight", {{"id", 1}, {"ministerId", 1}});
+    const Json paid = body("newPlayer", "Havoc.MonsterAward", {{"id", 1}})["rewards"];
+    ASSERT_EQ(paid[0], Json({1, 124, 0, 1}));
+    EXPECT_EQ(stonesHeld(), 1);
+    EXPECT_EQ(shown(), 1) << "the one stone that was paid";
+    body("newPlayer", "Havoc.Repair");
+    EXPECT_EQ(stonesHeld(), 0) << "the repair took it from his purse";
+    EXPECT_EQ(shown(), 0);
+    EXPECT_EQ(reply("newPlayer", "Havoc.Repair")["Stat"], 0) << "no stone is left to repair with";
+    EXPECT_EQ(body("newPlayer", "Havoc.Enter")["columnInfo"][1]["isMyRepair"], false) << "one pillar for one stone";
+}
+
 // Two emperors who each make an appraisal team make two teams, each with a room of its own.
 TEST_F(Figures, EachAppraisalTeamMadeIsOneOfItsOwn) {
     Json rooms = Json::array();

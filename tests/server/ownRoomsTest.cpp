@@ -7,6 +7,7 @@
 #include "engine/core/text.hpp"
 #include "server/bothReign.hpp"
 #include "server/me.hpp"
+#include "server/periods.hpp"
 #include "server/purse.hpp"
 
 using namespace server;
@@ -117,6 +118,114 @@ TEST_F(OwnRooms, AnUninvitedEmperorJoinsNoTeamByItsId) {
     EXPECT_EQ(reply("newPlayer", "DoubleAppraisal.Accept", {{"teamId", "7002"}})["Stat"], 0) << "he has a team";
 }
 
+// A friend whom a captain invites reads the invitation in their private talk, joins by it, and sits in the captain's
+// team: one team, the same for each of its members in the lobby, on the board and in the wait, with the stand-in
+// mate who keeps the seat that no player took, one room and one board.
+TEST_F(OwnRooms, AJoinedDesertTeamIsOneTeamForAllItsMembers) {
+    const Count established = userIdOf("established"), newcomer = userIdOf("newPlayer");
+    world.players["established"].edit("friends").set(std::to_string(newcomer), 1);
+    const Json teamId = body("established", "Desert.GenMultiMapTeam", {{"id", 1}})["teamData"]["teamId"];
+    EXPECT_EQ(reply("newPlayer", "Desert.JoinMultiMapTeam", {{"teamId", teamId}})["Stat"], 0) << "not invited yet";
+    body("established", "Desert.InviteMultiMapTeam", {{"userId", std::to_string(newcomer)}, {"friendType", 0}});
+    const Json talk = {{"ChatId", 9}, {"FriendId", established}, {"LastTime", 0}};
+    const Json invitation = body("newPlayer", "YouBang.GetDetailesMsg", talk)["MsgList"];
+    ASSERT_EQ(invitation.size(), 1u) << invitation.dump();
+    const Json link = Json::parse(invitation[0]["Extra"].string()).value_or(Json());
+    EXPECT_TRUE(link["refCode"].string().starts_with("[desert_team," + teamId.string() + ",")) << link.dump();
+    EXPECT_TRUE(body("established", "Desert.GetTotalFriends")["localArea"].dump().find("\"isInvited\":true") !=
+                std::string::npos);
+
+    body("newPlayer", "Desert.JoinMultiMapTeam", {{"teamId", teamId}});
+    Json state;
+    for (int poll = 0; poll < 4 && state != 3; ++poll)
+        state = body("newPlayer", "Desert.RefreshJoinState", {{"teamId", teamId}})["state"];
+    ASSERT_EQ(state, 3);
+
+    const auto names = [](const Json& list, const char* field) {
+        std::vector<std::string> all;
+        for (const Json& one : list) all.push_back(one[field].string());
+        return all;
+    };
+    const auto own = [](const Json& list, const char* flag) {
+        std::vector<std::string> all;
+        for (const Json& one : list)
+            if (one[flag].boolean()) all.push_back(one["name"].string());
+        return all;
+    };
+    const std::vector<std::string> team = {meOf(world.players["established"]).name,
+                                           meOf(world.players["newPlayer"]).name};
+    for (const char* mark : marks) {
+        SCOPED_TRACE(mark);
+        const Json lobby = body(mark, "Desert.RefreshMapTeam", {{"teamId", teamId}});
+        ASSERT_EQ(lobby["state"], 2);
+        const std::vector<std::string> seated = names(lobby["teamList"], "name");
+        EXPECT_EQ(seated.size(), 3u);
+        EXPECT_EQ(std::vector(seated.begin(), seated.begin() + 1), std::vector{team[0]}) << "the captain first";
+        EXPECT_NE(std::ranges::find(seated, team[1]), seated.end());
+        EXPECT_EQ(own(lobby["teamList"], "isSelf"), std::vector{meOf(world.players[mark]).name});
+        EXPECT_EQ(body(mark, "Desert.EnterMultiMap")["teamData"]["teamList"].size(), 3u);
+    }
+    EXPECT_EQ(reply("newPlayer", "Desert.StartMultiMapTeam", {{"teamId", teamId}})["Stat"], 0) << "the captain's word";
+    const Json room = {{"ChatId", 14}, {"Id", teamId}, {"LastTime", 0}};
+    body("newPlayer", "Chat.Send", Json(room).set("Msg", "队友之言"));
+    EXPECT_NE(body("established", "Chat.Receive", room)["MsgList"].dump().find("队友之言"), std::string::npos);
+
+    // The captain sets out, and the whole team with him, on one board.
+    const Json captains = body("established", "Desert.StartMultiMapTeam", {{"teamId", teamId}})["gameData"];
+    EXPECT_EQ(body("newPlayer", "Desert.RefreshMapTeam", {{"teamId", teamId}})["state"], 3);
+    const Json members = body("newPlayer", "Desert.EnterMultiMap")["gameData"];
+    EXPECT_EQ(names(members["teamDataList"], "roleId"), names(captains["teamDataList"], "roleId"));
+    EXPECT_EQ(own(members["teamDataList"], "isMy"), std::vector{team[1]});
+    const auto mine =
+        std::ranges::find_if(members["teamDataList"].items(), [](const Json& one) { return one["isMy"].boolean(); });
+    ASSERT_NE(mine, members["teamDataList"].items().end());
+    const Json at = (*mine)["curPos"];
+    const Json next = {at[0], at[1].integer() > 0 ? at[1].integer() - 1 : at[1].integer() + 1};
+    body("newPlayer", "Desert.TurnGobiSquare",
+         {{"mapIndex", members["mapData"]["curMapIndex"].integer() + 1}, {"pos", next}});
+    const Json seen = body("established", "Desert.EnterMultiMap")["gameData"]["mapData"]["gridList"];
+    EXPECT_TRUE(std::ranges::any_of(seen.items(), [&](const Json& cell) {
+        return cell["pos"] == next && cell["isOpen"] == 1;
+    })) << "the cell that his mate opened is open on the captain's board";
+
+    // The run over, both wait with the same team.
+    world.clockOffset += 200;
+    EXPECT_EQ(names(body("established", "Desert.Waiting")["teamDataList"], "userId"),
+              names(body("newPlayer", "Desert.Waiting")["teamDataList"], "userId"));
+}
+
+// A member whom the captain sends out sees the team without him once, and reads its room no more; the captain's leave
+// ends the team for all.
+TEST_F(OwnRooms, ADesertTeamsMemberWhoIsSentOutOrWhoseCaptainLeavesHasNoTeam) {
+    const Count newcomer = userIdOf("newPlayer");
+    world.players["established"].edit("friends").set(std::to_string(newcomer), 1);
+    for (const bool isSentOut : {true, false}) {
+        SCOPED_TRACE(isSentOut ? "sent out" : "the captain left");
+        const Json teamId = body("established", "Desert.GenMultiMapTeam", {{"id", 1}})["teamData"]["teamId"];
+        body("established", "Desert.InviteMultiMapTeam", {{"userId", std::to_string(newcomer)}, {"friendType", 0}});
+        body("newPlayer", "Desert.JoinMultiMapTeam", {{"teamId", teamId}});
+        for (int poll = 0; poll < 3; ++poll) body("newPlayer", "Desert.RefreshJoinState", {{"teamId", teamId}});
+        const Json room = {{"ChatId", 14}, {"Id", teamId}, {"LastTime", 0}};
+        ASSERT_TRUE(body("newPlayer", "Chat.Receive", room)["MsgList"].isArray());
+        if (isSentOut) {
+            Json slot;
+            for (const Json& one : body("established", "Desert.RefreshMapTeam", {{"teamId", teamId}})["teamList"])
+                if (one["name"] == meOf(world.players["newPlayer"]).name) slot = one["index"];
+            body("established", "Desert.ExpelMultiMapUser", {{"teamId", teamId}, {"index", slot}});
+            const Json seen = body("newPlayer", "Desert.RefreshMapTeam", {{"teamId", teamId}});
+            EXPECT_EQ(seen["state"], 2);
+            EXPECT_EQ(seen["teamList"].dump().find("\"isSelf\":true"), std::string::npos) << seen.dump();
+            EXPECT_EQ(body("established", "Desert.RefreshMapTeam", {{"teamId", teamId}})["teamList"].size(), 2u);
+        } else {
+            body("established", "Desert.ExitMultiMapTeam", {{"teamId", teamId}});
+        }
+        EXPECT_EQ(body("newPlayer", "Desert.RefreshMapTeam", {{"teamId", teamId}})["state"], 1);
+        EXPECT_EQ(body("newPlayer", "Chat.Receive", room)["Permit"], 1);
+        EXPECT_EQ(body("newPlayer", "Desert.EnterMultiMap")["state"], 1) << "free to open a map of his own";
+        if (isSentOut) body("established", "Desert.ExitMultiMapTeam", {{"teamId", teamId}});
+    }
+}
+
 // A team's room ends with its team: a team made afterwards has another id and an empty room, and the old id reaches
 // nothing.
 TEST_F(OwnRooms, ATeamsRoomAfterItsTeamIsGoneHoldsNothing) {
@@ -135,6 +244,58 @@ TEST_F(OwnRooms, ATeamsRoomAfterItsTeamIsGoneHoldsNothing) {
     // A team's id is no friend's: the private talk of that number is another room.
     body("established", "YouBang.SentMsg", {{"ChatId", 9}, {"FriendId", 30001}, {"Msg", "私语"}});
     EXPECT_EQ(body("established", "Chat.Receive", {{"ChatId", 14}, {"Id", 30001}, {"LastTime", 0}})["Permit"], 1);
+}
+
+// A team of the others seats one player beside its captain: a second finds it full, by its id or at random, and its
+// room stays the first one's.
+TEST_F(OwnRooms, AnAppraisalTeamOfTheOthersSeatsOnePlayer) {
+    body("newPlayer", "DoubleAppraisal.RandomJoin");
+    const Json taken = body("newPlayer", "DoubleAppraisal.EnterAttic")["teamId"];
+    EXPECT_EQ(reply("established", "DoubleAppraisal.ApplyJoin", {{"teamId", taken}})["Stat"], 0);
+    EXPECT_EQ(reply("established", "DoubleAppraisal.RandomJoin")["Stat"], 0) << "the one free team is taken";
+    EXPECT_EQ(body("established", "DoubleAppraisal.Enter")["teamId"], 0);
+    body("newPlayer", "Chat.Send", {{"ChatId", 23}, {"Id", taken}, {"Msg", "二人之言"}});
+    EXPECT_EQ(body("established", "Chat.Receive", {{"ChatId", 23}, {"Id", taken}, {"LastTime", 0}})["Permit"], 1);
+}
+
+// A team that lasts its round ends with it, and its room too: after the round, its members read nothing by its old id,
+// whoever asks first, and its words are gone.
+TEST_F(OwnRooms, ARoundsTeamRoomEndsWithItsRound) {
+    struct Case {
+        const char* name;
+        const calendar::Timed* round;
+        int channel;
+        Fn<Json()> made;  ///< makes the team and gives its room's id
+    };
+    const Case cases[] = {
+        {"appraisal", &calendar::appraisal, 23,
+         [&] {
+             body("newPlayer", "DoubleAppraisal.CreateTeam", {{"teamName", "玉堂"}});
+             return body("newPlayer", "DoubleAppraisal.EnterAttic")["teamId"];
+         }},
+        {"appraisal team of the others", &calendar::appraisal, 23,
+         [&] {
+             body("newPlayer", "DoubleAppraisal.RandomJoin");
+             return body("newPlayer", "DoubleAppraisal.EnterAttic")["teamId"];
+         }},
+        {"dragon vein", &calendar::dragonVeinTeam, 10,
+         [&] {
+             body("newPlayer", "TeamDragonVein.CreateTeam", {{"teamName", "新队"}, {"isFreeJoin", true}});
+             return body("newPlayer", "TeamDragonVein.Enter")["chatId"];
+         }},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name);
+        world = TestServer().world();
+        logInBoth();
+        const Json room = {{"ChatId", one.channel}, {"Id", one.made()}, {"LastTime", 0}};
+        body("newPlayer", "Chat.Send", Json(room).set("Msg", "本轮之言"));
+        setClock(roundGivesWayAt(*one.round, world.now()) - 1);
+        EXPECT_NE(body("newPlayer", "Chat.Receive", room)["MsgList"].dump().find("本轮之言"), std::string::npos);
+        setClock(world.now() + 1);
+        EXPECT_EQ(body("newPlayer", "Chat.Receive", room)["Permit"], 1) << "the team is gone";
+        EXPECT_EQ(world.shared.dump().find("本轮之言"), std::string::npos) << "its words are gone";
+    }
 }
 
 // A banquet's question pays only one at its table while it runs, and its invitations are its holder's to read.
