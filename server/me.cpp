@@ -21,10 +21,15 @@ Count crownPrinceCombat(const Json& player) {
 }
 
 std::string areaName(int areaId) {
-    // The stand-in's areas are the first thousand, a hundred to each platform.
-    if (areaId < 1 || areaId > 1000) return text::cat(areaId, "区");
-    const std::string platform = std::to_string((areaId - 1) / 100 + 1);
-    return text::cat(dataModule("config/areaCfg")["tNormalAreaName"][platform].string(), areaId % 100, "区");
+    // The stand-in's areas are numbered as the client's area texts read them: the first thousand a hundred to each
+    // platform, the xuanyuan zones above them by their last two digits, and a five-digit area by its first digit's
+    // platform and the number after it.
+    const Json& words = dataModule("config/areaCfg");
+    const auto platformWord = [&](int platform) { return words["tNormalAreaName"][std::to_string(platform)].string(); };
+    if (areaId >= 1 && areaId <= 1000) return text::cat(platformWord((areaId - 1) / 100 + 1), areaId % 100, "区");
+    if (areaId > 1000 && areaId < 5000) return text::cat(words["xuanyuanAreaName"].string(), areaId % 100, "区");
+    if (areaId >= 10'000 && areaId < 70'000) return text::cat(platformWord(areaId / 10'000), areaId % 10'000, "区");
+    return text::cat(areaId, "区");
 }
 
 Me me(Call& call) { return meOf(call.player()); }

@@ -3,6 +3,7 @@
 // shops, paid from the player's purse.
 #include <chrono>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/storedReplies.hpp"
 #include "engine/core/text.hpp"
@@ -65,15 +66,6 @@ int stateOf(Call& call, const Period& season) {
     return now < season.begin ? notOpen : now < season.end ? running : ended;
 }
 
-/// A season's best players keep their scores; their names and areas are those of the world.
-void nameFromWorld(const std::vector<Emperor>& reigning, Json& rows) {
-    for (Json& row : rows.editItems()) {
-        const auto one =
-            std::ranges::find(reigning, row["userId"].count(), [](const Emperor& e) { return e.me.userId; });
-        if (one != reigning.end()) row.set("name", one->me.name).set("areaId", one->me.areaId);
-    }
-}
-
 Json& mine(Call& call) {
     return call.state("annualSeason", {{"exchanged", Json::object()},
                                        {"achievements", Json::object()},
@@ -86,17 +78,6 @@ int yearNumber(const Json& year) {
     return static_cast<int>(year.isNumber() ? year.count() : text::toNumber(year.string()).value_or(0));
 }
 std::string seasonKey(Call& call) { return text::cat(yearKey(call["year"]), "-", call["seasonIndex"].count()); }
-
-/// The best players of a season that has ended, as the stored reply has them.
-const Json& endedChampions() {
-    static const Json champions = [] {
-        for (const Json& entry : stored("Annual.EnterNew")["tabList"])
-            for (const Json& season : entry["seasonList"])
-                if (!season["topList"].empty()) return season["topList"];
-        return Json::array();
-    }();
-    return champions;
-}
 
 /// What that emperor scored in a season of that state: his record tallies his score in each season that has ended
 /// and his score so far in the running one; in a season that has not opened nobody has scored.
@@ -111,6 +92,45 @@ Count scoreOf(Call& call, const Json& season) {
     return scoreOf(Emperor{.tallies = &tallies}, season["state"].integer());
 }
 
+/// How the others play a season: the best of them reaches this much 霸榜值 by its end.
+OthersPlay seasonPlay(int year, Count seasonIndex) {
+    return {.activity = "annualSeason", .round = seasonPeriod(year, seasonIndex), .most = 12'000, .step = 10};
+}
+
+/// A season's ranking of the world, the same whoever asks: the others by what each has scored in it, and every
+/// emperor who plays here by his own season score.
+Ranking seasonStanding(Call& call, int year, Count seasonIndex, Count places = std::numeric_limits<Count>::max()) {
+    const int state = stateOf(call, seasonPeriod(year, seasonIndex));
+    Json others = playedRows(othersPlayed(call, seasonPlay(year, seasonIndex)));
+    for (Json& row : others.editItems()) row.set("headFrameId", 0);
+    return rankWorld(
+        call, others,
+        [state](const Emperor& one) {
+            return Json{{"userId", one.me.userId},     {"name", one.me.name},         {"areaId", one.me.areaId},
+                        {"headId", one.me.headId},     {"headMark", one.me.headMark}, {"headFrameId", 0},
+                        {"score", scoreOf(one, state)}};
+        },
+        places);
+}
+
+/// An emperor's 霸榜值 of a year: what he scored in its four seasons.
+Count yearScoreOf(Call& call, const Emperor& one, int year) {
+    Count score = 0;
+    for (Count index = 1; index <= 4; ++index) {
+        const OthersPlay play = seasonPlay(year, index);
+        if (one.record) {
+            score += scoreOf(one, stateOf(call, play.round));
+        } else {
+            for (const Played& played : othersPlayed(call, play))
+                if (played.who.userId == one.me.userId) score += played.score;
+        }
+    }
+    return score;
+}
+
+/// The players who top a season that has ended, as its poster shows them.
+constexpr Count seasonChampions = 3;
+
 /// The seasons of a year on the days of its quarters: their dates, whether they have opened, run or ended, and the
 /// best players of those that have ended; one that has not ended has none yet.
 void datePeriods(Call& call, int year, Json& seasons) {
@@ -120,7 +140,9 @@ void datePeriods(Call& call, int year, Json& seasons) {
         const int state = stateOf(call, period);
         season.set("state", state);
         season.set("activityTime", dated(period.begin) + "-" + dated(period.end - 1));
-        if (season.has("topList")) season.set("topList", state == ended ? endedChampions() : Json::array());
+        if (season.has("topList"))
+            season.set("topList",
+                       state == ended ? seasonStanding(call, year, index, seasonChampions).rows : Json::array());
     }
 }
 
@@ -162,48 +184,30 @@ struct SeasonRanking : Ranking {
     Count myScore = 0;
 };
 
-SeasonRanking rankingOf(Call& call, const Json& season) {
-    const Count score = scoreOf(call, season);
-    const int state = season["state"].integer();
-    Json best = season["topList"];
-    nameFromWorld(emperors(call), best);
-    Json others = Json::array();
-    for (const Json& row : best) {
-        others.push({{"userId", row["userId"]},
-                     {"name", row["name"]},
-                     {"areaId", row["areaId"]},
-                     {"headId", text::toNumber(row["headMark"].string()).value_or(1001)},
-                     {"headFrameId", 0},
-                     {"score", row["score"]}});
-    }
-    const Ranking ranking = rankWorld(
-        call, others,
-        [state](const Emperor& one) {
-            return Json{{"userId", one.me.userId}, {"name", one.me.name}, {"areaId", one.me.areaId},
-                        {"headId", one.me.headId}, {"headFrameId", 0},    {"score", scoreOf(one, state)}};
-        },
-        starPlaces);
-    return {ranking, score};
+SeasonRanking rankingOf(Call& call, int year, Count seasonIndex, const Json& season) {
+    return {seasonStanding(call, year, seasonIndex, starPlaces), scoreOf(call, season)};
 }
 
 /// The star reward is for the season's stars, once the season is over.
-int starStateOf(Call& call, const std::string& key, const Json& season) {
+int starStateOf(Call& call, const std::string& key, int year, Count seasonIndex, const Json& season) {
     if (mine(call)["stars"].has(key)) return 2;
-    const Count rank = rankingOf(call, season).myRank;
+    const Count rank = rankingOf(call, year, seasonIndex, season).myRank;
     return season["state"].integer() == ended && rank >= 1 && rank <= starPlaces ? 1 : 0;
 }
 
-/// A year's champions are the world's emperors, strongest first, in as many places as the year's list holds: the
-/// player stands where his record puts him, or nowhere.
-Json championsOf(const std::vector<Emperor>& reigning, const Json& places) {
+/// A year's champions are the world's emperors by their 霸榜值 of the year, highest first, in as many places as the
+/// year's list holds: the player stands where his score puts him, or nowhere; one who scored nothing stands nowhere.
+Json championsOf(Call& call, const std::vector<Emperor>& reigning, const Json& year, const Json& places) {
     std::vector<Ranked> champions;
     for (const Emperor& emperor : reigning) {
         const Me& one = emperor.me;
+        const Count score = yearScoreOf(call, emperor, yearNumber(year));
+        if (score <= 0) continue;
         champions.push_back({.row = {{"userId", text::cat(one.userId)},
                                      {"name", one.name},
                                      {"areaId", one.areaId},
                                      {"headId", one.headId}},
-                             .score = one.power});
+                             .score = score});
     }
     Json rows = ranked(std::move(champions), "rank", static_cast<Count>(places.size())).rows;
     for (Json& row : rows.editItems()) row = Json(places[static_cast<std::size_t>(row["rank"].count() - 1)]).merge(row);
@@ -218,7 +222,7 @@ bool canExchange(Call& call, const Json& year) {
     for (const char* cmd : {"Annual.Enter", "Annual.EnterNew"})
         for (const Json& entry : yearsRenamed(call, cmd)) {
             if (yearKey(entry["year"]) != yearKey(year) || !entry["canAward"].boolean()) continue;
-            for (const Json& champion : championsOf(reigning, entry["topList"]))
+            for (const Json& champion : championsOf(call, reigning, entry["year"], entry["topList"]))
                 if (champion["userId"].string() == self) return true;
         }
     return false;
@@ -242,24 +246,23 @@ Json posterAwards(Call& call, const Json& year) {
     return awards;
 }
 
-/// A champion's yearly score: the first place's as stored, and less by a twelfth for each place below.
-Count yearlyScore(Count firstScore, Count place) { return firstScore * (13 - std::min<Count>(place, 12)) / 12; }
-
 Json visit(Call& call) {
     Json body = stored("Annual.Visit");
     const std::vector<Emperor> reigning = emperors(call);
     for (const char* cmd : {"Annual.Enter", "Annual.EnterNew"})
         for (const Json& entry : yearsRenamed(call, cmd)) {
             if (yearKey(entry["year"]) != yearKey(call["year"])) continue;
-            for (const Json& row : championsOf(reigning, entry["topList"])) {
+            for (const Json& row : championsOf(call, reigning, entry["year"], entry["topList"])) {
                 if (row["userId"].string() != call["userId"].string()) continue;
-                const Me& one = reigning[row["rank"].count() - 1].me;
+                const auto champion = std::ranges::find(reigning, row["userId"].count(),
+                                                        [](const Emperor& one) { return one.me.userId; });
+                const Me& one = champion->me;
                 return ok(body.merge({{"year", call["year"]},
                                       {"userId", call["userId"]},
                                       {"name", one.name},
                                       {"areaId", one.areaId},
                                       {"headMark", text::cat(one.headId)},
-                                      {"score", yearlyScore(body["score"].count(), row["rank"].count())}}));
+                                      {"score", yearScoreOf(call, *champion, yearNumber(entry["year"]))}}));
             }
         }
     return refuse("该帝星不在榜上");
@@ -276,11 +279,10 @@ Json yearsOf(Call& call, std::string_view cmd) {
     for (Json& entry : years.editItems()) {
         entry.set("displayList", posterOf(call, entry["year"]));
         if (entry["canAward"].boolean()) entry.set("canAward", canExchange(call, entry["year"]));
-        if (entry["topList"].isArray()) entry.set("topList", championsOf(reigning, entry["topList"]));
+        if (entry["topList"].isArray())
+            entry.set("topList", championsOf(call, reigning, entry["year"], entry["topList"]));
         if (!entry["seasonList"].isArray()) continue;
         datePeriods(call, yearNumber(entry["year"]), entry.edit("seasonList"));
-        for (Json& season : entry.edit("seasonList").editItems())
-            if (season["topList"].isArray()) nameFromWorld(reigning, season.edit("topList"));
         Count index = 0;
         for (Json& season : entry.edit("seasonList").editItems()) {
             ++index;
@@ -289,7 +291,7 @@ Json yearsOf(Call& call, std::string_view cmd) {
             for (const Json& tier : achievementOf(call, key, season)["list"])
                 isClaimable |= tier["state"].integer() == 1;
             season.set("rewardRedPoint", isClaimable ? 1 : 0);
-            season.set("starRedPoint", starStateOf(call, key, season) == 1 ? 1 : 0);
+            season.set("starRedPoint", starStateOf(call, key, yearNumber(entry["year"]), index, season) == 1 ? 1 : 0);
             if (season["state"] == running && body["showYear"] == entry["year"]) body.set("showIndex", index);
         }
     }
@@ -382,9 +384,10 @@ const Feature annualSeason([] {
         const Json season = askedSeason(call);
         if (!season.exists()) return refuse("赛季未开启");
         Json body = stored("XuanYuanSeason.EnterStar");
-        const SeasonRanking ranking = rankingOf(call, season);
+        const SeasonRanking ranking = rankingOf(call, yearNumber(call["year"]), call["seasonIndex"].count(), season);
         body.set("endStamp", endOf(call, call["seasonIndex"].count()));
-        body.set("state", starStateOf(call, seasonKey(call), season));
+        body.set("state",
+                 starStateOf(call, seasonKey(call), yearNumber(call["year"]), call["seasonIndex"].count(), season));
         body.set("starCount", starPlaces);
         body.set("rankList", ranking.rows);
         body.set("myInfo", {{"rank", ranking.myRank}, {"score", ranking.myScore}});
@@ -393,7 +396,8 @@ const Feature annualSeason([] {
     });
     on("XuanYuanSeason.GetStarRewards", [](Call& call) {
         const Json season = askedSeason(call);
-        if (starStateOf(call, seasonKey(call), season) != 1) return refuse("赛季之星奖励不可领取");
+        if (starStateOf(call, seasonKey(call), yearNumber(call["year"]), call["seasonIndex"].count(), season) != 1)
+            return refuse("赛季之星奖励不可领取");
         mine(call).edit("stars").set(seasonKey(call), true);
         return ok({{"rewards", grant(call, Json::array({item(201, 1), diamonds(500)}))}});
     });

@@ -156,12 +156,17 @@ const Feature commonDungeonFeature([] {
                    {"fightInfo", hits}});
     });
     onUnion("UnionDungeon.Rank", [](Call& call) {
-        const Json others = Json::array({{{"name", "沈怀远"}, {"score", 1'350'000}},
-                                         {{"name", "苏听雪"}, {"score", 820'000}},
-                                         {{"name", "陆青崖"}, {"score", 64'000}}});
-        // The union's members who play here stand by the damage that their own record dealt today.
+        // The union's other members fight the boss of the day as the world has them; those who play here stand by
+        // the damage that their own record dealt today.
         const std::string myUnion = me(call).unionName;
         const Count today = dayOf(call.world.now());
+        const Count dayBegins = calendar::dayStart(call.world.now());
+        Json others = Json::array();
+        for (const Played& one : othersPlayed(call, {.activity = "unionDungeon",
+                                                    .round = {dayBegins, dayBegins + calendar::day},
+                                                    .most = 1'500'000,
+                                                    .step = 1'000}))
+            if (one.who.unionName == myUnion) others.push({{"name", one.who.name}, {"score", one.score}});
         const Ranking ranking = rankWorld(call, others, [&](const Emperor& one) {
             const Json& theirs = stateOf(one, "unionDungeon");
             const bool counts = one.me.unionName == myUnion && theirs["day"].count() == today;

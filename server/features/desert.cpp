@@ -617,7 +617,11 @@ const Feature desertFeature([] {
         desert(call).set("rewards", Json::array());
         return ok(body);
     });
-    on("DesertBoss.CrossAreas", [](Call&) { return ok({{"areaList", {1, 2, 3}}}); });
+    on("DesertBoss.CrossAreas", [](Call&) {
+        Json areas = Json::array();
+        for (const int area : desertBoss::crossAreas) areas.push(area);
+        return ok({{"areaList", areas}});
+    });
     on("DesertBoss.RewardInfo", [](Call& call) { return ok(bossRewards(call, true)); });
     on("DesertBoss.RewardResponse", [](Call& call) { return ok(bossRewards(call, false)); });
 

@@ -7,6 +7,7 @@
 // everyone. The ranking takes one `tryAgain` to be ready.
 #include <algorithm>
 
+#include "engine/core/dataModules.hpp"
 #include "engine/core/text.hpp"
 #include "server/features/desertBoss.hpp"
 #include "server/me.hpp"
@@ -28,16 +29,31 @@ constexpr Count boxesInAll = 20, oldBoxesInAll = 30;
 /// frame of 60 a second, each tap worth 10 at most.
 constexpr Count mostCaveScore = 30 * 30 * 10;
 
-/// The other players who fight the boss beside those who play here, each in his area and with his head as the world
-/// casts him.
+/// The other players who fight the boss beside those who play here: the world's cast, each with his area, head and
+/// power as the world casts him, who strikes with his power. The local boss is fought by those of the player's own
+/// area, the cross-server one by those of every area that it gathers.
 struct Rival {
-    const char* name;
+    std::string name;
     int ministerId;
     Count fightValue;
-    int areaId() const { return castMember(name)["areaId"].integer(1); }
-    std::string headMark() const { return text::cat(castMember(name)["headId"].integer(1001), "_0"); }
+    int areaId;
 };
-constexpr Rival rivals[] = {{"沈怀远", 3, 18'000'000}, {"苏听雪", 5, 26'000'000}, {"陆青崖", 7, 31'000'000}};
+
+std::vector<Rival> rivalsOf(Call& call, bool isCross) {
+    constexpr int ministers[] = {3, 5, 7};
+    const int ownArea = me(call).areaId;
+    std::vector<Rival> rivals;
+    for (const auto& [name, cast] : dataModule("server/otherPlayers")["elsewhere"].members()) {
+        const int area = cast["areaId"].integer(1);
+        if (isCross ? std::ranges::find(desertBoss::crossAreas, area) == std::end(desertBoss::crossAreas)
+                    : area != ownArea)
+            continue;
+        rivals.push_back({name, ministers[cast["userId"].count() % 3], cast["power"].count(), area});
+    }
+    return rivals;
+}
+
+std::string headMarkOf(std::string_view name) { return text::cat(castMember(name)["headId"].integer(1001), "_0"); }
 
 const char* sideOf(bool isCross) { return isCross ? "cross" : "local"; }
 
@@ -158,9 +174,10 @@ void advance(Call& call, Json& side, bool isCross) {
     if (!taken) return;
     // Of a long absence only the last minutes' attacks are played: the boss falls to far fewer.
     const Count from = std::max({side["lastOther"].count(), now - othersReplayedSeconds, *taken});
-    for (Count at = from + otherAttackEvery; at <= now; at += otherAttackEvery) {
-        const Rival& rival = rivals[static_cast<std::size_t>(at / otherAttackEvery) % std::size(rivals)];
-        enqueue(side, rival.ministerId, rival.fightValue, 0, rival.areaId(), rival.name, at);
+    const std::vector<Rival> rivals = rivalsOf(call, isCross);
+    for (Count at = from + otherAttackEvery; at <= now && !rivals.empty(); at += otherAttackEvery) {
+        const Rival& rival = rivals[static_cast<std::size_t>(at / otherAttackEvery) % rivals.size()];
+        enqueue(side, rival.ministerId, rival.fightValue, 0, rival.areaId, rival.name, at);
         side.set("lastOther", at);
     }
     Count at = side["lastResolved"].count();
@@ -277,10 +294,14 @@ Count damageBy(const Json* side, Count userId) { return side ? (*side)["damage"]
 /// The damage ranking of one side: the other players and every emperor who plays here, each by what he has done to
 /// the boss.
 Ranking damageRanking(Call& call, const Json* side) {
+    // The others are kept by their names, the emperors by their ids.
     Json others = Json::array();
-    for (const Rival& rival : rivals) {
-        if (side && (*side)["damage"][rival.name].count() > 0)
-            others.push({{"areaId", rival.areaId()}, {"name", rival.name}, {"score", (*side)["damage"][rival.name]}});
+    if (side) {
+        for (const auto& [key, damage] : (*side)["damage"].members()) {
+            const Json& cast = castMember(key);
+            if (cast.exists() && damage.count() > 0)
+                others.push({{"areaId", cast["areaId"].integer(1)}, {"name", key}, {"score", damage}});
+        }
     }
     Ranking ranking = rankWorld(call, others, [side](const Emperor& one) {
         return Json{{"areaId", one.me.areaId}, {"name", one.me.name}, {"score", damageBy(side, one.me.userId)}};
@@ -295,10 +316,8 @@ bool isKiller(Call& call, const Json& side) {
 
 Json killData(const Json& side) {
     const Json& killer = side["killer"];
-    if (killer["userId"].count() == 0) {
-        for (const Rival& rival : rivals)
-            if (killer["userName"] == rival.name) return {{"userName", rival.name}, {"headMark", rival.headMark()}};
-    }
+    if (killer["userId"].count() == 0 && castMember(killer["userName"].string()).exists())
+        return {{"userName", killer["userName"]}, {"headMark", headMarkOf(killer["userName"].string())}};
     return {{"userName", killer["userName"]}, {"headMark", killer["headMark"]}};
 }
 

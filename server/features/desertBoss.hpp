@@ -14,6 +14,9 @@ inline int localBossIcon(Count unixSeconds) {
     return byDay[calendar::dayOf(unixSeconds) % 3];
 }
 
+/// The areas whose players fight the cross-server boss.
+inline constexpr int crossAreas[] = {1, 2, 3};
+
 /// The reward page of that side's damage ranking: rows {`firstRank`, `lastRank`, `award`}, the desert score first
 /// in each. A fallen boss pays each who struck it what his place's row shows.
 Json rankRewards(bool isCross);

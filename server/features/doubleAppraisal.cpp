@@ -140,8 +140,13 @@ void joinOpenTeam(Call& call, const Json& row) {
 
 // ---- Enter
 
-/// Seven others, forty points apart, and every emperor who plays here by his own score.
-constexpr Count othersRanked = 7, pointsApart = 40;
+/// How the others appraise the round: the most of them reaches this many points.
+OthersPlay othersAppraising(Call& call) {
+    return {.activity = "doubleAppraisal",
+            .round = calendar::roundOf(calendar::appraisal, call.world.now()),
+            .most = 3'000,
+            .step = 10};
+}
 
 Json rankRow(const std::string& name, Count score, const Json& roleId, int areaId) {
     return Json{{"roleId", roleId},
@@ -154,15 +159,16 @@ Json rankRow(const std::string& name, Count score, const Json& roleId, int areaI
                 {"vip", 0}};
 }
 
+Json rankRowOf(const Played& one) {
+    return rankRow(one.who.name, one.score, text::cat("guid-", one.who.userId), one.who.areaId);
+}
+
+/// The appraisers of the world's cast, each by what he has appraised this round, and every emperor who plays here by
+/// his own score.
 Ranking appraisalRanking(Call& call) {
-    static const char* const others[] = {"沈怀远", "苏听雪", "陆青崖", "温如玉", "陆明轩", "秦无衣", "柳如烟"};
-    const int areaId = me(call).areaId;
+    static constexpr std::string_view others[] = {"沈怀远", "苏听雪", "陆青崖", "温如玉", "陆明轩", "秦无衣", "柳含烟"};
     Json rows = Json::array();
-    for (Count rank = 1; const char* name : others) {
-        rows.push(rankRow(name, (othersRanked + 1 - rank) * pointsApart, text::cat("guid-", 21000 + rank),
-                          castMember(name)["areaId"].integer(areaId)));
-        ++rank;
-    }
+    for (const Played& one : castPlayed(others, othersAppraising(call), call.world.now())) rows.push(rankRowOf(one));
     Ranking ranking = rankWorld(call, rows, [&](const Emperor& one) {
         const Json& held = stateOf(one, "doubleAppraisal");
         const Count score = isOfRound(held, calendar::appraisal, call.world.now()) ? held["score"].count() : 0;
@@ -175,16 +181,13 @@ Ranking appraisalRanking(Call& call) {
 Count myRankOf(Call& call) { return appraisalRanking(call).myRank; }
 
 /// The second ranking is that of the emperors who visit from the next area, whom the first does not hold and who
-/// appraise among themselves; no one who plays here stands on it.
+/// appraise among themselves, each by what he has appraised this round; no one who plays here stands on it.
 Json secondRanking(Call& call) {
     const int ownArea = me(call).areaId;
     std::vector<Ranked> rows;
-    for (const Emperor& one : emperors(call)) {
-        if (one.playsHere || one.me.areaId == ownArea) continue;
-        const Count score = (othersRanked + 1 - Count(rows.size())) * pointsApart - pointsApart / 2;
-        rows.push_back({rankRow(one.me.name, score, text::cat("guid-", one.me.userId), one.me.areaId), score});
-    }
-    Json list = ranked(std::move(rows), "rank", othersRanked).rows;
+    for (const Played& one : othersPlayed(call, othersAppraising(call)))
+        if (one.who.areaId != ownArea) rows.push_back({rankRowOf(one), one.score});
+    Json list = ranked(std::move(rows), "rank", 7).rows;
     for (Json& row : list.editItems()) row.set("isLazy", 0);
     return list;
 }

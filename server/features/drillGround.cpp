@@ -133,13 +133,26 @@ Json ministerList(Call& call) {
 
 constexpr Count ownUnionsScore = 7600;
 
+/// The unions of the other servers, each of one area of the world; their players come from their areas.
+struct OtherUnion {
+    const char* name;
+    Count score;
+    int areaId;
+};
+constexpr OtherUnion otherUnions[] = {
+    {"天下第一盟", 9800, 2}, {"逍遥阁", 8700, 3}, {"龙腾四海", 6500, 2}, {"问鼎天下", 5400, 3}};
+Count unionIdOf(const OtherUnion& other) { return 7 + (&other - otherUnions); }
+
 /// The unions of the world by their scores: the others, and every union of the emperors who play here, whose score
 /// its members share.
 Json unionStandings(Call& call) {
     std::vector<Ranked> standings;
-    for (const auto& [name, score] :
-         {std::pair("天下第一盟", 9800), {"逍遥阁", 8700}, {"龙腾四海", 6500}, {"问鼎天下", 5400}})
-        standings.push_back({{{"unionName", name}, {"score", score}}, score});
+    for (const OtherUnion& other : otherUnions)
+        standings.push_back({{{"unionName", other.name},
+                              {"unionId", unionIdOf(other)},
+                              {"areaId", other.areaId},
+                              {"score", other.score}},
+                             other.score});
     for (const Emperor& one : emperors(call)) {
         if (!one.record || one.me.unionName.empty()) continue;
         if (std::ranges::none_of(standings,
@@ -150,12 +163,7 @@ Json unionStandings(Call& call) {
                                   {"score", ownUnionsScore}},
                                  ownUnionsScore});
     }
-    // Another server's union is known by its place.
-    Json unions = ranked(std::move(standings), "rank").rows;
-    for (Json& row : unions.editItems()) {
-        if (!row.has("areaId")) row.set("unionId", 6 + row["rank"].count()).set("areaId", 199 + row["rank"].count());
-    }
-    return unions;
+    return ranked(std::move(standings), "rank").rows;
 }
 
 /// His union's place among the unions, 0 outside any.
@@ -467,11 +475,17 @@ constexpr int perPage = 4;
 /// Any number names a rival: a request may carry an id or a page from nowhere.
 Json rival(Count at) {
     const int i = static_cast<int>((at % rivalCount + rivalCount) % rivalCount);
-    return {{"id", rivalIds + i},    {"name", rivals[i]},
-            {"areaId", 200 + i % 3}, {"unionName", i % 2 == 0 ? "天下第一盟" : "逍遥阁"},
-            {"unionId", 7 + i % 2},  {"headId", 1001 + i % 4},
-            {"headWearId", 0},       {"gradeId", 3 + i % 5},
-            {"score", 900 - 60 * i}, {"strength", 2'000'000 - 120'000 * i},
+    const OtherUnion& of = otherUnions[i % 2];
+    return {{"id", rivalIds + i},
+            {"name", rivals[i]},
+            {"areaId", of.areaId},
+            {"unionName", of.name},
+            {"unionId", unionIdOf(of)},
+            {"headId", 1001 + i % 4},
+            {"headWearId", 0},
+            {"gradeId", 3 + i % 5},
+            {"score", 900 - 60 * i},
+            {"strength", 2'000'000 - 120'000 * i},
             {"lv", 40 + i}};
 }
 
@@ -602,8 +616,8 @@ Json challenger(int serial) {
             {"ministerNums", 10 + serial},
             {"gradeId", 4 + serial % 3},
             {"strength", 120000 * serial},
-            {"areaId", 208},
-            {"unionName", "天下第一盟"}};
+            {"areaId", otherUnions[0].areaId},
+            {"unionName", otherUnions[0].name}};
 }
 
 /// The drill ground is fought by unions: one in no union takes no part, and only its ranking shows him as outside.

@@ -4,8 +4,10 @@
 // this server and their defence boxes, which the first five of that race may claim where the server held. Buying
 // for diamonds pays from the purse; buying in the app store is the payments' own, after which the match sends the
 // avatar.
+#include "engine/core/dataModules.hpp"
 #include "engine/core/text.hpp"
 #include "server/features/storedRankings.hpp"
+#include "server/me.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
 
@@ -17,14 +19,31 @@ constexpr int beautyRace = 12;
 constexpr const char* productId = "incarnate_gift";
 /// The recharge tier of ¥ 30 in the app store, and as many diamonds in diamond-recharge mode.
 constexpr int reuseId = 2;
-constexpr int targetArea = 10102;
-constexpr const char* rivals[] = {"萧逸尘", "沈月华", "陆长风", "慕容云", "踏浪郎",
-                                  "击鼓娘", "顾清辞", "秦无衣", "柳如烟", "白子画"};
-constexpr Count rivalScores[] = {96000, 68000, 52000, 41000, 35000, 27000, 19000, 12000, 8000, 3000};
+/// The server that the avatar challenges, one of the world's, whose players race the week as the world has them.
+constexpr int targetArea = 3;
 /// When the server holds against an avatar, each of the first five of the beauty race may claim its defence box.
 constexpr Count boxHolders = 5;
+
+/// The challenged server's race of the week: its players, each by what he has gained in the race by now.
+std::vector<Played> targetsRace(Call& call) {
+    std::vector<std::string_view> names;
+    for (const auto& [name, cast] : dataModule("server/otherPlayers")["elsewhere"].members())
+        if (cast["areaId"].integer() == targetArea) names.push_back(name);
+    return castPlayed(names,
+                      {.activity = "incarnate",
+                       .round = calendar::roundOf(calendar::ordinaryWeek, call.world.now()),
+                       .most = 85'000,
+                       .step = 100},
+                      call.world.now());
+}
+
 /// The challenge succeeds when the race score passes the first two places of the server challenged together.
-constexpr Count aimValue = rivalScores[0] + rivalScores[1];
+Count aimValue(Call& call) {
+    const std::vector<Played> race = targetsRace(call);
+    Count aim = 0;
+    for (std::size_t at = 0; at < race.size() && at < 2; ++at) aim += race[at].score;
+    return aim;
+}
 
 enum State { notBought = 0, bought = 1, sent = 2, rewarded = 3 };
 
@@ -40,7 +59,7 @@ Count raceScore(Call& call) { return call.player()["tallies"]["sprintGains"]["pe
 /// 1 while his sent avatar has not passed the target, 2 once it has, 3 once its reward is claimed.
 int challengeState(Call& call) {
     if (mine(call)["state"].integer() == rewarded) return 3;
-    return raceScore(call) > aimValue ? 2 : 1;
+    return raceScore(call) > aimValue(call) ? 2 : 1;
 }
 
 Json giftRewards() {
@@ -121,18 +140,19 @@ Json defenderBlock(Call& call) {
 Json challengeRank(Call& call) {
     Json list = Json::array();
     Json tops = Json::array();
-    for (int rank = 1; rank <= std::ssize(rivals); ++rank) {
-        list.push({{"roleId", 6000 + rank},
-                   {"rank", rank},
-                   {"name", rivals[rank - 1]},
-                   {"score", rivalScores[rank - 1]},
-                   {"areaId", targetArea}});
-        if (rank <= 3) tops.push({{"headMark", text::cat(1000 + rank)}, {"roleId", 6000 + rank}});
+    const Json rows = numbered(playedRows(targetsRace(call)), "rank");
+    for (const Json& row : rows) {
+        list.push({{"roleId", row["userId"]},
+                   {"rank", row["rank"]},
+                   {"name", row["name"]},
+                   {"score", row["score"]},
+                   {"areaId", row["areaId"]}});
+        if (row["rank"].count() <= 3) tops.push({{"headMark", row["headMark"]}, {"roleId", row["userId"]}});
     }
     return {{"areaId", targetArea},
             {"activityState", 1},
             {"countdown", calendar::roundOf(calendar::ordinaryWeek, call.world.now()).end - call.world.now()},
-            {"aimValue", aimValue},
+            {"aimValue", aimValue(call)},
             {"currentScore", raceScore(call)},
             {"state", challengeState(call)},
             {"rewards", challengeRewards()},

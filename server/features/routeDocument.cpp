@@ -1,16 +1,18 @@
 // The route document, and the command that the address speed test sends.
 #include "server/dispatch.hpp"
 #include "server/feature.hpp"
+#include "server/me.hpp"
 
 namespace server {
 namespace {
 
 constexpr std::string_view gateway = "g1";
 
-Json serverEntry(int areaType, std::string_view name) {
+/// A server is named as every screen names its area, from the login's role choice to a ranking's row.
+Json serverEntry(int areaType) {
     const std::string sid = "s" + std::to_string(areaType);
-    return {{"areaType", areaType},       {"name", name}, {"sid", sid}, {"state", 1}, {"game", 1}, {"gw", gateway},
-            {"rankSuffix", "rank/" + sid}};
+    return {{"areaType", areaType}, {"name", areaName(areaType)}, {"sid", sid}, {"state", 1}, {"game", 1},
+            {"gw", gateway},        {"rankSuffix", "rank/" + sid}};
 }
 
 Json candidateAddresses(const World& world) {
@@ -24,8 +26,8 @@ Json candidateAddresses(const World& world) {
 
 Response routeDocument(World& world, const Request&) {
     return Response::json({
-        {"url", Json::array({serverEntry(1, "开国元年").set("combKey", "c1"), serverEntry(2, "盛世华章")})},
-        {"combineServerData", {{"c1", {{"areaType", 1}, {"name", "君临天下"}}}}},
+        {"url", Json::array({serverEntry(1).set("combKey", "c1"), serverEntry(2)})},
+        {"combineServerData", {{"c1", {{"areaType", 1}, {"name", areaName(1)}}}}},
         {"publicUrlList", candidateAddresses(world)},
         {"other", {{"multiRoute", 0}, {"ver", "10.0#10.10"}, {"switch", {{"areaLv", 1}}}}},
     });

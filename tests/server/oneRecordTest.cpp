@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <map>
 
 #include "engine/core/dataModules.hpp"
@@ -249,44 +250,70 @@ TEST(StandInRecord, EachEmperorStandsOnceInEveryRankingAtTheScoreOfHisHub) {
     }
 }
 
-// The older annual hall's champions of a year are the world's emperors by strength, the player where his record puts
-// him; a visit shows the champion visited.
-TEST(StandInRecord, TheYearsChampionsAreTheWorldsEmperorsAndAVisitShowsTheOneVisited) {
+// A year's champions in either annual hall are the world's emperors by their 霸榜值 of that year, highest first, each
+// once and in his own area; a visit shows the champion visited with the same 霸榜值, the sum of what each season's
+// star ranking gives him, and an ended season's poster shows the same score as its star ranking. Each year is its own.
+TEST(StandInRecord, TheYearsChampionsAreTheWorldsEmperorsByTheYearsScoreOneFigureOnEveryScreen) {
     Sandbox box;
     for (const Sender& emperor :
          std::vector<Sender>{{"established", "承天大帝", 10001}, {"newPlayer", "少年天子", 20002}}) {
         World world = TestServer().world();
+        // In the autumn, when two seasons of the year have ended.
+        world.clockOffset += 240 * 86400;
         const Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", emperor.mark}})["Session"];
+        const auto ask = [&](const char* cmd, Json fields = Json::object()) {
+            return execute(world, fields.set("cmd", cmd).set("Session", session))["Body"];
+        };
         const Json none = Json::object();
         Call call(world, none, world.players[emperor.mark]);
-        const std::vector<Emperor> reigning = emperors(call);
+        std::map<std::string, Me> reigning;
+        for (const Emperor& one : emperors(call)) reigning[std::to_string(one.me.userId)] = one.me;
+        std::map<std::string, std::vector<std::string>> championsByYear;
         for (const char* cmd : {"Annual.Enter", "Annual.EnterNew"}) {
-            for (const Json& year : execute(world, {{"cmd", cmd}, {"Session", session}})["Body"]["tabList"]) {
+            for (const Json& year : ask(cmd)["tabList"]) {
                 const Json& champions = year["topList"];
-                SCOPED_TRACE(std::string(cmd) + " " + year["year"].string());
+                SCOPED_TRACE(std::string(cmd) + " " + year["year"].dump());
                 std::set<std::string> seen;
-                for (std::size_t place = 0; place < champions.size(); ++place) {
-                    const Json& champion = champions[Count(place)];
-                    const Me& one = reigning[place].me;
-                    EXPECT_EQ(champion["name"].string(), one.name) << place;
-                    EXPECT_EQ(champion["areaId"].count(), one.areaId) << one.name;
-                    EXPECT_TRUE(seen.insert(champion["userId"].string()).second) << "twice: " << one.name;
-                    const Json visit = execute(world, {{"cmd", "Annual.Visit"},
-                                                       {"Session", session},
-                                                       {"year", year["year"]},
-                                                       {"userId", champion["userId"]}});
-                    EXPECT_EQ(visit["Body"]["name"].string(), one.name);
-                    EXPECT_EQ(visit["Body"]["areaId"].count(), one.areaId);
+                Count above = std::numeric_limits<Count>::max();
+                for (const Json& champion : champions) {
+                    const Me* one = lookUp(reigning, champion["userId"].string());
+                    ASSERT_TRUE(one) << champion.dump();
+                    EXPECT_EQ(champion["name"].string(), one->name);
+                    EXPECT_EQ(champion["areaId"].count(), one->areaId) << one->name;
+                    EXPECT_TRUE(seen.insert(champion["userId"].string()).second) << "twice: " << one->name;
+                    const Json visit = ask("Annual.Visit", {{"year", year["year"]}, {"userId", champion["userId"]}});
+                    EXPECT_EQ(visit["name"].string(), one->name);
+                    EXPECT_EQ(visit["areaId"].count(), one->areaId);
+                    const Count score = visit["score"].count();
+                    EXPECT_GT(score, 0);
+                    EXPECT_LE(score, above) << "highest first";
+                    above = score;
+                    championsByYear[year["year"].dump()].push_back(one->name);
+                    if (!year["seasonList"].isArray()) continue;
+                    // The year's 霸榜值 is what the seasons' star rankings give him.
+                    Count seasons = 0;
+                    for (Count index = 1; index <= 4; ++index) {
+                        const Json star =
+                            ask("XuanYuanSeason.EnterStar", {{"year", year["year"]}, {"seasonIndex", index}});
+                        for (const Json& row : star["rankList"])
+                            if (row["name"].string() == one->name) seasons += row["score"].count();
+                    }
+                    EXPECT_EQ(seasons, score) << one->name;
                 }
-                const bool isAmong = seen.contains(std::to_string(emperor.userId));
-                if (!champions.empty()) {
-                    const auto place =
-                        std::ranges::find(reigning, emperor.userId, [](const Emperor& one) { return one.me.userId; }) -
-                        reigning.begin();
-                    EXPECT_EQ(isAmong, place < std::ssize(champions.items())) << emperor.name;
+                // An ended season's poster shows its best players by the scores of its star ranking.
+                const Json& seasons = year["seasonList"];
+                for (Count index = 0; index < Count(seasons.size()); ++index) {
+                    const Json star =
+                        ask("XuanYuanSeason.EnterStar", {{"year", year["year"]}, {"seasonIndex", index + 1}});
+                    for (Count place = 0; place < Count(seasons[index]["topList"].size()); ++place) {
+                        const Json& poster = seasons[index]["topList"][place];
+                        EXPECT_EQ(poster["name"], star["rankList"][place]["name"]);
+                        EXPECT_EQ(poster["score"], star["rankList"][place]["score"]);
+                    }
                 }
             }
         }
+        EXPECT_NE(championsByYear.begin()->second, championsByYear.rbegin()->second) << "each year its own";
         const Json stranger = {{"cmd", "Annual.Visit"}, {"Session", session}, {"year", 2023}, {"userId", "99999"}};
         EXPECT_EQ(execute(world, stranger)["Stat"], Stat::refused) << "nobody of that id topped the year";
     }

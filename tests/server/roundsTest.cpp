@@ -102,13 +102,14 @@ TEST_F(Rounds, EachRoundOfTheCalendarBeginsThePlayerAfresh) {
          {"Fairyland.AwardRecord"},
          [](const Json& body) { return body["lotteryTimes"]; },
          {{"items", {{"2212", 1}}}}},
+        // His place moves as the others appraise through the round; that he stands on the ranking does not.
         {"treasure appraisal's score and place",
          "newPlayer",
          calendar::appraisal,
          {},
          {"DoubleAppraisal.EnterRank"},
          [](const Json& body) {
-             return Json::array({body["myScore"], body["myRank"]});
+             return Json::array({body["myScore"], body["myRank"].count() > 0});
          },
          {{"doubleAppraisal", {{"score", 180}}}}},
         {"drill ground's score",

@@ -86,12 +86,12 @@ TEST_F(Shown, TheSeasonsStarsAgreeWithItsPageAndItsScore) {
     for (const Json& year : body("Annual.EnterNew")["tabList"]) {
         if (year["year"] == 2025) page = year["seasonList"][0]["topList"];
     }
-    std::vector<std::string> others;
-    for (const Json& row : stars["rankList"]) {
-        if (row["userId"] != 10001) others.push_back(row["name"].string());
+    // The season's page shows the best three of its stars, by the scores that the stars show.
+    ASSERT_EQ(page.size(), 3u);
+    for (Count i = 0; i < 3; ++i) {
+        EXPECT_EQ(page[i]["name"], stars["rankList"][i]["name"]);
+        EXPECT_EQ(page[i]["score"], stars["rankList"][i]["score"]);
     }
-    ASSERT_EQ(others.size(), page.size());
-    for (std::size_t i = 0; i < others.size(); ++i) EXPECT_EQ(others[i], page[Count(i)]["name"].string());
     const Count rank = stars["myInfo"]["rank"].count();
     ASSERT_GT(rank, 0);
     EXPECT_EQ(stars["rankList"][rank - 1]["name"], "承天大帝");

@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "launch/rt.hpp"
+#include "lib/func/areas.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "modules/system/combServiceMod.hpp"
+#include "net/routeRtUtils.hpp"
 #include "support/client.hpp"
 
 TEST(RoleChoice, TheLoginSceneEntersWithTheChosenRole) {
     Client game = Client::atLogin();
     game.tap("选择角色");
+    // The server is named as every screen names its area.
+    const std::string area = func::createAreaTxt(routeRtUtils::getCurAreaId());
+    EXPECT_EQ(area, "APP1区");
+    EXPECT_EQ(game.count("区服: " + area), 2);
     game.tapNear("进  入", "昵称: 承天大帝");
     ASSERT_TRUE(game.waitUntil([&] { return game.isIn(Scene::SCENE_MAIN_CITY); }));
     EXPECT_EQ(roleRtUtils::getRoleName(), "承天大帝");
@@ -25,7 +31,7 @@ TEST(RoleChoice, RolesAreSortedByEitherKeyAndAreasWithoutAnEntryAreLeftOut) {
     const auto top = [&](const char* text) { return game.locate(text).top(); };
 
     EXPECT_LT(top("昵称: 乙"), top("昵称: 丙"));
-    EXPECT_TRUE(game.sees("区服: 旧11区") && game.sees("区服: 君临天下"));
+    EXPECT_TRUE(game.sees("区服: 旧11区") && game.sees("区服: " + func::createAreaTxt(1)));
     game.tap("国力排序");
     EXPECT_LT(top("昵称: 甲"), top("昵称: 丙"));
     EXPECT_LT(top("昵称: 丙"), top("昵称: 乙"));

@@ -313,10 +313,14 @@ TEST(SeasonHall, TheStarRankingShowsTheOwnRowAndClaimsTheSeasonsStar) {
     game.tap(seasonButton);
     game.tap("第1季");
     game.expect(endedSeason);
+    Json stars;
+    game.server().editNext("XuanYuanSeason.EnterStar", [&](Json& envelope) { stars = envelope["Body"]["rankList"]; });
     game.tap("btn_season_star");
     game.expect("赛季已结束");
-    // The season page's three, then the player by the score of his season's rewards and shop.
-    for (const char* shown : {"武德大帝", "333.32万", "镇北天子", "凤仪女皇"}) EXPECT_TRUE(game.sees(shown)) << shown;
+    // The season's best of the world, then the player by the score of his season's rewards and shop.
+    ASSERT_GE(stars.size(), 3u);
+    for (Count place = 0; place < 3; ++place)
+        EXPECT_TRUE(game.sees(stars[place]["name"].string())) << stars[place].dump();
     EXPECT_EQ(game.count(roleRtUtils::getRoleName()), 2) << "his row of the list and his own";
     EXPECT_EQ(game.count("5500"), 2);
     EXPECT_FALSE(game.sees("未上榜"));
@@ -587,10 +591,14 @@ TEST(SeasonHall, APurchaseWhoseReplyComesAfterThePlayerHasLeftStillCharges) {
 TEST(SeasonHall, ASwipeOverThePlayersStillTurnsThePage) {
     Client game = Client::inMainCity();
     game.clock().wallAtStart += daysToSecondSeason * 24 * 3600;
+    Json years;
+    game.server().editNext("Annual.EnterNew", [&](Json& envelope) { years = envelope["Body"]["tabList"]; });
     openHall(game, 1);
     game.tap("第1季");
     game.expect(endedThisYear);
-    const Point first = game.locate("武德大帝").center();
+    const Json& seasons = years[Count(years.size()) - 1]["seasonList"];
+    ASSERT_FALSE(seasons[0]["topList"].empty()) << "the ended season's best";
+    const Point first = game.locate(seasons[0]["topList"][0]["name"].string()).center();
     const Point aside = {first.x - 300, first.y};
     game.drag(first, aside);  // the page after, from the first place
     game.expect(secondSeason);

@@ -2,6 +2,7 @@
 
 #include "engine/display/inspect.hpp"
 #include "lib/func/recharge.hpp"
+#include "lib/numlib/numlib.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "scenes/avatarChallenge/model.hpp"
 #include "store/recharge.hpp"
@@ -100,11 +101,17 @@ TEST(AvatarChallenge, DiamondsBuyTheAvatarWhichIsThenActivatedAndItsChallengeCla
     EXPECT_EQ(game.server().sent("Incarnate.Match").size(), 1u);
     EXPECT_EQ(record().state, 2);
 
+    Json challenged;
+    game.server().editNext("Incarnate.GetChallengeRank", [&](Json& envelope) { challenged = envelope["Body"]; });
     game.tap(challengeEntry);
     game.expect("活动倒计时：83:59:");  // to the end of the race's week, moments after noon of its Thursday
-    EXPECT_TRUE(game.sees("16.4万")) << "the target";
+    const Count aim = challenged["aimValue"].count();
+    EXPECT_EQ(aim, challenged["rankList"][0]["score"].count() + challenged["rankList"][1]["score"].count())
+        << "the first two of the server challenged";
+    EXPECT_TRUE(game.sees(numlib::formatYiWanNZNew(static_cast<double>(aim)))) << "the target";
     EXPECT_TRUE(game.sees("18万")) << "the race score that his own ranking shows";
-    EXPECT_TRUE(game.sees("萧逸尘"));
+    EXPECT_TRUE(game.sees(challenged["rankList"][0]["name"].string()));
+    EXPECT_EQ(challenged["rankList"][0]["areaId"], challenged["areaId"]) << "a player of the server challenged";
     const auto gold = roleRtUtils::getGoldNum();
     game.tap(rewardBox);
     dismissRewards(game);

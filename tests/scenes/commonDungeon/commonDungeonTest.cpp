@@ -220,9 +220,13 @@ TEST(CommonDungeon, StageRewardsClaimOneByOneAndAllAtOnceAndTheBadgeFollows) {
 TEST(CommonDungeon, TheRankListsTheMembersAndCloses) {
     Client game = Client::inMainCity();
     enter(game);
+    Json ranked;
+    game.server().editNext("UnionDungeon.Rank", [&](Json& envelope) { ranked = envelope["Body"]["rankList"]; });
     game.tap("排行");
     game.expect("联盟成员");
-    EXPECT_TRUE(game.sees("沈怀远"));
+    ASSERT_GE(ranked.size(), 3u);
+    EXPECT_TRUE(game.sees("武德大帝")) << "a member of his union";
+    EXPECT_FALSE(game.sees("沈怀远")) << "of no union of his";
     EXPECT_TRUE(game.sees("*排行榜每日活动结束后清空"));
     EXPECT_FALSE(game.server().lastSent("UnionDungeon.Rank")["UserGuid"].string().empty());
     // Each medal row, like every other row, shows its place in the rank column, left of the name.
@@ -233,9 +237,8 @@ TEST(CommonDungeon, TheRankListsTheMembersAndCloses) {
             if (std::abs(each.y + each.height / 2 - middle) < 20 && each.x + each.width < row.x) return true;
         return false;
     };
-    EXPECT_TRUE(placeBeside("1", "沈怀远"));
-    EXPECT_TRUE(placeBeside("2", "苏听雪"));
-    EXPECT_TRUE(placeBeside("3", "陆青崖"));
+    for (Count place = 1; place <= 3; ++place)
+        EXPECT_TRUE(placeBeside(std::to_string(place), ranked[place - 1]["memberName"].string())) << place;
 }
 
 TEST(CommonDungeon, ARankValueBeyondAWholeNumberIsStillListed) {

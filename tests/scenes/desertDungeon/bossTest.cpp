@@ -18,6 +18,13 @@
 
 namespace {
 
+/// Whether the screen names one of the world's others of the player's own area, who alone fight his local boss.
+bool seesALocalRival(Client& game) {
+    for (const char* name : {"沈怀远", "温如玉", "萧景行", "江暮云"})
+        if (game.sees(name)) return true;
+    return false;
+}
+
 using namespace desertDungeon::boss;
 
 constexpr auto oneKey = "一键派遣";
@@ -346,8 +353,8 @@ TEST(DesertBoss, TheStandInLetsAPlayerFightTheLocalBossToItsFall) {
     game.tap(oneKey);
     game.tap("强臣先行");
     const Count goldBefore = roleRtUtils::getGoldNum();
-    game.expect("输出伤害", 120'000);
-    EXPECT_TRUE(game.sees("苏听雪")) << "the stand-in's killer";
+    game.expect("输出伤害", 300'000);
+    EXPECT_TRUE(seesALocalRival(game)) << "the stand-in's killer";
     EXPECT_FALSE(game.sees("区服")) << "one ranking, the local one";
     EXPECT_GE(game.server().sent("DesertBoss.Refresh").size(), 3u);
 
@@ -410,7 +417,8 @@ TEST(DesertBoss, AfterAnHourAwayTheOthersAttacksOfTheLastMinutesFellTheBoss) {
     game.server().forgetSent();
     openBoss(game, openFields());
     game.expect("击败者");
-    EXPECT_TRUE(game.sees("苏听雪")) << "the boss fell to the others while the player was away";
+    EXPECT_TRUE(seesALocalRival(game)) << "the boss fell to the others of his area while the player was away";
+    EXPECT_FALSE(game.sees("苏听雪")) << "who plays on another server";
     EXPECT_LT(game.count("head_bg_enemy"), 30);
 }
 

@@ -122,7 +122,7 @@ TEST(DrillGroundCatching, APostedOrderCostsAnItemAndComesBackWithTheTargetLit) {
     game.tap("txt_wanted");
     game.expect("校场通缉令");
     game.expect("whole_run_2");
-    EXPECT_TRUE(game.sees("【安卓0区】东海侯"));
+    EXPECT_TRUE(game.sees("【APP3区】东海侯")) << "of his union's server";
 }
 
 TEST(DrillGroundCatching, TheRankingIsPagedDownwardsOnAPullAndEchoesTheTotal) {
