@@ -54,6 +54,18 @@ Json& duel(Call& call) {
 
 Json& my(Call& call) { return duel(call).edit("my"); }
 
+/// The sorties that came back by the hour while he had none, as his screen counts them when it shows his duel: one
+/// for each full hour past the last one's moment, up to the cap, that moment moving on by those hours.
+Json& sortiesBack(Call& call) {
+    Json& mine = my(call);
+    const Count since = stamp2010(call) - mine[6].count();
+    if (mine[5].count() > 0 || since <= calendar::hour) return mine;
+    const Count hours = since / calendar::hour;
+    mine.editItems().at(5) = std::min(hours, sortieCap());
+    mine.editItems().at(6) = mine[6].count() + hours * calendar::hour;
+    return mine;
+}
+
 void put(Json& list, std::size_t position, Json value) { list.editItems().at(position) = std::move(value); }
 
 /// Streaks of the hours before the servers' day began, newest first: the same whoever looks first, and new each day.
@@ -106,6 +118,7 @@ Json strikes(bool isWon, Count enemyBlood, Count myBlood) {
 
 const Feature royalWar([] {
     on("RoyalWar.Enter", [](Call& call) {
+        sortiesBack(call);
         Json& state = duel(call);
         return ok({{"My", state["my"]}, {"Enemy", state["enemy"]}, {"Notice", notices(call)[0]}});
     });
@@ -116,6 +129,7 @@ const Feature royalWar([] {
     });
 
     on("RoyalWar.Allow", [](Call& call) {
+        sortiesBack(call);
         Json& enemy = duel(call).edit("enemy");
         if (!enemy.isArray() || enemy.empty()) return ok({{"Status", 2}, {"DN", dn(call)}});
         if (my(call)[5].count() <= 0) return ok({{"Status", 0}, {"DN", dn(call)}, {"Enemy", enemy}});
@@ -134,6 +148,7 @@ const Feature royalWar([] {
     });
 
     on("RoyalWar.Fight", [](Call& call) {
+        sortiesBack(call);
         Json& state = duel(call);
         Json& mine = state.edit("my");
         Json& enemy = state.edit("enemy");
@@ -196,6 +211,7 @@ const Feature royalWar([] {
     });
 
     // The hour's sortie comes back an hour after the last one did, once he has none left; asking sooner brings none.
+    // It is the one that his screen's count-down asks for, so the hours are not counted before it.
     on("RoyalWar.GetEnemy", [](Call& call) {
         Json& mine = my(call);
         if (mine[5].count() > 0 || stamp2010(call) < mine[6].count() + calendar::hour)

@@ -644,3 +644,19 @@ TEST(Throne, ATripodsFightIsTheSameWhoeverLooksFirst) {
         }
     }
 }
+
+// The map opens the final while one is to be fought or is being fought: on the next week's first day the final of the
+// week before, until it is over; from then until that day's tripod has its master there is none, and the map says so.
+TEST(Throne, TheMapOpensTheFinalOnlyWhileAFinalIsToCome) {
+    Sandbox box;
+    Contest run;
+    const auto finalState = [&run] { return run.body("newPlayer", "Throne.EnterMap")["finalState"]; };
+    EXPECT_EQ(finalState(), 1) << "Thursday: the week's first tripods have their masters";
+    run.world.clockOffset += 4 * calendar::day;  // noon of the next Monday
+    EXPECT_EQ(finalState(), 1) << "the week before's final is fought this evening";
+    toTheFinal(run.world, 3600);
+    ASSERT_EQ(run.body("newPlayer", "Throne.EnterFinal")["readyState"], 4);
+    EXPECT_EQ(finalState(), 0) << "fought; this week's first tripod is still fought";
+    run.world.clockOffset += calendar::day;
+    EXPECT_EQ(finalState(), 1);
+}

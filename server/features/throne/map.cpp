@@ -30,6 +30,13 @@ Json tripod(Call& call, int tripodId) {
     return row;
 }
 
+/// The map opens the final while one is to come or is being fought: the reward week's, once its first tripod has its
+/// master, until it is over on the next week's first day. From then until that day's tripod has its master there is
+/// none to open, and the map says that the final opens with the first master.
+bool isFinalOpen(Call& call) {
+    return hasMaster(call) && (rewardWeek(call).begin == contestWeek(call).begin || !isFinalOver(call));
+}
+
 }
 
 const Feature throneMap([] {
@@ -39,7 +46,7 @@ const Feature throneMap([] {
         bool isContested = false;
         for (const Json& id : fightingToday(call)) isContested = isContested || !holderOf(call, id.integer()).empty();
         return ok({{"tripodList", list},
-                   {"finalState", hasMaster(call) ? 1 : 0},
+                   {"finalState", isFinalOpen(call) ? 1 : 0},
                    {"signUpCondition", signUpLevel},
                    {"stageState", isContested ? contestingStage : exploringStage},
                    {"cdTime", std::max<Count>(0, dayCloses(call) - call.world.now())}});

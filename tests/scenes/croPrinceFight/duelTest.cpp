@@ -201,6 +201,25 @@ TEST(Duel, ARestingPrinceCountsDownAndAsksForTheNextOpponentAtTheEnd) {
     game.expect(askingWords);
 }
 
+TEST(Duel, SortiesThatCameBackWhileHeWasAwayAreTheServersToo) {
+    // He left with none and comes back hours later: the screen counts the hours' sorties, and so does the server, so
+    // that the sortie that the screen offers is granted rather than answered "太子正在出使中！" for ever.
+    Client game = Client::inMainCity();
+    game.open(std::string(duel::scenePath));
+    game.wait(500);
+    game.open(Scene::SCENE_MAIN_CITY);
+    game.server().player().edit("royalWar").set("my", my(0, 2 * 3600 + 1800));
+    game.open(std::string(duel::scenePath));
+    game.wait(500);
+    game.tap(askingWords);
+    game.tap("准奏");
+    EXPECT_FALSE(game.sees("太子正在出使中！"));
+    game.expect(fightButton);
+    game.tap(fightButton);
+    game.wait(3500);
+    EXPECT_EQ(game.server().player()["royalWar"]["my"][5].count(), 1) << "two came back, the fight took one";
+}
+
 TEST(Duel, DefenceMessagesTellEachVisitAndTheirArrowsAreClaimedOnceOrAllAtOnce) {
     Client game = Client::inMainCity();
     enterDuel(game, my(2, 600));
