@@ -11,7 +11,6 @@
 #include "modules/chat/chatMod.hpp"
 #include "modules/chat/messages.hpp"
 #include "modules/navigation/convertMod.hpp"
-#include "net/dataNetMod.hpp"
 
 namespace commonLayer {
 namespace {
@@ -127,15 +126,13 @@ void ChatBar::onChatSceneClose(Channel lastChannel, const std::optional<ChatMess
 // ---- Polling
 
 void ChatBar::startSchedule(bool isImmediate) {
-    polling.cancel();
-    polling = timer::every(root, chatModel::getNewChatCfg().chatBarUpdateTime * 1000.0, [this] { update(); });
-    if (isImmediate) update();
+    polling.start(
+        root, chatModel::getNewChatCfg().chatBarUpdateTime * 1000.0, [this] { update(); },
+        isImmediate ? Poll::First::atOnce : Poll::First::afterPeriod);
 }
 
 void ChatBar::update() {
-    // Nor while an error waits to be read: the box that leads to the main city, which the silent poll shows too,
-    // would be said again at every tick, and the tenth in a row ends the session.
-    if (!isActive || dataNetMod::isErrorViewShown()) return;
+    if (!isActive) return;
     chatModel::actionChatGetLast({
         .room = {.channelId = channelId, .pubChatId = options.pubChatId, .crossWholeRunId = options.crossWholeRunId},
         .lastTime = message ? message->time : 0,

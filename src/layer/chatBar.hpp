@@ -5,6 +5,7 @@
 #include "host/kit/widget.hpp"
 #include "modules/chat/requests.hpp"
 #include "modules/navigation/params/chat.hpp"
+#include "scenes/frame/polls.hpp"
 
 namespace commonLayer {
 
@@ -65,7 +66,7 @@ private:
     bool isActive = false;  ///< False while the overlay is up, which polls for itself.
     std::optional<ChatMessage> message;
     std::optional<ChatNotice> notice;
-    Timer polling;
+    Poll polling{Pace::overlapping};
 
     Group content;
     Object redDot;

@@ -113,3 +113,11 @@ template <class... Results>
 Outcome<> endsOf(const Outcome<Results...>& outcome) {
     return {.onFail = outcome.onFail, .onEnd = outcome.onEnd, .onFailAwaited = outcome.onFailAwaited};
 }
+
+/// The end of an outcome, with the word that a failure waits for its pop-up, for a road whose record carries the
+/// failure itself at a moment of its own rules (at the refusal, at a code): what holds for the failure (a poll) still
+/// hears of it.
+template <class... To, class... Results>
+Outcome<To...> endAlone(const Outcome<Results...>& outcome) {
+    return {.onEnd = outcome.onEnd, .onFailAwaited = outcome.onFailAwaited};
+}

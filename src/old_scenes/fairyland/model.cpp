@@ -244,7 +244,7 @@ void Model::request_lastNotice(std::size_t most, Outcome<std::vector<Notice>> ou
              .errorCallBack = refused,
              .netErrorCallBack = outcome.onFail,
              .uiTypeCallBack = refused},
-            Outcome<std::vector<Notice>>{.onEnd = outcome.onEnd});
+            endAlone(outcome));
 }
 
 void Model::request_notice(bool isMore, Outcome<NoticePage> outcome) {

@@ -15,7 +15,6 @@
 #include "lib/func/prompt.hpp"
 #include "lib/ui/lists.hpp"
 #include "lib/ui/nineSlice.hpp"
-#include "net/dataNetMod.hpp"
 
 namespace artifactsComponent {
 namespace {
@@ -41,7 +40,7 @@ constexpr double arrowZoneWidth = 120, arrowZoneHeight = 60;
 struct State {
     NoticeAction* delegate = nullptr;
     Owner delegateAlive;
-    Timer tmrNotice;
+    std::shared_ptr<Poll> tmrNotice;
 };
 ModuleState<State> state{"scenes.artifacts.component", Until::login};
 
@@ -115,10 +114,8 @@ Ticker createTicker(Group parent, const NoticeBoardParams& params, NoticePoll po
     common::appendNewest(board->queue, params.newList, mostWaiting, 1, bytesOf, mostBytes);
     board->texts.setMask({.path = "assets/unpack/mask/notice_mask.png", .x = -10, .xScale = 0.96, .yScale = 2.85});
     if (!board->queue.empty()) showEntry(board, 0);
-    const Timer tmrNotice = timer::every(root, pollPeriod, [board, poll] {
-        // Nothing is asked while an error waits to be read: the box that leads to the main city, which the silent
-        // poll shows too, would be said again at every tick, and the tenth in a row ends the session.
-        if (dataNetMod::isErrorViewShown()) return;
+    const auto tmrNotice = std::make_shared<Poll>(Pace::overlapping, pollPeriod);
+    tmrNotice->start(root, [board, poll] {
         poll(board->marker, [board](const NoticeReply& reply) {
             board->marker = reply.noticeId;
             // While the board shows, what comes follows; otherwise it starts it again.
@@ -140,8 +137,12 @@ Group createNoticeBoard(Group parent, const NoticeBoardParams& params, Fn<void()
     return ticker.root;
 }
 
-void pauseTimer() { state->tmrNotice.pause(); }
-void resumeTimer() { state->tmrNotice.resume(); }
+void pauseTimer() {
+    if (state->tmrNotice) state->tmrNotice->pause();
+}
+void resumeTimer() {
+    if (state->tmrNotice) state->tmrNotice->resume();
+}
 
 // ---- The list
 

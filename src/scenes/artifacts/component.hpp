@@ -5,6 +5,7 @@
 #include "engine/core/json.hpp"
 #include "engine/core/timer.hpp"
 #include "engine/display/view.hpp"
+#include "scenes/frame/polls.hpp"
 
 namespace artifactsComponent {
 
@@ -54,7 +55,7 @@ void resumeTimer();
 using NoticePoll = Fn<void(const Json& marker, Fn<void(const NoticeReply&)> answer)>;
 struct Ticker {
     Group root;
-    Timer tmrNotice;  ///< the poll, which ends with the board
+    std::shared_ptr<Poll> tmrNotice;  ///< the poll, which ends with the board
 };
 /// A ticker for an owner that keeps its own delegate and poll timer.
 Ticker createTicker(Group parent, const NoticeBoardParams& params, NoticePoll poll, Fn<void()> clickListener = {});

@@ -16,7 +16,7 @@ const artifactsComponent::NoticeLook look{
 struct State {
     NoticeAction* delegate = nullptr;
     Owner delegateAlive;
-    Timer tmrNotice;
+    std::shared_ptr<Poll> tmrNotice;
 };
 ModuleState<State> state{"scenes.battlePass.component", Until::login};
 
@@ -81,8 +81,12 @@ Group createNoticeBoard(Group parent, const NoticeReply& params, Fn<void()> clic
     return ticker.root;
 }
 
-void pauseTimer() { state->tmrNotice.pause(); }
-void resumeTimer() { state->tmrNotice.resume(); }
+void pauseTimer() {
+    if (state->tmrNotice) state->tmrNotice->pause();
+}
+void resumeTimer() {
+    if (state->tmrNotice) state->tmrNotice->resume();
+}
 
 Ref<LotteryNoticeView> createLotteryNoticeView(Group parent, const NoticeListParams& params) {
     return artifactsComponent::createLotteryNoticeView(

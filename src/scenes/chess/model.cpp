@@ -98,7 +98,7 @@ void Model::request_6507(const std::vector<int>& tIndex, Outcome<Prize> outcome)
              .funcCallBack = onBody(onOpened),
              .errorCallBack = [onFail = outcome.onFail](const Json&) { func::tryCall(onFail); },
              .netErrorCallBack = outcome.onFail},
-            Outcome<Prize>{.onEnd = outcome.onEnd});
+            endAlone<Prize>(outcome));
 }
 
 void Model::request_6508(Outcome<> outcome) {

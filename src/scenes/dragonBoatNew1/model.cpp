@@ -120,7 +120,7 @@ void Model::sendAudit(const Json& userId, bool isAllow, Outcome<> outcome) {
     request({.data = roleCommand(audit, {{"userId", userId}, {"agree", isAllow ? 1 : 0}}),
              .funcCallBack = [afterFunc = outcome.onSuccess](const Json&) { func::tryCall(afterFunc); },
              .errorAfterWithCode = onRefused},
-            Outcome<>{.onEnd = outcome.onEnd});
+            endAlone(outcome));
 }
 
 void Model::sendAllRefuse(const Outcome<>& outcome) {

@@ -174,7 +174,7 @@ void Model::sendAudit(const Json& userId, bool isAllow, Outcome<> outcome) {
     const Json fields = {{"ListIndex", teamInfo.teamId}, {"RequestID", userId}, {"Status", isAllow ? accept : refuse}};
     // A refusal in the reply's `State` shows its message, whose confirmation fails the audit; the pipeline's own
     // refusals only end it.
-    send("4544", fields, Outcome<>{.onEnd = outcome.onEnd}, [outcome](const Json& reply) {
+    send("4544", fields, endAlone(outcome), [outcome](const Json& reply) {
         const int state = reply["State"].integer();
         if (state == 1) return func::tryCall(outcome.onSuccess);
         if (state == refusedState) showMessage(reply["Message"].string(), outcome.onFail);

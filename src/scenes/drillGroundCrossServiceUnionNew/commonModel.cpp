@@ -72,6 +72,7 @@ void request_matchEnemy(MatchOptions options, Outcome<Json> outcome) {
                     },
                 .isBodyAwaited = true,
                 .onFail = outcome.onFail,
+                .onFailAwaited = outcome.onFailAwaited,
                 .onOvertime = [onFail = outcome.onFail] { showTimeOut(onFail); },
                 .onEnd = outcome.onEnd});
         return;

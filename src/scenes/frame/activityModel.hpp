@@ -54,6 +54,7 @@ protected:
     template <class... Results>
     void repeat(Repeat options, const Outcome<Results...>& outcome) {
         options.onFail = inTurn(std::move(options.onFail), outcome.onFail);
+        options.onFailAwaited = inTurn(std::move(options.onFailAwaited), outcome.onFailAwaited);
         options.onEnd = inTurn(std::move(options.onEnd), outcome.onEnd);
         repeat(std::move(options));
     }

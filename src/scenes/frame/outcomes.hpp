@@ -29,30 +29,10 @@ Outcome<Results...> failingAtEnd(Fn<void(const Results&...)> onSuccess, Fn<void(
 template <class... Results>
 Outcome<Results...> failingAtEnd(Outcome<Results...> outcome) {
     Outcome<Results...> quiet = failingAtEnd<Results...>(std::move(outcome.onSuccess), std::move(outcome.onFail));
+    quiet.onFailAwaited = std::move(outcome.onFailAwaited);
     quiet.onEnd = [atEnd = std::move(quiet.onEnd), onEnd = std::move(outcome.onEnd)] {
         atEnd();
         func::tryCall(onEnd);
     };
     return quiet;
-}
-
-/// The outcome given, which also frees what its request holds (a gate, a pending mark) once the request has told all:
-/// at its end, or, for a failure that waits for its pop-up, once the player has read it. A gate that let the next
-/// request go while the pop-up waits would have the same refusal said again and again.
-template <class... Results>
-Outcome<Results...> freeingWhenTold(Outcome<Results...> outcome, Fn<void()> free) {
-    const auto isAwaited = std::make_shared<bool>(false);
-    outcome.onFailAwaited = [isAwaited, before = std::move(outcome.onFailAwaited)] {
-        *isAwaited = true;
-        func::tryCall(before);
-    };
-    outcome.onFail = [isAwaited, free, before = std::move(outcome.onFail)] {
-        if (std::exchange(*isAwaited, false)) func::tryCall(free);
-        func::tryCall(before);
-    };
-    outcome.onEnd = [isAwaited, free, before = std::move(outcome.onEnd)] {
-        if (!*isAwaited) func::tryCall(free);
-        func::tryCall(before);
-    };
-    return outcome;
 }

@@ -15,6 +15,7 @@ void repeat(Repeat options) {
                                 .isSend = true,
                                 .isDebug = options.isDebug,
                                 .errorAfter = std::move(options.onFail),
+                                .errorShown = std::move(options.onFailAwaited),
                                 .finallyCallBack = std::move(options.onEnd),
                                 .interval = options.interval,
                                 .limitTime = options.limitTime,
@@ -63,9 +64,10 @@ void Poll::stop() {
 
 void Poll::ask(const std::shared_ptr<Run>& run) {
     if (!run->isOn) return;
-    // Nothing is asked while an error waits to be read: a box that even a silent request shows (the one that leads to
-    // the main city) would be said again at every step, and the tenth in a row ends the session. The step is only
-    // put off: an `afterReply` poll tries again one period later, the others at their next tick.
+    // The rule of every periodic asker: nothing is asked while an error waits to be read. A box that even a silent
+    // request shows (the one that leads to the main city) would be said again at every step, and the tenth in a row
+    // ends the session. The step is only put off: an `afterReply` poll tries again one period later, the others at
+    // their next tick.
     if (dataNetMod::isErrorViewShown()) {
         if (run->pace == Pace::afterReply) {
             run->next = timer::after(run->owner, run->period, [weak = std::weak_ptr<Run>(run)] {
@@ -74,10 +76,9 @@ void Poll::ask(const std::shared_ptr<Run>& run) {
         }
         return;
     }
-    if (run->pace == Pace::steady) {
-        if (!*run->isBack) return;
-        *run->isBack = false;
-    }
+    // A `steady` step waits for its last request; the gate closes when the step takes a turn, so that a step that
+    // finds nothing to ask leaves it open.
+    if (run->pace == Pace::steady && !*run->isBack) return;
     const Fn<void()> asking = run->ask;
     asking();
 }

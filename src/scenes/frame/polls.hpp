@@ -20,7 +20,8 @@ struct Repeat {
     Fn<bool(const Json& body)> isUnfinished;
     /// A reply without `Body` ends the poll, or with this asks again.
     bool isBodyAwaited = false;
-    Fn<void()> onFail;  ///< the error pop-up was confirmed
+    Fn<void()> onFail;         ///< the error pop-up was confirmed
+    Fn<void()> onFailAwaited;  ///< the error pop-up went up, and the failure waits for it
     Fn<void()> onOvertime;
     Fn<void()> onEnd;  ///< once, after any outcome
     bool isDebug = false;
@@ -49,13 +50,17 @@ enum class Pace {
     overlapping,
 };
 
-/// The one poll of the activities. It asks through the caller's `ask`, which sends one request with the ends that
-/// `turn` gives; it keeps the pace and the period (fixed, or a reply's through `serverPollPeriod`), ends with its
-/// owner, and hands on no reply of an `afterReply` or `steady` run that is over. No pace asks while an error waits to
-/// be read (`dataNetMod::isErrorViewShown`): the step is put off, to the next tick or one period later, so that a box
-/// that even a silent request shows is not said again meanwhile. It reads as its on/off flag, which
-/// only `stop` turns off: an `afterReply` poll that ends because a reply asked no more stays on, and is not begun a
-/// second time by a caller that tests the flag. The refusals of a silent poll are counted by `countRefusals` below.
+/// The one poll of the activities, and the one road of whatever asks the server again and again (a countdown that
+/// asks at its end keeps its clock apart and asks through a `steady` poll). It asks through the caller's `ask`, which
+/// sends one request with the ends that `turn` gives (a `steady` or `overlapping` step may find nothing to ask and send
+/// none); it keeps the pace and the period (fixed, or a reply's through `serverPollPeriod`), ends with its owner, and
+/// hands on no reply of an `afterReply` or `steady` run that is over. Its rule: no step asks while an error waits to be
+/// read (`dataNetMod::isErrorViewShown`), a box of its own or another's, one that even a silent request shows too: the
+/// step is put off to the next tick or one period later, since each refusal said again meanwhile would count toward
+/// the tenth, which ends the session; and an `afterReply` or `steady` poll whose own failure waits in a box moves on
+/// only by that failure (see `turn`). It reads as its on/off flag, which only `stop` turns off: an `afterReply` poll
+/// that ends because a reply asked no more stays on, and is not begun a second time by a caller that tests the flag.
+/// The refusals of a silent poll are counted by `countRefusals` below.
 class Poll {
 public:
     /// What a reply tells an `afterReply` poll: ask again one period later, or ask no more.
@@ -80,7 +85,7 @@ public:
     /// The handle of the step that is pending, safe to keep and to cancel.
     Timer pending() const { return run->next; }
     /// A `steady` poll keeps its gate, true while none of its requests is out, in the caller's flag, which must
-    /// outlive the poll's runs; the next `start` opens it.
+    /// outlive the poll's runs; a `turn` of the run closes it and the next `start` opens it.
     void keepGateIn(bool& isBack) const { run->isBack = &isBack; }
     /// Holds the clock of the pending step, which for the paces that tick is every step to come.
     void pause() const { run->next.pause(); }
@@ -94,7 +99,8 @@ public:
     /// pop-up is an answer too: an `afterReply` or `steady` poll asks nothing while the pop-up waits, and the failure,
     /// once the player has read it, answers through `onFail` (and frees a `steady` poll's gate); without `onFail` the
     /// poll asks no more. The `overlapping` pace waits for no failure: it only asks nothing while the pop-up is on the
-    /// screen, as every pace does.
+    /// screen, as every pace does. Every road of a request hands the turn on whole, `onFailAwaited` too (`request`,
+    /// `endWith`, `repeat`, `endsOf`, `endAlone`, `failingAtEnd`).
     template <class... Results>
     Outcome<Results...> turn(std::type_identity_t<Fn<Next(const Results&...)>> onReply, Fn<Next()> onFail = {}) const;
 
@@ -113,7 +119,7 @@ private:
         Timer next;
     };
     void begin(Owner owner, Millis runPeriod, Fn<void()> asked, std::optional<First> first);
-    /// Asks now: a `steady` poll only when no request is out, and no poll while an error waits to be read.
+    /// Asks now, unless an error waits to be read or a `steady` poll's request is out.
     static void ask(const std::shared_ptr<Run>& run);
     /// Answers a reply of run `count`: nothing when another run is on or none, else asks again after `next`.
     static void answered(const std::shared_ptr<Run>& run, int count, Fn<Next()> next);
@@ -139,6 +145,7 @@ Outcome<Results...> Poll::turn(std::type_identity_t<Fn<Next(const Results&...)>>
     // What this request has told: an end that comes before any of it moves the poll on, and one that comes while its
     // failure waits for the pop-up holds the poll until that failure.
     const auto told = std::make_shared<Told>(Told::nothing);
+    if (run->pace == Pace::steady && run->isOn) *run->isBack = false;
     Outcome<Results...> outcome{
         .onSuccess =
             [live, count, told, onReply = std::move(onReply)](const Results&... results) {

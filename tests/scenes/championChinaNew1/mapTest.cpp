@@ -8,6 +8,7 @@
 #include "scenes/championChinaNew1/map/view.hpp"
 #include "store/role.hpp"
 #include "support/client.hpp"
+#include "support/outcomeCounts.hpp"
 #include "support/roads.hpp"
 
 namespace {
@@ -88,6 +89,14 @@ TEST(TripodMap, TheCountdownFollowsTheStageAndTheMapPollsSilentlyEverySixSeconds
     game.server().refuseNext("Throne.EnterMap", "繁忙");
     game.wait(6000);
     EXPECT_FALSE(game.sees("繁忙")) << "the poll shows no pop-up";
+}
+
+// The box that even the silent poll shows, the one that leads to the main city, holds the poll while it waits: said
+// again every six seconds, the tenth would end the session.
+TEST(TripodMap, TheMapsPollAsksNothingWhileAnErrorWaitsToBeRead) {
+    Client game = Client::inMainCity();
+    openMap(game, {running(5)});
+    expectAPollToWaitForTheMainCitysBox(game, "Throne.EnterMap", 8000, 60'000);
 }
 
 TEST(TripodMap, SigningUpMarksTheTripodAndWithTheSwitchGoesStraightIn) {

@@ -356,6 +356,35 @@ TEST(DesertHub, TheWaitEndsByLeavingOrByAFailedPoll) {
     EXPECT_FALSE(game.sees("队伍已解散")) << "the poll is silent";
 }
 
+// The wait box asks every second, for the wait and then for the next map; nothing while an error waits to be read: a
+// box that even its silent poll shows (the one that leads to the main city), or a refused next map, said again at each
+// second would end the session at the tenth.
+TEST(DesertHub, TheWaitAsksNothingWhileAnErrorWaitsToBeRead) {
+    {
+        Client game = Client::inMainCity();
+        openHub(game);
+        game.server().replyNext("Desert.EnterMultiMap", inWait(0));
+        game.server().replyAlways("Desert.Waiting", waiting(20, 0));
+        game.tap("main/img_treasuremap");
+        game.expect(waitBox);
+        expectAPollToWaitForTheMainCitysBox(game, "Desert.Waiting", 2000, 15'000);
+    }
+    Client game = Client::inMainCity();
+    openHub(game);
+    game.server().replyNext("Desert.EnterMultiMap", inWait(0));
+    game.server().replyAlways("Desert.Waiting", waiting(2, 1));
+    game.tap("main/img_treasuremap");
+    game.server().refuseNext("Desert.EnterMultiMap", "宝图已失效");
+    game.expect("宝图已失效", 3000);
+    const std::size_t entered = game.server().sent("Desert.EnterMultiMap").size();
+    game.wait(15'000);
+    EXPECT_EQ(game.server().sent("Desert.EnterMultiMap").size(), entered);
+    EXPECT_FALSE(game.isAtLogin());
+    game.tap("确  定");
+    game.wait(1500);
+    EXPECT_GT(game.server().sent("Desert.EnterMultiMap").size(), entered) << "once it is read, the wait goes on";
+}
+
 TEST(DesertHub, TheCaptainSetsContinuationInTheWait) {
     Client game = Client::inMainCity();
     openHub(game);

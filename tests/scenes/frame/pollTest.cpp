@@ -214,6 +214,31 @@ TEST(Poll, AnEndWithoutAnAnswerMovesAnAfterReplyPollOn) {
     EXPECT_EQ(sentPolls(game), 4u) << "the failure that said rest asks no more";
 }
 
+/// A `steady` step that finds nothing to ask leaves its gate open, so the next tick that wants to asks; one that asks
+/// holds it until its request has ended.
+TEST(Poll, ASteadyStepThatAsksNothingLeavesItsGateOpen) {
+    Client game = Client::inMainCity();
+    game.server().replyAlways(pollCommand, {{"n", 1}});
+    const auto model = std::make_shared<Model>();
+    Screen screen;
+    Poll poll{Pace::steady, 1000};
+    bool wants = false;
+    poll.start(screen, [&] {
+        if (wants) model->request_poll(poll.turn<int>([](int) { return Poll::again; }));
+    });
+    game.wait(3'500);
+    EXPECT_EQ(sentPolls(game), 0u);
+    wants = true;
+    const HeldReply held = game.server().hold(pollCommand);
+    game.wait(1'000);
+    EXPECT_EQ(sentPolls(game), 1u) << "the first tick that wants asks";
+    game.wait(3'000);
+    EXPECT_EQ(sentPolls(game), 1u) << "one request out at a time";
+    held.answer({{"n", 1}});
+    game.wait(1'000);
+    EXPECT_EQ(sentPolls(game), 2u);
+}
+
 /// A refusal or a lost reply whose failure waits for its pop-up is an answer: an `afterReply` or a `steady` poll asks
 /// nothing while the pop-up waits, however long, and the failure, once it is read, says what follows; a poll that
 /// hears of no failure asks no more.

@@ -25,7 +25,6 @@ public:
 
     std::shared_ptr<ActiveData> activeData = std::make_shared<ActiveData>();
     UnixStamp targetStamp;
-    bool enterRequest = false;
 
 private:
     void claim(std::string_view cmd, Json fields, Outcome<Awards> outcome);

@@ -9,12 +9,10 @@
 #include "scenes/catastrophe/main/rankView.hpp"
 #include "scenes/catastrophe/main/rewardView.hpp"
 #include "scenes/catastrophe/main/view.hpp"
-#include "scenes/frame/outcomes.hpp"
 
 namespace catastrophe {
 namespace {
 
-constexpr Millis clockPeriod = 500;
 constexpr Count askBelow = 2;  ///< seconds left at which the clock asks for the next stage
 
 }
@@ -26,7 +24,10 @@ void HubScene::create() {
     musicMod::playMusic("catastrophe", "bgm");
 }
 
-void HubScene::destroy() { clock.cancel(); }
+void HubScene::destroy() {
+    clock.cancel();
+    stagePoll.stop();
+}
 
 void HubScene::enter() {
     model->request_enter({.onSuccess = guard([this] {
@@ -44,27 +45,31 @@ void HubScene::createTimer() {
     model->targetStamp = timeMod::getTime() + model->activeData->disNextStageTime;
     clock = timer::every(*this, clockPeriod, [this] { tick(); });
     tick();
+    stagePoll.start(
+        *this, [this] { askNextStage(); }, Poll::First::atOnce);
 }
 
 void HubScene::tick() {
     const auto [caption, left, timeText] = model->getCurStateAndDisNextStateTime();
     mainView->updateTime(caption, timeText);
     mainView->updateView(*model->activeData);
-    if (left >= askBelow || model->enterRequest) return;
-    model->enterRequest = true;
+}
+
+void HubScene::askNextStage() {
+    if (std::get<1>(model->getCurStateAndDisNextStateTime()) >= askBelow) return;
     // Whatever the outcome, a silent refusal too, the clock may ask again; after a refusal's pop-up, once it is read.
-    model->request_enter(freeingWhenTold<>(
-        {.onSuccess = guard([this] {
-             model->targetStamp = timeMod::getTime() + model->activeData->disNextStageTime;
-             if (!(model->targetStamp > timeMod::getTime()) && model->activeData->activityState == publicity) {
-                 clock.cancel();
-                 // It stops on the stage that it has just learnt.
-                 const auto [caption, left, timeText] = model->getCurStateAndDisNextStateTime();
-                 mainView->updateTime(caption, timeText);
-                 mainView->updateView(*model->activeData);
-             }
-         })},
-        [keptAlive = model] { keptAlive->enterRequest = false; }));
+    model->request_enter(stagePoll.turn<>(
+        [this] {
+            model->targetStamp = timeMod::getTime() + model->activeData->disNextStageTime;
+            if (!(model->targetStamp > timeMod::getTime()) && model->activeData->activityState == publicity) {
+                clock.cancel();
+                stagePoll.stop();
+                // It stops on the stage that it has just learnt.
+                tick();
+            }
+            return Poll::again;
+        },
+        [] { return Poll::again; }));
 }
 
 void HubScene::goBack() {

@@ -6,6 +6,7 @@
 #include "engine/scene/sceneBase.hpp"
 #include "scenes/catastrophe/main/action.hpp"
 #include "scenes/catastrophe/main/model.hpp"
+#include "scenes/frame/polls.hpp"
 
 namespace catastrophe {
 
@@ -30,13 +31,18 @@ private:
     void enter();
     void createTimer();
     void tick();
+    void askNextStage();
     void playOpeningAnimation();
     /// Shows the claimed rewards, then tells the caller.
     Fn<void(const Awards&)> showClaimed(Fn<void()> funcCallBack);
 
+    static constexpr Millis clockPeriod = 500;
+
     std::shared_ptr<Model> model = std::make_shared<Model>();
     Ref<MainView> mainView;
     Timer clock;
+    /// Asks for the next stage as the clock nears it, one request at a time.
+    Poll stagePoll{Pace::steady, clockPeriod};
 };
 
 }

@@ -10,8 +10,6 @@ struct Action {
     virtual void goBack() = 0;
     virtual void goRank() = 0;
     virtual void goHegemony() = 0;
-    /// The silent poll.
-    virtual void update() = 0;
     virtual void checkEnterType(int tripodId) = 0;
     virtual void enterSignup(int tripodId) = 0;
     virtual void signup(int tripodId, Fn<void()> onSuccess) = 0;

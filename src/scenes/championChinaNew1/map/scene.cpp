@@ -22,6 +22,9 @@ void MapScene::create() {
     enter();
     timer::every(view(), tickInterval, [this] { tick(); });
     tick();
+    mapPoll.start(view(), [this] {
+        if (model && mainView->isPollDue()) update();
+    });
 }
 
 void MapScene::destroy() {

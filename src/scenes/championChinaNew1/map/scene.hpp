@@ -3,6 +3,7 @@
 
 #include "engine/scene/sceneBase.hpp"
 #include "scenes/championChinaNew1/map/view.hpp"
+#include "scenes/frame/polls.hpp"
 
 namespace championChinaNew1::map {
 
@@ -14,7 +15,6 @@ public:
     void goBack() override;
     void goRank() override;
     void goHegemony() override;
-    void update() override;
     void checkEnterType(int tripodId) override;
     void enterSignup(int tripodId) override;
     void signup(int tripodId, Fn<void()> onSuccess) override;
@@ -28,6 +28,8 @@ public:
 private:
     void enter();
     void tick();
+    /// The silent poll of the map.
+    void update();
     /// False, with the tip of the day, for a running tripod that the player has not signed up for.
     bool passesOpenTripodGuard(int tripodId);
     void goPve(int tripodId);
@@ -35,6 +37,8 @@ private:
 
     std::shared_ptr<Model> model;
     Ref<MapView> mainView;
+    /// A step every tick, which asks when the view says that the poll is due.
+    Poll mapPoll{Pace::overlapping, 500};
 };
 
 }

@@ -118,10 +118,12 @@ void MapView::updateCdTime(const CdTime& cdTime) {
     tipText.setText(stageTip(cdTime.stageState));
     timeText.setText(timelib::formatTime(cdTime.endStamp - timeMod::getTime()));
     uiMod::layout({tipText, timeText}, {.align = "center"});
-    if (lastPoll && timeMod::getTime() - *lastPoll > pollSpacing) {
-        lastPoll = timeMod::getTime();
-        callAction(&Action::update);
-    }
+}
+
+bool MapView::isPollDue() {
+    if (!root || !lastPoll || timeMod::getTime() - *lastPoll <= pollSpacing) return false;
+    lastPoll = timeMod::getTime();
+    return true;
 }
 
 double MapView::scrollTarget(double mapX) {

@@ -25,6 +25,9 @@ public:
     void updateState(const std::vector<Tripod>& tripodList);
     /// The scene's tick, every 500 ms; it also starts the poll once the last one is more than 5 s old.
     void updateCdTime(const CdTime& cdTime);
+    /// Whether the map's silent poll is due, more than 5 whole seconds after the last one or the last load; the next
+    /// then counts from now.
+    bool isPollDue();
     Widget<popupMod::PromptBox> createSignupViewNew(int tripodId);
     void createSignupedTip(std::optional<int> tripodId);
     /// The content's x that centres a point of the map, as far as the map allows.

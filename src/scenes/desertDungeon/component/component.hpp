@@ -7,6 +7,7 @@
 #include "engine/widgets/scrollView.hpp"
 #include "host/kit/myWidget.hpp"
 #include "scenes/desertDungeon/main/model.hpp"
+#include "scenes/frame/polls.hpp"
 #include "store/award.hpp"
 
 namespace desertDungeon::component {
@@ -71,6 +72,8 @@ private:
     void createObserveExitButton();
     void createTip();
     void tick();
+    /// The poll's step: the wait, or the next map once the seconds are over.
+    void ask();
     void onPolled(const WaitState& wait);
     /// The countdown is over, or a poll said so: the seconds go.
     void hideSeconds();
@@ -90,6 +93,7 @@ private:
     std::map<std::string, Seat> seats;
     Text txtSeconds, txtLoading;
     Timer countdown;
+    Poll waitPoll{Pace::overlapping, 1000};  ///< a step a second, beside the countdown
 };
 
 Ref<WaitResultBox> createWaitResultBox(WaitResultOptions options);

@@ -199,20 +199,36 @@ void WaitResultBox::createTimeTip() {
     countdown.cancel();
     countdown = timer::every(txtSeconds, tickTime, [this] { tick(); });
     tick();
+    waitPoll.start(
+        txtSeconds, [this] { ask(); }, Poll::First::atOnce);
 }
 
 void WaitResultBox::tick() {
     if (!root) return;
     const Count left = endStamp - timeMod::getTime();
     txtSeconds.setText(text::cat(std::max<Count>(0, left), "秒后自动关闭"));
-    if (left <= 0) {
-        hideSeconds();
-        if (isEnable != running) return exit();
-        // Each tick asks again until the caller has built the next map and destroyed the box.
-        return continueGame();
+    if (left > 0) return;
+    hideSeconds();
+    if (isEnable != running) exit();
+}
+
+void WaitResultBox::ask() {
+    if (!root) return;
+    // Once the seconds are over, each step asks again until the caller has built the next map and destroyed the box.
+    if (endStamp <= timeMod::getTime()) {
+        if (isEnable == running) continueGame();
+        return;
     }
     if ((isEnable == 0 || isLastMap) && options.onLoop)
-        options.onLoop({guard([this](const WaitState& wait) { onPolled(wait); }), guard([this] { destroy(); })});
+        options.onLoop(waitPoll.turn<WaitState>(
+            [this](const WaitState& wait) {
+                onPolled(wait);
+                return Poll::again;
+            },
+            [this] {
+                destroy();
+                return Poll::rest;
+            }));
 }
 
 void WaitResultBox::onPolled(const WaitState& wait) {
@@ -242,6 +258,7 @@ void WaitResultBox::exit() {
 
 void WaitResultBox::destroy() {
     countdown.cancel();
+    waitPoll.stop();
     root.remove();
 }
 

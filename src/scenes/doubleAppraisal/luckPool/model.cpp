@@ -96,7 +96,7 @@ void PoolModel::request_updateLuckPool(bool isUpdate, Outcome<bool> outcome) {
         params.uiTypeCallBack = [failed](const Json&) { failed(); };
         params.netErrorCallBack = failed;
     }
-    request(std::move(params), Outcome<bool>{.onEnd = outcome.onEnd});
+    request(std::move(params), endAlone(outcome));
 }
 
 void PoolModel::request_selectLuckBox(int posX, int posY, Outcome<> outcome) {
@@ -115,7 +115,7 @@ void PoolModel::request_selectLuckBox(int posX, int posY, Outcome<> outcome) {
     };
     // A refusal fails the pick at once; a pick lost in transport shows only the pipeline's pop-up.
     if (outcome.onFail) params.errorCallBack = [onFail = outcome.onFail](const Json&) { onFail(); };
-    request(std::move(params), Outcome<>{.onEnd = outcome.onEnd});
+    request(std::move(params), endAlone(outcome));
 }
 
 }

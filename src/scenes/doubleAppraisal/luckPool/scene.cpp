@@ -5,7 +5,6 @@
 #include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/params/doubleAppraisal.hpp"
 #include "modules/system/timeMod.hpp"
-#include "net/dataNetMod.hpp"
 #include "scenes/doubleAppraisal/luckPool/view.hpp"
 
 namespace doubleAppraisal::luckPool {
@@ -19,32 +18,31 @@ void PoolScene::create() {
     model->init(params<DoubleAppraisalBody>().body);
     poolView = makeView<PoolView>(view(), this, *model);
     updateStamp = timeMod::getTime();
-    // An ended pool shows its result at once, credits nothing and is never polled.
-    showResultView(false);
     timer::every(view(), tickTime, [this] { tick(); });
     tick();
+    updatePoll.start(view(), [this] { update(); });
+    // An ended pool shows its result at once, credits nothing and is never polled.
+    showResultView(false);
 }
 
 void PoolScene::goBack() { convertMod::gotoScene(Scene::SCENE_DOUBLEAPPRAISAL); }
 
-void PoolScene::tick() {
-    poolView->updateCdTime(model->endStamp, model->luckPoolData);
-    // Nothing is asked while an error waits to be read, as on the hub.
-    if (updateStamp && isUpdateBack && timeMod::getTime() > *updateStamp && !dataNetMod::isErrorViewShown()) update();
-}
+void PoolScene::tick() { poolView->updateCdTime(model->endStamp, model->luckPoolData); }
 
 void PoolScene::update() {
-    isUpdateBack = false;
-    // The gate reopens at the poll's end, whatever its outcome, until a reply has ended the pool.
-    model->request_updateLuckPool(true, {.onSuccess = guard([this](bool isGetFinalBigReward) {
-                                             if (model->luckPoolData.isEnd) return showResultView(isGetFinalBigReward);
-                                             poolView->updateBoxList(model->luckPoolData.boxList);
-                                             poolView->updateRoundCdTime(model->luckPoolData);
-                                         }),
-                                         .onEnd = guard([this] {
-                                             isUpdateBack = !model->luckPoolData.isEnd;
-                                             updateStamp = timeMod::getTime();
-                                         })});
+    if (!updateStamp || !(timeMod::getTime() > *updateStamp)) return;
+    Outcome<bool> turn = updatePoll.turn<bool>([this](bool isGetFinalBigReward) {
+        if (model->luckPoolData.isEnd) {
+            showResultView(isGetFinalBigReward);
+            return Poll::rest;
+        }
+        poolView->updateBoxList(model->luckPoolData.boxList);
+        poolView->updateRoundCdTime(model->luckPoolData);
+        return Poll::again;
+    });
+    // The next asks a server second after this one's end, whatever its outcome, until a reply has ended the pool.
+    turn.onEnd = inTurn(std::move(turn.onEnd), guard([this] { updateStamp = timeMod::getTime(); }));
+    model->request_updateLuckPool(true, turn);
 }
 
 void PoolScene::selectLuckBox(int posX, int posY) {
@@ -53,7 +51,7 @@ void PoolScene::selectLuckBox(int posX, int posY) {
 
 void PoolScene::showResultView(bool isGetFinalBigReward) {
     if (!model->luckPoolData.isEnd) return;
-    isUpdateBack = false;
+    updatePoll.stop();
     const auto result = guard([this] { poolView->createResultView(model->luckPoolData.finalBigRewardTeam); });
     if (!isGetFinalBigReward) return result();
     gameUiMod::createCongratulationView(

@@ -4,6 +4,7 @@
 #include "engine/display/view.hpp"
 #include "engine/scene/sceneBase.hpp"
 #include "scenes/doubleAppraisal/luckPool/action.hpp"
+#include "scenes/frame/polls.hpp"
 
 namespace doubleAppraisal::luckPool {
 
@@ -26,7 +27,8 @@ private:
     void showResultView(bool isGetFinalBigReward);
 
     Ref<PoolView> poolView;
-    bool isUpdateBack = true;
+    /// The pool's poll, `update`: a step every tick, which asks a server second after the last one ended.
+    Poll updatePoll{Pace::steady, 500};
     std::optional<UnixStamp> updateStamp;
 };
 

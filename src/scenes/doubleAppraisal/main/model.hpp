@@ -91,7 +91,7 @@ private:
     void send(NetParams params, const Outcome<Results...>& outcome) {
         params.isSend = true;
         if (outcome.onFail) params.errorCallBack = [onFail = outcome.onFail](const Json&) { onFail(); };
-        ::endWith(params, Outcome<>{.onEnd = outcome.onEnd});
+        ::endWith(params, endAlone(outcome));
         dataNetMod::callNewServer(std::move(params));
     }
     template <class... Results>

@@ -14,7 +14,6 @@
 #include "modules/navigation/purchase.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "modules/system/timeMod.hpp"
-#include "net/dataNetMod.hpp"
 #include "scenes/doubleAppraisal/component/teamDialogs.hpp"
 #include "scenes/doubleAppraisal/main/dialogs.hpp"
 #include "scenes/doubleAppraisal/main/view.hpp"
@@ -63,33 +62,28 @@ void HubScene::enter() {
                                      timerId.cancel();
                                      timerId = timer::every(view(), tickTime, [this] { tick(); });
                                      tick();
+                                     updatePoll.start(
+                                         view(), [this] { update(); }, Poll::First::atOnce);
                                      updateRedPoint();
                                  })});
 }
 
-void HubScene::tick() {
-    hubView->updateCdTime(model->state, model->timeState, model->endStamp, model->teamList);
-    const UnixStamp now = timeMod::getTime();
-    const bool phaseWants = model->state == 1 || (model->state == appraising && model->endStamp <= now);
-    // Nothing is asked while an error waits to be read: the box that leads to the main city, which the silent poll
-    // shows too, would be said again every few seconds, and the tenth in a row ends the session.
-    if (updateStamp && now - *updateStamp > pollSpacing && phaseWants && isUpdateBack &&
-        !dataNetMod::isErrorViewShown())
-        update();
-}
+void HubScene::tick() { hubView->updateCdTime(model->state, model->timeState, model->endStamp, model->teamList); }
 
 void HubScene::update() {
-    isUpdateBack = false;
-    // The gate reopens at the poll's end, whatever its outcome: a success without `Body` and a quiet refusal too.
-    model->request_enter(true, {.onSuccess = guard([this](bool isChangeState) {
-                                    if (!isChangeState) return;
-                                    hubView->load(*model);
-                                    updateRedPoint();
-                                }),
-                                .onEnd = guard([this] {
-                                    isUpdateBack = true;
-                                    updateStamp = timeMod::getTime();
-                                })});
+    const UnixStamp now = timeMod::getTime();
+    const bool phaseWants = model->state == 1 || (model->state == appraising && model->endStamp <= now);
+    if (!updateStamp || now - *updateStamp <= pollSpacing || !phaseWants) return;
+    Outcome<bool> turn = updatePoll.turn<bool>([this](bool isChangeState) {
+        if (isChangeState) {
+            hubView->load(*model);
+            updateRedPoint();
+        }
+        return Poll::again;
+    });
+    // The spacing counts from the poll's end, whatever its outcome: a success without `Body` and a quiet refusal too.
+    turn.onEnd = inTurn(std::move(turn.onEnd), guard([this] { updateStamp = timeMod::getTime(); }));
+    model->request_enter(true, turn);
 }
 
 void HubScene::updateScore() {
@@ -269,9 +263,9 @@ void HubScene::invite(const Json& userId, int type, Fn<void()> listener) {
 
 void HubScene::enterGame() {
     model->request_enterGame({guard([this](const Json& body) {
-        isUpdateBack = false;
+        // No poll while the way into the board plays.
+        updatePoll.stop();
         hubView->playEnterGameEffect(guard([this, body] {
-            isUpdateBack = true;
             sceneManager::gotoScene(doubleAppraisalBoardPath, {.params = {DoubleAppraisalBody{body}}});
         }));
     })});

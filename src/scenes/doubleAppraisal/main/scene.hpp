@@ -6,6 +6,7 @@
 #include "engine/scene/sceneBase.hpp"
 #include "scenes/doubleAppraisal/main/action.hpp"
 #include "scenes/doubleAppraisal/main/model.hpp"
+#include "scenes/frame/polls.hpp"
 
 namespace doubleAppraisal {
 
@@ -73,7 +74,9 @@ private:
 
     Ref<HubView> hubView;
     Timer timerId;
-    bool isUpdateBack = true;
+    /// The hub's poll, `update`: a step every tick, which asks while the phase wants it and 3 whole server seconds
+    /// have passed since the last one ended.
+    Poll updatePoll{Pace::steady, 500};
     std::optional<UnixStamp> updateStamp;
 };
 

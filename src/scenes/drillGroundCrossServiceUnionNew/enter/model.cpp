@@ -210,7 +210,7 @@ void Model::request_enter(Outcome<> outcome, bool noShowErr, bool noLoading) {
         record.uiTypeCallBack = [failed](const Json&) { failed(); };
         record.netErrorCallBack = failed;
     }
-    request(std::move(record), Outcome<>{.onEnd = outcome.onEnd});
+    request(std::move(record), endAlone(outcome));
 }
 
 void Model::request_buyTimes(const Json& nType, Outcome<> outcome) {

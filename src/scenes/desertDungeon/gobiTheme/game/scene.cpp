@@ -11,7 +11,6 @@
 #include "modules/navigation/params/desert.hpp"
 #include "modules/player/propMod.hpp"
 #include "modules/system/timeMod.hpp"
-#include "net/dataNetMod.hpp"
 #include "scenes/desertDungeon/autoScriptManager.hpp"
 #include "scenes/desertDungeon/main/model.hpp"
 
@@ -502,9 +501,8 @@ void GameScene::openWaitResultBox(int frameStyle, const Awards& rewards, std::op
         .onObserveExit = guard([this] { goBack(); }),
         .onExit = guard([this] { model->requestGameOverWaitExit({guard([this] { goBack(); })}); }),
         .onContinueGame = guard([this] {
-            // One enter in flight, and none while an error is read: after a refusal the next waits for its box to
-            // be confirmed.
-            if (isEntering || dataNetMod::isErrorViewShown()) return;
+            // One enter in flight; the wait box's poll asks for none while an error waits to be read.
+            if (isEntering) return;
             isEntering = true;
             model->isInitMapScriptData = false;
             const auto isBuilt = std::make_shared<bool>(false);
