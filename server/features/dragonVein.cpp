@@ -1,6 +1,7 @@
 // The dragon-vein treasure hunt's lighting board. Its maps and rewards are in "data/server/dragonVein.json"; the
 // player's power, score, strategy, map and reward records are kept per player.
 #include <algorithm>
+#include <array>
 
 #include "engine/core/dataModules.hpp"
 #include "engine/core/storedReplies.hpp"
@@ -123,11 +124,29 @@ Json notices(Call& call) {
     return ok({{"current", page}, {"rows", rows}, {"total", call["total"].exists() ? call["total"] : Json(total)}});
 }
 
-/// The answer that a strategy picks for the next point.
-int strategyAnswer(Call& call, int solution) {
-    const int strategy = hunt(call)["strategy"].integer();
-    if (strategy >= 1 && strategy <= 3) return strategy;
-    return strategy == 4 ? solution : (solution % 3) + 1;
+/// The answer that a strategy picks for the next point, from what the board shows, as the player would pick it: one
+/// colour, the colour lit on most or on fewest of the board's points so far (the first of equals), or any colour. No
+/// strategy knows the point's own colour before it is lit.
+int strategyAnswer(Call& call) {
+    constexpr int colours = 3;
+    const Json& held = hunt(call);
+    const int strategy = held["strategy"].integer();
+    if (strategy >= 1 && strategy <= colours) return strategy;
+    if (strategy != 4 && strategy != 5) {
+        const std::string secret = call.world.newSecret();
+        return static_cast<int>(static_cast<unsigned char>(secret.front()) % colours) + 1;
+    }
+    std::array<Count, colours + 1> shown{};
+    for (const auto& [point, colour] : held["lit"].members()) {
+        const Count each = colour.count();
+        if (each >= 1 && each <= colours) ++shown[static_cast<std::size_t>(each)];
+    }
+    int picked = 1;
+    for (int colour = 2; colour <= colours; ++colour) {
+        const Count count = shown[static_cast<std::size_t>(colour)], best = shown[static_cast<std::size_t>(picked)];
+        if (strategy == 4 ? count > best : count < best) picked = colour;
+    }
+    return picked;
 }
 
 std::string claimKey(const Json& id, const Json& progress) { return id.string() + ":" + progress.string(); }
@@ -279,7 +298,7 @@ Json autoLightVein(Call& call) {
     Json lit = Json::array();
     for (std::size_t at = 0; at < map["points"].size(); ++at) {
         if (held["lit"].has(std::to_string(at + 1))) continue;
-        lit.push(lightNext(call, strategyAnswer(call, map["solutions"][at].integer())));
+        lit.push(lightNext(call, strategyAnswer(call)));
     }
     return lightingReply(call, lit);
 }

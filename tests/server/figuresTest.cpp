@@ -8,6 +8,8 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "server/bothReign.hpp"
 #include "server/dispatch.hpp"
@@ -748,5 +750,40 @@ TEST_F(Figures, TheDragonVeinsServerCountsAgreeWithItsRanking) {
         const auto after = servers(asker);
         EXPECT_EQ(after.at(62), before.at(62) + points) << asker;
         EXPECT_EQ(after.at(67), before.at(67) + 1) << asker;
+    }
+}
+
+// A one-key lighting picks each answer from the board as it stands, as the player would: the colour lit on most (or
+// fewest) of its points so far, the first of equals. It never knows a point's colour before the point is lit, so it
+// is right only where the board's counts happen to lead to it, and gives back power only for those.
+TEST_F(Figures, TheDragonVeinsOneKeyStrategiesPickFromTheLitBoard) {
+    for (const auto& [mark, strategy] :
+         std::vector<std::pair<const char*, int>>{{"established", 4}, {"newPlayer", 5}}) {
+        body(mark, "DragonGuardian.EnterGame");
+        std::map<int, Count> shown = {{1, 0}, {2, 0}, {3, 0}};
+        for (int point = 0; point < 2; ++point) {
+            const Json lit = body(mark, "DragonGuardian.LightVein", {{"answer", 3}})["lightingResult"][0];
+            ++shown[lit["solution"].integer()];
+        }
+        const Count power = body(mark, "DragonGuardian.EnterGame")["power"].count();
+        body(mark, "DragonGuardian.SelectStrategy", {{"strategy", strategy}});
+        const Json result = body(mark, "DragonGuardian.AutoLightVein");
+        Count rights = 0, entries = 0;
+        for (const Json& entry : result["lightingResult"]) {
+            int expected = 1;
+            for (const int colour : {2, 3})
+                if (strategy == 4 ? shown[colour] > shown[expected] : shown[colour] < shown[expected])
+                    expected = colour;
+            EXPECT_EQ(entry["answer"], expected) << mark << " at point " << entry["index"].count();
+            rights += entry["answer"] == entry["solution"] ? 1 : 0;
+            ++shown[entry["solution"].integer()];
+            ++entries;
+        }
+        EXPECT_EQ(entries, 18) << mark;
+        // The board's colours go round, so the colour lit least is always the next, and the colour lit most seldom.
+        if (strategy == 4) {
+            EXPECT_LT(rights, entries / 2) << mark << ": the colour lit most is not the next";
+        }
+        EXPECT_EQ(result["power"].count(), power - entries * 10 + rights * 5) << mark;
     }
 }
