@@ -627,7 +627,7 @@ const Feature desertFeature([] {
 
     on("Desert.EnterMultiMap", enterMultiMap);
     on("Desert.GenMultiMapTeam", [](Call& call) {
-        const Json map = mapById(call["id"].integer());
+        const Json map = mapById(static_cast<int>(wholeWithin(call["id"]).value_or(0)));
         if (!map.exists()) return refuse("宝图不存在");
         if (stateOf(call) != choosing) return refuse("已在队伍中");
         // The map is used when the game starts: a team left before it keeps the map where it was.
@@ -669,7 +669,7 @@ const Feature desertFeature([] {
         if (advance(call); stateOf(call) != inLobby) return refuse("队伍不存在");
         Json* standing = worldTeam(call, team(call)["teamId"].string());
         if (!standing || !team(call)["isCaptain"].boolean()) return refuse("队伍不存在");
-        const Count index = call["index"].count();
+        const Count index = wholeWithin(call["index"]).value_or(0);
         Json::Array& seats = standing->edit("seats").editItems();
         const auto seat = std::ranges::find_if(seats, [&](const Json& one) { return one["slot"].count() == index; });
         if (index < 2 || seat == seats.end()) return refuse("该位置没有队员");
@@ -784,7 +784,7 @@ const Feature desertFeature([] {
                    {"UserExchange", pairs}});
     });
     on("Desert.ZombieExchange", [](Call& call) {
-        const Json* row = zombieRow(call["PropsID"].integer());
+        const Json* row = zombieRow(static_cast<int>(wholeWithin(call["PropsID"]).value_or(0)));
         if (!row) return refuse("道具不存在");
         const std::string key = (*row)["propId"].string();
         const Count made = zombie(call)["made"][key].count(), num = wholeWithin(call["Num"]).value_or(0);
@@ -792,7 +792,8 @@ const Feature desertFeature([] {
         if (num < 1 || (limit > 0 && made + num > limit)) return refuse("今日兑换次数已达上限!");
         Count cost = 0;
         for (Count step = 0; step < num; ++step) cost += zombiePrice((*row)["integral"].count(), made + step);
-        if (cost != call["Integral"].count() || cost > zombie(call)["points"].count()) return refuse("积分不足");
+        if (wholeWithin(call["Integral"], 0) != cost || cost > zombie(call)["points"].count())
+            return refuse("积分不足");
         zombie(call).set("points", zombie(call)["points"].count() - cost);
         zombie(call).edit("made").set(key, made + num);
         grant(call, Json::array({item((*row)["propId"].integer(), num)}));

@@ -330,7 +330,9 @@ Json triggerBoss(Call& call, Json& game) {
 
 Json handle(Call& call, Json& game, Json& cell) {
     Json& event = cell.edit("gridEventData");
-    const int option = call["optionId"].integer();
+    const std::optional<Count> asked = wholeWithinOr(call["optionId"], 0, 0);
+    if (!asked) return refuse(wrongFigure);
+    const int option = static_cast<int>(*asked);
     switch (event["eventId"].integer()) {
         case fight: {
             const double left =
@@ -425,8 +427,8 @@ const Feature desertArabFeature([] {
         return ok(enterBody(call, page));
     });
     on("Desert.GetArabStage", [](Call& call) {
-        const int id = call["id"].integer();
-        if (id != chapterOf(call)) return refuse("关卡未解锁");
+        const int id = chapterOf(call);
+        if (wholeWithin(call["id"], 0) != id) return refuse("关卡未解锁");
         const Json* game = run(call);
         return ok({{"progress", game ? (*game)["map"]["curMapIndex"].integer() : 0},
                    {"maxProgress", mapsPerChapter},
@@ -514,7 +516,7 @@ const Feature desertArabFeature([] {
         return ok(Json::array({{{"id", 1}, {"currentProgress", chapterOf(call)}, {"levels", levels(call)}}}));
     });
     on("Desert.GetAchievementReward", [](Call& call) {
-        const Count progress = call["progress"].count();
+        const Count progress = wholeWithin(call["progress"], 0).value_or(-1);
         if (progress > chapterOf(call)) return refuse("未达成条件");
         if (arab(call)["claimed"].has(std::to_string(progress))) return refuse("奖励已领取");
         for (const Json& row : table()["achievements"].items()) {

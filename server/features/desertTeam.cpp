@@ -448,7 +448,9 @@ const Feature desertTeamFeature([] {
     });
     on("Desert.JoinTeam", [](Call& call) {
         Json& held = match(call);
-        const int id = call["diffId"].integer(1);
+        const std::optional<Count> asked = wholeWithinOr(call["diffId"], 1, 1, 3);
+        if (!asked) return refuse(wrongFigure);
+        const int id = static_cast<int>(*asked);
         if (held["state"].integer() != idle) return refuse("已在匹配中");
         held.set("state", matching).set("diffId", id).set("polls", 0);
         Json& used = held.edit("used");
@@ -499,7 +501,7 @@ const Feature desertTeamFeature([] {
     on("Desert.TurnGobiSquare", [](Call& call) {
         Json* game = running(call);
         if (!game) return refuse("队伍不存在");
-        if (call["mapIndex"].integer() != (*game)["map"]["curMapIndex"].integer() + 1) return refuse("地图已变化");
+        if (wholeWithin(call["mapIndex"]) != (*game)["map"]["curMapIndex"].integer() + 1) return refuse("地图已变化");
         const Json pos = call["pos"];
         Json* cell = cellAt(*game, pos);
         if (!cell || (*cell)["isOpen"].integer() == 1) return refuse("无法翻开");
@@ -522,7 +524,7 @@ const Feature desertTeamFeature([] {
     on("Desert.TriggerGobiEvent", [](Call& call) {
         Json* game = running(call);
         if (!game) return refuse("队伍不存在");
-        if (call["mapIndex"].integer() != (*game)["map"]["curMapIndex"].integer() + 1) return refuse("地图已变化");
+        if (wholeWithin(call["mapIndex"]) != (*game)["map"]["curMapIndex"].integer() + 1) return refuse("地图已变化");
         if (!call["pos"].exists()) {
             Json& map = game->edit("map");
             if (!map["bossData"].isObject()) return refuse("此处没有首领");

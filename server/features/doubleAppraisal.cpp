@@ -274,7 +274,7 @@ Json claimSuitAchievement(Call& call) {
     const Json* suit = suitOf(body, call["suitId"]);
     if (!suit) return refuse("成就不存在");
     for (const Json& achievement : (*suit)["list"]) {
-        if (achievement["needCount"].count() != call["curProgress"].count()) continue;
+        if (wholeWithin(call["curProgress"], 0) != achievement["needCount"].count()) continue;
         if (achievement["isGet"].boolean()) return refuse("奖励已领取");
         if (setsOf(call, *suit) < achievement["needCount"].count()) return refuse("未达成条件");
         game(call).edit("claimed").set(suitKey((*suit)["suitId"], achievement["needCount"]), true);
@@ -639,8 +639,9 @@ Json countSuits(Call& call, Json suits) {
 Json openBox(Call& call, int useType, bool mayUseFreeKey) {
     Json& held = board(call);
     const Json& chapter = chapterOf(held["chapter"].count());
-    const int x = call["posX"].integer(), y = call["posY"].integer();
-    if (call["chapterId"].count() != held["chapter"].count()) return refuse("关卡已变化");
+    const int x = static_cast<int>(wholeWithin(call["posX"], 0).value_or(-1)),
+              y = static_cast<int>(wholeWithin(call["posY"], 0).value_or(-1));
+    if (wholeWithin(call["chapterId"], 0) != held["chapter"].count()) return refuse("关卡已变化");
     if (x < 0 || y < 0 || x >= chapter["grid"][0].integer() || y >= chapter["grid"][1].integer())
         return refuse("宝箱不存在");
     const std::string key = std::to_string(x) + "," + std::to_string(y);
@@ -684,12 +685,14 @@ Json openBox(Call& call, int useType, bool mayUseFreeKey) {
 
 Json reveal(Call& call) {
     if (!hasTeam(call)) return refuse("圣上尚无队伍");
-    return openBox(call, call["useType"].integer(1), true);
+    const std::optional<Count> useType = wholeWithinOr(call["useType"], 1, 0);
+    if (!useType) return refuse(wrongFigure);
+    return openBox(call, static_cast<int>(*useType), true);
 }
 
 Json feeReveal(Call& call) {
     if (!hasTeam(call)) return refuse("圣上尚无队伍");
-    const int useType = call["useType"].integer(1);
+    const int useType = static_cast<int>(wholeWithinOr(call["useType"], 1, 1, 2).value_or(0));
     if (useType != 1 && useType != 2) return refuse("请选择付费方式");
     return openBox(call, useType, false);
 }
@@ -963,7 +966,8 @@ Json selectLuckBox(Call& call) {
         (round - 1) % static_cast<Count>(poolTeams().size()) + 1 != myPoolTeam)
         return refuse("不在我的回合");
     if (state.has("mySelectPos")) return refuse("已做出决策");
-    const int x = call["posX"].integer(), y = call["posY"].integer();
+    const int x = static_cast<int>(wholeWithin(call["posX"], 0).value_or(-1)),
+              y = static_cast<int>(wholeWithin(call["posY"], 0).value_or(-1));
     if (x < 0 || y < 0 || x >= poolColumns || y >= poolRows) return refuse("宝箱不存在");
     for (const Json& box : state["boxList"].items()) {
         if (box["posX"] == x && box["posY"] == y && (box.has("item") || box["isSelect"].boolean()))

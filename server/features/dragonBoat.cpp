@@ -115,6 +115,11 @@ Json createTeam(Call& call) {
 }
 
 /// The team's number, or a refusal.
+/// The artifact, tool or tier that a command names by its number; 0, which names none, for one that is not whole.
+int askedListIndex(const Call& call) {
+    return static_cast<int>(wholeWithin(call["ListIndex"], 1, std::numeric_limits<int>::max()).value_or(0));
+}
+
 std::optional<std::string> join(Call& call, Count no) {
     if (teamOf(call)) return "圣上已有队伍";
     Json& all = teams(call);
@@ -337,7 +342,9 @@ const Feature dragonBoat([] {
         return made.isNumber() ? ok({{"teamId", made}}) : made;
     });
     on("DragonBoat.Join", [](Call& call) {
-        const Count no = call["teamNo"].count();
+        const std::optional<Count> asked = wholeWithinOr(call["teamNo"], 0, 0);
+        if (!asked) return refuse("队伍不存在");
+        const Count no = *asked;
         // A team chosen by its number asks its captain first.
         if (no != 0 && !teamOf(call)) {
             Json& all = teams(call);
@@ -383,11 +390,11 @@ const Feature dragonBoat([] {
         return why ? fail(why) : ok();
     });
     on("DragonBoat.UpGodWeapon", [](Call& call) {
-        const auto why = upgrade(call, call["ListIndex"].integer());
+        const auto why = upgrade(call, askedListIndex(call));
         return why ? fail(why) : ok();
     });
     on("DragonBoat.BuyEncouraging", [](Call& call) {
-        const auto why = buyTool(call, call["ListIndex"].integer());
+        const auto why = buyTool(call, askedListIndex(call));
         return why ? fail(why) : ok();
     });
     on("DragonBoat.EnterGame", [](Call& call) {
@@ -476,7 +483,7 @@ const Feature dragonBoat([] {
         return why ? okLegacy({{"State", refusedState}, {"Message", *why}}) : okLegacy({{"State", 1}});
     });
     on("4545", [](Call& call) {
-        if (const auto why = join(call, call["ListIndex"].count()))
+        if (const auto why = join(call, wholeWithinOr(call["ListIndex"], 0, 0).value_or(-1)))
             return okLegacy({{"State", refusedState}, {"Message", *why}});
         const Json& team = *teamOf(call);
         return okLegacy({{"State", 1},
@@ -501,7 +508,7 @@ const Feature dragonBoat([] {
         return okLegacy({{"ReqMember", rows}});
     });
     on("45410", [](Call& call) {
-        const auto why = upgrade(call, call["ListIndex"].integer());
+        const auto why = upgrade(call, askedListIndex(call));
         return why ? fail(why) : okLegacy();
     });
     on("45411", [](Call& call) {
@@ -520,7 +527,7 @@ const Feature dragonBoat([] {
         return refuse("商品不存在");
     });
     on("45412", [](Call& call) {
-        const auto why = buyTool(call, call["ListIndex"].integer());
+        const auto why = buyTool(call, askedListIndex(call));
         return why ? fail(why) : okLegacy();
     });
     on("45413", [](Call& call) {
@@ -530,12 +537,12 @@ const Feature dragonBoat([] {
     });
     on("45414", [](Call& call) {
         const auto why =
-            claimTier(call, "team", overlayDesign()["DragonReward"], teamScore(call), call["ListIndex"].integer());
+            claimTier(call, "team", overlayDesign()["DragonReward"], teamScore(call), askedListIndex(call));
         return why ? fail(why) : okLegacy();
     });
     on("45416", [](Call& call) {
         const auto why = claimTier(call, "personal", overlayDesign()["DragonPlayerReward"], race(call)["score"].count(),
-                                   call["ListIndex"].integer());
+                                   askedListIndex(call));
         return why ? fail(why) : okLegacy();
     });
     on("45415", [](Call& call) {

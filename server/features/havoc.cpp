@@ -160,6 +160,13 @@ bool hasClaimable(Call& call) {
                                [](const Json& row) { return row["state"].integer() == 1; });
 }
 
+/// The goblin, 1 to 4, or the minister that a command names; 0, which is none, for one that is not a whole number of
+/// them.
+int askedGoblin(const Call& call) { return static_cast<int>(wholeWithin(call["id"], 1, 4).value_or(0)); }
+int askedMinister(const Call& call) {
+    return static_cast<int>(wholeWithin(call["ministerId"], 1, std::numeric_limits<int>::max()).value_or(0));
+}
+
 Json* minister(Call& call, int id) {
     for (Json& entry : havoc(call).edit("ministers").editItems())
         if (entry["ministerId"].integer() == id) return &entry;
@@ -241,7 +248,7 @@ const Feature havocFeature([] {
                      {"rewardCfgs", cfgs}}}});
     });
     on("Havoc.Exchange", [](Call& call) {
-        const Count threshold = call["id"].count();
+        const Count threshold = wholeWithin(call["id"]).value_or(0);
         Json& mine = havoc(call);
         if (std::ranges::find(boxThresholds, threshold) == std::end(boxThresholds)) return refuse("宝箱不存在");
         if (std::ranges::count(mine["boxes"].items(), Json(threshold)) > 0) return refuse("宝箱已领取");
@@ -271,7 +278,7 @@ const Feature havocFeature([] {
     });
     on("Havoc.MonsterAward", [](Call& call) {
         for (const Json& row : achievementRows(call)) {
-            if (row["id"] != call["id"]) continue;
+            if (wholeWithin(call["id"]) != row["id"].count()) continue;
             if (row["state"].integer() != 1) return refuse("奖励不可领取");
             havoc(call).edit("achievements").set(row["id"].string(), true);
             return ok({{"rewards", grant(call, row["rewards"])}});
@@ -285,8 +292,8 @@ const Feature havocFeature([] {
         return ok({{"goblinInfo", goblins}, {"requestInterval", 5}, {"rewardRedPoint", hasClaimable(call)}});
     });
     on("Havoc.EnterFight", [](Call& call) {
-        const int id = call["id"].integer();
-        if (id < 1 || id > 4) return refuse("妖兽不存在");
+        const int id = askedGoblin(call);
+        if (id == 0) return refuse("妖兽不存在");
         Json& mine = havoc(call);
         const int chosen = mine["chosen"].integer();
         const Json* entry = chosen ? minister(call, chosen) : nullptr;
@@ -297,7 +304,7 @@ const Feature havocFeature([] {
                    {"remainNums", goblinRow(call, id)["remainNums"]}});
     });
     on("Havoc.GetMinisterList", [](Call& call) {
-        const Count enemy = goblinRow(call, call["id"].integer())["power"].count();
+        const Count enemy = goblinRow(call, askedGoblin(call))["power"].count();
         Json list = Json::array();
         for (Json entry : havoc(call)["ministers"]) {
             if (entry["state"].integer() == 1 && entry["power"].count() < enemy) entry.set("state", 3);
@@ -306,22 +313,24 @@ const Feature havocFeature([] {
         return ok(list);
     });
     on("Havoc.Fight", [](Call& call) {
-        const int id = call["id"].integer();
-        Json* fighter = minister(call, call["ministerId"].integer());
+        const int id = askedGoblin(call);
+        if (id == 0) return refuse("妖兽不存在");
+        const int ministerId = askedMinister(call);
+        Json* fighter = minister(call, ministerId);
         if (!fighter || (*fighter)["state"].integer() != 1) return refuse("该大臣无法出战");
         Json& mine = havoc(call);
         Json& left = mine.edit("goblins").edit(std::to_string(id));
         if (left.count() == 0) return refuse("妖兽已全部清除");
         if (left.count() > 0) left = left.count() - 1;
         fighter->set("state", 2);
-        mine.set("chosen", call["ministerId"]);
+        mine.set("chosen", ministerId);
         mine.set("kills", mine["kills"].count() + 1);
         const Count score = 10 * id;
         mine.set("score", mine["score"].count() + score);
         return ok({{"award", grant(call, Json::array({item(id, 1)}))}, {"addScore", score}});
     });
     on("Havoc.Revive", [](Call& call) {
-        Json* fallen = minister(call, call["ministerId"].integer());
+        Json* fallen = minister(call, askedMinister(call));
         if (!fallen || (*fallen)["state"].integer() != 2 || (*fallen)["remainRevive"].count() <= 0)
             return refuse("该大臣无法复活");
         if (!pay(call, gold((*fallen)["reviveCost"].count()))) return refuse("元宝不足");

@@ -13,7 +13,7 @@ const std::map<int, Count> ticketWorth = {{26, 10'000}, {101, 100'000}, {324, 1'
 constexpr int ticketResources = 3;
 
 Json useTickets(Call& call) {
-    const int id = call["ListIndex"].integer();
+    const int id = static_cast<int>(wholeWithin(call["ListIndex"]).value_or(0));
     const Count num = wholeWithin(call["Num"]).value_or(0);
     for (const auto& [silverId, worth] : ticketWorth) {
         if (id < silverId || id >= silverId + ticketResources) continue;
@@ -52,7 +52,7 @@ Json times(const Json& award, Count factor) { return {award[0], award[1], award[
 
 Json combine(Call& call) {
     const std::vector<Recipe> known = recipes();
-    const Recipe* recipe = findBy(known, &Recipe::id, call["synthesisId"].integer());
+    const Recipe* recipe = findBy(known, &Recipe::id, static_cast<int>(wholeWithin(call["synthesisId"]).value_or(0)));
     const Count count = wholeWithin(call["synthesisCount"]).value_or(0);
     if (!recipe || count < 1) return refuse("配方不存在");
     for (const Json& material : recipe->materials) {

@@ -217,6 +217,17 @@ TEST(AskedCounts, AreRefusedOutsideTheRuleAndMoveNothing) {
                       Json::object(), 0, {}, "参数错误")),
         looking(field("a page of a festival's notices", "CommonActivity.Notice", "Page", {{"activityId", 1}}, 0, {-1},
                       "参数错误")),
+        // An id or an index names one thing only as a whole number: 237.5 is no 237.
+        field("the zombie goods exchanged", "Desert.ZombieExchange", "PropsID", {{"Num", 1}, {"Integral", 100}}, 237,
+              {237.5, 0}, "道具不存在"),
+        field("the points that a zombie exchange costs", "Desert.ZombieExchange", "Integral",
+              {{"PropsID", 237}, {"Num", 1}}, 100, {100.5, 99}, "积分不足"),
+        field("the kind of resource ticket used", "Treasure.UseUniversal", "ListIndex", {{"Num", 1}}, 26, {26.5, 25},
+              "该道具无法使用"),
+        field("the recipe combined", "Treasure.combineItem", "synthesisId", {{"synthesisCount", 1}}, 2, {0},
+              "配方不存在"),
+        field("the area of a tripod explored", "Throne.Explore", "areaType", {{"tripodId", 5}}, 1, {0, 4, 1.5},
+              "区域不存在"),
         field("a page of the desert's chapters", "Desert.EnterArab", "page", Json::object(), 1, {0, 1000},
               "页码不存在"),
     };

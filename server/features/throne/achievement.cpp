@@ -55,8 +55,9 @@ Json achieveResponse(Call& call) {
 }
 
 Json achieveExchange(Call& call) {
+    const std::optional<Count> asked = wholeWithin(call["id"]);
     for (const Goal& goal : goals()) {
-        if (goal.id != call["id"].integer()) continue;
+        if (goal.id != asked) continue;
         if (goalState(call, goal) != 0) return refuse("成就未达成");
         thisWeek(call).edit("achieved").set(std::to_string(goal.id), true);
         return ok({{"rewards", grant(call, goalRewards(goal))}});

@@ -40,7 +40,7 @@ Count regionRankOf(Call& call, int tripodId, Count week) { return occupiers(call
 namespace {
 
 Json regionRank(Call& call) {
-    const int tripodId = call["tripodId"].integer();
+    const int tripodId = askedTripod(call);
     const Ranking ranking = occupiers(call, tripodId);
     Json list = Json::array();
     for (const Json& row : numbered(ranking.rows, "rankIndex")) {

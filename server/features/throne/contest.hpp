@@ -27,6 +27,11 @@ inline constexpr int exploringStage = 2, contestingStage = 3;
 inline constexpr Count secondsPerDay = calendar::day;
 inline const std::vector<int> matchedAreas = {1, 2, 3, 4, 5, 6};
 
+/// The tripod that a command names, or 0, which is none of them, for one that is not a whole number from 1 to 9.
+inline int askedTripod(const Call& call) {
+    return static_cast<int>(wholeWithin(call["tripodId"], 1, tripodCount).value_or(0));
+}
+
 /// One of the contest's rivals, who play on the matched servers: each is one emperor of one server.
 struct Rival {
     const char* id;

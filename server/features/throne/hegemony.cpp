@@ -559,17 +559,17 @@ Json useFinalSkill(Call& call) {
     Json& battle = finalBattle(call);
     const Phase phase = advance(call, battle);
     if (phase.readyState != finalRounds || phase.stageState != decision) return refuse("当前阶段无法使用");
-    if (call["roundIndex"].integer() != phase.round) return refuse("回合已结束");
+    if (wholeWithin(call["roundIndex"], 0) != phase.round) return refuse("回合已结束");
     const int seat = mySeat(call, battle);
     if (seat == 0) return refuse("观战中无法操作");
     Json& mine = roleOf(battle, seat);
     if (mine["blood"].count() <= 0) return refuse("已阵亡");
     const std::string round = std::to_string(phase.round);
     if (mine["chosen"].has(round)) return refuse("本回合已施放技能");
-    const FinalSkill* skill = finalSkill(call["skillStyle"].integer());
+    const FinalSkill* skill = finalSkill(static_cast<int>(wholeWithin(call["skillStyle"]).value_or(0)));
     if (!skill) return refuse("技能不存在");
     if (skillCd(mine, *skill, phase.round) > 0) return refuse("技能冷却中");
-    const int multiples = call["multiples"].integer(1);
+    const int multiples = static_cast<int>(wholeWithinOr(call["multiples"], 1).value_or(0));
     std::optional<Count> cost;
     for (const auto& [times, describe, aura] : skill->ways)
         if (times == multiples) cost = aura;
@@ -577,7 +577,7 @@ Json useFinalSkill(Call& call) {
     if (mine["aura"].count() < *cost) return refuse("灵气不足");
     Json choice = {{"skillStyle", skill->style}, {"multiples", multiples}};
     if (skill->isAppoint == 1 && skill->targetValue == 1) {
-        const int target = call["tripodId"].integer();
+        const int target = askedTripod(call);
         const Json& role = battle["roles"][std::to_string(target)];
         if (target == seat || !role.exists() || role["blood"].count() <= 0) return refuse("请选择一名玩家");
         choice.set("tripodId", target);
@@ -595,7 +595,7 @@ Json useCure(Call& call) {
         phase.readyState == finalPreparation ||
         (phase.readyState == finalRounds && phase.stageState == decision && phase.cdTime > lastSecondsWithoutCure);
     if (!isOpen) return refuse("当前阶段无法使用该道具");
-    if (call["listIndex"].integer() != cureItem) return refuse("道具不存在");
+    if (wholeWithin(call["listIndex"]) != cureItem) return refuse("道具不存在");
     const int seat = mySeat(call, battle);
     if (seat == 0) return refuse("观战中无法操作");
     Json& me = roleOf(battle, seat);
@@ -612,8 +612,8 @@ Json useCure(Call& call) {
 Json buyFinalAura(Call& call) {
     Json& battle = finalBattle(call);
     const Phase phase = advance(call, battle);
-    const int index = call["index"].integer();
-    if (index < 1 || index > static_cast<int>(std::size(auraPacks))) return refuse("礼包不存在");
+    const int index = static_cast<int>(wholeWithin(call["index"], 1, std::ssize(auraPacks)).value_or(0));
+    if (index == 0) return refuse("礼包不存在");
     const int seat = mySeat(call, battle);
     if (seat == 0) return refuse("观战中无法操作");
     Json& mine = roleOf(battle, seat);

@@ -57,7 +57,7 @@ const Feature throneMap([] {
     });
 
     on("Throne.Signup", [](Call& call) {
-        const int tripodId = call["tripodId"].integer();
+        const int tripodId = askedTripod(call);
         if (tripodState(call, tripodId) != running) return refuse("该州鼎不在报名时间");
         if (signedUpToday(call) != 0) return refuse("今日已报名");
         if (isMaster(call)) return refuse("已成为鼎主，无法报名");
@@ -67,15 +67,15 @@ const Feature throneMap([] {
 
     on("Throne.GetRegionState", [](Call& call) {
         // A tripod that lies open is explored until somebody occupies it.
-        const int tripodId = call["tripodId"].integer();
+        const int tripodId = askedTripod(call);
         const bool isFree = liesOpen(call, tripodId) && advance(call, tripodId)["phase"] == occupyFree;
         return ok({{"state", isFree ? regionFree : regionContested}});
     });
 
     on("Throne.RegionAward", [](Call& call) {
-        const std::string id = call["tripodId"].string();
-        if (call["tripodId"] != masteredTripod || !earnedTripod(call, masteredTripod) ||
-            thisWeek(call)["claimed"].has(id))
+        const int tripodId = askedTripod(call);
+        const std::string id = std::to_string(tripodId);
+        if (tripodId != masteredTripod || !earnedTripod(call, masteredTripod) || thisWeek(call)["claimed"].has(id))
             return refuse("暂无可领取的奖励");
         thisWeek(call).edit("claimed").set(id, true);
         return ok({{"award", grant(call, regionAward())}});

@@ -31,7 +31,7 @@ Json dayDrawn(Count day) {
 }
 
 Json& exploration(Call& call) {
-    const std::string key = "pve" + call["tripodId"].string();
+    const std::string key = "pve" + std::to_string(askedTripod(call));
     const Count week = contestWeek(call).begin, day = todayStart(call);
     Json& pve = call.state(key, Json::object());
     if (pve["week"].count() != week) pve.merge(weekFound(week));
@@ -101,8 +101,8 @@ Json pveEnter(Call& call) {
 /// Ordinary guard, elite guard and chest take turns; an elite guard carries a stone while the area has one.
 Json explore(Call& call) {
     Json& pve = exploration(call);
-    const int type = call["areaType"].integer();
-    if (type < 1 || type > 3) return refuse("区域不存在");
+    const int type = static_cast<int>(wholeWithin(call["areaType"], 1, 3).value_or(0));
+    if (type == 0) return refuse("区域不存在");
     if (pve["points"].count() < 1) return refuse("探索点不足");
     pve.set("points", pve["points"].count() - 1);
     const Count turn = pve["explores"].count();
@@ -154,7 +154,7 @@ const Feature throneExploration([] {
         Json& pve = exploration(call);
         Json body = {{"stonesCur", pve["stonesCur"]}, {"tripodState", 1}, {"areaInfo", areaList(call, false)}};
         // Its explorers are told when the tripod that they explore is taken, and by whom once its fight is settled.
-        const int tripodId = call["tripodId"].integer();
+        const int tripodId = askedTripod(call);
         if (tripodState(call, tripodId) != running) return ok(body);
         const Json& pvp = advance(call, tripodId);
         body.set("tripodState", pvp["phase"]);

@@ -440,19 +440,19 @@ void dispatchMinister(Call& call, Json& pvp, Json& minister) {
 
 void occupationCommands() {
     on("Throne.EnterPVP", [](Call& call) {
-        const int tripodId = call["tripodId"].integer();
+        const int tripodId = askedTripod(call);
         if (!isTripod(tripodId)) return refuse("州鼎不存在");
         return ok(pvpState(call, tripodId, true));
     });
 
     on("Throne.PVPRefresh", [](Call& call) {
-        const int tripodId = call["tripodId"].integer();
+        const int tripodId = askedTripod(call);
         if (!isTripod(tripodId)) return refuse("州鼎不存在");
         return ok(pvpState(call, tripodId, false));
     });
 
     on("Throne.Occupy", [](Call& call) {
-        const int tripodId = call["tripodId"].integer();
+        const int tripodId = askedTripod(call);
         if (!isTripod(tripodId)) return refuse("州鼎不存在");
         if (isMaster(call)) return refuse(masterTakesNoOther);
         Json& pvp = advance(call, tripodId);
@@ -476,12 +476,13 @@ void occupationCommands() {
 
     on("Throne.Dispatch", [](Call& call) {
         if (isMaster(call)) return refuse(masterTakesNoOther);
-        const int tripodId = call["tripodId"].integer();
+        const int tripodId = askedTripod(call);
         // Another is refused before any occupation of it is made.
         if (!isTripod(tripodId)) return refuse("州鼎不存在");
         Json& pvp = advance(call, tripodId);
         if (auto refused = refuseCommand(pvp, tripodId)) return *refused;
-        Json* minister = ministerEntry(ministersIn(call, tripodId, pvp), call["ministerId"].integer());
+        Json* minister = ministerEntry(ministersIn(call, tripodId, pvp),
+                                       static_cast<int>(wholeWithin(call["ministerId"]).value_or(0)));
         if (!minister) return refuse("大臣不存在");
         if ((*minister)["dispatchState"] != ministerFree) return refuse("该大臣无法出战");
         dispatchMinister(call, pvp, *minister);
@@ -490,7 +491,7 @@ void occupationCommands() {
 
     on("Throne.OneKeyDispatch", [](Call& call) {
         if (isMaster(call)) return refuse(masterTakesNoOther);
-        const int tripodId = call["tripodId"].integer();
+        const int tripodId = askedTripod(call);
         // Another is refused before any occupation of it is made.
         if (!isTripod(tripodId)) return refuse("州鼎不存在");
         Json& pvp = advance(call, tripodId);
@@ -508,12 +509,13 @@ void occupationCommands() {
     });
 
     on("Throne.Revive", [](Call& call) {
-        const int tripodId = call["tripodId"].integer();
+        const int tripodId = askedTripod(call);
         // Another is refused before any occupation of it is made.
         if (!isTripod(tripodId)) return refuse("州鼎不存在");
         Json& pvp = advance(call, tripodId);
         if (auto refused = refuseCommand(pvp, tripodId)) return *refused;
-        Json* minister = ministerEntry(ministersIn(call, tripodId, pvp), call["ministerId"].integer());
+        Json* minister = ministerEntry(ministersIn(call, tripodId, pvp),
+                                       static_cast<int>(wholeWithin(call["ministerId"]).value_or(0)));
         if (!minister || (*minister)["dispatchState"] != ministerRevivable) return refuse("该大臣无法复活");
         const Count revives = (*minister)["revives"].count();
         if (!payInContest(call, Json::array({reviveCostOf(revives)}))) return refuse("复活所需不足");
@@ -523,7 +525,7 @@ void occupationCommands() {
     });
 
     on("Throne.Shield", [](Call& call) {
-        const int tripodId = call["tripodId"].integer();
+        const int tripodId = askedTripod(call);
         // Another is refused before any occupation of it is made.
         if (!isTripod(tripodId)) return refuse("州鼎不存在");
         Json& pvp = advance(call, tripodId);

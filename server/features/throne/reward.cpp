@@ -88,12 +88,13 @@ Json enterReward(Call& call) {
 Json regionExchange(Call& call) {
     const Count week = rewardWeek(call).begin;
     const bool isTotal = call["getType"] == 2;
-    const std::string key = isTotal ? std::string("total") : call["tripodId"].string();
-    const bool isEarned = isTotal ? earnedTotal(call, week) : earnedTripod(call, call["tripodId"].integer(), week);
+    const int tripodId = askedTripod(call);
+    const std::string key = isTotal ? std::string("total") : std::to_string(tripodId);
+    const bool isEarned = isTotal ? earnedTotal(call, week) : earnedTripod(call, tripodId, week);
     if (rewardState(call, week, key, isEarned) != rewardOpen) return refuse("奖励不可领取");
     claimed(call, week).set(key, true);
-    const Json band = bandOf(
-        rankBands(), isTotal ? totalRankOf(call, week) : regionRankOf(call, call["tripodId"].integer(), week))["award"];
+    const Json band =
+        bandOf(rankBands(), isTotal ? totalRankOf(call, week) : regionRankOf(call, tripodId, week))["award"];
     return ok({{"award", grant(call, band)}});
 }
 
