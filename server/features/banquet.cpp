@@ -172,6 +172,19 @@ void addNotice(Json& banquet, Json notice) {
     notices.push(std::move(notice));
 }
 
+/// A royal family banquet belongs to its holder's server: only those of his area see it and sit at it. The other
+/// kinds are seen across the servers.
+bool isOpenTo(const Json& banquet, const Json& person) {
+    return banquet["type"] != familyKind || banquet["holder"]["areaId"].integer() == person["areaId"].integer();
+}
+
+/// Seats one of the others at a banquet, where it is open to him.
+bool seatOther(Json& banquet, const Json& guest, const Json& seatType) {
+    if (!isOpenTo(banquet, guest)) return false;
+    banquet.edit("guestList").push(Json(guest).set("seatType", seatType));
+    return true;
+}
+
 Json& banquets(Call& call) {
     Json& all = call.shared("banquets", Json::object());
     if (!all.empty()) return all;
@@ -180,10 +193,8 @@ Json& banquets(Call& call) {
         const Json holder = other(call, seed["holder"].count());
         Json banquet = newBanquet(call, id, seed["banquetCfgId"].integer(), holder, seed["minutesLeft"].count());
         banquet.set("curPopularity", seed["curPopularity"]);
-        for (const Json& guest : seed["guests"])
-            banquet.edit("guestList").push(Json(other(call, guest.count())).set("seatType", 0));
-        for (const Json& coHost : seed["coHosts"])
-            banquet.edit("guestList").push(Json(other(call, coHost[0].count())).set("seatType", coHost[1]));
+        for (const Json& guest : seed["guests"]) seatOther(banquet, other(call, guest.count()), 0);
+        for (const Json& coHost : seed["coHosts"]) seatOther(banquet, other(call, coHost[0].count()), coHost[1]);
         addNotice(banquet, {{"noticeType", 1}, {"subId", banquet["banquetCfgId"]}, {"name", holder["name"]}});
         if (kindOf(banquet["banquetCfgId"].integer())["type"] != familyKind) {
             banquet.edit("disturbEventList")
@@ -256,9 +267,8 @@ void liven(Call& call, Json& banquet) {
     if (limit > 0 && static_cast<Count>(banquet["guestList"].size()) >= limit) return;
     for (const Json& guest : guests(call)) {
         if (guest["userId"].string() == banquet["holder"]["userId"].string() ||
-            guestOf(banquet, guest["userId"].string()))
+            guestOf(banquet, guest["userId"].string()) || !seatOther(banquet, guest, 0))
             continue;
-        banquet.edit("guestList").push(Json(guest).set("seatType", 0));
         noteSeated(call, banquet, guest);
         banquet.set("curPopularity", banquet["curPopularity"].count() + design()["heatPerGuest"].count());
         addNotice(banquet,
@@ -372,8 +382,10 @@ Json eventPrice(const Json& costItem) {
 
 Json times(const Json& award, Count count) { return {award[0], award[1], award[2], award[3].count() * count}; }
 
+/// The banquet that a command names, where he may see it.
 Json* shownBanquet(Call& call) {
     Json* banquet = banquetOf(call, call["banquetId"]);
+    if (banquet && !isOpenTo(*banquet, guestCard(call))) return nullptr;
     if (banquet) endDisturbances(call, *banquet);
     return banquet;
 }
@@ -454,7 +466,7 @@ Json hold(Call& call) {
 Json enterBanquet(Call& call) {
     std::vector<const Json*> running;
     for (const auto& [key, banquet] : banquets(call).members())
-        if (isRunning(call, banquet)) running.push_back(&banquet);
+        if (isRunning(call, banquet) && isOpenTo(banquet, guestCard(call))) running.push_back(&banquet);
     std::ranges::sort(running, {}, [](const Json* banquet) { return (*banquet)["id"].count(); });
     if (!call["isNext"].boolean()) {
         Json* banquet = shownBanquet(call);
@@ -578,7 +590,7 @@ Json handelAccept(Call& call) {
 Json rowsOf(Call& call, bool isMine) {
     Json rows = Json::array();
     for (const auto& [key, banquet] : banquets(call).members()) {
-        if (!isRunning(call, banquet)) continue;
+        if (!isRunning(call, banquet) || !isOpenTo(banquet, guestCard(call))) continue;
         const bool isHolder = banquet["holder"]["userId"].string() == myId(call);
         if (isHolder == isMine) rows.push(banquetFor(call, banquet));
     }
@@ -654,7 +666,7 @@ Json record(Call& call) {
 }
 
 Json newNotice(Call& call) {
-    const Json* banquet = banquetOf(call, call["banquetId"]);
+    const Json* banquet = shownBanquet(call);
     Json list = Json::array();
     if (banquet) {
         const Json::Array& all = (*banquet)["notices"].items();
@@ -668,7 +680,7 @@ Json newNotice(Call& call) {
 }
 
 Json noticePage(Call& call) {
-    const Json* banquet = banquetOf(call, call["banquetId"]);
+    const Json* banquet = shownBanquet(call);
     const Json all = banquet ? (*banquet)["notices"] : Json::array();
     const Count total = static_cast<Count>(all.size());
     const Count totalPage =

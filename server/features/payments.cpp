@@ -1,11 +1,9 @@
 // The stand-in store's orders. A shop finds its own in the player's "paidOrders", a count by product code, or extends
-// "Iap.Pay".
+// "Iap.Pay", as the recharge does for the diamonds and the gold that it sells.
 #include "server/purse.hpp"
 
 namespace server {
 namespace {
-
-constexpr double diamondsPerYuan = 10;
 
 Json payOrder(Call& call) {
     const std::string product = call["productId"].string();
@@ -13,8 +11,7 @@ Json payOrder(Call& call) {
     if (product == "diamonds" && !(price > 0 && price <= boundlessMost)) return refuse(wrongFigure);
     Json& paid = call.state("paidOrders");
     paid.set(product, paid[product].count() + 1);
-    if (product != "diamonds") return ok();
-    return ok({{"awards", grant(call, Json::array({diamonds(toCount(price * diamondsPerYuan))}))}});
+    return ok();
 }
 
 const Feature payments([] { on("Iap.Pay", payOrder); });

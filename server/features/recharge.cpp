@@ -15,6 +15,7 @@ constexpr int topVip = 21;
 constexpr Count secondsPerHour = 3600;
 /// The state on the wire and in the record of an order that is credited; 0 is one paid and not yet confirmed.
 constexpr int credited = 1;
+constexpr double diamondsPerYuan = 10;
 
 /// The player's orders, oldest first. One that his record begins with says how many hours before the first look at
 /// it it was paid, and is dated then.
@@ -106,6 +107,15 @@ void creditGold(Call& call, const Json& productCode, Json& body) {
     }
 }
 
+/// A recharge of diamonds brings ten for each yuan, and counts towards the VIP level as much as the gold of the list
+/// that the same money buys.
+void creditDiamonds(Call& call, Json& body) {
+    const Count bought = toCount(call["price"].number() * diamondsPerYuan);
+    body.set("awards", grant(call, Json::array({diamonds(bought)})));
+    countRecharge(call, bought);
+    tellStanding(call, body);
+}
+
 /// Asks the store after the player's orders: one that it had not confirmed is credited now, as its payment would
 /// have been. Without an order named, every order is already as the store has it.
 Json syncOrder(Call& call) {
@@ -180,7 +190,10 @@ const Feature recharge([] {
     on("6400", privileges);
     on("6401", claimBox);
     // Credited before the order is kept, so that a tier's first order is its first purchase.
-    extend("Iap.Pay", [](Call& call, Json& body) { creditGold(call, call["productId"], body); });
+    extend("Iap.Pay", [](Call& call, Json& body) {
+        if (call["productId"].string() == "diamonds") return creditDiamonds(call, body);
+        creditGold(call, call["productId"], body);
+    });
     extend("Iap.Pay", recordOrder);
     extend("Old.Enter", tellFirstPurchases);
     on("Order.SyncOrder", syncOrder);

@@ -146,3 +146,49 @@ TEST(OneServer, NoReplyOfTheStandInNamesAnAreaNumberedNothing) {
         for (const auto& [area, where] : areas)
             EXPECT_FALSE(numberedNothing(area)) << name << " " << area << " at " << where;
 }
+
+// A royal family banquet belongs to its holder's server: those of his area alone are seated at it and see it, in the
+// list, by its id and in its notices; one of another area can neither find it nor take a seat. The other kinds are
+// seen across the servers.
+TEST(OneServer, ARoyalFamilyBanquetIsOnlyItsOwnServers) {
+    Sandbox box;
+    World world = TestServer().world();
+    const auto logIn = [&](const char* mark) {
+        return execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
+    };
+    const Json mine = logIn("established");
+    const auto ask = [&](const Json& session, const char* cmd, Json fields = Json::object()) {
+        return execute(world, fields.set("cmd", cmd).set("Session", session));
+    };
+    std::vector<Json> royal;
+    bool seesCross = false;
+    for (int update = 0; update < 12; ++update) {
+        for (const Json& row : ask(mine, "Banquet.JoinList")["Body"]["banquetList"]) {
+            ask(mine, "Banquet.Update", {{"banquetId", row["id"]}});
+            if (row["type"] != 1) {
+                seesCross = true;
+                continue;
+            }
+            if (update == 0) royal.push_back(row["id"]);
+            EXPECT_EQ(row["holder"]["areaId"], 1) << row.dump();
+            for (const Json& guest : row["guestList"]) EXPECT_EQ(guest["areaId"], 1) << guest.dump();
+        }
+    }
+    ASSERT_FALSE(royal.empty());
+    EXPECT_TRUE(seesCross);
+
+    const Json elsewhere = logIn("newPlayer");
+    world.players["newPlayer"].edit("role").set("createAreaType", 2);
+    for (const Json& row : ask(elsewhere, "Banquet.JoinList")["Body"]["banquetList"]) EXPECT_NE(row["type"], 1);
+    for (const Json& id : royal) {
+        for (const char* cmd : {"Banquet.EnterBanquet", "Banquet.Join", "Banquet.Update"})
+            EXPECT_NE(ask(elsewhere, cmd, {{"banquetId", id}, {"giftId", 1}})["Stat"], 1) << cmd;
+        EXPECT_TRUE(ask(elsewhere, "Banquet.NewNotice", {{"banquetId", id}})["Body"]["messageList"].empty());
+    }
+    Json shown = ask(elsewhere, "Banquet.EnterBanquet", {{"isNext", true}, {"banquetId", 0}});
+    for (int next = 0; next < 8; ++next) {
+        EXPECT_NE(shown["Body"]["banquet"]["type"], 1) << shown.dump();
+        shown =
+            ask(elsewhere, "Banquet.EnterBanquet", {{"isNext", true}, {"banquetId", shown["Body"]["banquet"]["id"]}});
+    }
+}

@@ -6,6 +6,7 @@
 #include "host/sdk/rechargeModel.hpp"
 #include "host/sdk/sdkFunc.hpp"
 #include "launch/rt.hpp"
+#include "lib/func/recharge.hpp"
 #include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/params/recharge.hpp"
 #include "modules/player/roleRtUtils.hpp"
@@ -92,6 +93,27 @@ TEST(OldRecharge, APurchaseThatReachesTheNextLevelRaisesItAtOnce) {
     game.logIn();
     EXPECT_EQ(roleRtUtils::getRoleVipLv(), level + 1);
     EXPECT_EQ(gConfigure::achieveJudgeValue().rechargeValue, recharged);
+}
+
+// Diamonds bought on the diamond screen count towards the VIP level as the gold of the old screen does: both read his
+// one record, now and after the next login.
+TEST(OldRecharge, DiamondsBoughtOnTheDiamondScreenRaiseHisVipOnBoth) {
+    Client game = Client::inMainCity();
+    const Count rechargedBefore = gConfigure::achieveJudgeValue().rechargeValue;
+    const Count diamondsBefore = roleRtUtils::getDiamondNum();
+    func::gotoRecharScene();
+    game.expect("钻石充值");
+    game.tap("¥ 30");
+    game.tap("确认支付");
+    EXPECT_TRUE(game.waitUntil([&] { return roleRtUtils::getDiamondNum() == diamondsBefore + 300; }));
+    EXPECT_EQ(gConfigure::achieveJudgeValue().rechargeValue, rechargedBefore + 300);
+    game.tap("钻石充值");  // the board's close
+    game.wait(300);
+    openPrices(game);
+    game.expect(text::cat(rechargedBefore + 300, "/"));
+    convertMod::gotoLoginScene();
+    game.logIn();
+    EXPECT_EQ(gConfigure::achieveJudgeValue().rechargeValue, rechargedBefore + 300);
 }
 
 TEST(OldRecharge, TheGatesStopABuyInTheirOrder) {
