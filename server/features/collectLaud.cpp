@@ -1,5 +1,6 @@
 // Like collecting. The count is the world's: the likes that the others give on the activity's page over its week,
 // and one from each emperor who plays here and liked it. A refresh reads the count; only a like moves it.
+#include "engine/core/digest.hpp"
 #include "engine/core/text.hpp"
 
 #include "server/me.hpp"
@@ -48,17 +49,25 @@ int tierState(Call& call, Count aim, Count likesNow) {
     return likesNow >= aim ? claimable : belowAim;
 }
 
-/// The page is opened in the browser, which holds no session: its address names the player by a secret of his own.
+/// The page is opened in the browser, which holds no session: its address names the player by a key of his own. Each
+/// entry gives a fresh one for this week's like and his record keeps only its digest, so a key is good for his like of
+/// the week and for no other; the one that liked is spent with the like.
+std::string keyDigest(std::string_view key) { return digest::sha384(key); }
+
 std::string pageKey(Call& call) {
-    Json& page = call.state("likePage", {{"key", ""}});
-    if (page["key"].string().empty()) page.set("key", call.world.newSecret());
-    return page["key"].string();
+    const std::string key = call.world.newSecret();
+    ownLikes(call).set("keyDigest", keyDigest(key));
+    return key;
 }
 
 Json* playerOfPageKey(World& world, const std::string& key) {
     if (key.empty()) return nullptr;
-    for (auto& [playerKey, player] : world.players)
-        if (player["likePage"]["key"].string() == key) return &player;
+    const std::string sought = keyDigest(key);
+    for (auto& [playerKey, player] : world.players) {
+        const Json& held = player["likes"];
+        if (isOfRound(held, calendar::ordinaryWeek, world.now()) && held["keyDigest"].string() == sought)
+            return &player;
+    }
     return nullptr;
 }
 
@@ -97,6 +106,7 @@ const Feature collectLaud([] {
         Json& own = ownLikes(call);
         if (own["liked"].boolean()) return page("圣上本期已点过赞，感谢支持！");
         own.set("liked", true);
+        own.set("keyDigest", "");
         return page("感谢圣上点赞！");
     });
 });

@@ -26,6 +26,26 @@ bool isSecret(std::string_view key) {
            isNamed(key, "app-key") || endsWith(key, "password") || endsWith(key, "pwd");
 }
 
+/// A parameter of an address that names its bearer: the secrets above, and the key of a page that a browser opens.
+bool isSecretParameter(std::string_view name) { return isSecret(name) || isNamed(name, "key"); }
+
+/// Copies `stretch`, each secret parameter of an address in it ("?key=…", "&token=…") with its value left out. A
+/// name or a value ends where the address does: at a quote, a backslash, a space or the end.
+void appendBlankingParameters(std::string& copy, std::string_view stretch) {
+    constexpr std::string_view nameEnds = "=?&#\"\\ \t\r\n", valueEnds = "&#\"\\ \t\r\n";
+    for (std::size_t mark = stretch.find_first_of("?&"); mark != std::string_view::npos;
+         mark = stretch.find_first_of("?&", mark)) {
+        const std::size_t nameEnd = stretch.find_first_of(nameEnds, ++mark);
+        if (nameEnd == std::string_view::npos || stretch[nameEnd] != '=' ||
+            !isSecretParameter(stretch.substr(mark, nameEnd - mark)))
+            continue;
+        copy.append(stretch.substr(0, nameEnd + 1));
+        stretch.remove_prefix(std::min(stretch.size(), stretch.find_first_of(valueEnds, nameEnd)));
+        mark = 0;
+    }
+    copy.append(stretch);
+}
+
 std::string_view take(std::string_view& rest, std::size_t size) {
     const std::string_view taken = rest.substr(0, size);
     rest.remove_prefix(taken.size());
@@ -54,12 +74,13 @@ Json blanked(const Json& value) {
 std::string blankedText(std::string_view rest) {
     std::string copy;
     while (true) {
-        copy += take(rest, rest.find('"'));
+        appendBlankingParameters(copy, take(rest, rest.find('"')));
         if (rest.empty()) return copy;
 
         const std::string_view quoted = takeQuoted(rest);
         const std::string_view gap = take(rest, rest.find_first_not_of(": \t\r\n"));
-        copy.append(quoted).append(gap);
+        appendBlankingParameters(copy, quoted);
+        copy.append(gap);
         const bool isKey = text::contains(gap, ":");
         if (!isKey || !isSecret(quoted.substr(1, quoted.size() - 2))) continue;
 

@@ -4,7 +4,8 @@
 #include "engine/core/json.hpp"
 #include "engine/net/httpTransport.hpp"
 
-/// Every session, token and password field, at any depth, keeps its name and loses its value.
+/// Every session, token and password field, at any depth, keeps its name and loses its value; so does such a parameter
+/// of an address in a text, and the key that a page's address names its bearer by ("?key=…").
 namespace secrets {
 
 /// A report, and an exchange kept for the reports, tell of a reply by at most this many bytes of its start: they are

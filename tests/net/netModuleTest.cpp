@@ -104,6 +104,12 @@ TEST(Secrets, AreBlankedAtAnyDepthAndInCutText) {
               R"({"Password":"","log":[{"Body":{"gold":5,"token":""},"text":"{\"pwd\":\"\"}"}]})");
     EXPECT_EQ(secrets::blankedText(R"({"kind":"token","Session" : "a\"b","Jwt":"cut)"),
               R"({"kind":"token","Session" : "","Jwt":"")");
+
+    // An address that names its bearer keeps its other parameters.
+    EXPECT_EQ(secrets::blanked(Json("http://h/like?key=K1&a=1&Token=T#top")).string(),
+              "http://h/like?key=&a=1&Token=#top");
+    EXPECT_EQ(secrets::blankedText(R"({"activityUrl":"http://h/like?monkey=1&key=K1","b":"x&pwd=P y"} ?key=K2)"),
+              R"({"activityUrl":"http://h/like?monkey=1&key=","b":"x&pwd= y"} ?key=)");
 }
 
 // The texts that one reply carries share its budget, one after another and in a reply handled inside another: what

@@ -16,12 +16,18 @@ class Earned : public BothReign {
 protected:
     Count likes(const char* mark, const char* cmd = "AnnivLike.Refresh") { return body(mark, cmd)["curLaud"].count(); }
 
-    /// The like page as his browser opens it, from the address that his screen was given.
-    Response like(const char* mark) {
+    /// The address of the like page that his screen is given on entering.
+    std::string pageAddress(const char* mark) {
         const std::string address = body(mark, "AnnivLike.Enter")["activityUrl"].string();
         EXPECT_EQ(address.rfind(world.config.baseUrl, 0), 0u) << address;
+        return address;
+    }
+
+    /// The like page as his browser opens it.
+    Response open(const std::string& address) {
         return respond(world, requestFor(address.substr(world.config.baseUrl.size())));
     }
+    Response like(const char* mark) { return open(pageAddress(mark)); }
 
     Count items(const char* mark, int id) { return world.players[mark]["items"][std::to_string(id)].count(); }
 };
@@ -51,6 +57,26 @@ TEST_F(Earned, TheLikesAreTheWorldsARefreshReadsThemAndALikeCountsOnce) {
     setClock(world.now() + calendar::hour);
     EXPECT_GT(likes("newPlayer"), first + 1);
     EXPECT_EQ(likes("newPlayer"), likes("established"));
+}
+
+// The page's key is a bearer's: it is good for his like of this week only, spent by it, and kept only as a digest.
+TEST_F(Earned, APageKeyLikesOnceInItsOwnWeekAndIsKeptOnlyAsADigest) {
+    const std::string lastWeeks = pageAddress("newPlayer");
+    const std::string key = lastWeeks.substr(lastWeeks.find("key=") + 4);
+    ASSERT_GE(key.size(), 16u) << lastWeeks;
+    EXPECT_EQ(world.players["newPlayer"].dump().find(key), std::string::npos) << "his record keeps no key as it is";
+
+    setClock(world.now() + calendar::week);
+    const Count first = likes("newPlayer");
+    EXPECT_EQ(open(lastWeeks).status, 403) << "last week's key";
+    EXPECT_EQ(likes("newPlayer"), first);
+
+    const std::string address = pageAddress("newPlayer");
+    EXPECT_NE(address, lastWeeks);
+    EXPECT_EQ(open(address).body, "感谢圣上点赞！");
+    EXPECT_EQ(likes("newPlayer"), first + 1);
+    EXPECT_NE(open(address).body, "感谢圣上点赞！") << "a key that liked is spent";
+    EXPECT_EQ(likes("newPlayer"), first + 1);
 }
 
 TEST_F(Earned, ATreasureMapIsUsedWhenItsGameStartsAndALobbyLeftBeforeKeepsIt) {

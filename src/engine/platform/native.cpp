@@ -195,7 +195,8 @@ void openURL(const std::string& url) {
     if (url.empty()) return showAlert("", "没有可以打开的网址。", {"确定"});
     if (!window::isOpen()) return;
     if (!hasBrowserHandler() || SDL_OpenURL(url.c_str()) != 0) {
-        showAlert("", "未能打开浏览器，请自行前往：\n" + url, {"确定"});
+        // The address's parameters may name him to the page: the box shows only where the page is.
+        showAlert("", "未能打开浏览器，请自行前往：\n" + url.substr(0, url.find_first_of("?#")), {"确定"});
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/native.hpp"
+#include "framework/managers/errorMgr.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
@@ -111,4 +112,23 @@ TEST(LikeCollecting, AJumpWithoutAnAddressTellsThePlayer) {
     game.expect("没有可以打开的网址。");
     game.tap("确定");
     EXPECT_FALSE(game.sees("没有可以打开的网址"));
+}
+
+// The address names him by a key that likes for him: the screen opens it as it came, and no log line or kept exchange
+// of the reply that brought it holds the key.
+TEST(LikeCollecting, TheKeyOfTheAddressStaysOutOfTheLogsAndReports) {
+    Client game = Client::inMainCity({.settings = {{"rt", {{"canPrint", 1}}}}});
+    game.open(Scene::SCENE_COLLECT_LAUD);
+    game.tap("btn_go");
+    ASSERT_EQ(native::openedURLs().size(), 1u);
+    const std::string& address = native::openedURLs()[0];
+    const std::size_t key = address.find("?key=");
+    ASSERT_NE(key, std::string::npos) << address;
+    const std::string secret = address.substr(key + 5);
+    ASSERT_FALSE(secret.empty());
+
+    EXPECT_THAT(errorMgr::lastRequests().dump(),
+                testing::AllOf(testing::HasSubstr(R"(?key=\")"), testing::Not(testing::HasSubstr(secret))));
+    EXPECT_THAT(game.log(), testing::Contains(testing::HasSubstr("AnnivLike.Enter")));
+    for (const std::string& line : game.log()) EXPECT_THAT(line, testing::Not(testing::HasSubstr(secret)));
 }
