@@ -4,6 +4,7 @@
 #include "engine/core/dataModules.hpp"
 #include "engine/core/rng.hpp"
 #include "server/advertising.hpp"
+#include "server/features/chess.hpp"
 #include "server/me.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
@@ -253,16 +254,19 @@ Json claimRankAward(Call& call) {
     return ok(grant(call, rankAwardOf(rank)));
 }
 
+bool isDayDieWaiting(Call& call) {
+    return isRunning(call.world) && game(call)["day"] != calendar::dayOf(call.world.now());
+}
+
 // ---- Playing
 
 Json enter(Call& call) {
     Json& state = game(call);
     const bool isFirst = !state["toured"].boolean();
     state.set("toured", true);
-    const Count today = calendar::dayOf(call.world.now());
     // The day's die comes on his first visit of each day of throws; on the day of claims nobody throws.
-    const bool isNewDay = state["day"] != today && isRunning(call.world);
-    if (isRunning(call.world)) state.set("day", today);
+    const bool isNewDay = isDayDieWaiting(call);
+    if (isRunning(call.world)) state.set("day", calendar::dayOf(call.world.now()));
     if (isNewDay) raise(state, "dice");
 
     // The column as the player left it: every award of every landing, the last of a landing on top.
@@ -410,6 +414,16 @@ const Feature chess([] {
                    {"personReward", ranking(call)}});
     });
 });
+
+}
+namespace chess {
+
+bool hasSomethingToDo(Call& call) {
+    if (isDayDieWaiting(call)) return true;
+    for (const char* kind : {"persons", "servers"})
+        if (!openClaims(call, kind).empty()) return true;
+    return rankAwardState(call, rankingOfRound(call).myRank) == claimable;
+}
 
 }
 }

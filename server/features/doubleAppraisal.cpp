@@ -393,7 +393,7 @@ Json formTeamInfo(Call& call) {
                          {"headId", headIdOf(row["headMark"].string())},
                          {"headFrameId", 1},
                          {"name", row["name"]},
-                         {"area", row["area"]}});
+                         {"area", areaName(row["areaId"].integer())}});
     }
     const Count cdEnd = game(call)["unionInviteEnd"].count();
     return ok({{"applyList", applicants},
@@ -428,7 +428,7 @@ Json teamList(Call& call) {
                    {"headFrameId", 1},
                    {"teamName", row["teamName"]},
                    {"captainName", row["captain"]["name"]},
-                   {"area", row["area"]},
+                   {"area", areaName(row["captain"]["areaId"].integer())},
                    {"freeJoinState", row["freeJoinState"]},
                    {"applyState", applied ? 1 : 0}});
     }

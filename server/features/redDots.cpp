@@ -1,4 +1,5 @@
 // The poll for red dots, which also brings the court's news. A feature with a dot of its own extends the reply.
+#include "server/features/chess.hpp"
 #include "server/features/collectWord.hpp"
 #include "server/features/festival.hpp"
 #include "server/me.hpp"
@@ -25,23 +26,13 @@ Json courtNews(Call& call) {
     return news;
 }
 
-/// The board game lights its welfare door until the player has been there that day, for the day's die that its entry
-/// gives; a visit is the activity's own entry. The limit award and the official feast lead to rooms not yet
-/// open, so nothing lights them, and the lottery's 2 is no point.
-Json& visits(Call& call) { return call.state("welfareVisits"); }
-
-bool isVisitedToday(Call& call, const std::string& door) {
-    return visits(call)[door].exists() && visits(call)[door].count() == calendar::dayOf(call.world.now());
-}
-
-void markVisited(Call& call, const std::string& door) { visits(call).set(door, calendar::dayOf(call.world.now())); }
-
+/// A welfare door is lit only while its activity holds something for the player to do. The limit award and the
+/// official feast lead to rooms not yet open, so nothing lights them, and the lottery's 2 is no point.
 void lightWelfareDots(Call& call, Json& dots) {
     const auto light = [&](const char* key, Json value) {
         if (dots.has(key)) dots.set(key, std::move(value));
     };
-    const auto unseen = [&](const std::string& door) { return isVisitedToday(call, door) ? 0 : 1; };
-    light("Chess", unseen("Chess"));
+    light("Chess", chess::hasSomethingToDo(call) ? 1 : 0);
     light("CollectWord", collectWord::canSynthesize(call) ? 1 : 0);
     light("LuckyDraw", 2);
     // A festival's poster is lit only while it holds something to claim.
@@ -50,11 +41,7 @@ void lightWelfareDots(Call& call, Json& dots) {
     light("CommonActivity", festivals);
 }
 
-/// The entries that count as a visit of a welfare door.
-constexpr std::pair<const char*, const char*> entries[] = {{"Checkerboard.Enter", "Chess"}};
-
 const Feature redDots([] {
-    for (const auto& [command, door] : entries) extend(command, [door](Call& call, Json&) { markVisited(call, door); });
     on("RedDot.NewRedDotEnter", [](Call& call) {
         Json dots = Json::object();
         for (const Json& key : call["RedDot"]) dots.set(key.string(), 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -191,4 +192,54 @@ TEST(OneServer, ARoyalFamilyBanquetIsOnlyItsOwnServers) {
         shown =
             ask(elsewhere, "Banquet.EnterBanquet", {{"isNext", true}, {"banquetId", shown["Body"]["banquet"]["id"]}});
     }
+}
+
+// Every area that a reply names by its text reads as the client's area texts name that area: the appraisal's teams and
+// applicants and every ranking say "APP1区" of his own server, as the role choice does.
+TEST(OneServer, EveryAreaTextOfAReplyIsTheNameOfOneAreaOfTheWorld) {
+    Sandbox box;
+    World world = TestServer().world();
+    const Json none = Json::object();
+    Call call(world, none, world.players["established"]);
+    std::set<std::string> names;
+    for (int areaId = 1; areaId <= 1000; ++areaId) names.insert(areaName(areaId));
+    for (const Emperor& one : emperors(call)) names.insert(areaName(one.me.areaId));
+    for (const auto& [name, cast] : dataModule("server/otherPlayers")["elsewhere"].members())
+        names.insert(areaName(cast["areaId"].integer(1)));
+    // The replies whose stored rows of the others keep the placeholders that their design gives them.
+    const auto isStored = [](const std::string& text, const std::string& where) {
+        return text == "1区 开发1" || where.find(" UnionAcmeWar.") != std::string::npos ||
+               where.find(" CrossAnabasis.BattleRank/") != std::string::npos ||
+               where.find(" LotusLampGift.") != std::string::npos;
+    };
+    std::map<std::string, std::string> texts;
+    const std::function<void(const Json&, const std::string&)> walk = [&](const Json& value, const std::string& path) {
+        if (value.isArray()) {
+            for (std::size_t i = 0; i < value.size(); ++i) walk(value[Count(i)], path + "/" + std::to_string(i));
+            return;
+        }
+        if (!value.isObject()) return;
+        for (const char* field : areaNameFields)
+            if (value[field].isString() && !value[field].string().empty())
+                texts.try_emplace(value[field].string(), path + "/" + field);
+        for (const auto& [key, member] : value.members()) walk(member, path + "/" + key);
+    };
+    for (const char* mark : {"established", "newPlayer"}) {
+        const Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
+        // The appraisal's captain hears his applicants once his team has stood a while.
+        execute(world, {{"cmd", "DoubleAppraisal.CreateTeam"}, {"Session", session}, {"teamName", "同心"}});
+        world.clockOffset += 40 * 60;
+        for (const char* cmd : {"DoubleAppraisal.FormTeamInfo", "DoubleAppraisal.GetTeamList"})
+            walk(execute(world, {{"cmd", cmd}, {"Session", session}}), mark + (" " + std::string(cmd)));
+        for (const std::string& cmd : standInCommands(true))
+            for (const Json& fields : askedWith) {
+                try {
+                    walk(execute(world, Json(fields).set("cmd", cmd).set("Session", session)), mark + (" " + cmd));
+                } catch (const std::exception&) {
+                }
+            }
+    }
+    EXPECT_TRUE(texts.contains(areaName(1))) << "his own area is named";
+    for (const auto& [text, where] : texts)
+        EXPECT_TRUE(names.contains(text) || isStored(text, where)) << text << " at " << where;
 }

@@ -356,3 +356,32 @@ TEST_F(OwnDoings, WordCollectingsPosterIsLitWhileAPrizeCanBeMade) {
     body("newPlayer", "SyntheticActivity.Synthesize", {{"id", "peace"}, {"count", 1}});
     EXPECT_EQ(dot(), 0) << "made";
 }
+
+// The board game's poster is lit while its board holds something for him to do: the day's die of a day of throws, or
+// on its day of claims what its own screens offer him to claim; a round that is over lights nothing.
+TEST_F(OwnDoings, TheBoardGamesPosterIsLitOnlyWithSomethingToDo) {
+    const auto dot = [this](const char* mark) {
+        return body(mark, "RedDot.NewRedDotEnter", {{"RedDot", {"Chess"}}})["RedDotResult"]["Chess"];
+    };
+    const Period round = calendar::roundOf(calendar::boardGame, world.now());
+    for (const char* mark : marks) {
+        SCOPED_TRACE(mark);
+        world.clockOffset += round.begin + calendar::hour - world.now();
+        EXPECT_EQ(dot(mark), 1) << "the day's die waits";
+        const auto claimAchievements = [&] {
+            for (const int kind : {1, 2}) body(mark, "Checkerboard.OneKeyAchievementReward", {{"getType", kind}});
+        };
+        body(mark, "Checkerboard.Enter");
+        claimAchievements();
+        EXPECT_EQ(dot(mark), 0) << "taken, and nothing reached to claim";
+        world.clockOffset += round.end + calendar::hour - world.now();
+        const Json canGet = body(mark, "Checkerboard.Enter")["isCanGet"];
+        const bool isRankAward = body(mark, "Checkerboard.PersonalRank")["isGet"] == 0;
+        EXPECT_EQ(dot(mark), canGet[0] == 1 || canGet[1] == 1 || isRankAward ? 1 : 0) << "the day of claims";
+        claimAchievements();
+        if (isRankAward) body(mark, "Checkerboard.ReceiveRankRewards");
+        EXPECT_EQ(dot(mark), 0) << "all claimed, no throws";
+        world.clockOffset += round.end + calendar::boardGame.claims + calendar::hour - world.now();
+        EXPECT_EQ(dot(mark), 1) << "the next round's first die";
+    }
+}

@@ -5,6 +5,7 @@
 #include "modules/navigation/convertMod.hpp"
 #include "modules/system/timeMod.hpp"
 #include "old_scenes/welfare/model.hpp"
+#include "server/dispatch.hpp"
 #include "store/activities.hpp"
 #include "store/dragon.hpp"
 #include "store/switches.hpp"
@@ -219,11 +220,18 @@ TEST(WelfareHall, IntoTheBoardGameAndBack) {
     game.tapNear(enterButton, "风云棋局");
     EXPECT_TRUE(game.isIn(Scene::SCENE_CHESS));
     game.wait(500);
+    // What the others' throws have reached is his to claim, and keeps the point lit until he has claimed it.
+    server::World& world = game.server().world();
+    for (const auto& [session, key] : world.sessions)
+        if (key == world.latestPlayerKey)
+            for (const int kind : {1, 2})
+                server::execute(
+                    world, {{"cmd", "Checkerboard.OneKeyAchievementReward"}, {"getType", kind}, {"Session", session}});
     game.server().forgetSent();
     game.open(Scene::SCENE_WELFARE);
     EXPECT_TRUE(game.isIn(Scene::SCENE_WELFARE));
     EXPECT_EQ(game.server().sent(redDotCommand).size(), 1u);
-    EXPECT_EQ(game.count(redPoint), 0) << "the visit put its point out";
+    EXPECT_EQ(game.count(redPoint), 0) << "the visit took the day's die, and nothing is left to claim";
 
     game.clock().wallAtStart += 24 * 3600;
     game.open(Scene::SCENE_MAIN_CITY);
