@@ -137,9 +137,13 @@ std::vector<Played> byScore(std::vector<Played> played) {
 }
 
 std::vector<Played> othersPlayed(Call& call, const OthersPlay& play) {
+    return othersPlayed(call, play, call.world.now());
+}
+
+std::vector<Played> othersPlayed(Call& call, const OthersPlay& play, Count moment) {
     std::vector<Played> played;
     for (const Emperor& one : emperors(call))
-        if (!one.record) played.push_back({one.me, playedBy(one.me.userId, play, call.world.now())});
+        if (!one.record) played.push_back({one.me, playedBy(one.me.userId, play, moment)});
     return byScore(std::move(played));
 }
 

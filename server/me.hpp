@@ -115,6 +115,8 @@ struct Played {
 /// the activity, the round and his id, and grows at his own pace while the round runs, to the whole of it at its end.
 /// Some of them sit a round out, and each round is played afresh.
 std::vector<Played> othersPlayed(Call& call, const OthersPlay& play);
+/// The same as it stood at `moment` of the round.
+std::vector<Played> othersPlayed(Call& call, const OthersPlay& play, Count moment);
 /// The same of the named cast, each of the area that the cast gives him.
 std::vector<Played> castPlayed(std::span<const std::string_view> names, const OthersPlay& play, Count now);
 /// Ranking rows of those: `name`, `userId`, `areaId`, `headId`, `headMark`, `vip`, `unionName` and `score`.

@@ -273,6 +273,26 @@ TEST_F(Figures, TheBoardGamesServerWideCountsAreTheWorldsOwn) {
     EXPECT_EQ(after.at(sixes), before.at(sixes) + 1) << "his six";
 }
 
+// A big win on the board's notices is one of the round's players, who stands on its ranking: on a day of throws and
+// on its day of claims, on the board and at the notice bar.
+TEST_F(Figures, TheBoardGamesNoticesNameThoseWhoPlayedItsRound) {
+    const Period round = calendar::roundOf(calendar::boardGame, inZone(2026, 1, 1));
+    for (const Count moment : {round.begin + 3 * calendar::day, round.end + calendar::hour}) {
+        setClock(moment);
+        std::set<std::string> ranked;
+        for (const Json& row : body("established", "Checkerboard.PersonalRank")["rank"])
+            ranked.insert(row["name"].string());
+        Json notices = body("established", "Checkerboard.GetAllNotices", {{"Id", 0}})["notices"];
+        notices.push(body("established", "Checkerboard.Enter")["notice"]);
+        ASSERT_GT(notices.size(), 1u) << moment;
+        for (const Json& notice : notices) {
+            EXPECT_TRUE(ranked.contains(notice["name"].string())) << notice["name"].string() << " at " << moment;
+            EXPECT_GE(notice["time"].count(), round.begin);
+            EXPECT_LT(notice["time"].count(), std::min(round.end, moment));
+        }
+    }
+}
+
 TEST(LunarDate, KnownDaysOfTheLunarCalendar) {
     struct Case {
         Count moment;
