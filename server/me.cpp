@@ -92,6 +92,13 @@ std::vector<Emperor> hisFriends(Call& call) {
     return all;
 }
 
+std::vector<Me> othersOfTheWorld(Call& call) {
+    std::vector<Me> others;
+    for (const Emperor& one : emperors(call))
+        if (!one.record) others.push_back(one.me);
+    return others;
+}
+
 const Json& castMember(std::string_view name) { return dataModule("server/otherPlayers")["elsewhere"][name]; }
 
 const Json* recordOf(Call& call, Count userId) {
