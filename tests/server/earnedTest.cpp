@@ -132,11 +132,18 @@ TEST_F(Earned, AHuntsRankPrizeIsPaidInItsDaysOfRewardsOnly) {
     EXPECT_FALSE(body("newPlayer", "TeamDragonVein.ReceiveRankReward")["rewards"].empty());
 }
 
-// The artifact draw's notices tell of the others' draws as the world's time brings them, one in ten minutes, and of
-// the player's own: a poll that asks again finds nothing new.
+// The artifact draw's notices tell of the others' draws as the world's time brings them, one in ten minutes, each by
+// one who reigns in the world, and of the player's own: a poll that asks again finds nothing new.
 TEST_F(Earned, APollOfTheDrawNoticesFindsOnlyWhatTheWorldsTimeBrought) {
-    const auto told = [this] {
-        return body("newPlayer", "Artifact.NewNotice", {{"noticeId", 0}})["messageList"].size();
+    const Json none;
+    Call asked(world, none, world.players["newPlayer"]);
+    std::set<std::string> reigning;
+    for (const Emperor& one : emperors(asked)) reigning.insert(one.me.name);
+    const auto told = [&] {
+        const Json notices = body("newPlayer", "Artifact.NewNotice", {{"noticeId", 0}})["messageList"];
+        for (const Json& notice : notices)
+            EXPECT_TRUE(reigning.contains(notice["name"].string())) << notice["name"].string();
+        return notices.size();
     };
     const std::size_t first = told();
     for (int poll = 0; poll < 5; ++poll) EXPECT_EQ(told(), first) << "a poll makes no draw";
