@@ -97,6 +97,13 @@ std::vector<Emperor> hisFriends(Call& call) {
     return all;
 }
 
+std::vector<Me> othersOfTheWorld(Call& call) {
+    std::vector<Me> others;
+    for (const Emperor& one : emperors(call))
+        if (!one.record) others.push_back(one.me);
+    return others;
+}
+
 const Json& castMember(std::string_view name) { return dataModule("server/otherPlayers")["elsewhere"][name]; }
 
 const Json* recordOf(Call& call, Count userId) {
@@ -142,9 +149,13 @@ std::vector<Played> byScore(std::vector<Played> played) {
 }
 
 std::vector<Played> othersPlayed(Call& call, const OthersPlay& play) {
+    return othersPlayed(call, play, call.world.now());
+}
+
+std::vector<Played> othersPlayed(Call& call, const OthersPlay& play, Count moment) {
     std::vector<Played> played;
     for (const Emperor& one : emperors(call))
-        if (!one.record) played.push_back({one.me, playedBy(one.me.userId, play, call.world.now())});
+        if (!one.record) played.push_back({one.me, playedBy(one.me.userId, play, moment)});
     return byScore(std::move(played));
 }
 

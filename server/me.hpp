@@ -60,6 +60,8 @@ struct Emperor {
 /// he has not logged in), and the others, whom chat and their cards know. Those others stand in the sender's area, and
 /// the visitors among them in the next one, as chat shows them.
 std::vector<Emperor> emperors(Call& call);
+/// The others who reign in this world, those with no record here, strongest first.
+std::vector<Me> othersOfTheWorld(Call& call);
 /// His friendships, the intimacy of each by the friend's user id: those that his record holds, none for one who has
 /// made none.
 Json& friendships(Call& call);
@@ -115,6 +117,8 @@ struct Played {
 /// the activity, the round and his id, and grows at his own pace while the round runs, to the whole of it at its end.
 /// Some of them sit a round out, and each round is played afresh.
 std::vector<Played> othersPlayed(Call& call, const OthersPlay& play);
+/// The same as it stood at `moment` of the round.
+std::vector<Played> othersPlayed(Call& call, const OthersPlay& play, Count moment);
 /// The same of the named cast, each of the area that the cast gives him.
 std::vector<Played> castPlayed(std::span<const std::string_view> names, const OthersPlay& play, Count now);
 /// Ranking rows of those: `name`, `userId`, `areaId`, `headId`, `headMark`, `vip`, `unionName` and `score`.

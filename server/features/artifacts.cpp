@@ -16,7 +16,6 @@ namespace {
 constexpr int artifactCount = 6;
 constexpr Count noticesPerPage = 10;
 constexpr const char* names[artifactCount] = {"无相宝瓶", "轩辕剑", "盘古斧", "昊天塔", "东皇钟", "炼妖壶"};
-constexpr const char* drawers[] = {"踏浪郎", "慕容云", "陆长风", "轩辕昊", "击鼓娘"};
 
 /// The year's season score, the hall's, earns one draw at each threshold that it has passed.
 constexpr Count scoreThresholds[] = {2000, 4000};
@@ -42,8 +41,8 @@ Count drawsLeft(Call& call) {
     return std::max<Count>(0, earned - mine(call)["drawn"][yearKey(call)].count());
 }
 
-/// The others of the world draw one every ten minutes: before the first look, and on the world's clock after it,
-/// however often anybody asks. They stand in the area of the one who asks.
+/// The others who reign in the world draw one every ten minutes, each of his own area: before the first look, and on
+/// the world's clock after it, however often anybody asks.
 constexpr Count othersDrawEvery = 600;
 
 void pushNotice(Json& all, const std::string& name, const std::string& artifact, int areaId, Count at) {
@@ -59,9 +58,12 @@ Json& notices(Call& call) {
     Json& all = call.shared("artifactNotices", Json::array());
     Json& othersAt = call.shared("artifactNoticesOthersAt", 0);
     const Count now = call.world.now();
+    const std::vector<Me> drawers = othersOfTheWorld(call);
+    if (drawers.empty()) return all;
+    const auto drawerOf = [&](std::size_t told) -> const Me& { return drawers[told % drawers.size()]; };
     if (all.empty()) {
         for (int id = 1; id <= 24; ++id)
-            pushNotice(all, drawers[id % 5], names[id % artifactCount], me(call).areaId,
+            pushNotice(all, drawerOf(all.size()).name, names[id % artifactCount], drawerOf(all.size()).areaId,
                        now - (25 - id) * othersDrawEvery);
         othersAt = now - othersDrawEvery;
     }
@@ -69,7 +71,7 @@ Json& notices(Call& call) {
     constexpr Count toldAtMost = 24 * 3600;
     if (othersAt.count() < now - toldAtMost) othersAt = now - toldAtMost;
     for (Count at = othersAt.count() + othersDrawEvery; at <= now; at += othersDrawEvery) {
-        pushNotice(all, drawers[all.size() % 5], names[all.size() % artifactCount], me(call).areaId, at);
+        pushNotice(all, drawerOf(all.size()).name, names[all.size() % artifactCount], drawerOf(all.size()).areaId, at);
         othersAt = at;
     }
     return all;

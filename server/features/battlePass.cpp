@@ -215,22 +215,31 @@ std::optional<std::size_t> drawDeluxe(Call& call) {
     return rng::pick(open);
 }
 
-// ---- The notices of everyone: the spinners are others of the world, who stand in the area of the one who asks
+// ---- The notices of everyone: the spinners are the others of the world, each of his own area
 
-/// The spins of the round that holds now, oldest first: each round's notices are its own, and the others' first spins
-/// of it are dated ten minutes apart from its first moment, each once its moment has come.
+/// The spins of the round that holds now, oldest first: each round's notices are its own. The others spin on the
+/// world's clock, one every ten minutes from the round's first moment, each told once its moment has come, and of a
+/// long absence only the last day's; the player's own spins come between theirs at their own moments.
 Json& notices(Call& call) {
-    const Count round = calendar::roundOf(calendar::battlePass, call.world.now()).begin;
-    Json& all = call.shared(text::cat("battlePassNotices@", round), Json::array());
-    if (all.empty()) {
-        const Json& names = design()["spinners"];
-        for (int id = 1; id <= 16 && round + id * 600 <= call.world.now(); ++id)
-            all.push({{"noticeId", id},
-                      {"name", names[static_cast<Count>(id % names.size())]},
-                      {"award", Json::array({slots()[static_cast<Count>(id % slots().size())]["award"]})},
-                      {"areaId", me(call).areaId},
-                      {"spinType", id % 3 == 0 ? 2 : 1},
-                      {"time", inServersZone(round + id * 600, "%Y-%m-%d %H:%M")}});
+    constexpr Count othersSpinEvery = 600, toldAtMost = calendar::day;
+    const Count now = call.world.now(), round = calendar::roundOf(calendar::battlePass, now).begin;
+    Json& told = call.shared(text::cat("battlePassNotices@", round), {{"notices", Json::array()}, {"othersAt", round}});
+    Json &all = told.edit("notices"), &othersAt = told.edit("othersAt");
+    const std::vector<Me> spinners = othersOfTheWorld(call);
+    if (spinners.empty()) return all;
+    Count at = othersAt.count() + othersSpinEvery;
+    if (at < now - toldAtMost)
+        at = round + (now - toldAtMost - round + othersSpinEvery - 1) / othersSpinEvery * othersSpinEvery;
+    for (; at <= now; at += othersSpinEvery) {
+        const Count id = (at - round) / othersSpinEvery;
+        const Me& spinner = spinners[static_cast<std::size_t>(id) % spinners.size()];
+        all.push({{"noticeId", all.size() + 1},
+                  {"name", spinner.name},
+                  {"award", Json::array({slots()[id % slots().size()]["award"]})},
+                  {"areaId", spinner.areaId},
+                  {"spinType", id % 3 == 0 ? 2 : 1},
+                  {"time", inServersZone(at, "%Y-%m-%d %H:%M")}});
+        othersAt = at;
     }
     return all;
 }
@@ -382,10 +391,7 @@ const Feature battlePassFeature([] {
     });
 
     on("Boisterous.NewNotice", [](Call& call) {
-        Json& all = notices(call);
-        const Json& names = design()["spinners"];
-        addNotice(call, names[static_cast<Count>(all.size() % names.size())].string(),
-                  Json::array({slots()[static_cast<Count>(all.size() % slots().size())]["award"]}), 1);
+        const Json& all = notices(call);
         const Count after = call["noticeId"].count(static_cast<Count>(all.size()) - 3);
         Json fresh = Json::array();
         for (const Json& notice : all)

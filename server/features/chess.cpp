@@ -1,4 +1,4 @@
-// The dice board game. Its boards, achievements, rivals and rank awards are in "data/server/chess.json".
+// The dice board game. Its boards, achievements and rank awards are in "data/server/chess.json".
 #include <algorithm>
 
 #include "engine/core/dataModules.hpp"
@@ -30,10 +30,12 @@ const Json& design() { return dataModule("server/chess"); }
 
 /// The board's round on the world's calendar that holds now: its week of throws, then its day of claims.
 Period roundNow(const World& world) { return calendar::roundOf(calendar::boardGame, world.now()); }
-/// The points that the others have thrown in the round that holds now.
-std::vector<Played> rivalsOfRound(Call& call) {
-    return othersPlayed(call, {.activity = "chess", .round = roundNow(call.world), .most = 2'000, .step = 10});
+/// How the others throw in the round that holds now.
+OthersPlay othersThrow(const World& world) {
+    return {.activity = "chess", .round = roundNow(world), .most = 2'000, .step = 10};
 }
+/// The points that the others have thrown in the round that holds now.
+std::vector<Played> rivalsOfRound(Call& call) { return othersPlayed(call, othersThrow(call.world)); }
 
 /// Whether the round's throws run now, as every reply tells it: 1 while they do, -1 on its day of claims. The round
 /// that holds now has always begun.
@@ -172,8 +174,9 @@ Json claimAll(Call& call) {
 
 // ---- Notices and ranks
 
-/// The rivals' big wins of the round, the higher its id the newer: each is dated at its own moment, spread over the
-/// round's days of throws, and none is told before its moment has come.
+/// The others' big wins of the round, the higher its id the newer: each is dated at its own moment, spread over the
+/// round's days of throws, and none is told before its moment has come. Each names one who had thrown by then, so
+/// that he stands on the round's ranking.
 Count noticeMoment(const World& world, int id) {
     const Period round = roundNow(world);
     return round.begin + id * ((round.end - round.begin) / (noticesInAll + 1));
@@ -186,14 +189,16 @@ int noticesMade(const World& world) {
     return made;
 }
 
-Json notice(const World& world, int id) {
-    if (id < 1 || id > noticesMade(world)) return Json();
-    const Json &rivals = design()["rivals"], &prizes = design()["chests"].nth(topGrade);
+Json notice(Call& call, int id) {
+    if (id < 1 || id > noticesMade(call.world)) return Json();
+    const std::vector<Played> throwers = othersPlayed(call, othersThrow(call.world), noticeMoment(call.world, id));
+    if (throwers.empty()) return Json();
+    const Json& prizes = design()["chests"].nth(topGrade);
     return {{"id", id},
-            {"name", rivals[id % rivals.size()]["name"]},
+            {"name", throwers[std::size_t(id) % throwers.size()].who.name},
             {"award", Json::array({prizes[id % prizes.size()]})},
             {"awardLv", id % topGrade + 1},
-            {"time", noticeMoment(world, id)}};
+            {"time", noticeMoment(call.world, id)}};
 }
 
 Json noticePage(Call& call) {
@@ -204,13 +209,14 @@ Json noticePage(Call& call) {
     const int after = static_cast<int>(*asked);
     Json notices = Json::array();
     for (int id = after > 0 ? after - 1 : made; id > 0 && notices.size() < noticesInPage; --id) {
-        const Json next = notice(call.world, id);
+        const Json next = notice(call, id);
+        if (!next.exists()) continue;
         if (call["Type"] != rareNoticeType || next["awardLv"] == topGrade) notices.push(next);
     }
     // The newest of the rarest wins.
     int rare = made;
     while (rare > 0 && rare % topGrade + 1 != topGrade) --rare;
-    return ok({{"notices", notices.empty() ? Json(0) : notices}, {"rare", notice(call.world, rare)}});
+    return ok({{"notices", notices.empty() ? Json(0) : notices}, {"rare", notice(call, rare)}});
 }
 
 constexpr int notEntitled = -1, claimable = 0, claimed = 1;
@@ -290,7 +296,7 @@ Json enter(Call& call) {
                 {"lastAward", state["chest"].items()},
                 {"point", state["point"]},
                 {"nextLv", nextLv(call)},
-                {"notice", notice(call.world, noticesMade(call.world))},
+                {"notice", notice(call, noticesMade(call.world))},
                 {"isCanGet", isCanGet(call)},
                 // An advert's die only while there are throws to make with it.
                 {"advertisingGift",

@@ -178,8 +178,9 @@ Json* minister(Call& call, int id) {
 // player's votes his own. A server stands as a candidate once its three pillars are repaired, two or more by its own
 // players: his own server, whose pillars he repairs, gives him a vote for each pillar that he repaired there, and the
 // candidates that he votes for are the other servers of the zone, whose pillars their own players repaired, to be
-// merged into his. His own server is no candidate to be merged into itself.
-constexpr Count othersVotes = 3, othersVoting = 8, otherServersOfTheZone = 2;
+// merged into his. His own server is no candidate to be merged into itself. The others of his server vote as the
+// round goes, each with no more votes than his pillars give and all of them for one candidate.
+constexpr Count otherServersOfTheZone = 2;
 
 Count voteEnds(Call& call) { return calendar::roundOf(calendar::catastrophe, call.world.now()).end; }
 std::string voteRound(Call& call) { return std::to_string(voteEnds(call)); }
@@ -213,7 +214,27 @@ std::vector<int> candidates(Call& call) {
 }
 /// Where his record keeps the votes that he has given an area in this round.
 std::string myVotesFor(Call& call, const std::string& area) { return text::cat(voteRound(call), "@", area); }
-Count joinPerson(Call& call) { return othersVoting + static_cast<Count>(voteCount(call)["voters"].size()); }
+/// The others of his server who have voted in this round by now, and how many votes each has cast.
+std::vector<Played> othersVoted(Call& call) {
+    const Count ends = voteEnds(call);
+    return othersPlayed(call,
+                        {.activity = "havocVote", .round = {ends - calendar::catastrophe.runs, ends}, .most = pillars});
+}
+/// The candidate that one of the others votes for.
+int choiceOf(Call& call, const Played& voter) {
+    const std::vector<int> areas = candidates(call);
+    return areas[std::size_t(voter.who.userId) % areas.size()];
+}
+/// The votes that an area has been given in this round: the others' and those of the emperors who play here.
+Count votesFor(Call& call, int areaId) {
+    Count votes = voteCount(call)["byArea"][std::to_string(areaId)].count();
+    for (const Played& voter : othersVoted(call))
+        if (choiceOf(call, voter) == areaId) votes += voter.score;
+    return votes;
+}
+Count joinPerson(Call& call) {
+    return std::ssize(othersVoted(call)) + static_cast<Count>(voteCount(call)["voters"].size());
+}
 
 // ---- The return to the old servers
 constexpr int comebackVip = 6;
@@ -350,11 +371,10 @@ const Feature havocFeature([] {
 
     // ---- The merge vote
     on("Havoc.GetCandidates", [](Call& call) {
-        const Json& votes = voteCount(call);
         Json info = Json::array();
         for (const int areaId : candidates(call))
             info.push({{"areaId", areaId},
-                       {"voteNums", othersVotes + votes["byArea"][std::to_string(areaId)].count()},
+                       {"voteNums", votesFor(call, areaId)},
                        {"votedNums", call.state("havocVote")[myVotesFor(call, std::to_string(areaId))].count()}});
         const Count left = std::max<Count>(0, voteEnds(call) - call.world.now());
         return ok({{"voteCountDown", left},

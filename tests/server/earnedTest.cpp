@@ -4,8 +4,11 @@
 // days of rewards.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "server/bothReign.hpp"
 #include "server/dispatch.hpp"
+#include "server/me.hpp"
 #include "server/periods.hpp"
 
 using namespace server;
@@ -155,11 +158,18 @@ TEST_F(Earned, AHuntsRankPrizeIsPaidInItsDaysOfRewardsOnly) {
     EXPECT_FALSE(body("newPlayer", "TeamDragonVein.ReceiveRankReward")["rewards"].empty());
 }
 
-// The artifact draw's notices tell of the others' draws as the world's time brings them, one in ten minutes, and of
-// the player's own: a poll that asks again finds nothing new.
+// The artifact draw's notices tell of the others' draws as the world's time brings them, one in ten minutes, each by
+// one who reigns in the world, and of the player's own: a poll that asks again finds nothing new.
 TEST_F(Earned, APollOfTheDrawNoticesFindsOnlyWhatTheWorldsTimeBrought) {
-    const auto told = [this] {
-        return body("newPlayer", "Artifact.NewNotice", {{"noticeId", 0}})["messageList"].size();
+    const Json none;
+    Call asked(world, none, world.players["newPlayer"]);
+    std::set<std::string> reigning;
+    for (const Emperor& one : emperors(asked)) reigning.insert(one.me.name);
+    const auto told = [&] {
+        const Json notices = body("newPlayer", "Artifact.NewNotice", {{"noticeId", 0}})["messageList"];
+        for (const Json& notice : notices)
+            EXPECT_TRUE(reigning.contains(notice["name"].string())) << notice["name"].string();
+        return notices.size();
     };
     const std::size_t first = told();
     for (int poll = 0; poll < 5; ++poll) EXPECT_EQ(told(), first) << "a poll makes no draw";
@@ -167,6 +177,28 @@ TEST_F(Earned, APollOfTheDrawNoticesFindsOnlyWhatTheWorldsTimeBrought) {
     EXPECT_EQ(told(), first + 2);
     setClock(world.now() + 30 * 24 * 3600);
     EXPECT_EQ(told(), first + 2 + 24 * 6) << "of a long absence, the last day's";
+}
+
+// The battle pass's roulette tells of the others' spins as the world's time brings them, one in ten minutes, each by
+// one who reigns in the world and the same for both emperors: a poll for news makes no spin.
+TEST_F(Earned, APollOfTheRoulettesNoticesFindsOnlyWhatTheWorldsTimeBrought) {
+    const Json none;
+    Call asked(world, none, world.players["newPlayer"]);
+    std::set<std::string> reigning;
+    for (const Emperor& one : emperors(asked)) reigning.insert(one.me.name);
+    const auto total = [this](const char* mark) {
+        return body(mark, "Boisterous.Notice", {{"page", 1}})["total"][0].count();
+    };
+    const Count first = total("newPlayer");
+    for (int poll = 0; poll < 5; ++poll) {
+        for (const Json& notice : body("newPlayer", "Boisterous.NewNotice", {{"noticeId", 0}})["messageList"])
+            EXPECT_TRUE(reigning.contains(notice["name"].string())) << notice["name"].string();
+        body("established", "Boisterous.NewNotice", {{"noticeId", 0}});
+    }
+    EXPECT_EQ(total("newPlayer"), first) << "a poll makes no spin";
+    EXPECT_EQ(total("established"), first);
+    setClock(world.now() + 20 * 60);
+    EXPECT_EQ(total("established"), first + 2);
 }
 
 // The expedition pays its ranking, like its areas' award, on the round's day of rewards, not while the battle runs.

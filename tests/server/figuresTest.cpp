@@ -275,6 +275,49 @@ TEST_F(Figures, TheBoardGamesServerWideCountsAreTheWorldsOwn) {
     EXPECT_EQ(after.at(sixes), before.at(sixes) + 1) << "his six";
 }
 
+// A big win on the board's notices is one of the round's players, who stands on its ranking: on a day of throws and
+// on its day of claims, on the board and at the notice bar.
+TEST_F(Figures, TheBoardGamesNoticesNameThoseWhoPlayedItsRound) {
+    const Period round = calendar::roundOf(calendar::boardGame, inZone(2026, 1, 1));
+    for (const Count moment : {round.begin + 3 * calendar::day, round.end + calendar::hour}) {
+        setClock(moment);
+        std::set<std::string> ranked;
+        for (const Json& row : body("established", "Checkerboard.PersonalRank")["rank"])
+            ranked.insert(row["name"].string());
+        Json notices = body("established", "Checkerboard.GetAllNotices", {{"Id", 0}})["notices"];
+        notices.push(body("established", "Checkerboard.Enter")["notice"]);
+        ASSERT_GT(notices.size(), 1u) << moment;
+        for (const Json& notice : notices) {
+            EXPECT_TRUE(ranked.contains(notice["name"].string())) << notice["name"].string() << " at " << moment;
+            EXPECT_GE(notice["time"].count(), round.begin);
+            EXPECT_LT(notice["time"].count(), std::min(round.end, moment));
+        }
+    }
+}
+
+// The merge vote's votes are cast by those whom it counts as voting, each with a vote at least and no more than his
+// three pillars give; they grow as its round runs, from none at its beginning, the same for both emperors.
+TEST_F(Figures, TheMergeVotesVotesAreCastByThoseWhoVoted) {
+    const Period round = calendar::roundOf(calendar::catastrophe, inZone(2026, 1, 1));
+    Count earlier = -1;
+    for (const Count moment : {round.begin, round.begin + calendar::day, round.end - calendar::hour, round.end}) {
+        setClock(moment);
+        const Json vote = body("established", "Havoc.GetCandidates");
+        EXPECT_EQ(vote, body("newPlayer", "Havoc.GetCandidates")) << moment;
+        Count votes = 0;
+        for (const Json& area : vote["voteInfo"]) votes += area["voteNums"].count();
+        const Count voters = vote["joinPerson"].count();
+        EXPECT_LE(voters, votes) << "each voter cast a vote at " << moment;
+        EXPECT_LE(votes, 3 * voters) << "none cast more than his pillars give at " << moment;
+        EXPECT_GE(votes, earlier) << moment;
+        if (moment == round.begin) {
+            EXPECT_EQ(votes, 0) << "none has voted yet";
+        }
+        earlier = votes;
+    }
+    EXPECT_GT(earlier, 0) << "the others have voted by the end";
+}
+
 TEST(LunarDate, KnownDaysOfTheLunarCalendar) {
     struct Case {
         Count moment;

@@ -372,7 +372,7 @@ TEST(Catastrophe, AVoteSpendsAVoteAndCountsForItsServer) {
     game.tapNth("投  票", 3);
     game.wait(300);
     EXPECT_EQ(game.server().lastSent("Havoc.Vote")["areaId"], 3);
-    game.expect("参与人数：9");
+    game.expect("参与人数：3");  // two of the others have voted by then, and he
     EXPECT_TRUE(game.sees("已投：1"));
 }
 

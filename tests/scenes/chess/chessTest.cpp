@@ -429,7 +429,7 @@ TEST(BoardGame, TheOpenedNoticeListGivesTheBottomLineItsNewestNotice) {
         return Json({{"id", id}, {"name", name}, {"award", {{1, 4, 0, 5}}}, {"awardLv", 1}, {"time", 0}});
     };
     const std::pair<Json, const char*> cases[] = {{Json::array({notice(3, "甲"), notice(2, "乙")}), "甲"},
-                                                  {Json(0), "宣和帝"}};
+                                                  {Json(0), "靖海王"}};
     for (const auto& [notices, bottomName] : cases) {
         Client game = Client::inMainCity();
         lateInTheThrows(game);
@@ -445,7 +445,7 @@ TEST(BoardGame, TheOpenedNoticeListGivesTheBottomLineItsNewestNotice) {
         game.tap(die);
         dismissRewards(game, congratulation, patience);
         game.expect(bottomName);
-        EXPECT_FALSE(game.sees(notices.isArray() ? "宣和帝" : "甲")) << bottomName;
+        EXPECT_FALSE(game.sees(notices.isArray() ? "靖海王" : "甲")) << bottomName;
     }
 }
 
