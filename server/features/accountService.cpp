@@ -77,7 +77,7 @@ int stateOf(Call& call, int gift) {
 }
 
 Json claimGift(Call& call) {
-    const int gift = call["type"].integer();
+    const int gift = static_cast<int>(wholeWithin(call["type"], 0, 1000).value_or(-1));
     if (!gifts().contains(gift) || stateOf(call, gift) != claimable) return refuse("奖励不可领取");
     call.state("claimedAccountGifts").set(std::to_string(gift), true);
     return ok({{"Reward", grant(call, gifts()[gift])}});

@@ -1,6 +1,7 @@
 // Rewarded adverts. An activity puts its offer into its enter reply; the benefit is counted here.
 #include "server/advertising.hpp"
 
+#include <limits>
 #include <map>
 
 #include "server/periods.hpp"
@@ -19,32 +20,41 @@ Json& benefitsTaken(Call& call, int activityId) {
     return countsOfDay(call.state("advertsWatched"), call.world.now()).edit(std::to_string(activityId));
 }
 
-bool isUsedUp(Call& call) { return benefitsTaken(call, call["activityId"].integer()).count() >= dailyLimit; }
+/// The activity that a command names, by its whole number; an advert outside any activity where it names none.
+std::optional<int> askedActivity(const Call& call) {
+    const std::optional<Count> id = wholeWithinOr(call["activityId"], noActivity, 0, std::numeric_limits<int>::max());
+    return id ? std::optional(static_cast<int>(*id)) : std::nullopt;
+}
+
+bool isUsedUp(Call& call, int activityId) { return benefitsTaken(call, activityId).count() >= dailyLimit; }
 
 std::map<int, bool (*)(const World&)>& offers() {
     static std::map<int, bool (*)(const World&)> byActivity;
     return byActivity;
 }
-bool isOffered(Call& call) {
-    const auto offer = offers().find(call["activityId"].integer());
+bool isOffered(Call& call, int activityId) {
+    const auto offer = offers().find(activityId);
     return offer == offers().end() || offer->second(call.world);
 }
 
 Json award(Call& call) {
-    if (!isOffered(call)) return refuse("活动已结束");
-    if (isUsedUp(call)) return refuse("已达上限");
-    const int activityId = call["activityId"].integer();
-    Json& taken = benefitsTaken(call, activityId);
+    const std::optional<int> activityId = askedActivity(call);
+    const std::optional<Count> nType = wholeWithinOr(call["nType"], 0, 0);
+    if (!activityId || !nType) return refuse(wrongFigure);
+    if (!isOffered(call, *activityId)) return refuse("活动已结束");
+    if (isUsedUp(call, *activityId)) return refuse("已达上限");
+    Json& taken = benefitsTaken(call, *activityId);
     taken = taken.count() + 1;
-    if (call["nType"].integer() == itemBenefit)
-        return ok({{"rewards", grant(call, advertisingGift(call, activityId)["rewards"])}});
+    if (*nType == itemBenefit) return ok({{"rewards", grant(call, advertisingGift(call, *activityId)["rewards"])}});
     return ok({{"powerDetail", {{"addPower", staminaOfAnAdvert}}}});
 }
 
 const Feature advertising([] {
     on("Advertising.Enter", [](Call& call) {
-        if (!isOffered(call)) return refuse("活动已结束");
-        return isUsedUp(call) ? refuse("已达上限") : ok();
+        const std::optional<int> activityId = askedActivity(call);
+        if (!activityId) return refuse(wrongFigure);
+        if (!isOffered(call, *activityId)) return refuse("活动已结束");
+        return isUsedUp(call, *activityId) ? refuse("已达上限") : ok();
     });
     on("Advertising.Award", award);
     on("Studio.Enter", [](Call& call) { return ok({{"advertisingGift", advertisingGift(call, noActivity)}}); });

@@ -1,6 +1,8 @@
 // The cross-server expedition. Its rounds lie on the world's calendar, the same for every player, and the login's
 // block and every enter state them as countdowns: a day of sign-up, the battle, then a day of rewards. What each
 // player does in a round is kept in his own record for that round.
+#include <limits>
+
 #include "engine/core/storedReplies.hpp"
 #include "engine/core/text.hpp"
 #include "server/chatRooms.hpp"
@@ -23,6 +25,8 @@ constexpr std::string_view notTakingPart = "未参与本期远征";
 constexpr std::string_view battleIsOver = "本期远征已结束";
 /// What an emperor who was already on the battlefield before this round has scored in it when he first looks.
 constexpr Count veteransScore = 120;
+/// The most that an id of a request may be: any minister, enemy, rival or achievement of the expedition.
+constexpr Count anyId = std::numeric_limits<int>::max();
 
 /// An emperor who was on the battlefield before this round counts as signed up for it.
 bool isVeteran(const Json& player) { return player["progress"]["IsFreshMan"].integer() != 1; }
@@ -484,14 +488,14 @@ Json endSortie(Call& call, bool isAllKill) {
 }
 
 /// One duel. The minister loses a share of his blood, less with an attack buff; he wins while he has blood.
-Json duel(Call& call, int enemyId) {
+Json duel(Call& call, Count enemyId) {
     Json& state = cycle(call);
     Json& field = battle(call);
     if (!state.has("fightId")) return refuse("请先选择出战大臣");
     Json& shown = field.edit("shown");
     auto& enemies = shown.editItems();
     const auto target =
-        std::ranges::find_if(enemies, [enemyId](const Json& row) { return row["id"].integer() == enemyId; });
+        std::ranges::find_if(enemies, [enemyId](const Json& row) { return row["id"].count() == enemyId; });
     if (target == enemies.end()) return refuse("该大臣已被击败");
     const Json* row = lineUpEntry(call, state["fightId"].integer());
     const double maxBlood = (*row)["maxBlood"].number();
@@ -745,7 +749,9 @@ const Feature anabasis([] {
         if (!canChangeLineUp(call)) return refuse("报名已结束，阵容无法修改");
         Json& state = cycle(call);
         Json slots = Json::array();
-        if (call["postType"].integer() == 1) {
+        const std::optional<Count> postType = wholeWithinOr(call["postType"], 0, 0);
+        if (!postType) return refuse(wrongFigure);
+        if (*postType == 1) {
             // The strongest twenty lead, each with one of the next twenty beside him.
             std::vector<std::pair<Count, int>> byStrength;
             const Json ministers = ministerList(call);
@@ -763,8 +769,14 @@ const Feature anabasis([] {
             const Json& sent = call["lineUpInfo"];
             if (sent.size() < lineUpSize) return refuse("至少需要五名主将");
             if (sent.size() > mostSlots) return refuse(wrongFigure);
-            for (const Json& slot : sent.items())
-                slots.push(valued(call, slot["masterId"].integer(), slot["viceId"].optInteger(), sent.size()));
+            for (const Json& slot : sent.items()) {
+                const std::optional<Count> masterId = wholeWithin(slot["masterId"], 1, anyId);
+                const std::optional<Count> viceId = wholeWithinOr(slot["viceId"], 0, 0, anyId);
+                if (!masterId || !viceId) return refuse(wrongFigure);
+                const std::optional<int> vice =
+                    slot["viceId"].exists() ? std::optional(static_cast<int>(*viceId)) : std::nullopt;
+                slots.push(valued(call, static_cast<int>(*masterId), vice, sent.size()));
+            }
         }
         state.set("lineUp", slots);
         const bool isSignUp = !state["signedUp"].boolean();
@@ -805,7 +817,9 @@ const Feature anabasis([] {
     on("Anabasis.GetChallenges", [](Call& call) {
         Json& state = cycle(call);
         Json reply = Json::object();
-        if (call["isUpdate"].integer() == 1) {
+        const std::optional<Count> isUpdate = wholeWithinOr(call["isUpdate"], 0, 0, 1);
+        if (!isUpdate) return refuse(wrongFigure);
+        if (*isUpdate == 1) {
             if (!pay(call, gold(2))) return refuse("元宝不足");
             state.set("challengeRound", state["challengeRound"].count() + 1);
             reply.set("consume", gold(2));
@@ -820,9 +834,10 @@ const Feature anabasis([] {
         Json& state = cycle(call);
         // A challenge costs one book; the challenger's ministers take the field.
         if (call["id"].exists() && state["challengeState"].integer() != 1) {
+            const std::optional<Count> id = wholeWithin(call["id"], 1, anyId);
             const Json opponents = challengeList(call);
-            const auto opponent = std::ranges::find_if(
-                opponents.items(), [&](const Json& row) { return row["id"].integer() == call["id"].integer(); });
+            const auto opponent =
+                std::ranges::find_if(opponents.items(), [&](const Json& row) { return id == row["id"].count(); });
             if (opponent == opponents.items().end()) return refuse("该玩家已不在挑战列表中");
             if (!pay(call, item(82, 1))) return refuse("挑战书不足");
             state.set("challengeState", 1).set("challenged", *opponent);
@@ -836,12 +851,13 @@ const Feature anabasis([] {
         if (!takesPart(call)) return refuse(notTakingPart);
         if (isAwardPeriod(call)) return refuse(battleIsOver);
         Json& state = cycle(call);
-        Json* row = lineUpEntry(call, call["id"].integer());
+        const std::optional<Count> id = wholeWithin(call["id"], 1, anyId);
+        Json* row = id ? lineUpEntry(call, static_cast<int>(*id)) : nullptr;
         if (!row || (*row)["state"].integer() != 0) return refuse("该大臣无法出战");
         if (state["freeNum"].count() <= 0) return refuse("没有可出战次数");
         state.set("freeNum", state["freeNum"].count() - 1)
             .set("fightNum", std::max<Count>(state["fightNum"].count() - 1, 0));
-        state.set("fightId", call["id"]).set("fightState", 1);
+        state.set("fightId", *id).set("fightState", 1);
         battle(call).set("fighter",
                          {{"currentBlood", (*row)["currentBlood"]}, {"combatAddValue", 0}, {"critHurtAddValue", 0}});
         return ok({{"fightMinister", fightMinister(call)}});
@@ -893,8 +909,10 @@ const Feature anabasis([] {
         return ok({{"consume", gold(refreshGold)}, {"enemy", battlefield(call)["enemy"]}});
     });
 
-    on("Anabasis.Fight", [](Call& call) { return duel(call, call["id"].integer()); });
-    on("Anabasis.QuicklyFight", [](Call& call) { return duel(call, call["enemyMinisterId"].integer()); });
+    // An enemy of no whole number is none of those shown.
+    on("Anabasis.Fight", [](Call& call) { return duel(call, wholeWithin(call["id"], 1, anyId).value_or(0)); });
+    on("Anabasis.QuicklyFight",
+       [](Call& call) { return duel(call, wholeWithin(call["enemyMinisterId"], 1, anyId).value_or(0)); });
 
     on("Anabasis.OneKeyFight", [](Call& call) {
         if (!cycle(call).has("fightId")) return refuse("请先选择出战大臣");
@@ -962,11 +980,14 @@ const Feature anabasis([] {
     on("Anabasis.PersonalAchievement", [](Call& call) { return ok({{"personList", achievements(call)}}); });
     on("Anabasis.GetPersonalRewards", [](Call& call) {
         // The stages are taken in order: the one claimed is the next of its achievement, when it is reached.
+        const std::optional<Count> id = wholeWithin(call["id"], 1, anyId),
+                                   progress = wholeWithin(call["progress"], 0, anyId);
+        if (!id || !progress) return refuse(wrongFigure);
         for (const Json& achievement : achievements(call)) {
-            if (achievement["id"].integer() != call["id"].integer()) continue;
+            if (achievement["id"].count() != *id) continue;
             for (const Json& level : achievement["levels"]) {
                 if (level["isGet"].integer() != 0) continue;
-                if (!isClaimable(achievement, level) || level["progress"].count() != call["progress"].count()) break;
+                if (!isClaimable(achievement, level) || level["progress"].count() != *progress) break;
                 return ok({{"awards", takeStage(call, achievement, level)}});
             }
             return refuse("奖励已领取");

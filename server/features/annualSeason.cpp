@@ -77,7 +77,10 @@ std::string yearKey(const Json& year) { return year.isNumber() ? text::cat(year.
 int yearNumber(const Json& year) {
     return static_cast<int>(year.isNumber() ? year.count() : text::toNumber(year.string()).value_or(0));
 }
-std::string seasonKey(Call& call) { return text::cat(yearKey(call["year"]), "-", call["seasonIndex"].count()); }
+/// The season that the command names by its index from 0, or -1, which is none of them, for an index that is not a
+/// whole number.
+Count seasonIndexOf(const Call& call) { return wholeWithin(call["seasonIndex"], 0).value_or(-1); }
+std::string seasonKey(Call& call) { return text::cat(yearKey(call["year"]), "-", seasonIndexOf(call)); }
 
 /// What that emperor scored in a season of that state: his record tallies his score in each season that has ended
 /// and his score so far in the running one; in a season that has not opened nobody has scored.
@@ -158,7 +161,7 @@ Json seasonOf(Call& call, const Json& year, Count seasonIndex) {
 }
 
 /// The season that the command names by its year and index.
-Json askedSeason(Call& call) { return seasonOf(call, call["year"], call["seasonIndex"].count()); }
+Json askedSeason(Call& call) { return seasonOf(call, call["year"], seasonIndexOf(call)); }
 
 Count endOf(Call& call, Count seasonIndex) { return seasonPeriod(yearNumber(call["year"]), seasonIndex).end; }
 
@@ -350,14 +353,14 @@ const Feature annualSeason([] {
     on("XuanYuanSeason.EnterAchievement", [](Call& call) {
         const Json season = askedSeason(call);
         if (!season.exists()) return refuse("赛季未开启");
-        return ok({{"endStamp", endOf(call, call["seasonIndex"].count())},
+        return ok({{"endStamp", endOf(call, seasonIndexOf(call))},
                    {"achievement", achievementOf(call, seasonKey(call), season)}});
     });
     on("XuanYuanSeason.GetAchievement", [](Call& call) {
         const std::string key = seasonKey(call);
         const Json achievement = achievementOf(call, key, askedSeason(call));
         for (const Json& tier : achievement["list"]) {
-            if (tier["maxProgress"].count() != call["maxProgress"].count()) continue;
+            if (wholeWithin(call["maxProgress"]) != tier["maxProgress"].count()) continue;
             if (tier["state"].integer() != 1) return refuse(tier["state"].integer() == 2 ? "奖励已领取" : "霸榜值不足");
             Json& claimed = mine(call).edit("achievements");
             if (!claimed.has(key)) claimed.set(key, Json::object());
@@ -384,10 +387,9 @@ const Feature annualSeason([] {
         const Json season = askedSeason(call);
         if (!season.exists()) return refuse("赛季未开启");
         Json body = stored("XuanYuanSeason.EnterStar");
-        const SeasonRanking ranking = rankingOf(call, yearNumber(call["year"]), call["seasonIndex"].count(), season);
-        body.set("endStamp", endOf(call, call["seasonIndex"].count()));
-        body.set("state",
-                 starStateOf(call, seasonKey(call), yearNumber(call["year"]), call["seasonIndex"].count(), season));
+        const SeasonRanking ranking = rankingOf(call, yearNumber(call["year"]), seasonIndexOf(call), season);
+        body.set("endStamp", endOf(call, seasonIndexOf(call)));
+        body.set("state", starStateOf(call, seasonKey(call), yearNumber(call["year"]), seasonIndexOf(call), season));
         body.set("starCount", starPlaces);
         body.set("rankList", ranking.rows);
         body.set("myInfo", {{"rank", ranking.myRank}, {"score", ranking.myScore}});
@@ -396,7 +398,7 @@ const Feature annualSeason([] {
     });
     on("XuanYuanSeason.GetStarRewards", [](Call& call) {
         const Json season = askedSeason(call);
-        if (starStateOf(call, seasonKey(call), yearNumber(call["year"]), call["seasonIndex"].count(), season) != 1)
+        if (starStateOf(call, seasonKey(call), yearNumber(call["year"]), seasonIndexOf(call), season) != 1)
             return refuse("赛季之星奖励不可领取");
         mine(call).edit("stars").set(seasonKey(call), true);
         return ok({{"rewards", grant(call, Json::array({item(201, 1), diamonds(500)}))}});

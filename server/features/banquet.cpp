@@ -426,7 +426,7 @@ Count exchangePrice(const Json& tiers, Count bought, Count count) {
 // ---- The commands
 
 Json hold(Call& call) {
-    const int cfgId = call["banquetCfgId"].integer();
+    const int cfgId = static_cast<int>(wholeWithin(call["banquetCfgId"], 1, 1000).value_or(0));
     const Json& kind = kindOf(cfgId);
     if (!kind.exists()) return refuse("宴会不存在");
     const Count left = sprintLeft(call);
@@ -790,9 +790,11 @@ Json timeEventAnswer(Call& call) {
     if (!banquet) return refuse(refusal);
     if ((*banquet)["timeRefreshEndOn"].count() <= call.world.now()) return refuse("题目已结束");
     if (findIn((*banquet)["answered"], "id", myId(call))) return refuse("圣上已答过此题");
-    banquet->edit("answered").push({{"id", myId(call)}});
     const Json& question = design()["timeEvent"];
-    const bool isRight = call["answerId"].count() == question["rightAnswer"].count();
+    const std::optional<Count> answerId = wholeWithin(call["answerId"], 0);
+    if (!answerId) return refuse(wrongFigure);
+    banquet->edit("answered").push({{"id", myId(call)}});
+    const bool isRight = *answerId == question["rightAnswer"].count();
     const Count heat = isRight ? question["addPopularity"].count() : 0;
     banquet->set("curPopularity", (*banquet)["curPopularity"].count() + heat);
     if (isRight) addNotice(*banquet, {{"noticeType", 5}, {"name", guestCard(call)["name"]}, {"popularity", heat}});
@@ -806,7 +808,8 @@ Json choiceDisturbEvent(Call& call) {
     Json* banquet = feastOfHis(call, refusal);
     if (!banquet) return refuse(refusal);
     if (isMaster(call, *banquet)) return refuse("不能捣乱自己的宴会");
-    const Json* cfg = findIn(design()["eventCfgList"]["disturbEventCfg"], "type", call["type"]);
+    const std::optional<Count> type = wholeWithin(call["type"]);
+    const Json* cfg = type ? findIn(design()["eventCfgList"]["disturbEventCfg"], "type", *type) : nullptr;
     if (!cfg) return refuse("事件不存在");
     if (!pay(call, eventPrice((*cfg)["costItem"]))) return refuse("圣上元宝不足");
     Json& list = banquet->edit("disturbEventList");
@@ -814,12 +817,12 @@ Json choiceDisturbEvent(Call& call) {
     for (const Json& disturb : list) nextId = std::max(nextId, disturb["disturbId"].count() + 1);
     const Count endOn = call.world.now() + design()["disturbSeconds"].count();
     list.push({{"disturbId", nextId + static_cast<Count>((*banquet)["notices"].size())},
-               {"type", call["type"]},
+               {"type", *type},
                {"roleId", myId(call)},
                {"name", guestCard(call)["name"]},
                {"headMark", guestCard(call)["headMark"]},
                {"disturbEndOn", endOn}});
-    addNotice(*banquet, {{"noticeType", 3}, {"subId", call["type"]}, {"name", guestCard(call)["name"]}});
+    addNotice(*banquet, {{"noticeType", 3}, {"subId", *type}, {"name", guestCard(call)["name"]}});
     return ok({{"disturbEndOn", endOn}, {"activeDownNum", design()["activeDownNum"]}});
 }
 
@@ -827,14 +830,15 @@ Json handleDisturbEvent(Call& call) {
     std::string refusal;
     Json* banquet = feastOfHis(call, refusal);
     if (!banquet) return refuse(refusal);
-    const Json* disturb = findIn((*banquet)["disturbEventList"], "disturbId", call["disturbId"]);
+    const std::optional<Count> disturbId = wholeWithin(call["disturbId"]);
+    const Json* disturb = disturbId ? findIn((*banquet)["disturbEventList"], "disturbId", *disturbId) : nullptr;
     if (!disturb) return refuse("事件已结束");
     if ((*disturb)["roleId"].string() == myId(call)) return refuse("不能处理自己的捣乱");
     const Json* cfg = findIn(design()["eventCfgList"]["disturbEventCfg"], "type", (*disturb)["type"]);
     if (cfg && !pay(call, eventPrice((*cfg)["handleCostItem"]))) return refuse("圣上元宝不足");
     const Json type = (*disturb)["type"];
     std::erase_if(banquet->edit("disturbEventList").editItems(),
-                  [&](const Json& row) { return row["disturbId"].count() == call["disturbId"].count(); });
+                  [&](const Json& row) { return row["disturbId"].count() == *disturbId; });
     const Count heat = 50;
     banquet->set("curPopularity", (*banquet)["curPopularity"].count() + heat);
     addNotice(*banquet, {{"noticeType", 6}, {"subId", type}, {"name", guestCard(call)["name"]}, {"popularity", heat}});

@@ -91,6 +91,12 @@ Json stageAward(int awardType, Count progress) {
     return Json::array({gold(awardType == 1 ? 20 * progress : 10 * progress), item(237, 1)});
 }
 
+/// The boxes that a command names: the single (1) or the group (2) ones.
+std::optional<int> askedAwardType(const Call& call) {
+    const std::optional<Count> type = wholeWithin(call["awardType"], 1, 2);
+    return type ? std::optional(static_cast<int>(*type)) : std::nullopt;
+}
+
 Json stageList(Call& call, int awardType) {
     Json list = Json::array();
     const Count total = totalOf(call);
@@ -181,24 +187,26 @@ const Feature commonDungeonFeature([] {
             {{"singleAward", stageList(call, 1)}, {"groupAward", stageList(call, 2)}, {"totalLv", totalOf(call)}});
     });
     onUnion("UnionDungeon.Award", [](Call& call) {
-        const int type = call["awardType"].integer();
-        const Count progress = call["progress"].count();
-        const Json rows = stageList(call, type);
+        const std::optional<int> type = askedAwardType(call);
+        const std::optional<Count> progress = wholeWithin(call["progress"]);
+        if (!type || !progress) return refuse("奖励不存在");
+        const Json rows = stageList(call, *type);
         for (const Json& row : rows.items()) {
-            if (row["progress"].count() != progress) continue;
+            if (row["progress"].count() != *progress) continue;
             if (row["state"].integer() != 0)
                 return refuse(row["state"].integer() == 1 ? "奖励已领取" : "宝箱总等级未达到");
-            return ok({{"awards", claim(call, type, progress)}});
+            return ok({{"awards", claim(call, *type, *progress)}});
         }
         return refuse("奖励不存在");
     });
     onUnion("UnionDungeon.OneKeyAward", [](Call& call) {
-        const int type = call["awardType"].integer();
+        const std::optional<int> type = askedAwardType(call);
+        if (!type) return refuse("奖励不存在");
         Json awards = Json::array();
-        const Json rows = stageList(call, type);
+        const Json rows = stageList(call, *type);
         for (const Json& row : rows.items()) {
             if (row["state"].integer() != 0) continue;
-            const Json granted = claim(call, type, row["progress"].count());
+            const Json granted = claim(call, *type, row["progress"].count());
             for (const Json& award : granted.items()) awards.push(award);
         }
         return ok({{"awards", awards}});

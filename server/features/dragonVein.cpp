@@ -284,10 +284,17 @@ Json lightingReply(Call& call, const Json& lit) {
 }
 
 Json lightVein(Call& call) {
-    const int answer = call["answer"].integer();
-    if (answer < 1 || answer > 3) return refuse("请选择脉色");
+    const std::optional<Count> answer = wholeWithin(call["answer"], 1, 3);
+    if (!answer) return refuse("请选择脉色");
     if (hunt(call)["power"].count() < skillPower) return refuse("真龙之力不足");
-    return lightingReply(call, Json::array({lightNext(call, answer)}));
+    return lightingReply(call, Json::array({lightNext(call, static_cast<int>(*answer))}));
+}
+
+Json selectStrategy(Call& call) {
+    const std::optional<Count> strategy = wholeWithin(call["strategy"], 1, 6);
+    if (!strategy) return refuse("策略不存在");
+    hunt(call).set("strategy", *strategy);
+    return ok();
 }
 
 Json autoLightVein(Call& call) {
@@ -364,9 +371,11 @@ const Feature dragonVein([] {
     });
     // Every level of the personal (1) or server-wide (2) achievements that is reached and not yet claimed.
     on("DragonGuardian.OneKeyAchievementReward", [](Call& call) {
+        const std::optional<Count> getType = wholeWithinOr(call["getType"], 1, 1, 2);
+        if (!getType) return refuse(wrongFigure);
         const Json body = achievements(call);
         Json rewards = Json::array();
-        for (const Json& row : body[call["getType"].integer() == 2 ? "servers" : "persons"]) {
+        for (const Json& row : body[*getType == 2 ? "servers" : "persons"]) {
             for (const Json& level : row["levels"]) {
                 if (level["isGet"].integer() == 1 || row["currentProgress"].count() < level["progress"].count())
                     continue;
@@ -386,12 +395,7 @@ const Feature dragonVein([] {
        whileLighting([](Call& call) { return lightingReplyOfTeam(lightVein(call), call); }));
     on("TeamDragonVein.AutoLightVein",
        whileLighting([](Call& call) { return lightingReplyOfTeam(autoLightVein(call), call); }));
-    on("TeamDragonVein.SelectStrategy", [](Call& call) {
-        const int strategy = call["strategy"].integer();
-        if (strategy < 1 || strategy > 6) return refuse("策略不存在");
-        hunt(call).set("strategy", strategy);
-        return ok();
-    });
+    on("TeamDragonVein.SelectStrategy", selectStrategy);
     on("TeamDragonVein.UserRewardHistory", rewardRecord);
     on("TeamDragonVein.PreviewMapRewards", [](Call&) {
         return ok({{"passRewards", design()["passRewards"]}, {"lightingRewards", design()["pointRewards"]}});
@@ -399,12 +403,7 @@ const Feature dragonVein([] {
     on("DragonGuardian.EnterGame", [](Call& call) { return ok(entry(call)); });
     on("DragonGuardian.LightVein", whileLighting(lightVein));
     on("DragonGuardian.AutoLightVein", whileLighting(autoLightVein));
-    on("DragonGuardian.SelectStrategy", [](Call& call) {
-        const int strategy = call["strategy"].integer();
-        if (strategy < 1 || strategy > 6) return refuse("策略不存在");
-        hunt(call).set("strategy", strategy);
-        return ok();
-    });
+    on("DragonGuardian.SelectStrategy", selectStrategy);
     on("DragonGuardian.GetRewardRecord", rewardRecord);
     on("DragonGuardian.PreviewMapRewards", [](Call&) {
         return ok({{"passRewards", design()["passRewards"]}, {"lightingRewards", design()["pointRewards"]}});

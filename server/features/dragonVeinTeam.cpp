@@ -4,6 +4,7 @@
 // claims. The stand-in teams, the achievements and the rankings are in the "team" block of
 // "data/server/dragonVein.json". The lighting board's commands are in dragonVein.cpp.
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/dataModules.hpp"
 #include "engine/core/text.hpp"
@@ -288,7 +289,8 @@ Json applyTeam(Call& call) {
         }
         return ok({{"isJoinSuccess", false}});
     }
-    Json* held = teamById(call, call["id"].count());
+    const std::optional<Count> id = wholeWithin(call["id"], 1, std::numeric_limits<Count>::max());
+    Json* held = id ? teamById(call, *id) : nullptr;
     if (!held) return refuse("队伍不存在");
     if ((*held)["isFreeJoin"].boolean()) return joinTeam(call, *held);
     if (isFull(*held)) return refuse("队伍已满");
@@ -320,11 +322,12 @@ Json teamInfo(Call& call) {
 
 Json handleApply(Call& call) {
     if (!isCaptain(call)) return refuse("仅队长可处理申请");
-    const int type = call["type"].integer();
-    if (type != agree && type != refuseRequest) return refuse("参数错误");
+    const std::optional<Count> type = wholeWithin(call["type"], 0);
+    if (type != agree && type != refuseRequest) return refuse(wrongFigure);
+    const std::optional<Count> id = wholeWithin(call["id"], 1, std::numeric_limits<Count>::max());
     Json& held = team(call);
     Json::Array& applicants = held.edit("applicants").editItems();
-    const auto found = std::ranges::find_if(applicants, [&](const Json& row) { return row["id"] == call["id"]; });
+    const auto found = std::ranges::find_if(applicants, [&](const Json& row) { return id == row["id"].count(); });
     if (found == applicants.end()) return refuse("申请已失效");
     if (type == agree) {
         if (isFull(held)) return refuse("队伍已满");

@@ -1,4 +1,5 @@
 // The cross-server union drill ground: the season's rewards, each claimed once. The day's fighting hours run all day.
+#include <limits>
 #include <set>
 
 #include "server/chatRooms.hpp"
@@ -284,7 +285,7 @@ Json rival(Count at);
 
 /// Whom a match fights: the challenger or the rival that it names, and otherwise the send's own opponent.
 Json foeOf(Call& call) {
-    const Count roleId = call["roleId"].count();
+    const Count roleId = wholeWithin(call["roleId"], 0, std::numeric_limits<Count>::max()).value_or(0);
     if (roleId > challengerIds && roleId <= challengerIds + challengers) {
         const Json row = challenger(static_cast<int>(roleId - challengerIds));
         return {{"name", row["name"]},
@@ -367,14 +368,19 @@ Json fightMinisterBlock(Call& call) {
 }
 
 Json match(Call& call) {
+    const std::optional<Count> asked = wholeWithin(call["nType"], 0, 10);
+    if (!asked) return refuse(wrongFigure);
+    const Count anyId = std::numeric_limits<Count>::max();
+    const std::optional<Count> ministerId = wholeWithinOr(call["ministerId"], 0, 0, anyId);
+    if (!ministerId || (call["roleId"].exists() && !wholeWithin(call["roleId"], 0, anyId))) return refuse(wrongFigure);
+    const int nType = static_cast<int>(*asked);
     Json& state = hub(call);
     // A catch finds its target on the third asking.
-    if (call["nType"].integer() == 4 && !call["npcId"].exists()) {
+    if (nType == 4 && !call["npcId"].exists()) {
         Json& tries = call.state("drillGroundCatch", {{"asked", 0}});
         tries.set("asked", tries["asked"].count() + 1);
         if (tries["asked"].count() % 3 != 0) return ok({{"regain", true}});
     }
-    const int nType = call["nType"].integer();
     // The hub opens the preparation of a send as a challenge without a target.
     const bool isSend = nType == 1 || nType == 10 || (nType == 2 && !call["roleId"].exists());
     // A send's own match starts the duel; the preparation's match of the same send carries it on.
@@ -386,10 +392,10 @@ Json match(Call& call) {
         if (isSend) state.set("state", 1).set("id", 0);
         if (nType == 10) advance(call, pursuits);
     }
-    if (call["ministerId"].exists()) duel(call).set("fighter", call["ministerId"]);
+    if (*ministerId != 0) duel(call).set("fighter", *ministerId);
     return ok({{"my", {{"ministerList", ministerList(call)}, {"gradeId", gradeOf(call)}}},
                {"enemy", enemyBlock(call)},
-               {"isPursuit", call["nType"].integer() == 10},
+               {"isPursuit", nType == 10},
                {"quickLv", 1},
                {"updateGold", duel(call)["refreshes"].count() == 0 ? 0 : 20},
                {"fightMinister", fightMinisterBlock(call)},
@@ -406,9 +412,10 @@ void endSend(Call& call, Count addScore) {
 
 Json fight(Call& call) {
     Json& state = duel(call);
+    const std::optional<Count> fightType = wholeWithinOr(call["fightType"], 0, 0);
+    if (!fightType) return refuse(wrongFigure);
     if (fighter(call).integer() == 0) return refuse("请选择出战大臣!");
-    const int fightType = call["fightType"].integer();
-    if (fightType == 1) {
+    if (*fightType == 1) {
         const Count killed = state["left"].count();
         const Count addScore = 10 * killed + 20;
         state.set("left", 0).set("winTimes", state["winTimes"].count() + killed);
@@ -638,11 +645,13 @@ const Feature drillGround([] {
     onUnion("JiaoChangUnion.MatchRival", match);
     onUnion("JiaoChangUnion.MatchCompetitor", match);
     onUnion("JiaoChangUnion.AppointMinister", [](Call& call) {
-        hub(call).set("id", call["id"]);
-        if (call["id"].integer() != 0) {
-            hub(call).edit("sent").push(call["id"]);
+        const std::optional<Count> id = wholeWithinOr(call["id"], 0, 0, std::numeric_limits<Count>::max());
+        if (!id) return refuse(wrongFigure);
+        hub(call).set("id", *id);
+        if (*id != 0) {
+            hub(call).edit("sent").push(*id);
             advance(call, sends);
-            duel(call).set("fighter", call["id"]);
+            duel(call).set("fighter", *id);
         } else if (const Json& first = call.player()["ministers"][0]; first.exists()) {
             // A pursuit leaves the choice to the server.
             duel(call).set("fighter", first["id"]);
@@ -658,9 +667,11 @@ const Feature drillGround([] {
         return ok({{"ministers", ministers}});
     });
     onUnion("JiaoChangUnion.Restore", [](Call& call) {
+        const std::optional<Count> nType = wholeWithinOr(call["nType"], 0, 0);
+        if (!nType) return refuse(wrongFigure);
         Json& state = hub(call);
         if (state["extraNum"].count() >= 2) return refuse("道具出使恢复已达上限！");
-        const Json cost = call["nType"].integer() == 1 ? item(82, 1) : gold(100);
+        const Json cost = *nType == 1 ? item(82, 1) : gold(100);
         if (!pay(call, cost)) return refuse("道具数量不足！");
         state.set("extraNum", state["extraNum"].count() + 1).set("state", 0);
         return ok({{"consume", cost}});
@@ -717,7 +728,9 @@ const Feature drillGround([] {
         return ok({{"myGradeId", gradeOf(call)}, {"isFight", 0}, {"ministerList", ministerList(call)}, {"list", list}});
     });
     onUnion("JiaoChangUnion.arrestdetails", [](Call& call) {
-        if (call["nType"].integer() != 2) {
+        const std::optional<Count> nType = wholeWithinOr(call["nType"], 1, 0);
+        if (!nType) return refuse(wrongFigure);
+        if (*nType != 2) {
             const std::optional<Json> page = rivalPage(call);
             return page ? ok(*page) : refuse(wrongFigure);
         }
@@ -731,8 +744,10 @@ const Feature drillGround([] {
         return ok({{"list", list}});
     });
     onUnion("JiaoChangUnion.arrest", [](Call& call) {
+        const std::optional<Count> id = wholeWithin(call["id"], 0, std::numeric_limits<Count>::max());
+        if (!id) return refuse(wrongFigure);
         if (!pay(call, item(136, 1))) return refuse("通缉令不足");
-        wantedState(call).edit("posted").push(call["id"]);
+        wantedState(call).edit("posted").push(*id);
         return ok({{"consume", item(136, 1)}});
     });
     onUnion("JiaoChangUnion.defend", [](Call& call) {
@@ -851,15 +866,19 @@ const Feature drillGround([] {
         return claimOnce(call, "person", bandOf(bands(), personalRank(call))["award"]);
     });
     onUnion("JiaoChangUnion.AwardDevote", [](Call& call) {
-        return claimOnce(call, "union" + std::to_string(call["getType"].integer()), {gold(150)});
+        const std::optional<Count> getType = wholeWithinOr(call["getType"], 1, 1, 2);
+        if (!getType) return refuse(wrongFigure);
+        return claimOnce(call, "union" + std::to_string(*getType), {gold(150)});
     });
 
     onUnion("JiaoChangUnion.getAchievementReward", [](Call& call) {
+        const bool isOneKey = call["isOneKey"].boolean();
+        const std::optional<Count> type = wholeWithin(call["type"]), id = wholeWithin(call["id"]);
+        if (!isOneKey && (!type || !id)) return refuse(wrongFigure);
         Json rewards = Json::array();
         for (int group = 82; group <= 84; ++group) {
             for (int progress = 10; progress <= progressOf(call, group); progress += 10) {
-                const bool isThis =
-                    call["isOneKey"].boolean() || (call["type"].integer() == group && call["id"].integer() == progress);
+                const bool isThis = isOneKey || (type == group && id == progress);
                 const std::string key = "achievement" + std::to_string(group) + "_" + std::to_string(progress);
                 if (!isThis || isClaimed(call, key)) continue;
                 season(call).edit("claimed").set(key, true);
@@ -871,10 +890,12 @@ const Feature drillGround([] {
     });
 
     onUnion("JiaoChangUnion.GetHybridAchievementReward", [](Call& call) {
+        const std::optional<Count> maxProgress = wholeWithinOr(call["maxProgress"], 0, 0);
+        if (!maxProgress) return refuse(wrongFigure);
         Json rewards = Json::array();
         for (int score = 100; score <= scoreTiers * 100; score += 100) {
             const std::string key = "score" + std::to_string(score);
-            if (call["maxProgress"].exists() && call["maxProgress"].integer() != score) continue;
+            if (*maxProgress != 0 && *maxProgress != score) continue;
             if (isClaimed(call, key) || score > hub(call)["score"].count()) continue;
             season(call).edit("claimed").set(key, true);
             rewards.push(gold(score / 5));

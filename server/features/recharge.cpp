@@ -175,8 +175,9 @@ Json privileges(Call& call) {
 }
 
 Json claimBox(Call& call) {
-    const int level = call["lv"].integer();
-    if (level < 1 || level > topVip) return refuse("没有这一级");
+    const std::optional<Count> asked = wholeWithin(call["lv"], 1, topVip);
+    if (!asked) return refuse("没有这一级");
+    const int level = static_cast<int>(*asked);
     if (vipOf(call) < level) return refuse("VIP等级不足");
     Json& claimed = call.state("vipBoxes");
     if (claimed.has(std::to_string(level))) return refuse("奖励已领取");

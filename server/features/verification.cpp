@@ -26,7 +26,9 @@ Json setExam(Call& call) {
 }
 
 Json judgeAnswer(Call& call) {
-    const Json answer = examOf(call["eventId"].count()).second;
+    // An exam of no whole number is none that was set, and no answer passes it.
+    const std::optional<Count> eventId = wholeWithin(call["eventId"]);
+    const Json answer = eventId ? examOf(*eventId).second : Json();
     return ok({{"verifyResult", answer.exists() && call["examData"]["answer"] == answer ? 1 : 0}});
 }
 

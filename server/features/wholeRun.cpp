@@ -1,5 +1,7 @@
 // The ranking races, on the rounds that the world's calendar gives them: each runs five days and pays out for a day,
 // and then comes round again.
+#include <limits>
+
 #include "engine/core/dataModules.hpp"
 #include "engine/core/search.hpp"
 #include "engine/core/text.hpp"
@@ -75,6 +77,11 @@ const std::pair<int, int>* myBracket(Call& call, int kind) {
 }
 
 /// A round's reward waits once it has ended, and only for one whom it ranked.
+/// The race that a command names by its whole number, or 0, which is none of them.
+int askedRace(const Call& call, std::string_view key) {
+    return static_cast<int>(wholeWithin(call[key], 1, std::numeric_limits<int>::max()).value_or(0));
+}
+
 int statusOf(Call& call, int kind) {
     const Race* race = findBy(races, &Race::kind, kind);
     if (!race || call.world.now() < endOf(call, *race)) return notMet;
@@ -196,12 +203,12 @@ const Feature numericCommands([] {
     });
     for (const auto cmd : {"4801", "4802"}) {
         on(cmd, [](Call& call) {
-            const Payment paid = claim(call, call["RankType"].integer());
+            const Payment paid = claim(call, askedRace(call, "RankType"));
             return okLegacy({{"ResultType", paid.result}, {"MyReward", Json::array({paid.title, paid.awards})}});
         });
     }
     on("4800", [](Call& call) {
-        const int kind = call["RankType"].integer();
+        const int kind = askedRace(call, "RankType");
         const Ranking ranking = standings(call, kind);
         return okLegacy({{"MyRank", ranking.myRank}, {"MyGrowth", myGrowth(call, kind)}, {"RankList", ranking.rows}});
     });
@@ -212,7 +219,7 @@ const Feature rallyCommands([] {
         return ok(Json::array({{{"id", fameRace}, {"state", statusOf(call, fameRace)}}}));
     });
     on("Rally.ReciveRewards", [](Call& call) {
-        const Payment paid = claim(call, call["rankType"].integer());
+        const Payment paid = claim(call, askedRace(call, "rankType"));
         return ok({{"resultType", paid.result}, {"myReward", {{"title", paid.title}, {"awardT", paid.awards}}}});
     });
     on("Rally.Ranking", [](Call& call) {

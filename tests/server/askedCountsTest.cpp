@@ -230,6 +230,15 @@ TEST(AskedCounts, AreRefusedOutsideTheRuleAndMoveNothing) {
               "区域不存在"),
         field("a page of the desert's chapters", "Desert.EnterArab", "page", Json::object(), 1, {0, 1000},
               "页码不存在"),
+        field("the drill ground's union reward claimed", "JiaoChangUnion.AwardDevote", "getType", Json::object(), 1,
+              {0, 3}, "参数错误"),
+        field("the dragon vein's strategy", "DragonGuardian.SelectStrategy", "strategy", Json::object(), 2, {0, 7},
+              "策略不存在"),
+        field("the union dungeon's boxes opened", "UnionDungeon.OneKeyAward", "awardType", Json::object(), 1, {0, 3},
+              "奖励不存在",
+              [](Player& player) { player.world.players[mark].edit("unionDungeon").set("earlierLv", 6); }),
+        field("the season of an annual hall's achievement", "XuanYuanSeason.GetAchievement", "seasonIndex",
+              {{"year", 2025}, {"maxProgress", 1000}}, 2, {}, "霸榜值不足"),
     };
     for (const Asked& asked : cases) {
         SCOPED_TRACE(asked.what);
