@@ -6,6 +6,8 @@
 
 #include "engine/core/dataModules.hpp"
 #include "engine/core/text.hpp"
+#include "server/me.hpp"
+#include "server/periods.hpp"
 
 namespace server {
 namespace {
@@ -79,9 +81,18 @@ Count ministerAttribute(Count lv, double talent) {
     return static_cast<Count>(std::floor((lv - 1) * (lv + 2) / 2.0 * talent * 0.2 + talent * 2 + 10));
 }
 
+/// Before his strength first changes in a round of the strength race, the strength with which he began the round,
+/// which the race counts his rise from: the same whoever looks at the race first, and whenever.
+void keepStrengthOfRound(Call& call) {
+    const Count round = calendar::roundOf(calendar::strengthRace, call.world.now()).begin;
+    Json& kept = call.state("strengthOfRound");
+    if (kept["round"].count() != round) kept = {{"round", round}, {"power", powerOf(call.state("role"))}};
+}
+
 /// The empire's strength is the sum of its ministers' attributes among others: a minister who comes raises each
 /// attribute by his own at his level, and levels that he gains by what they add to it.
 void raiseStrength(Call& call, const Json& minister, std::optional<Count> fromLv, Count toLv) {
+    keepStrengthOfRound(call);
     const Json& born = dataModule("settings/minister")["minister"][minister["id"].string()]["talent"];
     Json& strength = call.state("role").edit("strength");
     for (std::size_t i = 0; i < strengthFields.size(); ++i) {
@@ -91,7 +102,14 @@ void raiseStrength(Call& call, const Json& minister, std::optional<Count> fromLv
     }
 }
 
+bool isStrength(const Json& award) {
+    const int id = award[1].integer();
+    return award[0].integer() == resourceKind && id >= firstStrengthId &&
+           id < firstStrengthId + std::ssize(strengthFields);
+}
+
 void add(Call& call, const Json& award, Count num) {
+    if (isStrength(award)) keepStrengthOfRound(call);
     Json& value = *placeOf(call, award).value;
     const Count before = value.count();
     value = before + num;

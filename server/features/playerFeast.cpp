@@ -1,15 +1,18 @@
-// The player feast: one feast at a time for all players. The world begins with one that another monarch hosts, for
-// a few minutes; after it anyone may host with a feast prop. Each seat pays the feast type's award once.
+// The player feast: one feast at a time for all players. Every day at five past eleven the monarch who has hosted the
+// most holds the court's midday feast, unless a feast runs then; at any other time anyone may host with a feast prop.
+// Each seat pays the feast type's award once.
 #include "engine/core/dataModules.hpp"
 #include "server/chatRooms.hpp"
 #include "server/me.hpp"
+#include "server/periods.hpp"
 #include "server/purse.hpp"
 
 namespace server {
 namespace {
 
-/// The first feast is of the first type, which lasts an hour, and has five minutes left.
-constexpr Count firstFeastSeconds = 5 * 60, firstFeastTimes = 3600;
+/// The midday feast is of the first type, which lasts an hour: at noon it has five minutes left.
+constexpr Count middayFeastBegins = 11 * calendar::hour + 5 * 60;
+constexpr int middayFeastType = 1;
 constexpr int gone = 1, full = 2, seated = 3, claimed = 4;
 constexpr int ownUnion = 1;
 constexpr int feastChannel = 10;
@@ -25,33 +28,39 @@ const Json* feastType(const Json& id) {
 /// keeps them.
 Count feastsHosted(const Emperor& emperor) { return (*emperor.tallies)["feastsHosted"].count(); }
 
-/// The first feast's host is the emperor, among those who do not play here, who has hosted the most.
-Me firstHost(Call& call) {
+/// The midday feast's host is the emperor, among those who do not play here, who has hosted the most.
+Me middayHost(Call& call) {
     std::vector<Emperor> others = emperors(call);
     std::erase_if(others, [](const Emperor& one) { return one.playsHere; });
     return std::ranges::max(others, {}, feastsHosted).me;
 }
 
-/// The feast that runs now, or null.
+Count lastingOf(const Json& feast) {
+    const Json* type = feastType(feast["pType"]);
+    return type ? (*type)["times"].count() : 0;
+}
+
+/// The feast that runs now, or null. The block holds the latest feast; one that nobody holds is a block without a type.
 Json* runningFeast(Call& call) {
-    // Until the first feast is written the block is null; a feast that nobody holds is an empty block.
     Json& feast = call.shared("playerFeast", Json());
-    if (feast.isNull()) {
-        const Me host = firstHost(call);
+    const Count now = call.world.now();
+    const Count midday = calendar::dayStart(now) + middayFeastBegins;
+    const Count began = feast["createTime"].count();
+    const bool middayTaken = began >= midday || (feast.has("pType") && began + lastingOf(feast) > midday);
+    if (now >= midday && !middayTaken) {
+        const Me host = middayHost(call);
         feast = Json{{"partyID", "1"},
                      {"uid", host.userId},
                      {"uname", host.name},
-                     {"createTime", call.world.now() - firstFeastTimes + firstFeastSeconds},
+                     {"createTime", midday},
                      {"introduction", "朕设此宴，与诸君同乐。"},
-                     {"pType", 1},
+                     {"pType", middayFeastType},
                      {"headMark", host.headMark},
                      {"unionName", ""},
                      {"guests", Json::object()}};
     }
     if (!feast.has("pType")) return nullptr;
-    const Json* type = feastType(feast["pType"]);
-    const Count lasts = type ? (*type)["times"].count() : 0;
-    return call.world.now() < feast["createTime"].count() + lasts ? &feast : nullptr;
+    return now < feast["createTime"].count() + lastingOf(feast) ? &feast : nullptr;
 }
 
 std::string myUnion(Call& call) { return call.player()["role"]["myUnionInfo"]["unionName"].string(); }

@@ -6,6 +6,7 @@
 // and only then.
 #include "engine/core/dataModules.hpp"
 #include "engine/core/text.hpp"
+#include "server/periods.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -17,13 +18,21 @@ constexpr Count secondsPerHour = 3600;
 constexpr int credited = 1;
 constexpr double diamondsPerYuan = 10;
 
-/// The player's orders, oldest first. One that his record begins with says how many hours before the first look at
-/// it it was paid, and is dated then.
+/// The moment at which the player came to this world: his first login, which dates his role back by the days that his
+/// record says he played before.
+Count cameAt(Call& call) {
+    const Json& role = call.player()["role"];
+    if (!role.has("roleCreateTime")) return call.world.now();
+    return role["roleCreateTime"].count() + calendar::start2010 + call.player()["daysPlayed"].count() * calendar::day;
+}
+
+/// The player's orders, oldest first. One that his record begins with says how many hours before he came it was paid,
+/// and is dated then, however long after his coming the list is first read.
 Json& orders(Call& call) {
     Json& list = call.state("rechargeOrders", Json::array());
     for (Json& order : list.editItems()) {
         if (!order.has("hoursAgo")) continue;
-        order.set("at", call.world.now() - order["hoursAgo"].count() * secondsPerHour);
+        order.set("at", cameAt(call) - order["hoursAgo"].count() * secondsPerHour);
         order.erase("hoursAgo");
         if (!order.has("id")) order.set("id", inServersZone(order["at"].count(), "GM%Y%m%d%H%M%S"));
     }

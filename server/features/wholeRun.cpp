@@ -118,8 +118,12 @@ bool isFirstRound(Call& call, const Race& race) {
     return first[key].count() == endOf(call, race);
 }
 
-/// That emperor's strength when the race's round began, as the world first saw it in the round.
+/// That emperor's strength when the race's round began: as his record kept it before his strength first changed in
+/// the round; while it has not changed, what it is.
 Count strengthAtStart(Call& call, const Race& race, const Emperor& one) {
+    const Json& kept = (*one.record)["strengthOfRound"];
+    if (kept["round"].count() == roundOf(call, race).begin) return kept["power"].count();
+    // A record that the purse did not change: a figure written in it stands from when it was first read.
     Json& seen = call.shared("raceStartStrengths").edit(text::cat(race.kind, "@", endOf(call, race)));
     const std::string key = std::to_string(one.me.userId);
     if (!seen.has(key)) seen.set(key, one.me.power);

@@ -353,3 +353,99 @@ TEST_F(Rounds, NoticesAreDatedWithinTheirActivitysTimeWhoeverLooksFirst) {
     for (const Json& row : body("newPlayer", "Boisterous.Notice")["rows"])
         EXPECT_GE(row["time"].string(), server::inServersZone(next.begin, "%Y-%m-%d %H:%M")) << row.dump();
 }
+
+namespace {
+
+/// What the figure's screen asks, as one emperor.
+using Asking = std::function<Json(const char* mark, const char* cmd, Json fields)>;
+
+struct MomentCase {
+    const char* what;
+    /// When it is read, from the test clock's start, and what each emperor does there before anyone reads it.
+    Count readAt;
+    std::function<void(const Asking& ask)> played;
+    std::function<Json(const Asking& ask, const char* mark)> figure;
+    /// When the readings may begin, from the test clock's start; where it is later, the world has run the activity
+    /// since the start, where somebody read it once.
+    Count opens = 0;
+};
+
+}
+
+// A moment, a date or a figure of the world is the world's: two emperors who read it in either order, at different
+// hours, or one who reads it every few minutes against one who reads it once, see the same.
+TEST(Moments, AreTheWorldsWhoeverReadsThemFirstAndHowOften) {
+    const Count start = TestServer().world().now();
+    const std::vector<MomentCase> cases = {
+        {"the orders that his record begins with",
+         3 * calendar::hour,
+         {},
+         [](const Asking& ask, const char* mark) { return ask(mark, "4012", {})["orderInfo"]; }},
+        {"the court's midday feast",
+         4 * 60,
+         {},
+         [](const Asking& ask, const char* mark) {
+             const Json info = ask(mark, "ImperialEdict.Enter", {})["partyInfo"];
+             return Json::array({info["createTime"], info["uname"]});
+         }},
+        {"the strength race's rise, where he rose before anyone looked",
+         calendar::strengthRace.every + 2 * calendar::hour,
+         [](const Asking& ask) {
+             ask("newPlayer", "MinisterHall.Promote", {{"ministerId", 1}});
+         },
+         [](const Asking& ask, const char* mark) {
+             const Json race = ask(mark, "4800", {{"RankType", 1}});
+             return Json::array({race["MyGrowth"], race["RankList"]});
+         },
+         // In the next round, which runs while both reign.
+         calendar::strengthRace.every + 2 * calendar::hour - 22 * calendar::hour},
+    };
+    for (const MomentCase& each : cases) {
+        SCOPED_TRACE(each.what);
+        // Read first by one or the other, at the start or only at the end, every ten minutes or once.
+        struct Reading {
+            const char* first;
+            Count from;
+            Count every;
+        };
+        std::vector<Json> seen;
+        for (const Reading reading : {Reading{"established", each.opens, 10 * 60}, Reading{"newPlayer", each.readAt, 0},
+                                      Reading{"newPlayer", each.opens, 0}}) {
+            Sandbox box;
+            server::World world = TestServer().world();
+            std::map<std::string, Json> sessions;
+            for (const char* mark : {"established", "newPlayer"})
+                sessions[mark] = server::execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
+            const Asking ask = [&](const char* mark, const char* cmd, Json fields) {
+                const Json answer = server::execute(world, fields.set("cmd", cmd).set("Session", sessions[mark]));
+                const Json body = answer["Body"].exists() ? answer["Body"] : answer;
+                return body;
+            };
+            const auto at = [&](Count moment) { world.clockOffset += start + moment - world.now(); };
+            if (each.opens > 0) each.figure(ask, "established");
+            // What he does an hour before it is read, or at once where it is read within the hour.
+            const Count played = std::max(each.opens, each.readAt - calendar::hour);
+            bool hasPlayed = !each.played;
+            const auto play = [&] {
+                at(played);
+                each.played(ask);
+                hasPlayed = true;
+            };
+            for (Count moment = reading.from; moment < each.readAt; moment += reading.every) {
+                if (!hasPlayed && played < moment) play();
+                at(moment);
+                each.figure(ask, reading.first);
+                if (reading.every == 0) break;
+            }
+            if (!hasPlayed) play();
+            at(each.readAt);
+            const char* second = reading.first == std::string_view("newPlayer") ? "established" : "newPlayer";
+            Json both = Json::object();
+            both.set(reading.first, each.figure(ask, reading.first));
+            both.set(second, each.figure(ask, second));
+            seen.push_back(both);
+        }
+        EXPECT_EQ(seen[1], seen[0]) << "read first at the end by the other";
+        EXPECT_EQ(seen[2], seen[0]) << "read once at the start by the other";
+    }
+}

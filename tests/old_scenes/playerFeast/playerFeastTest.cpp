@@ -23,10 +23,11 @@ constexpr auto invitationHolder = "( 最多30个字 )";
 constexpr auto confirm = "确  定";
 constexpr Millis doorsOpen = 2600;
 
-/// No feast runs on the server.
-/// No feast runs on the server, and the hosting list has no option row.
+/// No feast runs on the server: the last one, the day's midday feast among them, is over. The hosting list has no
+/// option row.
 void noFeast(Client& game) {
-    game.server().world().shared.set("playerFeast", Json::object());
+    server::World& world = game.server().world();
+    world.shared.set("playerFeast", {{"createTime", world.now()}});
     game.setSwitch("playerFeastOptimize", 0);
 }
 
