@@ -1,4 +1,6 @@
 // Holding a banquet, entering and updating one, and taking a seat at another's.
+#include <limits>
+
 #include "server/features/banquet/banquet.hpp"
 
 namespace server::banquet {
@@ -52,25 +54,29 @@ Json enterBanquet(Call& call) {
         if (!banquet || !isRunning(call, *banquet)) return refuse("宴会已结束");
         return ok(feast(call, *banquet));
     }
+    // The next after the one that he looks at, or the first where he names none.
+    const std::optional<Count> after = wholeWithinOr(call["banquetId"], 0, 0);
+    if (!after) return refuse(wrongFigure);
     if (running.empty()) return refuse("暂无其他宴会");
-    const Count after = call["banquetId"].count();
     const auto next =
-        std::ranges::find_if(running, [after](const Json* banquet) { return (*banquet)["id"].count() > after; });
+        std::ranges::find_if(running, [&](const Json* banquet) { return (*banquet)["id"].count() > *after; });
     return ok(feast(call, **(next == running.end() ? running.begin() : next)));
 }
 
 Json update(Call& call) {
+    // The supports logged since the moment of his last update, or the latest where he names none.
+    const bool isFirst = !call["timestamp"].exists();
+    const std::optional<Count> since = wholeWithinOr(call["timestamp"], 0, 0, std::numeric_limits<Count>::max());
+    if (!since) return refuse(wrongFigure);
     Json* banquet = shownBanquet(call);
     if (!banquet) return refuse("宴会不存在");
     liven(call, *banquet);
     Json body = feast(call, *banquet);
-    const bool isFirst = !call["timestamp"].exists();
     Json logs = Json::array();
     const Json::Array& all = (*banquet)["logs"].items();
     for (std::size_t index = 0; index < all.size(); ++index) {
         const Json& log = all[index];
-        if (isFirst ? all.size() - index <= firstLogs : log["time"].count() >= call["timestamp"].count())
-            logs.push(log);
+        if (isFirst ? all.size() - index <= firstLogs : log["time"].count() >= *since) logs.push(log);
     }
     return ok(body.set("supportEventLogList", logs));
 }

@@ -78,10 +78,11 @@ Json handelInvite(Call& call) {
 
 Json handelAccept(Call& call) {
     Json& list = accepts(call);
-    const Json* row = findIn(list, "banquetId", call["banquetId"]);
+    const std::optional<Count> banquetId = wholeWithin(call["banquetId"], otherBanquetsFrom);
+    const Json* row = banquetId ? findIn(list, "banquetId", *banquetId) : nullptr;
     if (!row) return refuse("邀请已失效");
     if (call["type"] == 1) {
-        Json* banquet = banquetOf(call, call["banquetId"]);
+        Json* banquet = banquetOf(call, *banquetId);
         if (!banquet || !isRunning(call, *banquet)) return refuse("宴会已结束");
         if (!guestOf(*banquet, myId(call))) {
             banquet->edit("guestList").push(Json(guestCard(call)).set("seatType", (*row)["seatType"]));
@@ -89,8 +90,7 @@ Json handelAccept(Call& call) {
         }
         list = Json::array();
     } else {
-        std::erase_if(list.editItems(),
-                      [&](const Json& entry) { return entry["banquetId"].count() == call["banquetId"].count(); });
+        std::erase_if(list.editItems(), [&](const Json& entry) { return entry["banquetId"].count() == *banquetId; });
     }
     return ok({{"acceptList", acceptRows(call)}});
 }

@@ -5,13 +5,17 @@ namespace server::banquet {
 namespace {
 
 Json newNotice(Call& call) {
+    // The notices after the last that he has, or the latest where he names none.
+    const bool isFirst = !call["noticeId"].exists();
+    const std::optional<Count> after = wholeWithinOr(call["noticeId"], 0, 0);
+    if (!after) return refuse(wrongFigure);
     const Json* banquet = shownBanquet(call);
     Json list = Json::array();
     if (banquet) {
         const Json::Array& all = (*banquet)["notices"].items();
         for (std::size_t index = 0; index < all.size(); ++index) {
-            const bool isWanted = call["noticeId"].exists() ? all[index]["noticeId"].count() > call["noticeId"].count()
-                                                            : all.size() - index <= firstNotices;
+            const bool isWanted =
+                isFirst ? all.size() - index <= firstNotices : all[index]["noticeId"].count() > *after;
             if (isWanted) list.push(all[index]);
         }
     }

@@ -97,8 +97,12 @@ Json& banquets(Call& call) {
 }
 
 Json* banquetOf(Call& call, const Json& id) {
+    // A banquet is named by its whole id alone: 101.5 or "101x" names none.
+    const std::optional<Count> whole = wholeWithin(id, otherBanquetsFrom);
+    if (!whole) return nullptr;
     Json& all = banquets(call);
-    return all.has(id.string()) ? &all.edit(id.string()) : nullptr;
+    const std::string key = std::to_string(*whole);
+    return all.has(key) ? &all.edit(key) : nullptr;
 }
 
 bool isRunning(Call& call, const Json& banquet) { return banquet["endOn"].count() > call.world.now(); }
