@@ -50,6 +50,11 @@ void noteSeated(Call& call, const Json& banquet, const Json& guest);
 /// stands in the area of the one who asks, as the others of the world do.
 Json guests(Call& call);
 
+/// One of the others as the asker's world places him now, among `others`, the guests as `guests` gives them: a
+/// banquet keeps whom it seats as the world placed him for the one whose look brought him, and the world's others
+/// stand where the asker stands. A player who plays here keeps his own area.
+Json placed(const Json& others, Json person);
+
 Json other(Call& call, std::size_t index);
 
 Json& player(Call& call);

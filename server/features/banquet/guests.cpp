@@ -86,6 +86,11 @@ Json guests(Call& call) {
     return list;
 }
 
+Json placed(const Json& others, Json person) {
+    if (const Json* other = findIn(others, "userId", person["userId"])) person.set("areaId", (*other)["areaId"]);
+    return person;
+}
+
 Json other(Call& call, std::size_t index) {
     const Json all = guests(call);
     return all[static_cast<Count>(index % all.size())];
@@ -121,6 +126,7 @@ Json record(Call& call) {
                    {"time", (*banquet)["heldAt"]}});
     }
     Json visited = Json::array();
+    const Json others = guests(call);
     const Json& visits = call.player()["banquetVisits"];
     for (Count index = std::ssize(visits) - 1; index >= 0; --index) {
         const Json& visit = visits[index];
@@ -128,7 +134,7 @@ Json record(Call& call) {
         Json* row = editIn(visited, "userId", visit["userId"]);
         if (!row) {
             visited.push({{"userId", visit["userId"]},
-                          {"areaId", visit["areaId"]},
+                          {"areaId", placed(others, visit)["areaId"]},
                           {"name", visit["name"]},
                           {"headId", visit["headId"]},
                           {"joinBanquet", 0},

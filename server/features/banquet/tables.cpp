@@ -179,7 +179,8 @@ bool isOfMyUnion(Call& call, const Json& person) {
     return false;
 }
 
-Json personFor(Call& call, Json person) {
+Json personFor(Call& call, const Json& others, Json person) {
+    person = placed(others, std::move(person));
     person.set("isMe", person["userId"].string() == myId(call));
     person.set("isUnion", !person["isMe"].boolean() && isOfMyUnion(call, person));
     return person;
@@ -188,14 +189,15 @@ Json personFor(Call& call, Json person) {
 }
 
 Json banquetFor(Call& call, const Json& banquet) {
-    Json guests = Json::array();
-    for (const Json& guest : banquet["guestList"]) guests.push(personFor(call, guest));
+    const Json others = guests(call);
+    Json seated = Json::array();
+    for (const Json& guest : banquet["guestList"]) seated.push(personFor(call, others, guest));
     return {{"id", banquet["id"]},
             {"banquetCfgId", banquet["banquetCfgId"]},
             {"type", banquet["type"]},
-            {"holder", personFor(call, banquet["holder"])},
-            {"guestList", guests},
-            {"curNum", static_cast<Count>(guests.size())},
+            {"holder", personFor(call, others, banquet["holder"])},
+            {"guestList", seated},
+            {"curNum", static_cast<Count>(seated.size())},
             {"limitNum", banquet["limitNum"]},
             {"curPopularity", banquet["curPopularity"]},
             {"leftTime", std::max<Count>(0, banquet["endOn"].count() - call.world.now())},
@@ -242,7 +244,8 @@ Json& accepts(Call& call) {
 /// The invitations as they stand, each marked by whether its holder is of his union.
 Json acceptRows(Call& call) {
     Json rows = accepts(call);
-    for (Json& row : rows.editItems()) row.set("isUnion", isOfMyUnion(call, row));
+    const Json others = guests(call);
+    for (Json& row : rows.editItems()) row = placed(others, row).set("isUnion", isOfMyUnion(call, row));
     return rows;
 }
 namespace {
