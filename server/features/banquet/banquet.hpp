@@ -41,6 +41,9 @@ const Json& kindOf(int banquetCfgId);
 /// The player as a banquet shows him.
 Json guestCard(Call& call);
 
+/// The record of the player of that id who plays here; none for the others, whom no record keeps.
+Json* playingRecord(Call& call, const std::string& userId);
+
 std::string myId(Call& call);
 
 /// A guest has taken his seat at a banquet: the holder was visited, and the guest visited him.
@@ -98,6 +101,9 @@ Json& accepts(Call& call);
 
 /// The invitations as they stand, each marked by whether its holder is of his union.
 Json acceptRows(Call& call);
+
+/// That id is his own.
+bool isMine(Call& call, const Json& userId);
 
 /// The banquet that a command names, where he may see it.
 Json* shownBanquet(Call& call);

@@ -35,9 +35,7 @@ Json guestCard(Call& call) {
 }
 
 std::string myId(Call& call) { return guestCard(call)["userId"].string(); }
-namespace {
 
-/// The record of the player of that id who plays here; none for the others, whom no record keeps.
 Json* playingRecord(Call& call, const std::string& userId) {
     for (auto& [key, record] : call.world.players) {
         const Json& role = record["role"];
@@ -45,6 +43,8 @@ Json* playingRecord(Call& call, const std::string& userId) {
     }
     return nullptr;
 }
+
+namespace {
 
 /// One visit, kept in the record of a player who plays here: `who` came to one of his banquets, or he went to one
 /// of `who`'s. Visits older than the record's days go, so that a long reign keeps no more than the record shows.

@@ -76,21 +76,38 @@ Json handelInvite(Call& call) {
     return ok({{"invitingList", invitingOf(*banquet)}});
 }
 
+/// Takes back the invitations that name him: to that banquet alone, or to every one.
+void dropInvitationsTo(Call& call, std::optional<Count> banquetId) {
+    for (auto& [key, banquet] : banquets(call).editMembers()) {
+        if (banquetId && banquet["id"].count() != *banquetId) continue;
+        if (banquet["invites"].isArray())
+            std::erase_if(banquet.edit("invites").editItems(),
+                          [&](const Json& invite) { return isMine(call, invite["userId"]); });
+    }
+}
+
+/// He accepts one invitation, and takes the seat that it offers him: a guest at the table moves up to it. Having
+/// accepted one he holds no other. A decline takes back the one.
 Json handelAccept(Call& call) {
     Json& list = accepts(call);
     const std::optional<Count> banquetId = wholeWithin(call["banquetId"], otherBanquetsFrom);
-    const Json* row = banquetId ? findIn(list, "banquetId", *banquetId) : nullptr;
+    const Json rows = acceptRows(call);
+    const Json* row = banquetId ? findIn(rows, "banquetId", *banquetId) : nullptr;
     if (!row) return refuse("邀请已失效");
     if (call["type"] == 1) {
         Json* banquet = banquetOf(call, *banquetId);
         if (!banquet || !isRunning(call, *banquet)) return refuse("宴会已结束");
-        if (!guestOf(*banquet, myId(call))) {
+        if (Json* guest = guestOf(*banquet, myId(call))) {
+            guest->set("seatType", (*row)["seatType"]);
+        } else {
             banquet->edit("guestList").push(Json(guestCard(call)).set("seatType", (*row)["seatType"]));
             noteSeated(call, *banquet, guestCard(call));
         }
         list = Json::array();
+        dropInvitationsTo(call, std::nullopt);
     } else {
         std::erase_if(list.editItems(), [&](const Json& entry) { return entry["banquetId"].count() == *banquetId; });
+        dropInvitationsTo(call, banquetId);
     }
     return ok({{"acceptList", acceptRows(call)}});
 }

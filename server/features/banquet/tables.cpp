@@ -129,7 +129,8 @@ void endDisturbances(Call& call, Json& banquet) {
 
 }
 
-/// Others keep arriving, and an invited co-host takes his seat after a while.
+/// Others keep arriving, and an invited co-host of the others takes his seat after a while: one who plays here
+/// answers for himself, and his seat waits for his answer.
 void liven(Call& call, Json& banquet) {
     const Count updates = banquet["updates"].count() + 1;
     banquet.set("updates", updates);
@@ -139,7 +140,8 @@ void liven(Call& call, Json& banquet) {
     Json& invites = banquet.edit("invites");
     Json waiting = Json::array();
     for (Json invite : invites) {
-        if (updates - invite["since"].count() < design()["updatesPerInviteeAccept"].count()) {
+        if (updates - invite["since"].count() < design()["updatesPerInviteeAccept"].count() ||
+            playingRecord(call, invite["userId"].string())) {
             waiting.push(invite);
             continue;
         }
@@ -220,7 +222,32 @@ Json feast(Call& call, const Json& banquet) {
 }
 namespace {
 
-bool hasPendingInvites(Call& call) { return !player(call)["accepts"].empty(); }
+bool hasPendingInvites(Call& call) { return !acceptRows(call).empty(); }
+
+}
+
+bool isMine(Call& call, const Json& userId) {
+    return userId.string() == myId(call) || userId.string() == std::to_string(me(call).userId);
+}
+
+namespace {
+
+/// The invitations to the co-host seats of the running banquets that name him, which a holder who plays here sent
+/// him: each waits for his answer.
+Json invitationsFromPlayers(Call& call) {
+    Json rows = Json::array();
+    for (const auto& [key, banquet] : banquets(call).members()) {
+        if (!isRunning(call, banquet)) continue;
+        for (const Json& invite : banquet["invites"])
+            if (isMine(call, invite["userId"]))
+                rows.push(Json(banquet["holder"])
+                              .merge({{"banquetId", banquet["id"]},
+                                      {"banquetCfgId", banquet["banquetCfgId"]},
+                                      {"seatType", invite["seatType"]},
+                                      {"freeJoinState", 0}}));
+    }
+    return rows;
+}
 
 }
 
@@ -241,9 +268,11 @@ Json& accepts(Call& call) {
     return player(call).edit("accepts");
 }
 
-/// The invitations as they stand, each marked by whether its holder is of his union.
+/// The invitations as they stand, the others' and those of the players here, each marked by whether its holder is of
+/// his union.
 Json acceptRows(Call& call) {
     Json rows = accepts(call);
+    for (const Json& row : invitationsFromPlayers(call)) rows.push(row);
     const Json others = guests(call);
     for (Json& row : rows.editItems()) row = placed(others, row).set("isUnion", isOfMyUnion(call, row));
     return rows;
