@@ -78,6 +78,7 @@ TEST(AskedCounts, AreRefusedOutsideTheRuleAndMoveNothing) {
     const std::string raceWords = "数据异常，请重新比赛";
     // The couple banquet that the player holds, once he has held it.
     const auto couple = std::make_shared<Json>();
+    const auto enterBanquets = [](Player& player) { player.play("Banquet.Enter"); };
     const std::vector<Asked> cases = {
         // A race may spend 7 of tool 4, of which the player starts with 5.
         {"a race result's tool count",
@@ -181,6 +182,16 @@ TEST(AskedCounts, AreRefusedOutsideTheRuleAndMoveNothing) {
              player.world.players[mark].edit("items").set("104", 5);
              *couple = player.play("Banquet.Hold", {{"banquetCfgId", 7}})["Body"]["banquet"]["id"];
          }},
+        // A banquet, a moment and a notice are named by whole numbers: 101.5 names no banquet, and a negative moment
+        // or notice no place in a banquet's logs.
+        field("the banquet updated", "Banquet.Update", "banquetId", Json::object(), 101, {101.5, "101x", 0},
+              "宴会不存在"),
+        field("the moment that a banquet's update follows", "Banquet.Update", "timestamp", {{"banquetId", 101}},
+              1'767'225'600, {}, "参数错误"),
+        looking(field("the notice that a banquet's new notices follow", "Banquet.NewNotice", "noticeId",
+                      {{"banquetId", 101}}, 0, {}, "参数错误", enterBanquets)),
+        looking(field("the banquet that the next one follows", "Banquet.EnterBanquet", "banquetId", {{"isNext", true}},
+                      101, {}, "参数错误", enterBanquets)),
         field("the luck of the killer's cave game", "DesertBoss.ChooseTreasureBox", "score", Json::object(), 10, {9001},
               "参数错误", [](Player& player) { player.world.shared.merge(gains::crossBossKilledByTheEstablished); }),
         field("the exploration of the killer's cave game", "DesertBoss.SubmitScore", "score", Json::object(), 100,

@@ -303,6 +303,36 @@ TEST_F(NotHis, AnInvitationGoesOnlyToHisFriendsAndUnion) {
     EXPECT_EQ(reply("established", "DoubleAppraisal.Invite", {{"userId", "31007"}})["Message"], "玩家不存在");
 }
 
+// A co-host who plays here answers for himself: his seat waits, however often the holder's banquet is updated, until
+// he accepts it from his own list of invitations, and a decline takes the invitation back.
+TEST_F(NotHis, ACoHostWhoPlaysHereIsSeatedOnlyByHisOwnAnswer) {
+    const std::string invitee = std::to_string(meOf(world.players["newPlayer"]).userId);
+    world.players["established"].edit("friends").set(invitee, 10);
+    const auto seatOf = [&](const Json& id) {
+        for (const Json& row : body("established", "Banquet.Update", {{"banquetId", id}})["banquet"]["guestList"])
+            if (row["userId"].string() == invitee) return row["seatType"];
+        return Json();
+    };
+    const auto invitationsTo = [&](const Json& id) {
+        Count found = 0;
+        for (const Json& row : body("newPlayer", "Banquet.AcceptList")["acceptList"]) found += row["banquetId"] == id;
+        return found;
+    };
+    const Json id = body("established", "Banquet.Hold", {{"banquetCfgId", 8}})["banquet"]["id"];
+    for (const Json& answer : {Json(2), Json(1)}) {
+        body("established", "Banquet.HandelInvite",
+             {{"banquetId", id}, {"userId", invitee}, {"type", 1}, {"seatType", 2}});
+        for (int update = 0; update < 10; ++update) EXPECT_FALSE(seatOf(id).exists()) << "seated unasked";
+        EXPECT_EQ(body("established", "Banquet.QueryInviting", {{"banquetId", id}})["invitingList"].size(), 1u);
+        ASSERT_EQ(invitationsTo(id), 1);
+        EXPECT_TRUE(body("newPlayer", "Banquet.MainUpdate")["isInvited"].boolean());
+        body("newPlayer", "Banquet.HandelAccept", {{"banquetId", id}, {"type", answer}});
+        EXPECT_EQ(invitationsTo(id), 0);
+        EXPECT_TRUE(body("established", "Banquet.QueryInviting", {{"banquetId", id}})["invitingList"].empty());
+    }
+    EXPECT_EQ(seatOf(id), 2) << "the accepted seat is his";
+}
+
 // A name is one emperor of one server: whichever screen lists him, he stands in one area with one head.
 TEST_F(NotHis, ANameIsOneEmperorOnEveryScreen) {
     for (const char* mark : marks) {

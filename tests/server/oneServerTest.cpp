@@ -243,3 +243,42 @@ TEST(OneServer, EveryAreaTextOfAReplyIsTheNameOfOneAreaOfTheWorld) {
     for (const auto& [text, where] : texts)
         EXPECT_TRUE(names.contains(text) || isStored(text, where)) << text << " at " << where;
 }
+
+// Every guest of the banquets, whoever has come to which after a while of updates, is of one server on every banquet
+// reply to each asker: the one that the roster gives his name, and for one whom it does not know the one that the
+// banquets' own list gives him, or where it gives him none the asker's, as the world's others stand.
+TEST(OneServer, EveryBanquetGuestIsOfTheServerThatTheRosterGivesHim) {
+    Sandbox box;
+    World world = TestServer().world();
+    const Json none = Json::object();
+    std::set<std::string> named;
+    for (const char* mark : {"established", "newPlayer"}) {
+        const Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
+        if (mark == std::string_view("newPlayer")) world.players[mark].edit("role").set("createAreaType", 2);
+        Call call(world, none, world.players[mark]);
+        std::map<std::string, std::string> roster;
+        for (const Emperor& one : emperors(call)) roster[one.me.name] = areaName(one.me.areaId);
+        for (const auto& [name, cast] : dataModule("server/otherPlayers")["elsewhere"].members())
+            roster.try_emplace(name, areaName(cast["areaId"].integer(1)));
+        std::map<std::string, std::map<std::string, std::string>> seen;
+        const auto ask = [&](const char* cmd, Json fields = Json::object()) {
+            const Json reply = execute(world, fields.set("cmd", cmd).set("Session", session));
+            findAreas(reply, std::string(mark) + " " + cmd, seen);
+            return reply;
+        };
+        ask("Banquet.Enter");
+        for (int update = 0; update < 12; ++update)
+            for (const Json& row : ask("Banquet.JoinList")["Body"]["banquetList"])
+                ask("Banquet.Update", {{"banquetId", row["id"]}});
+        ask("Banquet.AcceptList");
+        ask("Banquet.Record");
+        for (const Json& guest : dataModule("server/banquet")["guests"]) {
+            const std::string name = guest["name"].string();
+            const std::string* own = lookUp(roster, name);
+            const std::string area = own ? *own : areaName(guest["areaId"].integer(meOf(world.players[mark]).areaId));
+            if (seen.contains(name)) named.insert(name);
+            for (const auto& [shown, where] : seen[name]) EXPECT_EQ(shown, area) << name << " at " << where;
+        }
+    }
+    EXPECT_EQ(named.size(), dataModule("server/banquet")["guests"].size()) << "every guest comes to some banquet";
+}

@@ -1,0 +1,232 @@
+// The player's round: its sign-up, battle and day of rewards, his area's battle, and the hub that shows them.
+#include "server/features/expedition/expedition.hpp"
+
+namespace server::expedition {
+namespace {
+
+/// The expedition's chat room, on its channel.
+constexpr int expeditionChannel = 8;
+constexpr const char* expeditionRoom = "anabasis-1";
+
+constexpr Count day = 24 * 60 * 60;
+constexpr Count enemyGainPerLook = 12;
+
+}
+
+/// An emperor who was on the battlefield before this round counts as signed up for it.
+bool isVeteran(const Json& player) { return player["progress"]["IsFreshMan"].integer() != 1; }
+
+/// The sign-up, the battle and the day of awards on the days of the world's calendar, and what the player has done
+/// in them.
+Json& cycle(Call& call) {
+    const Count now = call.world.now();
+    // A new emperor has not gone onto the battlefield, and has scored nothing on it.
+    const int isEnter = isVeteran(call.player()) ? 1 : 0;
+    const Json fresh = {{"isEnter", isEnter}, {"activityState", 1}, {"personalScore", isEnter ? veteransScore : 0},
+                        {"hasBuy", 0},        {"fightNum", 3},      {"freeNum", 2},
+                        {"fightState", 0},    {"challengeState", 0}};
+    Json& state = call.state("anabasis", fresh);
+    // The world's calendar gives every emperor the same cycle: a day of sign-up, the battle, a day of rewards. What
+    // he did in an earlier round stays there: every round begins afresh.
+    const Period round = calendar::roundOf(calendar::expedition, now);
+    if (state.has("joinStart") && state["joinStart"].count() != round.begin) state = fresh;
+    state.set("joinStart", round.begin)
+        .set("joinEnd", round.begin + day)
+        .set("start", round.begin + day)
+        .set("end", round.end)
+        .set("awardEnd", round.end + calendar::expedition.claims);
+    return state;
+}
+namespace {
+
+/// The cycle's last second, which its date line names: the day of rewards.
+Count lastMoment(const Json& state) { return state["awardEnd"].count() - 1; }
+
+/// The moments of the cycle, as countdowns from now.
+Json countdowns(Call& call) {
+    Json& state = cycle(call);
+    const Count now = call.world.now();
+    const auto cd = [&](std::string_view key) { return state[key].count() - now; };
+    return {{"activityState", state["activityState"]},
+            {"joinStartCd", cd("joinStart")},
+            {"joinEndCd", cd("joinEnd")},
+            {"startCd", cd("start")},
+            {"endCd", cd("end")},
+            {"awardEndCd", cd("awardEnd")}};
+}
+
+Json prices() { return Json::array({10, 20, 50}); }
+
+Json fightNumInfo(Call& call) {
+    Json& state = cycle(call);
+    return {{"fightPrice", prices()},
+            {"hasBuy", state["hasBuy"]},
+            {"fightNum", state["fightNum"]},
+            {"freeNum", state["freeNum"]}};
+}
+
+}
+
+int myAreaId(Call& call) { return me(call).areaId; }
+
+/// The battle of the player's area against the area set against it in the round of the calendar that holds now:
+/// `myScore` for his area and `enemyScore` for the other, one block for every emperor of that area, which their
+/// sorties and their looks move. Every round is fought from the same scores afresh.
+Json& areaBattle(Call& call) {
+    constexpr Count myScoreAtFirst = 360, enemyScoreAtFirst = 240;
+    Json& areas = call.shared("anabasisAreas");
+    const std::string key = std::to_string(myAreaId(call));
+    const Count round = calendar::roundOf(calendar::expedition, call.world.now()).begin;
+    if (!areas[key].isObject() || areas[key]["round"].count() != round) {
+        // The battle of the round before stands as it ended; one that nobody here saw ended as it began.
+        const Json& before = areas[key];
+        const bool hasSeenTheLast = before.isObject() && before["round"].count() == round - calendar::expedition.every;
+        const bool hasLostTheLast = hasSeenTheLast ? before["myScore"].count() < before["enemyScore"].count()
+                                                   : myScoreAtFirst < enemyScoreAtFirst;
+        areas.set(key, {{"round", round},
+                        {"myScore", myScoreAtFirst},
+                        {"enemyScore", enemyScoreAtFirst},
+                        {"hasLostTheLast", hasLostTheLast}});
+    }
+    return areas.edit(key);
+}
+namespace {
+
+/// The generals of the enemy's area, as the world casts them.
+constexpr std::string_view enemyGenerals[] = {"拓跋烈", "慕容霄", "宇文朔", "独孤晟", "贺兰峥"};
+
+}
+
+/// The others of one side of the player's battle who have fought in this round's battle, the best first: those who
+/// reign in his area, or the enemy's generals.
+std::vector<Played> generalsOf(Call& call, bool isOfMyArea) {
+    const Period round = calendar::roundOf(calendar::expedition, call.world.now());
+    const OthersPlay play{
+        .activity = "anabasis", .round = {round.begin + calendar::day, round.end}, .most = 3'000, .step = 5};
+    if (!isOfMyArea) return castPlayed(enemyGenerals, play, call.world.now());
+    std::vector<Played> mine = othersPlayed(call, play);
+    std::erase_if(mine, [area = myAreaId(call)](const Played& one) { return one.who.areaId != area; });
+    return mine;
+}
+
+/// The best general of one side of the player's battle, whom its report and the hub name.
+Json bestGeneral(Call& call, bool isOfMyArea) {
+    const std::vector<Played> side = generalsOf(call, isOfMyArea);
+    if (side.empty()) return {{"name", ""}, {"headId", 1001}};
+    return {{"name", side.front().who.name}, {"headId", side.front().who.headId}};
+}
+
+/// Whether the player takes part in this round. Saving a line-up is the sign-up; an emperor who was already on the
+/// battlefield before this cycle counts as signed up.
+bool isSigned(Call& call) {
+    Json& state = cycle(call);
+    return state["signedUp"].boolean() || state["isEnter"].integer() != 0;
+}
+
+/// A line-up stands on the battlefield from the battle's start, or from a late sign-up.
+Count onTheFieldSince(Call& call) {
+    Json& state = cycle(call);
+    return std::max(state["start"].count(), state["signedUpAt"].count());
+}
+
+/// The attacks on the player's line-up so far: one an hour while it stands on the battlefield until the battle ends,
+/// twelve at most. One who never signed up has none.
+Count defenceRecords(Call& call) {
+    constexpr Count mostRecords = 12;
+    if (!isSigned(call)) return 0;
+    const Count until = std::min(call.world.now(), cycle(call)["end"].count());
+    return std::clamp<Count>((until - onTheFieldSince(call)) / calendar::hour, 0, mostRecords);
+}
+
+/// The battle-info button carries a badge while attacks wait that the player has not seen in his records.
+int defendFlag(Call& call) { return defenceRecords(call) > cycle(call)["defenceSeen"].count() ? 1 : 0; }
+namespace {
+
+/// Whether the player takes part, as the sign-up screen and the hub both say it: 0 signed up and 2 not yet while
+/// sign-up runs, 1 and -1 afterwards.
+int isJoin(Call& call) {
+    Json& state = cycle(call);
+    const bool isSignUp = call.world.now() < state["joinEnd"].count();
+    return isSignUp ? (isSigned(call) ? 0 : 2) : (isSigned(call) ? 1 : -1);
+}
+
+}
+
+bool takesPart(Call& call) { return isJoin(call) == 1; }
+
+bool isAwardPeriod(Call& call) {
+    Json& state = cycle(call);
+    const Count now = call.world.now();
+    return state["end"].count() <= now && now < state["awardEnd"].count();
+}
+namespace {
+
+Json enter(Call& call) {
+    Json& state = cycle(call);
+    Json& war = areaBattle(call);
+    // The enemy gains while the battle runs; once it is over, its scores stand as the round's result.
+    if (call.world.now() < state["end"].count()) war.set("enemyScore", war["enemyScore"].count() + enemyGainPerLook);
+    Json body = countdowns(call);
+    body.merge({{"isJoin", isJoin(call)},
+                {"enemyAreaId", enemyAreaId},
+                {"myAreaId", myAreaId(call)},
+                {"enemyScore", war["enemyScore"]},
+                {"myScore", war["myScore"]},
+                {"fightState", state["fightState"]},
+                {"challengeState", state["challengeState"]},
+                {"fightNumInfo", fightNumInfo(call)},
+                {"notices", Json::array({notice(call, 1, call.world.now())})},
+                {"defendFlag", defendFlag(call)},
+                {"activityAwardFlag", hasClaim(call) ? 1 : 0},
+                {"chatId", expeditionRoom}});
+    if (state.has("fightId")) body.set("fightId", state["fightId"]);
+    // The sign-up screen's own fields. No feature here counts a week's activity, and sign-up asks none: the screen
+    // is given neither his points nor a least that nothing would check.
+    if (!call["enterType"].exists()) {
+        body.merge({{"limitNum", 100},
+                    {"currentRank", personalRank(call)},
+                    {"startTime", state["joinStart"]},
+                    {"endTime", lastMoment(state)}});
+    }
+    if (isAwardPeriod(call)) {
+        const bool hasWon = war["myScore"].count() >= war["enemyScore"].count();
+        body.set("isWin", hasWon ? 1 : 4);
+        // The best general of the last battle, whose report names him too.
+        body.set("mvpInfo",
+                 bestGeneral(call, hasWon).merge({{"strArea", areaName(hasWon ? myAreaId(call) : enemyAreaId)}}));
+    }
+    // A grade change is announced once.
+    if (state.has("gradeInfo")) {
+        body.set("gradeInfo", state["gradeInfo"]);
+        state.erase("gradeInfo");
+    }
+    return ok(body);
+}
+
+}
+
+const Feature expeditionHub([] {
+    activityRoom(expeditionChannel, [](Call&, const std::string& id) { return id == expeditionRoom; });
+    extend("Old.Enter", [](Call& call, Json& body) {
+        body.set("crossBattle", countdowns(call).merge({{"isEnter", cycle(call)["isEnter"]},
+                                                        {"startHourCd", -day},
+                                                        {"endHourCd", 6 * day},
+                                                        {"startTime", cycle(call)["joinStart"]},
+                                                        {"endTime", lastMoment(cycle(call))}}));
+    });
+
+    on("Anabasis.Enter", enter);
+
+    on("Anabasis.BuyFightCount", [](Call& call) {
+        Json& state = cycle(call);
+        const Json list = prices();
+        const Count position = std::min<Count>(state["hasBuy"].count() + 1, static_cast<Count>(list.size()));
+        const Json cost = gold(list[position - 1].count());
+        if (!pay(call, cost)) return refuse("元宝不足");
+        state.set("hasBuy", state["hasBuy"].count() + 1).set("freeNum", state["freeNum"].count() + 1);
+        state.set("fightState", 0);
+        return ok({{"consume", cost}, {"fightNumInfo", fightNumInfo(call)}});
+    });
+});
+
+}
