@@ -39,6 +39,9 @@ Json& Call::statePartly(std::string_view name, const Json& initial) {
 Json& Call::shared(std::string_view name, const Json& initial) { return blockOf(world.shared, name, initial); }
 
 std::string Call::logIn(const std::string& playerKey) {
+    // One player plays in one place: a login elsewhere ends the session he had, as a real server signs the first
+    // device out, so that two clients never play one record against each other.
+    std::erase_if(world.sessions, [&](const auto& held) { return held.second == playerKey; });
     const std::string session = world.newSecret();
     world.sessions[session] = playerKey;
     world.latestPlayerKey = playerKey;

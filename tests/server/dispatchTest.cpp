@@ -47,6 +47,16 @@ TEST_F(StandInServer, KeepsEachPlayersStateAndExtendsOnlySuccesses) {
     EXPECT_EQ(next(li), (Json{{"Stat", 0}, {"Message", "enough"}, {"STimes", 5}}));
 }
 
+// Two clients of one player would play one record against each other; the later login signs the earlier one out.
+TEST_F(StandInServer, ALoginElsewhereEndsThePlayersEarlierSessionOnly) {
+    const Json first = logIn("li");
+    const Json wang = logIn("wang");
+    const Json second = logIn("li");
+    EXPECT_EQ(next(first)["Stat"], -2);
+    EXPECT_EQ(next(second)["Body"]["count"], 1);
+    EXPECT_EQ(next(wang)["Body"]["count"], 1);
+}
+
 TEST_F(StandInServer, RefusesWhatItCannotTrustOrRead) {
     EXPECT_EQ(next("forged")["Stat"], -2);
     EXPECT_EQ(execute(world, {{"cmd", "No.Such"}})["Stat"], 0);

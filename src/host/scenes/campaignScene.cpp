@@ -137,22 +137,39 @@ void CampaignScene::drawBattlefield(int point) {
     }
 }
 
+/// One fight at a time, until the battlefield shows what it took: a second would take the next stronghold, or the
+/// next point, unseen and behind the tutorial's back. `onBody` tells whether the fight goes on, with a blow to play.
+void CampaignScene::sendFight(Fn<bool(const Json& body)> onBody) {
+    if (isFighting) return;
+    isFighting = true;
+    const auto goesOn = std::make_shared<bool>(false);
+    dataNetMod::callNewServer(
+        {.data = roleCommand("Campaign.Fight"),
+         .isSend = true,
+         .funcCallBack = guard([onBody, goesOn](const Json& reply) { *goesOn = onBody(reply["Body"]); }),
+         .finallyCallBack = guard([this, goesOn] {
+             if (!*goesOn) isFighting = false;
+         })});
+}
+
 void CampaignScene::fight() {
     const int point = gConfigure::map().currentfight;
-    send("Campaign.Fight", guard([this, point](const Json& body) {
-             // The tutorial looks at the stronghold that was attacked, so it hears of the fight first.
-             guideMod::dispatchEvent("fight");
-             readProgress(body);
-             drawMap();
-             // The battlefield as it was takes the blow; it shows the stronghold taken afterwards.
-             uiMod::createMaskLayer(battlefield, {.alpha = 0.01});
-             strike(point);
-         }));
+    sendFight([this, point](const Json& body) {
+        // The tutorial looks at the stronghold that was attacked, so it hears of the fight first.
+        guideMod::dispatchEvent("fight");
+        readProgress(body);
+        drawMap();
+        // The battlefield as it was takes the blow; it shows the stronghold taken afterwards.
+        uiMod::createMaskLayer(battlefield, {.alpha = 0.01});
+        strike(point);
+        return true;
+    });
 }
 
 /// The minister charges the defender, who reels under the blow, and the battlefield then shows the stronghold taken.
 void CampaignScene::strike(int point) {
     const auto carryOn = [this, point] {
+        isFighting = false;
         drawBattlefield(point);
         guideMod::loadGuide2();
     };
@@ -174,9 +191,10 @@ void CampaignScene::strike(int point) {
 /// The tutorial stages the boss battle itself; the campaign learns of the victory when the last step is saved.
 void CampaignScene::claimScriptedVictory() {
     if (guideMod::getGuideStep() != guideMod::lastStep || gConfigure::map().currentfight != bossPoint) return;
-    send("Campaign.Fight", guard([this](const Json& body) {
-             readProgress(body);
-             drawMap();
-             if (battlefield) drawBattlefield(bossPoint);
-         }));
+    sendFight([this](const Json& body) {
+        readProgress(body);
+        drawMap();
+        if (battlefield) drawBattlefield(bossPoint);
+        return false;
+    });
 }

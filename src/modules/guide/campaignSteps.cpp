@@ -108,6 +108,10 @@ void step11() {
 void step12() { pointAtBattle(1, 13); }
 
 void step13() {
+    // The server decides when the point falls. Once it has, the battlefield has no fight button left to point at: the
+    // player has done what this step asks, and goes back to the map.
+    if (gConfigure::map().fightmap == 1 && gConfigure::map().currentfight == 2) return continueWith(14);
+    if (gConfigure::map().fightmap != 1 || gConfigure::map().currentfight != 1) return updateProgress(finished);
     pointAt({570, screenH() - 182}, toTheRight, "fight", [] {
         if (gConfigure::map().stronghold == lastStronghold) updateProgress(14);
     });

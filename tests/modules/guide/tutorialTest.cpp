@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/text.hpp"
 #include "host/kit/myWidget.hpp"
 #include "launch/screen.hpp"
 #include "modules/guide/record.hpp"
 #include "modules/guide/stage.hpp"
 #include "modules/guide/steps.hpp"
 #include "modules/minister/ministerMod.hpp"
+#include "net/dataNetMod.hpp"
 #include "net/netParams.hpp"
 #include "novice.hpp"
 #include "store/progress.hpp"
@@ -149,6 +151,59 @@ TEST(Tutorial, EachFightAtTheFirstPointShowsTheMinisterStrikingItsDefenderBefore
     EXPECT_TRUE(game.sees("已攻克据点：0/3")) << "until the blow has landed";
     game.expect("已攻克据点：1/3");
     EXPECT_EQ(game.locate("avatar/others/4").center(), minister);
+}
+
+namespace {
+
+const Point fightButton() { return {570, screenH() - 182}; }
+
+/// From the throne room to the first point's battlefield, with that many of its strongholds taken.
+void takeStrongholds(Client& game, int taken) {
+    followGuideTo(game, 13);
+    for (int fight = 0; fight < taken; ++fight) {
+        game.tap(fightButton());
+        game.expect(text::cat("已攻克据点：", fight + 1, "/3"));
+    }
+}
+
+}
+
+// The server decides when a point falls; the battlefield then shows it taken without its fight button, and the finger
+// must not stay on the place where that button was.
+TEST(Tutorial, APointThatFallsSoonerThanTheFingerCountedLeadsOnToTheNextPoint) {
+    for (const int taken : {0, 1, 2}) {
+        SCOPED_TRACE(taken);
+        Client game = noviceWith({{"guideIndex", 9}});
+        takeStrongholds(game, taken);
+        game.server().editNext("Campaign.Fight", [&game](Json& reply) {
+            game.server().player().edit("campaign").set("currentfight", 2).set("stronghold", 1);
+            reply.edit("Body").set("currentfight", 2).set("stronghold", 1);
+        });
+        game.tap(fightButton());
+        followGuideTo(game, 16);
+        EXPECT_EQ(game.server().sent("Campaign.Fight").size(), taken + 1u);
+        EXPECT_EQ(lastSaved(game)["guideIndex"], 16);
+    }
+}
+
+// However the screen's cover comes to be lifted while a fight is in flight, the battlefield fights once for a tap.
+TEST(Tutorial, ASecondTapWhileAFightIsInFlightFightsNoMoreAndTheFingerLeadsOn) {
+    for (const int taken : {1, 2}) {
+        SCOPED_TRACE(taken);
+        Client game = noviceWith({{"guideIndex", 9}});
+        takeStrongholds(game, taken);
+        const HeldReply held = game.server().hold("Campaign.Fight");
+        game.tap(fightButton());
+        ASSERT_TRUE(held.isWaiting());
+        dataNetMod::closeLoadingView();
+        game.tap(fightButton());
+        game.wait(200);
+        held.release();
+        game.wait(3000);
+        EXPECT_EQ(game.server().sent("Campaign.Fight").size(), taken + 1u);
+        followGuideTo(game, 16);
+        EXPECT_EQ(gConfigure::map().currentfight, 2);
+    }
 }
 
 TEST(Tutorial, TheStepThatEntersTheMapWaitsForItsEvent) {
