@@ -42,7 +42,7 @@ Count secondOfDay(const World& world) { return world.now() - calendar::dayStart(
 Json timesOf(Call& call) {
     const Count end = endTime(call), begin = end - calendar::festival.runs;
     return {{"picShowTime", begin}, {"picHideTime", end + calendar::festival.claims},
-            {"beginTime", begin},   {"endTime", inclusive({begin, end}).end},
+            {"beginTime", begin},   {"endTime", end},
             {"beginHour", 0},       {"endHour", minutesPerDay}};
 }
 

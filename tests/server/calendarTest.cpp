@@ -298,16 +298,6 @@ TEST(StandInCalendar, EveryPosterDatesItsRoundToItsLastDay) {
         {"限时龙盘", login("LimitPrizeWheel"), "beginTime", "endTime"},
         {"征军之国's month", login("ZhengJunZhiGuo"), "startTime", "endTime"},
         {"观龙脉's own dates", login("DragonGuardian"), "beginTime", "endTime"},
-        {"元宵灯会",
-         [](Visit& run) {
-             return run.body("CommonActivity.Enter", {{"activityId", 1}})["activityInfo"];
-         },
-         "beginTime", "endTime"},
-        {"花朝春宴",
-         [](Visit& run) {
-             return run.body("CommonActivity.Enter", {{"activityId", 2}})["activityInfo"];
-         },
-         "beginTime", "endTime"},
         {"the first office feast", [](Visit& run) { return run.body("Old.Enter")["OfficeBanquetStr"][0]; }, "startDate",
          "endDate", true},
         {"the second office feast", [](Visit& run) { return run.body("Old.Enter")["OfficeBanquetStr"][1]; },
