@@ -88,6 +88,15 @@ std::optional<Count> askedPage(const Json& field, Count fallback, Count pages, C
     return page ? std::optional<Count>(std::min(*page, std::max(pages, least))) : std::nullopt;
 }
 
+std::optional<Json> noticesAfter(Call& call, const Json& all) {
+    const std::optional<Count> after = wholeWithinOr(call["noticeId"], std::ssize(all) - 3, 0);
+    if (!after) return std::nullopt;
+    Json fresh = Json::array();
+    for (auto notice = all.items().rbegin(); notice != all.items().rend(); ++notice)
+        if ((*notice)["noticeId"].count() > *after) fresh.push(*notice);
+    return fresh;
+}
+
 void on(std::string_view cmd, Handler handler) {
     const bool isNew = registryUnderConstruction().handlers.emplace(cmd, std::move(handler)).second;
     if (!isNew) throw std::logic_error("two handlers for " + std::string(cmd));

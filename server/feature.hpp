@@ -74,6 +74,10 @@ std::optional<Count> wholeWithinOr(const Json& field, Count fallback, Count leas
 /// one beyond the last of the `pages` is the last, since the list may have changed since the asker counted it. Nothing
 /// for one that is not a whole number or lies below `least`.
 std::optional<Count> askedPage(const Json& field, Count fallback, Count pages, Count least = 1);
+/// Of the notices `all`, oldest first and numbered from 1 by `noticeId`, those after the one that a poll names by its
+/// `noticeId`, newest first, since the poll takes its next marker from the first; the last three where it names none.
+/// Nothing for a marker that is not a whole number from 0.
+std::optional<Json> noticesAfter(Call& call, const Json& all);
 /// The refusal of a figure that the feature has no words of its own for.
 inline constexpr std::string_view wrongFigure = "参数错误";
 

@@ -11,6 +11,10 @@ struct Period {
     Count end = 0;
 };
 
+/// The period as a window that holds both its ends, whose last moment is the period's last second: a poster dates it
+/// by its last day, where the period's own end is the first moment of the next.
+inline Period inclusive(const Period& period) { return {period.begin, period.end - 1}; }
+
 /// Of rounds of `length` from `first` on, the start of the one that holds `now`.
 Count roundHolding(Count first, Count now, Count length);
 

@@ -123,14 +123,8 @@ const Feature artifactsFeature([] {
     });
     on("Artifact.GetHistory", [](Call& call) { return ok({{"artifactsList", mine(call)["history"]}}); });
     on("Artifact.NewNotice", [](Call& call) {
-        const Json& all = notices(call);
-        const Count after = call["noticeId"].count(all.size() - 3);
-        Json fresh = Json::array();
-        for (const Json& notice : all)
-            if (notice["noticeId"].count() > after) fresh.push(notice);
-        // The newest first, as the marker is taken from the first.
-        std::reverse(fresh.editItems().begin(), fresh.editItems().end());
-        return ok({{"messageList", fresh}});
+        const std::optional<Json> fresh = noticesAfter(call, notices(call));
+        return fresh ? ok({{"messageList", *fresh}}) : refuse(wrongFigure);
     });
     on("Artifact.Notice", [](Call& call) {
         const Json& all = notices(call);

@@ -20,7 +20,9 @@ namespace {
 
 constexpr int locked = 0, claimable = 1, claimed = 2;
 constexpr int taskOpen = 0;
-constexpr int singleSpin = 1;
+constexpr int singleSpin = 1, tenSpins = 2;
+/// The level that a claim names to take every reward that waits.
+constexpr int allLevels = -1;
 constexpr Count noticesPerPage = 10;
 
 const Json& design() { return dataModule("server/battlePass"); }
@@ -311,10 +313,12 @@ const Feature battlePassFeature([] {
     });
 
     on("Boisterous.Exchange", [](Call& call) {
-        const int level = call["level"].integer();
+        const std::optional<Count> asked = wholeWithin(call["level"], allLevels, maxLevel());
+        if (!asked) return refuse("奖励不存在");
+        const int level = static_cast<int>(*asked);
         const bool isOwn = pass(call)["isOwn"].boolean();
         Json rewards = Json::array();
-        if (level == -1) {
+        if (level == allLevels) {
             for (int each = 1; each <= maxLevel(); ++each) {
                 if (trackState(call, each, "freeClaimed") == claimable) claimLevel(call, each, false, rewards);
                 if (isOwn && trackState(call, each, "payClaimed") == claimable) claimLevel(call, each, true, rewards);
@@ -349,7 +353,9 @@ const Feature battlePassFeature([] {
     });
 
     on("Boisterous.Wager", [](Call& call) {
-        const int spinType = call["spinType"].integer() == singleSpin ? singleSpin : 2;
+        const std::optional<Count> asked = wholeWithin(call["spinType"], singleSpin, tenSpins);
+        if (!asked) return refuse(wrongFigure);
+        const int spinType = static_cast<int>(*asked);
         const Json& roulette = design()["roulette"];
         const Count cost = (spinType == singleSpin ? roulette["oneNeedPropNum"] : roulette["tenNeedPropNum"]).count();
         Json& mine = pass(call);
@@ -391,14 +397,8 @@ const Feature battlePassFeature([] {
     });
 
     on("Boisterous.NewNotice", [](Call& call) {
-        const Json& all = notices(call);
-        const Count after = call["noticeId"].count(static_cast<Count>(all.size()) - 3);
-        Json fresh = Json::array();
-        for (const Json& notice : all)
-            if (notice["noticeId"].count() > after) fresh.push(notice);
-        // The newest first, as the marker is taken from the first.
-        std::reverse(fresh.editItems().begin(), fresh.editItems().end());
-        return ok({{"messageList", fresh}});
+        const std::optional<Json> fresh = noticesAfter(call, notices(call));
+        return fresh ? ok({{"messageList", *fresh}}) : refuse(wrongFigure);
     });
 
     on("Boisterous.Notice", [](Call& call) {

@@ -96,10 +96,15 @@ Json shelf(Call& call, const char* title, int giftType) {
 
 // ---- The battle pass's packs and its collector track, sold as store 144 from its own design
 
-constexpr int battlePassStore = 144;
+constexpr int activityStore = 1, battlePassStore = 144;
 
-bool isBattlePassStore(Call& call) {
-    return call["serviceType"].integer() == battlePassStore || call["storeType"].integer() == battlePassStore;
+/// The store that a command names: "Mall.Buy" as `serviceType`, the others as `storeType`, and the activity store where
+/// it names none. Nothing for a store that is not kept here.
+std::optional<Count> storeOf(Call& call) {
+    const Json& named = call["serviceType"].exists() ? call["serviceType"] : call["storeType"];
+    const std::optional<Count> store = wholeWithinOr(named, activityStore, activityStore, battlePassStore);
+    if (store != activityStore && store != battlePassStore) return std::nullopt;
+    return store;
 }
 
 Json sellBattlePass(Call& call, int giftType) {
@@ -131,7 +136,9 @@ Json sellBattlePass(Call& call, int giftType) {
 
 void onPack(std::string_view cmd, int giftType, Fn<Json(Call&, const Pack&)> handle) {
     on(cmd, [giftType, handle](Call& call) {
-        if (isBattlePassStore(call)) return sellBattlePass(call, giftType);
+        const std::optional<Count> store = storeOf(call);
+        if (!store) return refuse("礼包不存在");
+        if (*store == battlePassStore) return sellBattlePass(call, giftType);
         const std::vector<Pack> all = packs();
         const auto pack = std::ranges::find(all, call["productId"].string(), &Pack::productId);
         return pack != all.end() && pack->giftType == giftType ? handle(call, *pack) : refuse("礼包不存在");

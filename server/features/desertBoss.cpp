@@ -132,7 +132,14 @@ Json* existing(Call& call, bool isCross) {
     return side.isObject() ? &side : nullptr;
 }
 
-bool isCrossCall(Call& call) { return call["isCrossBoss"].boolean() || call["isCrossBoss"].count() == 1; }
+/// The boss that a command names: true or 1 the cross-server one, false, 0 or none the local one; nothing for another
+/// figure.
+std::optional<bool> crossAsked(Call& call) {
+    const Json& named = call["isCrossBoss"];
+    if (named.isBool()) return named.boolean();
+    const std::optional<Count> flag = wholeWithinOr(named, 0, 0, 1);
+    return flag ? std::optional<bool>(*flag == 1) : std::nullopt;
+}
 
 void advance(Call& call, Json& side, bool isCross);
 
@@ -252,9 +259,8 @@ Json shownMinisters(Call& call, bool isCross, const Json& side) {
     return list;
 }
 
-Json queueFrom(Call& call, const Json& side, const Json& after) {
+Json queueFrom(Call& call, const Json& side, Count from) {
     Json shown = Json::array();
-    const Count from = after.count();
     const Count self = me(call).userId;
     for (const Json& entry : side["queue"].items()) {
         if (entry["queueId"].count() <= from) continue;
@@ -279,11 +285,14 @@ Count serverFoughtQueueId(const Json& side) {
     return std::max<Count>(0, lastResolved - replayedAtFirst);
 }
 
-/// The queue after the attack that the screen names, or after the one where the server tells it to begin.
-Json queueBody(Call& call, bool isCross) {
-    const Json& side = advanced(call, isCross);
-    const Json& after = call["clientFoughtQueueId"];
-    const Json shown = queueFrom(call, side, after.exists() ? after : Json(serverFoughtQueueId(side)));
+/// The attack after which the screen is shown the queue: the one that it names, or the one where the server tells it
+/// to begin; nothing for a figure that names no attack.
+std::optional<Count> shownAfter(Call& call, const Json& side) {
+    return wholeWithinOr(call["clientFoughtQueueId"], serverFoughtQueueId(side), 0, std::numeric_limits<Count>::max());
+}
+
+Json queueBody(Call& call, const Json& side, Count after) {
+    const Json shown = queueFrom(call, side, after);
     return {{"ministerQueue", shown},
             {"isBossFightEnd", side["killed"]},
             {"curQueueMinisterNum", static_cast<Count>(shown.size())}};
@@ -481,17 +490,18 @@ Json desertBoss::takeResult(Call& call) {
 
 const Feature desertBossFeature([] {
     on("DesertBoss.Enter", [](Call& call) {
-        const bool isCross = isCrossCall(call);
-        Json body = queueBody(call, isCross);
-        const Json& side = boss(call, isCross);
+        const std::optional<bool> asked = crossAsked(call);
+        if (!asked) return refuse(wrongFigure);
+        const bool isCross = *asked;
+        const Json& side = advanced(call, isCross);
+        const std::optional<Count> after = shownAfter(call, side);
+        if (!after) return refuse(wrongFigure);
+        Json body = queueBody(call, side, *after);
         // The screen takes each resolved attack that it is shown off the blood as it plays it: the blood that it is
         // told is the blood before them.
         Count replayed = 0;
-        for (const Json& entry : side["queue"].items()) {
-            const Count after =
-                call["clientFoughtQueueId"].exists() ? call["clientFoughtQueueId"].count() : serverFoughtQueueId(side);
-            if (entry["queueId"].count() > after && entry["isExit"].boolean()) replayed += entry["hit"].count();
-        }
+        for (const Json& entry : side["queue"].items())
+            if (entry["queueId"].count() > *after && entry["isExit"].boolean()) replayed += entry["hit"].count();
         Json costs = Json::array();
         for (std::size_t i = 0; i < std::size(reviveGold); ++i)
             costs.push({{"reviveTimes", static_cast<int>(i) + 1}, {"consumeGold", reviveGold[i]}});
@@ -505,9 +515,17 @@ const Feature desertBossFeature([] {
             .set("serverFoughtQueueId", serverFoughtQueueId(side));
         return ok(body);
     });
-    on("DesertBoss.Refresh", [](Call& call) { return ok(queueBody(call, isCrossCall(call))); });
+    on("DesertBoss.Refresh", [](Call& call) {
+        const std::optional<bool> isCross = crossAsked(call);
+        if (!isCross) return refuse(wrongFigure);
+        const Json& side = advanced(call, *isCross);
+        const std::optional<Count> after = shownAfter(call, side);
+        return after ? ok(queueBody(call, side, *after)) : refuse(wrongFigure);
+    });
     on("DesertBoss.Send", [](Call& call) {
-        const bool isCross = isCrossCall(call);
+        const std::optional<bool> asked = crossAsked(call);
+        if (!asked) return refuse(wrongFigure);
+        const bool isCross = *asked;
         Json& side = advanced(call, isCross);
         if (side["killed"].boolean()) return refuse("首领已被击败");
         if (!fieldTaken(call, isCross)) return refuse("本服首领尚未被击败");
@@ -529,7 +547,9 @@ const Feature desertBossFeature([] {
         return ok();
     });
     on("DesertBoss.Revive", [](Call& call) {
-        const bool isCross = isCrossCall(call);
+        const std::optional<bool> asked = crossAsked(call);
+        if (!asked) return refuse(wrongFigure);
+        const bool isCross = *asked;
         const Json& side = advanced(call, isCross);
         for (Json& minister : ministersOf(call, isCross, side).editItems()) {
             if (minister["ministerId"] != call["ministerId"]) continue;

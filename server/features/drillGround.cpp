@@ -819,12 +819,18 @@ const Feature drillGround([] {
                      {"rankList", unions}}}});
     });
     onUnion("JiaoChangUnion.rankSearch", [](Call& call) {
+        // Only a union that the ranking lists has members to show.
+        const std::optional<Count> unionId = wholeWithin(call["unionId"]);
+        const Json standings = unionStandings(call);
+        if (!unionId || std::ranges::none_of(standings.items(),
+                                             [&](const Json& row) { return row["unionId"].count() == *unionId; }))
+            return refuse(wrongFigure);
         Json members = Json::array();
         const char* names[] = {"张丞相", "李将军", "王尚书", "赵侍郎"};
         for (int i = 0; i < 4; ++i)
             members.push({{"name", names[i]}, {"position", i + 1}, {"score", 100 + 70 * (i % 3)}});
         // The player's own union, which the ranking lists by the id 1, holds every emperor of it by his own score.
-        if (call["unionId"].integer() != 1) return ok(members);
+        if (*unionId != 1) return ok(members);
         const std::string myUnion = me(call).unionName;
         for (const Emperor& one : emperors(call)) {
             if (!one.record || one.me.unionName != myUnion) continue;

@@ -121,7 +121,9 @@ Json enter(Call& call) {
 
 Json lottery(Call& call) {
     if (call.world.now() >= openedAt(call) + runDays * secondsPerDay) return refuse("活动已结束");
-    const Count count = call["isTen"].count() == 0 ? 1 : 10;
+    const std::optional<Count> isTen = wholeWithinOr(call["isTen"], 0, 0, 1);
+    if (!isTen) return refuse(wrongFigure);
+    const Count count = *isTen == 1 ? 10 : 1;
     Json& player = state(call);
     if (!pay(call, item(ticketId, count))) return refuse("仙境券不足");
     Json reward;
@@ -135,11 +137,11 @@ Json lottery(Call& call) {
     told.push({{"noticeId", noticeId},
                {"areaId", me(call).areaId},
                {"name", me(call).name},
-               {"isTen", call["isTen"].count() == 0 ? 0 : 1},
+               {"isTen", *isTen},
                {"award", Json::array({reward[0]})},
                {"time", when}});
     Json& records = player.edit("records");
-    records.push({{"isTen", call["isTen"].count() == 0 ? 0 : 1}, {"awardList", reward}, {"time", when}});
+    records.push({{"isTen", *isTen}, {"awardList", reward}, {"time", when}});
     grant(call, reward);
     return ok({{"reward", reward},
                {"ticketCount", tickets(call)},
@@ -310,10 +312,14 @@ Json awardPools() {
 /// The newest first; only those after the one named, or the latest few when none is named.
 Json newNotices(Call& call) {
     const Json& told = notices(call);
-    const Count after = call["lastNoticeId"].count();
+    // The empty text names none.
+    const Json& named = call["lastNoticeId"];
+    const std::optional<Count> after =
+        !named.exists() || (named.isString() && named.string().empty()) ? 0 : wholeWithin(named, 0);
+    if (!after) return refuse(wrongFigure);
     Json rows = Json::array();
     for (Count index = std::ssize(told) - 1; index >= 0 && rows.size() < 5; --index) {
-        if (told[index]["noticeId"].count() <= after) break;
+        if (told[index]["noticeId"].count() <= *after) break;
         rows.push(told[index]);
     }
     return ok({{"rows", rows}});

@@ -13,7 +13,7 @@ constexpr int silver = 1, food = 2, soldiers = 3, allKinds = 4;
 constexpr Count maxTimes = 5, cdTime = 600;
 constexpr Count maxLv = 100;
 constexpr double percentPerLevel = 0.2;
-constexpr int paidWithItem = 1, expansionOrder = 29;
+constexpr int paidWithItem = 1, paidWithGold = 2, expansionOrder = 29;
 
 struct KindRules {
     const char* stock;
@@ -121,14 +121,18 @@ Json enter(Call& call) {
 }
 
 Json collect(Call& call) {
-    const int type = call["LevyType"].integer();
+    const std::optional<Count> asked = wholeWithin(call["LevyType"], silver, allKinds);
+    if (!asked) return refuse(wrongFigure);
+    const int type = static_cast<int>(*asked);
     Json results;
     for (Levy& levy : leviesOf(call, type)) results.push(levy.collect(type == allKinds ? maxTimes : 1));
     return type == allKinds || results[0]["CountNum"].count() > 0 ? ok(results) : refuse("暂无征收次数");
 }
 
 Json quicken(Call& call) {
-    const int type = call["QuickenType"].integer();
+    const std::optional<Count> asked = wholeWithin(call["QuickenType"], silver, allKinds);
+    if (!asked) return refuse(wrongFigure);
+    const int type = static_cast<int>(*asked);
     const Json& factors = prices()["levyCost"];
     std::vector<Levy> levies = leviesOf(call, type);
     Count cost = 0;
@@ -146,10 +150,12 @@ Json quicken(Call& call) {
 }
 
 Json upgrade(Call& call) {
-    const int kind = call["UpgradeType"].integer();
-    if (kind != silver && kind != food) return refuse("没有这座仓库");
-    Levy levy(call, kind);
-    const bool usesItems = call["CostType"] == paidWithItem;
+    const std::optional<Count> kind = wholeWithin(call["UpgradeType"], silver, food);
+    if (!kind) return refuse("没有这座仓库");
+    const std::optional<Count> costType = wholeWithin(call["CostType"], paidWithItem, paidWithGold);
+    if (!costType) return refuse(wrongFigure);
+    Levy levy(call, static_cast<int>(*kind));
+    const bool usesItems = *costType == paidWithItem;
     const Count levels = usesItems ? wholeWithin(call["Nums"], 1, maxLv - levy.level()).value_or(0) : 1;
     if (levels < 1 || levels > maxLv - levy.level()) return refuse("已达最高等级");
 

@@ -130,7 +130,7 @@ Json activityWindows(const World& world) {
         {"drillGroundCrossServiceUnion", window},
         {"DragonGuardian",
          {{"beginTime", vein.begin},
-          {"endTime", vein.end},
+          {"endTime", inclusive(vein).end},
           {"hideTime", vein.end + calendar::dragonVein.claims},
           {"beginHour", 0},
           {"endHour", 24}}},

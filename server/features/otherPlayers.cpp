@@ -9,6 +9,8 @@ namespace {
 
 constexpr int requestSent = 0, alreadyFriends = 1, alreadyRequested = 3;
 constexpr Count flowersForEffect = 10, intimacyPerLevel = 50;
+/// The flowers that a friend may be given; any other item, a red envelope say, is no gift.
+constexpr Count firstFlower = 178, lastFlower = 183;
 
 /// In the form of a speaker. Whoever neither plays here nor speaks in chat is a stranger.
 Json findPlayer(Call& call, const Json& roleId) {
@@ -114,18 +116,20 @@ Json applyForFriendship(Call& call) {
 
 Json sendFlowers(Call& call) {
     const std::string id = call["friendId"].string();
-    const Count num = call["num"].count();
+    const std::optional<Count> num = wholeWithin(call["num"]);
+    const std::optional<Count> flower = wholeWithin(call["flowerId"], firstFlower, lastFlower);
+    if (!num || !flower) return refuse(wrongFigure);
     if (!friendships(call).has(id)) return refuse("对方还不是您的友邦");
-    if (!pay(call, item(call["flowerId"].integer(), num))) return refuse("鲜花不足");
-    const Count intimacy = friendships(call)[id].count() + num;
+    if (!pay(call, item(static_cast<int>(*flower), *num))) return refuse("鲜花不足");
+    const Count intimacy = friendships(call)[id].count() + *num;
     friendships(call).set(id, intimacy);
     const Json player = findPlayer(call, call["friendId"]);
     return ok({{"friendName", player["Nick"]},
                {"friendHeadMark", headMarkOf(player)},
-               {"num", num},
-               {"flowerId", call["flowerId"]},
+               {"num", *num},
+               {"flowerId", *flower},
                {"text", call["text"]},
-               {"isEffect", num >= flowersForEffect ? 1 : 0},
+               {"isEffect", *num >= flowersForEffect ? 1 : 0},
                {"intimacyNum", intimacy},
                {"intimacyLv", 1 + intimacy / intimacyPerLevel}});
 }
@@ -138,8 +142,7 @@ const Feature otherPlayers([] {
     on("1304", [](Call& call) { return summary(call, call["UserID"]); });
 
     on("YouBang.ApplyAddFriend", applyForFriendship);
-    on("YouBang.SendFlower",
-       [](Call& call) { return wholeWithin(call["num"]) ? sendFlowers(call) : refuse(wrongFigure); });
+    on("YouBang.SendFlower", sendFlowers);
     on("YouBang.DelFriend", [](Call& call) {
         friendships(call).erase(call["id"].string());
         return ok();

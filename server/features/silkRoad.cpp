@@ -323,7 +323,9 @@ Json move(Call& call) {
     const int state = stateNow(call);
     if (state == notStarted) return refuse("活动未开始");
     if (state == ended) return refuse("活动已结束");
-    const int moveType = call["moveType"].integer(randomMove);
+    const std::optional<Count> asked = wholeWithinOr(call["moveType"], randomMove, randomMove, directionalMove);
+    if (!asked) return refuse(wrongFigure);
+    const Count moveType = *asked;
     const int compass = moveType == directionalMove ? directionalCompass : randomCompass;
     Count steps = rng::countBetween(lowestRoll, highestRoll);
     if (moveType == directionalMove) {
@@ -402,9 +404,11 @@ Json rankAward(Call& call) {
 }
 
 Json bulletin(Call& call) {
-    const Count since = call["noticeTime"].count(), now = call.world.now();
+    const std::optional<Count> since = wholeWithinOr(call["noticeTime"], 0, 0, std::numeric_limits<Count>::max());
+    if (!since) return refuse(wrongFigure);
+    const Count now = call.world.now();
     Json list = Json::array();
-    for (Count at = std::max(since / noticeEvery + 1, now / noticeEvery - noticesAtMost + 1) * noticeEvery; at <= now;
+    for (Count at = std::max(*since / noticeEvery + 1, now / noticeEvery - noticesAtMost + 1) * noticeEvery; at <= now;
          at += noticeEvery) {
         const Rival& finder = rivals[(at / noticeEvery) % std::size(rivals)];
         list.push({{"noticeId", at / noticeEvery},
@@ -440,7 +444,9 @@ const Feature silkRoad([] {
         return ok({{"reward", grant(call, rankAward(call))}});
     });
     on("SilkRoad.GetAchieveAward", [](Call& call) {
-        const Count step = call["step"].count();
+        const std::optional<Count> asked = wholeWithin(call["step"], 1, std::numeric_limits<Count>::max());
+        if (!asked) return refuse("奖励不可领取");
+        const Count step = *asked;
         const auto found = std::ranges::find(milestones(), step, &std::pair<Count, Json>::first);
         if (found == milestones().end() || step > stepOf(call) || isClaimed(call, step)) return refuse("奖励不可领取");
         walk(call).edit("claimed").set(std::to_string(step), true);

@@ -15,8 +15,6 @@ Json window(const Period& period, const char* first, const char* last) {
 }
 
 Period on2010(const Period& period) { return {on2010Clock(period.begin), on2010Clock(period.end)}; }
-/// The windows that hold both their ends end on the last second of the period, which their posters date.
-Period inclusive(const Period& period) { return {period.begin, period.end - 1}; }
 
 /// The calendar month that holds `now`, in the servers' zone.
 Period monthOf(Count now) {
@@ -34,20 +32,28 @@ void addWindows(Call& call, Json& body) {
     const Count now = call.world.now();
     const Period week = calendar::roundOf(calendar::ordinaryWeek, now);
     const Period boats = calendar::roundOf(calendar::dragonBoat, now);
-    const Json shown = window(week, "showTime", "hideTime").merge(window(week, "beginTime", "endTime"));
+    // The posters date a round by its last day; a window that its hall tests with both ends included ends on the
+    // round's last second, and one tested up to its end ends with the round.
+    const Json shown = window(week, "showTime", "hideTime").merge(window(inclusive(week), "beginTime", "endTime"));
     const auto feast = [](const Period& period) {
-        return Json{
-            {"iconStart", period.begin}, {"iconEnd", period.end}, {"startDate", period.begin}, {"endDate", period.end}};
+        return Json{{"iconStart", period.begin},
+                    {"iconEnd", period.end},
+                    {"startDate", period.begin},
+                    {"endDate", inclusive(period).end}};
     };
     body.set("LimitTimeActInfo", window(on2010(inclusive(week)), "icoBeginTime", "icoEndTime"));
     body.set("DragonActivity", window(on2010(inclusive(boats)), "iconStartTime", "iconEndTime"));
-    body.set("LuckyDraw", Json(shown).set("beginHour", 0).set("endHour", 24));
+    body.set("LuckyDraw", window(inclusive(week), "showTime", "hideTime")
+                              .merge(window(inclusive(week), "beginTime", "endTime"))
+                              .set("beginHour", 0)
+                              .set("endHour", 24));
     // The second feast opens an hour later than the first and ends a day sooner.
     const Period feastWeek = on2010(week);
     body.set("OfficeBanquetStr",
              Json::array({feast(feastWeek), feast({feastWeek.begin + calendar::hour, feastWeek.end - calendar::day})}));
-    body.set("ZhengJunZhiGuo", window(monthOf(now), "startTime", "endTime").set("strPeriod", "每月1日至月末"));
-    body.set("LimitPrizeWheel", window(week, "beginTime", "endTime"));
+    body.set("ZhengJunZhiGuo",
+             window(inclusive(monthOf(now)), "startTime", "endTime").set("strPeriod", "每月1日至月末"));
+    body.set("LimitPrizeWheel", window(inclusive(week), "beginTime", "endTime"));
     // The older festival, on the Unix clock: the hall shows the poster of its style.
     body.set("Festival", Json::array({Json(shown).set("id", 1)}));
 }

@@ -158,8 +158,11 @@ TEST(AskedCounts, AreRefusedOutsideTheRuleAndMoveNothing) {
         field("explore points bought", "Throne.Relax", "buyNums", {{"tripodId", 5}}, 1, {0, 21, 1.5}, "购买数量有误"),
         field("the tripod explored", "Throne.Relax", "tripodId", {{"buyNums", 1}}, 5, {0, 10, 1.5, "pve"},
               "州鼎不存在"),
-        field("flowers sent to a friend", "YouBang.SendFlower", "num", {{"friendId", "30002"}, {"flowerId", 166}}, 1,
+        field("flowers sent to a friend", "YouBang.SendFlower", "num", {{"friendId", "30002"}, {"flowerId", 178}}, 1,
               {0, 1.5}, "参数错误"),
+        // He holds red envelopes (166) and flowers of each kind from 178 to 180.
+        field("the flower sent to a friend", "YouBang.SendFlower", "flowerId", {{"friendId", "30002"}, {"num", 1}}, 179,
+              {178.5, 166, 177, 184, "桃花"}, "参数错误"),
         field("the treasure maps that a team's next runs may spend", "Desert.Proceed", "maxUseValue", {{"isEnable", 1}},
               3, {0}, "宝图不足",
               [](Player& player) {
@@ -250,6 +253,51 @@ TEST(AskedCounts, AreRefusedOutsideTheRuleAndMoveNothing) {
               [](Player& player) { player.world.players[mark].edit("unionDungeon").set("earlierLv", 6); }),
         field("the season of an annual hall's achievement", "XuanYuanSeason.GetAchievement", "seasonIndex",
               {{"year", 2025}, {"maxProgress", 1000}}, 2, {}, "霸榜值不足"),
+        // A kind, a flag or a marker names one of those that the feature knows, and only as a whole number.
+        field("the battle pass's level claimed", "Boisterous.Exchange", "level", {{"isPay", false}}, 1,
+              {0, 1.5, 31, -2}, "奖励不存在", [](Player& player) { player.play("Boisterous.Buy", {{"num", 2}}); }),
+        // The pass's fourth level pays two tickets.
+        field("the battle pass's spin", "Boisterous.Wager", "spinType", Json::object(), 1, {0, 3, 1.5}, "参数错误",
+              [](Player& player) {
+                  player.play("Boisterous.Buy", {{"num", 4}});
+                  player.play("Boisterous.Exchange", {{"level", 4}});
+              }),
+        looking(field("the battle pass's newest notice seen", "Boisterous.NewNotice", "noticeId", Json::object(), 0, {},
+                      "参数错误")),
+        looking(field("the artifacts' newest notice seen", "Artifact.NewNotice", "noticeId", Json::object(), 0, {},
+                      "参数错误")),
+        field("the fairyland's draw", "Fairyland.Lottery", "isTen", Json::object(), 1, {2, 0.5, "十连"}, "参数错误",
+              [](Player& player) { player.world.players[mark].edit("items").set("2212", 20); }),
+        looking(field("the fairyland's newest notice seen", "Fairyland.NewNotice", "lastNoticeId", Json::object(), "",
+                      {true}, "参数错误")),
+        field("the Silk Road's move", "SilkRoad.Move", "moveType", {{"step", 3}}, 2, {0, 3, 1.5}, "参数错误"),
+        looking(field("the Silk Road's bulletin since", "SilkRoad.Bulletin", "noticeTime", Json::object(), 0, {0.5},
+                      "参数错误")),
+        field("the Silk Road's milestone claimed", "SilkRoad.GetAchieveAward", "step", Json::object(), 5,
+              {5.5, 0, 6, 40}, "奖励不可领取",
+              [](Player& player) { player.play("SilkRoad.Move", {{"moveType", 2}, {"step", 6}}); }),
+        field("the kind levied", "QinZheng.Collect", "LevyType", Json::object(), 1, {0, 5, 1.5}, "参数错误"),
+        field("the levy hastened", "QinZheng.Quicken", "QuickenType", Json::object(), 1, {0, 5, 1.5}, "参数错误",
+              [](Player& player) {
+                  player.play("QinZheng.Collect", {{"LevyType", 1}});
+              }),
+        field("the warehouse enlarged", "QinZheng.Upgrade", "UpgradeType", {{"CostType", 2}}, 1, {0, 3, 1.5},
+              "没有这座仓库"),
+        field("what enlarges a warehouse", "QinZheng.Upgrade", "CostType", {{"UpgradeType", 1}}, 2, {0, 3, 1.5},
+              "参数错误"),
+        field("the store of a diamond pack", "Mall.Buy", "serviceType",
+              {{"productId", "mall.diamond.1"}, {"buyCount", 1}}, 1, {0, 2, 143, 144.5}, "礼包不存在"),
+        field("the store of a gold pack", "Mall.Purchase", "storeType", {{"productId", "bp.gold.1"}}, 144,
+              {0, 2, 143, 144.5}, "礼包不存在"),
+        field("the boss that ministers are sent to", "DesertBoss.Send", "isCrossBoss", {{"isOneKey", true}}, false,
+              {2, 0.5, "true"}, "参数错误"),
+        // The first look at a boss sets up its day.
+        field("the boss whose queue is shown", "DesertBoss.Refresh", "isCrossBoss", Json::object(), 0, {2, 0.5},
+              "参数错误"),
+        looking(field("the attack after which the boss's queue is shown", "DesertBoss.Refresh", "clientFoughtQueueId",
+                      {{"isCrossBoss", false}}, 0, {0.5}, "参数错误")),
+        looking(field("the union whose members' scores are shown", "JiaoChangUnion.rankSearch", "unionId",
+                      Json::object(), 7, {0, 2, 11, 7.5}, "参数错误")),
     };
     for (const Asked& asked : cases) {
         SCOPED_TRACE(asked.what);

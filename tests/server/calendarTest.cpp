@@ -276,3 +276,48 @@ TEST(StandInCalendar, ListsEveryTimedActivityOnEveryDayWithTheStateOfItsOwnScree
     EXPECT_EQ(cycleOf[5], "每周一轮");
     EXPECT_EQ(cycleOf[24], "每两周一轮");
 }
+
+// A poster writes its round as the days from its first to its last: the end that it is sent is the last second of the
+// round's last day, whichever day of the round it is, so that a round that ends with the 4th of January reads 01.04.
+TEST(StandInCalendar, EveryPosterDatesItsRoundToItsLastDay) {
+    struct Poster {
+        const char* what;
+        Fn<Json(Visit&)> block;
+        const char* begin;
+        const char* end;
+        /// Counted from 2010-01-01 in the servers' zone, as the older blocks are.
+        bool on2010 = false;
+        /// The hour of its first day at which it opens.
+        Count opensAt = 0;
+    };
+    const auto login = [](const char* key) { return [key](Visit& run) { return run.body("Old.Enter")[key]; }; };
+    const std::vector<Poster> posters = {
+        {"节日庆典", [](Visit& run) { return run.body("Old.Enter")["Festival"][0]; }, "beginTime", "endTime"},
+        {"幸运抽奖", login("LuckyDraw"), "beginTime", "endTime"},
+        {"幸运抽奖's window, whose end is its last moment", login("LuckyDraw"), "showTime", "hideTime"},
+        {"限时龙盘", login("LimitPrizeWheel"), "beginTime", "endTime"},
+        {"征军之国's month", login("ZhengJunZhiGuo"), "startTime", "endTime"},
+        {"观龙脉's own dates", login("DragonGuardian"), "beginTime", "endTime"},
+        {"the first office feast", [](Visit& run) { return run.body("Old.Enter")["OfficeBanquetStr"][0]; }, "startDate",
+         "endDate", true},
+        {"the second office feast", [](Visit& run) { return run.body("Old.Enter")["OfficeBanquetStr"][1]; },
+         "startDate", "endDate", true, 1},
+        {"限时奖励", login("LimitTimeActInfo"), "icoBeginTime", "icoEndTime", true},
+        {"龙舟竞渡", login("DragonActivity"), "iconStartTime", "iconEndTime", true},
+        {"风云棋局", [](Visit& run) { return run.body("Checkerboard.Enter"); }, "beginTime", "endTime"},
+    };
+    Sandbox box;
+    // Thursday 1 January 2026, the Sunday that ends its week, and the Monday that begins the next.
+    for (const Count runDay : {Count{20'454}, Count{20'457}, Count{20'458}}) {
+        Visit run(runDay, 23, "established");
+        for (const Poster& poster : posters) {
+            SCOPED_TRACE(text::cat(poster.what, " on the run's day ", runDay));
+            const Json block = poster.block(run);
+            const Count shift = poster.on2010 ? 0 : 8 * 3600;
+            const Count begin = block[poster.begin].count() + shift, end = block[poster.end].count() + shift;
+            ASSERT_GT(end, begin) << block.dump();
+            EXPECT_EQ(begin % day, poster.opensAt * 3600) << "begins at its hour";
+            EXPECT_EQ((end + 1) % day, 0) << "ends on the last second of a day";
+        }
+    }
+}

@@ -15,13 +15,14 @@ struct Festival {
 };
 ModuleState<Festival> festival{"scenes.festival.model", Until::login};
 
-/// From Monday midnight to the next, on the servers' clock.
+/// From Monday midnight to the next, on the servers' clock; the activity's last moment, which its poster dates, is the
+/// Sunday's last second.
 HostActivityWindow currentWeek() {
     const ServerStamp today = timelib::getCurrentStampZero();
     const int sinceMonday = (timelib::getServerDate(today).wday + daysPerWeek - 2) % daysPerWeek;
     const ServerStamp monday = today - sinceMonday * secondsPerDay;
     const ServerStamp nextMonday = monday + daysPerWeek * secondsPerDay;
-    return {monday, nextMonday, monday, nextMonday};
+    return {monday, nextMonday, monday, nextMonday - 1};
 }
 
 }
