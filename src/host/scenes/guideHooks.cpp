@@ -30,9 +30,10 @@ struct Session {
 };
 ModuleState<Session> session{"host.scenes.guideHooks", Until::login};
 
-/// Over the shaded city, whose doors give way to it: no door lies beneath the entry.
-Group addEntry(Group city, Group doors, const std::string& picture, Point place, Scene target) {
-    doors.setVisible(false);
+/// Over the shaded city, whose doors, their shelf and the gates give way to it: nothing of the city lies beneath the
+/// entry, wherever the phone's height puts it.
+Group addEntry(Group city, const std::vector<Group>& givesWay, const std::string& picture, Point place, Scene target) {
+    for (const Group& part : givesWay) part.setVisible(false);
     uiMod::createMaskLayer(city, {.alpha = shade});
     return myWidget::newButton(city, {.defaultFile = "assets/scene/main_city/guide/" + picture + ".png",
                                       .onRelease = [target] { convertMod::gotoScene(target); }})
@@ -42,9 +43,10 @@ Group addEntry(Group city, Group doors, const std::string& picture, Point place,
 /// The seven days and the wardrobe that its guide leads on to are screens that the client lacks, so the city never
 /// offers their guides: it could only lead the player into a shut door. The nation level's guide leads into the task
 /// screen, which the household's doors keep open afterwards.
-void startCityGuide(Group city, Group doors) {
+void startCityGuide(Group city, const std::vector<Group>& givesWay) {
     guideMod::stepPrinceIntegration();
-    if (const auto dialog = guideMod::stepNationLv()) addEntry(city, doors, "tasks", dialog->target, SCENE_MAIN_TASK);
+    if (const auto dialog = guideMod::stepNationLv())
+        addEntry(city, givesWay, "tasks", dialog->target, SCENE_MAIN_TASK);
 }
 
 /// The save point from which a login would take up the tutorial at `step`.
@@ -131,7 +133,7 @@ bool hasGuidedControls(Scene scene) {
     return std::ranges::find(guided, scene) != guided.end();
 }
 
-void onMainCityShown(Group city, Group doors) {
+void onMainCityShown(Group city, const std::vector<Group>& givesWay) {
     // The tutorial itself leads back here, and would then start that step over.
     if (!std::exchange(session->hasSeenCity, true)) {
         guideMod::guideInit();
@@ -139,12 +141,12 @@ void onMainCityShown(Group city, Group doors) {
     } else {
         resumeTutorial();
     }
-    if (!guideMod::isTutorialRunning()) startCityGuide(city, doors);
+    if (!guideMod::isTutorialRunning()) startCityGuide(city, givesWay);
 }
 
-bool offerCampaign(Group city, Group doors) {
+bool offerCampaign(Group city, const std::vector<Group>& givesWay) {
     if (guideMod::getGuideStep() != leaveCityStep) return false;
-    addEntry(city, doors, "campaign", {screenMW(), screenH() - 400}, SCENE_CONQUER_OLD);
+    addEntry(city, givesWay, "campaign", {screenMW(), screenH() - 400}, SCENE_CONQUER_OLD);
     return true;
 }
 

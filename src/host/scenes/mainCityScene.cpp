@@ -153,7 +153,7 @@ void MainCityScene::create() {
 }
 
 void MainCityScene::didShow() {
-    guideHooks::onMainCityShown(view(), doorShelf);
+    guideHooks::onMainCityShown(view(), {doorShelf, gates});
     mainCity::remindOfBinding(!std::exchange(lastVisit->hasHappened, true));
 }
 
@@ -209,8 +209,8 @@ void MainCityScene::addStocks() {
 void MainCityScene::addDoors(Rect area) {
     const std::vector<mainCity::Quarter> quarters = mainCity::quarters();
     const Rect shelf{area.left(), area.top() + tabHeight, area.width, area.height - tabHeight};
-    imgMod::newKitImage(view(), "panel", {shelf.width, shelf.height}).at(shelf.center());
     doorShelf = display::newGroup(view());
+    imgMod::newKitImage(doorShelf, "panel", {shelf.width, shelf.height}).at(shelf.center());
 
     const double spacing = (area.width - 2 * margin) / static_cast<double>(quarters.size());
     tabPanel::TabMenuOptions tabs{.x = area.left() + margin + spacing / 2,
@@ -229,10 +229,11 @@ void MainCityScene::addDoors(Rect area) {
     menu->showTabContent(lastVisit->tab);
 }
 
-void MainCityScene::addGates() const {
-    uiMod::btnClickEffect(newGate(view(), "btn_hanlin", 70), guideHooks::enterMinisterHall);
-    uiMod::btnClickEffect(newGate(view(), "btn_leave", 690), [city = view(), doors = doorShelf] {
-        if (!guideHooks::offerCampaign(city, doors)) logicMod::gotoInstanceEnter();
+void MainCityScene::addGates() {
+    gates = display::newGroup(view());
+    uiMod::btnClickEffect(newGate(gates, "btn_hanlin", 70), guideHooks::enterMinisterHall);
+    uiMod::btnClickEffect(newGate(gates, "btn_leave", 690), [city = view(), givesWay = std::vector{doorShelf, gates}] {
+        if (!guideHooks::offerCampaign(city, givesWay)) logicMod::gotoInstanceEnter();
     });
 }
 

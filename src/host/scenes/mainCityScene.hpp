@@ -14,7 +14,7 @@ private:
     void addEmperor();
     void addStocks();
     void addDoors(Rect area);
-    void addGates() const;
+    void addGates();
     void showFigures() const;
 
     /// A text that follows the store.
@@ -23,6 +23,6 @@ private:
         Fn<std::string()> read;
     };
     std::vector<Figure> figures;
-    /// The shelf of doors, which gives way to the entry of a guide that stands over it.
-    Group doorShelf;
+    /// The shelf of doors and the two gates, which give way to the entry of a guide that stands over them.
+    Group doorShelf, gates;
 };

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/display/inspect.hpp"
+
 #include "launch/rt.hpp"
 #include "modules/guide/record.hpp"
 #include "novice.hpp"
@@ -11,6 +13,7 @@
 #include "store/progress.hpp"
 #include "store/role.hpp"
 #include "support/cityDoors.hpp"
+#include "support/devices.hpp"
 
 namespace {
 
@@ -47,6 +50,30 @@ TEST(FeatureGuides, TheNationLevelEndsInTheTaskScreenThatTheCityKeepsOpenAndNeve
     game.wait(500);
     EXPECT_FALSE(game.sees(dialogue));
     EXPECT_FALSE(game.sees("guide/tomorrow"));
+}
+
+/// The entry that a guide of the city points at stands over the shaded city alone: its doors, their shelf and the
+/// gates give way, on the usual phone and on a tall one whose home bar lifts the gates.
+TEST(FeatureGuides, TheCitysGuideEntriesStandOverNothingOfTheCity) {
+    const struct {
+        const char* entry;
+        Json record;
+        int taps;
+    } entries[] = {{"guide/tasks", {{"guideIndex", lastStep}}, 0}, {"guide/campaign", {{"guideIndex", 10}}, 1}};
+    for (const int height : {1334, 1624}) {
+        for (const auto& [entry, record, taps] : entries) {
+            SCOPED_TRACE(testing::Message() << height << " " << entry);
+            Client game = noviceWith(record, phoneOfHeight(height));
+            for (int tap = 0; tap < taps; ++tap) followGuide(game);
+            const Rect place = game.locate(entry);
+            for (const display::Sight& sight : display::sights()) {
+                for (const char* part : {"btn_hanlin", "btn_leave", "kit/panel", "活动商店", "征收"}) {
+                    if (sight.text.find(part) == std::string::npos) continue;
+                    EXPECT_FALSE(place.overlaps(sight.bounds)) << part;
+                }
+            }
+        }
+    }
 }
 
 TEST(FeatureGuides, TheSevenDaysArmTheWardrobe) {

@@ -4,11 +4,11 @@
 #include "support/guide.hpp"
 
 /// Logs the new player in with this tutorial record.
-inline Client noviceWith(const Json& record) {
+inline Client noviceWith(const Json& record, const Device& device = {}) {
     const auto prepare = [record](TestServer& server) {
         server.editNext("Old.Enter", [record](Json& reply) { reply.edit("Body").set("NoviceGuide", record); });
     };
-    return Client::inMainCity({.player = login::PlayerKind::newPlayer, .prepare = prepare});
+    return Client::inMainCity({.player = login::PlayerKind::newPlayer, .device = device, .prepare = prepare});
 }
 
 inline void followGuideUntil(Client& game, const Fn<bool()>& isThere) {

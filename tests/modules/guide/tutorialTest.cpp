@@ -59,6 +59,16 @@ TEST(Tutorial, TheLightAroundACornerButtonStaysWholeOnTheScreen) {
     }
 }
 
+TEST(Tutorial, TheVowAndItsAnswerLeaveTheMinistersRowsInSight) {
+    for (const int height : {1334, 1624}) {
+        SCOPED_TRACE(height);
+        Client game = noviceWith({{"guideIndex", 17}}, phoneOfHeight(height));
+        followGuideUntil(game, [&] { return game.sees("前往战斗"); });
+        const Rect paper = game.locate("kit/paper");
+        for (const char* row : {"商业", "农业", "政治", "军事"}) EXPECT_FALSE(paper.overlaps(game.locate(row))) << row;
+    }
+}
+
 TEST(Tutorial, TheLightAroundTheLevyDoorPassesClearOfItsCaption) {
     Client game = noviceWith({{"guideIndex", 7}});
     game.tap({screenMW(), screenMH()});

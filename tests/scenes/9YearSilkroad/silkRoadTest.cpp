@@ -16,6 +16,7 @@
 #include "store/items.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
+#include "support/devices.hpp"
 #include "support/longTexts.hpp"
 #include "support/podium.hpp"
 #include "support/threadClock.hpp"
@@ -648,6 +649,19 @@ TEST(SilkRoad, TheWalkerRestingInTheRightmostColumnStaysClearOfTheSideButtons) {
     const Rect walker = game.locate("silk_road_role");
     for (const char* button : {"btn_exchange_shop_3", "btn_activity_award2"})
         EXPECT_FALSE(walker.overlaps(game.locate(button))) << button;
+}
+
+/// The box of the newest rewards ends where its second icon does, above the bottom bar and the chat bar, on the usual
+/// phone and on a tall one with a home bar.
+TEST(SilkRoad, TheStripOfNewestRewardsStandsClearOfTheBottomBarAndTheChatBar) {
+    for (const Device& device : {phoneOfHeight(1334), phoneOfHeight(1624)}) {
+        SCOPED_TRACE(device.pixelHeight);
+        Client game = Client::inMainCity({.device = device});
+        enter(game, {{"historicalProps", Json::array({{2, 1, 0, 10}, {2, 2, 0, 20}, {2, 3, 0, 30}})}});
+        const Rect strip = game.locate("award_box1");
+        for (const char* below : {"silk_road_bottom_box", "mainscene_chat_box", randomRoll, directionalRoll})
+            EXPECT_FALSE(strip.overlaps(game.locate(below))) << below;
+    }
 }
 
 // A cell's one award is described by an activity's settings: however long the words, they begin in the box and scroll

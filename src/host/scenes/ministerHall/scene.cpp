@@ -39,14 +39,15 @@ std::string levelText(int ministerId) {
     return text::cat("等级 ", ministerMod::getMinisterData(ministerId, &MinisterRecord::lv).value_or(1));
 }
 
+/// The rows end above the paper of a dialogue with an answer, which the tutorial tells over this page.
 void addAttributes(Group parent, int ministerId) {
-    double y = getMiddlePosY() + 30;
+    double y = getMiddlePosY() + 4;
     for (const Attribute attribute : allAttributes) {
         const double value = globalFunction::getHanlinAttr(ministerId, attribute).total;
-        imgMod::newKitImage(parent, "card", {680, 88}).at(screenMW(), y);
+        imgMod::newKitImage(parent, "card", {680, 80}).at(screenMW(), y);
         uiMod::newText(parent, {std::string(attributeName(attribute)), 30}).setAnchorX(0).at(80, y);
         uiMod::newText(parent, {numlib::formatYiWanNZ(value), 30, "newColor2"}).setAnchorX(1).at(screenW() - 80, y);
-        y += 100;
+        y += 88;
     }
 }
 

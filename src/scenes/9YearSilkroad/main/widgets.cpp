@@ -122,6 +122,9 @@ void MainView::updateScale() {
 
 // ---- The history strip
 
+/// The box is as high as two slots: its clip ends where the second icon does. A clip that held the third slot whole
+/// would reach 14 units above the screen's bottom, under the bottom bar and the chat bar, so the third newest waits
+/// below the clip, unseen and uncut, until it fades out on its way down.
 void MainView::addHistoricalList() {
     gHistoricalList = display::newGroup(gInfo).at(60, screenH() - 340);
     const Image box = imgMod::newImage(gHistoricalList, "assets/unpack/box_bar/award_box1.png").anchor(0.5, 0);
