@@ -151,9 +151,21 @@ int strategyAnswer(Call& call) {
 
 std::string claimKey(const Json& id, const Json& progress) { return id.string() + ":" + progress.string(); }
 
-/// The hunt's ranking by score: its players, and the sender among them once he has scored.
+/// What the others of the world have scored in the hunt's round by now: points lit, a map's score at a time.
+std::vector<Played> othersHunting(Call& call) {
+    return othersPlayed(call, {.activity = "dragonVein",
+                               .round = huntRound(call),
+                               .most = design()["othersMost"].count(),
+                               .step = mapDesign(1)["pointScore"].count()});
+}
+
+/// The hunt's ranking by score: the others who hunted in its round, and every emperor who plays here once he has
+/// scored.
 Ranking rankingOf(Call& call) {
-    return rankWorld(call, design()["ranks"], [&call](const Emperor& one) {
+    Json others = Json::array();
+    for (const Played& one : othersHunting(call))
+        others.push({{"name", one.who.name}, {"score", one.score}, {"title", 0}, {"vip", one.who.vip}});
+    return rankWorld(call, others, [&call](const Emperor& one) {
         return Json{{"name", one.me.name}, {"score", boardOf(call, one)["score"]}, {"title", 0}, {"vip", one.me.vip}};
     });
 }
@@ -203,8 +215,7 @@ Count achieved(Call& call, int id) {
     if (id < 62) return achievedIn(hunt(call), id);
     Count all = 0;
     for (const Emperor& one : emperors(call)) all += achievedIn(boardOf(call, one), id);
-    for (const Json* row : othersBesidePlayers(call, design()["ranks"]))
-        all += achievedIn(playedTo((*row)["score"].count()), id);
+    for (const Played& one : othersHunting(call)) all += achievedIn(playedTo(one.score), id);
     return all;
 }
 
