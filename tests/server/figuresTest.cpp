@@ -650,6 +650,56 @@ TEST_F(Figures, TheOthersOfARankingAreTheWorldsAndEachTotalIsTheSumOfItsRows) {
         EXPECT_TRUE(unionOf.contains(row["name"].string())) << row["name"].string();
 }
 
+// The drill ground's fighters are the world's others and the other servers' players of the cast, each of his own area;
+// each union stands by what its members scored in the season, and the rankings are the same whoever asks. The next
+// season is fought afresh.
+TEST_F(Figures, TheDrillGroundsUnionsScoreWhatTheirMembersScored) {
+    const Json none;
+    Call asked(world, none, world.players["established"]);
+    std::map<std::string, int> areaOf;
+    for (const Emperor& one : emperors(asked)) areaOf[one.me.name] = one.me.areaId;
+    for (const auto& [name, cast] : dataModule("server/otherPlayers")["elsewhere"].members())
+        areaOf.try_emplace(name, cast["areaId"].integer(1));
+    const auto fromTheWorld = [&](const Json& row, const std::string& where) {
+        const int* area = lookUp(areaOf, row["name"].string());
+        ASSERT_TRUE(area) << row["name"].string() << " reigns nowhere, at " << where;
+        if (row.has("areaId")) {
+            EXPECT_EQ(row["areaId"].integer(), *area) << row["name"].string() << " at " << where;
+        }
+    };
+    const Period season = calendar::roundOf(calendar::ordinaryWeek, world.now());
+    std::map<std::string, Count> firstSeason;
+    for (const Count moment :
+         {season.begin + calendar::day, season.begin + 3 * calendar::day, season.end + 3 * calendar::day}) {
+        setClock(moment);
+        const Json rank = body("established", "JiaoChangUnion.rank");
+        EXPECT_EQ(rank["person"]["rankList"], body("newPlayer", "JiaoChangUnion.rank")["person"]["rankList"]);
+        EXPECT_EQ(rank["union"]["rankList"], body("newPlayer", "JiaoChangUnion.rank")["union"]["rankList"]);
+        for (const Json& row : rank["person"]["rankList"]) fromTheWorld(row, "the personal ranking");
+        for (const Json& row : body("established", "JiaoChangUnion.arrestdetails", {{"page", 1}})["list"])
+            fromTheWorld(row, "the rivals' page");
+        for (const Json& row : reply("established", "JiaoChangUnion.Challenge")["Body"]["roleList"])
+            fromTheWorld(row, "the challenge");
+        std::map<std::string, Count> unions;
+        for (const Json& row : rank["union"]["rankList"]) {
+            Count members = 0;
+            for (const Json& member : body("established", "JiaoChangUnion.rankSearch",
+                                           {{"unionId", row["unionId"]}, {"areaId", row["areaId"]}})) {
+                fromTheWorld(member, row["unionName"].string());
+                members += member["score"].count();
+            }
+            EXPECT_EQ(row["score"].count(), members) << row["unionName"].string() << " at " << moment;
+            unions[row["unionName"].string()] = row["score"].count();
+        }
+        ASSERT_GT(unions.size(), 2u) << moment;
+        EXPECT_EQ(rank["union"]["myScore"].count(), unions[rank["union"]["myUnion"].string()]);
+        if (moment == season.begin + 3 * calendar::day) firstSeason = unions;
+        if (moment > season.end) {
+            EXPECT_NE(unions, firstSeason) << "the next season";
+        }
+    }
+}
+
 // The treasure map's lobby shows each member's strength, his own as his header does, and their average.
 TEST_F(Figures, TheTreasureMapsLobbyAveragesTheStrengthOfItsMembers) {
     const Json made = body("established", "Desert.GenMultiMapTeam", {{"id", 1}});
