@@ -82,11 +82,25 @@ Json entry(Call& call) {
 constexpr Count guardianClicks = 3, wakingPower = 200;
 
 bool hasRewardWaiting(Call& call);
+std::vector<Played> othersHunting(Call& call);
+
+/// The hunt's notices of the round: each tells of a find of one who has hunted in it, the best of them first; none
+/// before anybody has.
+Json noticesOfRound(Call& call) {
+    const std::vector<Played> hunters = othersHunting(call);
+    Json notices = Json::array();
+    if (hunters.empty()) return notices;
+    for (Json notice : design()["notices"]) {
+        notices.push(notice.set("name", hunters[notices.size() % hunters.size()].who.name));
+    }
+    return notices;
+}
 
 Json hubEnter(Call& call) {
     Json& held = hunt(call);
     const Count now = call.world.now();
     const Count dayStart = calendar::dayStart(now);
+    const Json newest = noticesOfRound(call);
     return ok({{"cdTime", dayStart - now},
                {"clickCount", held["clicks"]},
                {"maxClickCount", guardianClicks},
@@ -94,7 +108,7 @@ Json hubEnter(Call& call) {
                {"maxPower", design()["maxPower"]},
                {"score", held["score"]},
                {"isFreshMan", held["clicks"].count() < guardianClicks},
-               {"notice", Json::array({design()["notices"].nth(1)})},
+               {"notice", newest.empty() ? Json::array() : Json::array({newest.nth(1)})},
                {"isRedPoint", hasRewardWaiting(call)}});
 }
 
@@ -111,7 +125,7 @@ Json clickGuardian(Call& call) {
 
 /// Notices page down to 1 as the records do; the first page the player sees is the last.
 Json notices(Call& call) {
-    const Json& all = design()["notices"];
+    const Json all = noticesOfRound(call);
     const Count inPage = 30, total = static_cast<Count>(all.size());
     const Count pages = std::max<Count>(1, (total + inPage - 1) / inPage);
     // Page 0 asks for the page that the list starts with.

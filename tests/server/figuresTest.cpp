@@ -888,6 +888,14 @@ TEST_F(Figures, TheDragonVeinsServerCountsAgreeWithItsRanking) {
     };
     const auto [litByRanks, passedByRanks] = ranked();
     ASSERT_GT(passedByRanks, 0);
+    // Its notices tell of the finds of those whom its ranking lists.
+    std::set<std::string> hunters;
+    for (const Json& row : body("newPlayer", "DragonGuardian.RankV86")["person"]["ranks"])
+        hunters.insert(row["name"].string());
+    Json notices = body("newPlayer", "DragonGuardian.GetNotices", {{"Page", 0}})["rows"];
+    ASSERT_FALSE(notices.empty());
+    notices.push(body("newPlayer", "DragonGuardian.EnterV86")["notice"][0]);
+    for (const Json& notice : notices) EXPECT_TRUE(hunters.contains(notice["name"].string())) << notice.dump();
     const auto before = servers("newPlayer");
     EXPECT_EQ(before.at(62), litByRanks) << "the points lit";
     EXPECT_EQ(before.at(67), passedByRanks) << "the maps passed";
