@@ -167,15 +167,12 @@ Count rivalScore(const World& world, int at) {
     return played.empty() ? 0 : played.front().score;
 }
 
-/// One who fights in the week's season, and the union that his score counts for.
+/// One who fights in the week's season, the union that his score counts for, and whether he is an emperor who plays
+/// here, whose own drill ground scores him.
 struct Fighter {
-    std::string name;
-    int areaId = 1;
-    int position = 4;
-    std::string unionName;
+    Me who;
     Count unionId = 0;
     Count score = 0;
-    /// An emperor who plays here, whose own drill ground scores him.
     bool playsHere = false;
 };
 
@@ -199,13 +196,16 @@ std::vector<Fighter> fighters(Call& call) {
         const Count score = !one.record                                    ? othersScore[one.me.userId]
                             : isOfRound(held, calendar::ordinaryWeek, now) ? held["score"].count()
                                                                            : 0;
-        all.push_back({one.me.name, one.me.areaId, one.me.unionPost, one.me.unionName, unionIdHere(one.me.unionName),
-                       score, one.record != nullptr});
+        all.push_back({one.me, unionIdHere(one.me.unionName), score, one.record != nullptr});
     }
     for (int at = 0; at < rivalCount; ++at) {
         const OtherUnion& of = otherUnions[rivals[at].of];
         const bool leads = std::ranges::find(rivals, rivals[at].of, &Rival::of) == rivals + at;
-        all.push_back({std::string(rivals[at].name), of.areaId, leads ? 1 : 4, of.name, unionIdOf(of),
+        all.push_back({{.name = std::string(rivals[at].name),
+                        .areaId = castMember(rivals[at].name)["areaId"].integer(of.areaId),
+                        .unionName = of.name,
+                        .unionPost = leads ? 1 : 4},
+                       unionIdOf(of),
                        rivalScore(call.world, at)});
     }
     return all;
@@ -220,7 +220,8 @@ Json unionStandings(Call& call) {
             std::ranges::find_if(standings, [&](const Ranked& row) { return row.row["unionId"] == one.unionId; });
         if (known == standings.end()) {
             standings.push_back(
-                {{{"unionName", one.unionName}, {"unionId", one.unionId}, {"areaId", one.areaId}, {"score", 0}}, 0});
+                {{{"unionName", one.who.unionName}, {"unionId", one.unionId}, {"areaId", one.who.areaId}, {"score", 0}},
+                 0});
             known = std::prev(standings.end());
         }
         known->score += one.score;
@@ -578,8 +579,9 @@ Ranking personalRanking(Call& call) {
     Json others = Json::array();
     for (const Fighter& one : fighters(call)) {
         if (one.playsHere || one.score < onRankValue) continue;
-        const bool isLazy = one.name == rivals[1].name || one.name == rivals[4].name;
-        others.push({{"name", one.name}, {"areaId", one.areaId}, {"score", one.score}, {"isLazy", isLazy ? 1 : 0}});
+        const bool isLazy = one.who.name == rivals[1].name || one.who.name == rivals[4].name;
+        others.push(
+            {{"name", one.who.name}, {"areaId", one.who.areaId}, {"score", one.score}, {"isLazy", isLazy ? 1 : 0}});
     }
     return rankWorld(call, others, [now = call.world.now()](const Emperor& one) {
         const Json& held = stateOf(one, "drillGroundHub");
@@ -901,7 +903,7 @@ const Feature drillGround([] {
         Json members = Json::array();
         for (const Fighter& one : fighters(call))
             if (one.unionId == *unionId)
-                members.push({{"name", one.name}, {"position", one.position}, {"score", one.score}});
+                members.push({{"name", one.who.name}, {"position", one.who.unionPost}, {"score", one.score}});
         return ok(members);
     });
 
