@@ -85,17 +85,31 @@ void win(Call& call, const Json& awards, Count point) {
 
 // ---- Achievements
 
+/// The throws that one of the others made for his points, and how many of them showed a face: his throws go round the
+/// faces from one of his own.
+constexpr Count othersPointsPerThrow = 10;
+Count facesThrown(const Played& rival, int face) {
+    const Count throws = rival.score / othersPointsPerThrow;
+    const Count first = (face - 1 - rival.who.userId % 6 + 6) % 6;
+    return throws > first ? (throws - first + 5) / 6 : 0;
+}
+
 /// What a server-wide achievement has reached in the round that holds now, the same whoever asks: what the others of
 /// the ranking threw, and what every emperor who plays here did in this round. The points are those that the ranking
 /// shows, the players on the third board those of it whose points opened that board or who reached it, and the throws
-/// of a face those of the rivals and of every emperor.
+/// of a face those that the rivals made for their points and those of every emperor.
 Count serverWideProgress(Call& call, const Json& achievement) {
     const Count id = achievement["id"].count(), round = roundNow(call.world).begin;
     const Count thirdBoardGoal = design()["boards"].nth(topBoard - 1)["goal"].count();
+    const bool isFace = id >= firstServerFace && id < firstServerFace + 6;
     Count reached = 0;
-    if (id == pointsOfAll || id == playersOnTopBoard) {
-        for (const Played& rival : rivalsOfRound(call))
-            reached += id == pointsOfAll ? rival.score : rival.score >= thirdBoardGoal ? 1 : 0;
+    if (id == pointsOfAll || id == playersOnTopBoard || isFace) {
+        for (const Played& rival : rivalsOfRound(call)) {
+            if (isFace)
+                reached += facesThrown(rival, static_cast<int>(id - firstServerFace + 1));
+            else
+                reached += id == pointsOfAll ? rival.score : rival.score >= thirdBoardGoal ? 1 : 0;
+        }
     } else {
         reached = achievement["currentProgress"].count();
     }
@@ -106,7 +120,7 @@ Count serverWideProgress(Call& call, const Json& achievement) {
             reached += held["point"].count();
         else if (id == playersOnTopBoard)
             reached += held["level"].count() >= topBoard ? 1 : 0;
-        else if (id >= firstServerFace)
+        else if (isFace)
             reached += held["progress"][std::to_string(id - firstServerFace)].count();
     }
     return reached;

@@ -82,11 +82,25 @@ Json entry(Call& call) {
 constexpr Count guardianClicks = 3, wakingPower = 200;
 
 bool hasRewardWaiting(Call& call);
+std::vector<Played> othersHunting(Call& call);
+
+/// The hunt's notices of the round: each tells of a find of one who has hunted in it, the best of them first; none
+/// before anybody has.
+Json noticesOfRound(Call& call) {
+    const std::vector<Played> hunters = othersHunting(call);
+    Json notices = Json::array();
+    if (hunters.empty()) return notices;
+    for (Json notice : design()["notices"]) {
+        notices.push(notice.set("name", hunters[notices.size() % hunters.size()].who.name));
+    }
+    return notices;
+}
 
 Json hubEnter(Call& call) {
     Json& held = hunt(call);
     const Count now = call.world.now();
     const Count dayStart = calendar::dayStart(now);
+    const Json newest = noticesOfRound(call);
     return ok({{"cdTime", dayStart - now},
                {"clickCount", held["clicks"]},
                {"maxClickCount", guardianClicks},
@@ -94,7 +108,7 @@ Json hubEnter(Call& call) {
                {"maxPower", design()["maxPower"]},
                {"score", held["score"]},
                {"isFreshMan", held["clicks"].count() < guardianClicks},
-               {"notice", Json::array({design()["notices"].nth(1)})},
+               {"notice", newest.empty() ? Json::array() : Json::array({newest.nth(1)})},
                {"isRedPoint", hasRewardWaiting(call)}});
 }
 
@@ -111,7 +125,7 @@ Json clickGuardian(Call& call) {
 
 /// Notices page down to 1 as the records do; the first page the player sees is the last.
 Json notices(Call& call) {
-    const Json& all = design()["notices"];
+    const Json all = noticesOfRound(call);
     const Count inPage = 30, total = static_cast<Count>(all.size());
     const Count pages = std::max<Count>(1, (total + inPage - 1) / inPage);
     // Page 0 asks for the page that the list starts with.
@@ -151,9 +165,21 @@ int strategyAnswer(Call& call) {
 
 std::string claimKey(const Json& id, const Json& progress) { return id.string() + ":" + progress.string(); }
 
-/// The hunt's ranking by score: its players, and the sender among them once he has scored.
+/// What the others of the world have scored in the hunt's round by now: points lit, a map's score at a time.
+std::vector<Played> othersHunting(Call& call) {
+    return othersPlayed(call, {.activity = "dragonVein",
+                               .round = huntRound(call),
+                               .most = design()["othersMost"].count(),
+                               .step = mapDesign(1)["pointScore"].count()});
+}
+
+/// The hunt's ranking by score: the others who hunted in its round, and every emperor who plays here once he has
+/// scored.
 Ranking rankingOf(Call& call) {
-    return rankWorld(call, design()["ranks"], [&call](const Emperor& one) {
+    Json others = Json::array();
+    for (const Played& one : othersHunting(call))
+        others.push({{"name", one.who.name}, {"score", one.score}, {"title", 0}, {"vip", one.who.vip}});
+    return rankWorld(call, others, [&call](const Emperor& one) {
         return Json{{"name", one.me.name}, {"score", boardOf(call, one)["score"]}, {"title", 0}, {"vip", one.me.vip}};
     });
 }
@@ -203,8 +229,7 @@ Count achieved(Call& call, int id) {
     if (id < 62) return achievedIn(hunt(call), id);
     Count all = 0;
     for (const Emperor& one : emperors(call)) all += achievedIn(boardOf(call, one), id);
-    for (const Json* row : othersBesidePlayers(call, design()["ranks"]))
-        all += achievedIn(playedTo((*row)["score"].count()), id);
+    for (const Played& one : othersHunting(call)) all += achievedIn(playedTo(one.score), id);
     return all;
 }
 

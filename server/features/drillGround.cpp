@@ -1,7 +1,9 @@
 // The cross-server union drill ground: the season's rewards, each claimed once. The day's fighting hours run all day.
 #include <limits>
+#include <map>
 #include <set>
 
+#include "engine/core/text.hpp"
 #include "server/chatRooms.hpp"
 #include "server/me.hpp"
 #include "server/periods.hpp"
@@ -132,39 +134,109 @@ Json ministerList(Call& call) {
     return list;
 }
 
-constexpr Count ownUnionsScore = 7600;
-
-/// The unions of the other servers, each of one area of the world; their players come from their areas.
+/// The unions of the other servers that meet here, each of one area of the world.
 struct OtherUnion {
     const char* name;
-    Count score;
     int areaId;
 };
-constexpr OtherUnion otherUnions[] = {
-    {"天下第一盟", 9800, 2}, {"逍遥阁", 8700, 3}, {"龙腾四海", 6500, 2}, {"问鼎天下", 5400, 3}};
+constexpr OtherUnion otherUnions[] = {{"天下第一盟", 2}, {"逍遥阁", 3}, {"龙腾四海", 2}, {"问鼎天下", 3}};
 Count unionIdOf(const OtherUnion& other) { return 7 + (&other - otherUnions); }
 
-/// The unions of the world by their scores: the others, and every union of the emperors who play here, whose score
-/// its members share.
+/// The players of the other servers who fight here, from the world's cast, each in a union of his own area: the
+/// first of a union leads it.
+struct Rival {
+    std::string_view name;
+    std::size_t of;
+};
+constexpr Rival rivals[] = {{"苏听雪", 0}, {"陆青崖", 1}, {"陆明轩", 2}, {"李长风", 3}, {"顾长风", 0},
+                            {"秦无衣", 1}, {"白若溪", 2}, {"林晚照", 3}, {"宋知秋", 1}};
+constexpr int rivalCount = static_cast<int>(std::size(rivals));
+
+/// How the week's season is fought by those who do not play here: what the best of them reaches, ten at a time.
+OthersPlay drills(const World& world) {
+    return {.activity = "drillGround",
+            .round = calendar::roundOf(calendar::ordinaryWeek, world.now()),
+            .most = 900,
+            .step = 10};
+}
+
+/// What that rival of another server has scored in the season by now.
+Count rivalScore(const World& world, int at) {
+    const std::string_view name[] = {rivals[at].name};
+    const std::vector<Played> played = castPlayed(name, drills(world), world.now());
+    return played.empty() ? 0 : played.front().score;
+}
+
+/// One who fights in the week's season, the union that his score counts for, and whether he is an emperor who plays
+/// here, whose own drill ground scores him.
+struct Fighter {
+    Me who;
+    Count unionId = 0;
+    Count score = 0;
+    bool playsHere = false;
+};
+
+/// Everyone who fights in the week's season with what he has scored by now, the same whoever asks: the world's others
+/// in a union, the other servers' players, and every emperor in a union who plays here by the score of his own drill
+/// ground. The world's unions are numbered from 1 as their strongest members come.
+std::vector<Fighter> fighters(Call& call) {
+    std::vector<Fighter> all;
+    std::vector<std::string> unionsHere;
+    const auto unionIdHere = [&](const std::string& name) {
+        auto known = std::ranges::find(unionsHere, name);
+        if (known == unionsHere.end()) known = unionsHere.insert(unionsHere.end(), name);
+        return Count(known - unionsHere.begin()) + 1;
+    };
+    const Count now = call.world.now();
+    std::map<Count, Count> othersScore;
+    for (const Played& one : othersPlayed(call, drills(call.world))) othersScore[one.who.userId] = one.score;
+    for (const Emperor& one : emperors(call)) {
+        if (one.me.unionName.empty()) continue;
+        const Json& held = stateOf(one, "drillGroundHub");
+        const Count score = !one.record                                    ? othersScore[one.me.userId]
+                            : isOfRound(held, calendar::ordinaryWeek, now) ? held["score"].count()
+                                                                           : 0;
+        all.push_back({one.me, unionIdHere(one.me.unionName), score, one.record != nullptr});
+    }
+    for (int at = 0; at < rivalCount; ++at) {
+        const OtherUnion& of = otherUnions[rivals[at].of];
+        const bool leads = std::ranges::find(rivals, rivals[at].of, &Rival::of) == rivals + at;
+        all.push_back({{.name = std::string(rivals[at].name),
+                        .areaId = castMember(rivals[at].name)["areaId"].integer(of.areaId),
+                        .unionName = of.name,
+                        .unionPost = leads ? 1 : 4},
+                       unionIdOf(of),
+                       rivalScore(call.world, at)});
+    }
+    return all;
+}
+
+/// The unions of the world by their scores, each the sum of what its members scored: those of the emperors here and
+/// of the others, and those of the other servers; a union stands on it once one of them has scored.
 Json unionStandings(Call& call) {
     std::vector<Ranked> standings;
-    for (const OtherUnion& other : otherUnions)
-        standings.push_back({{{"unionName", other.name},
-                              {"unionId", unionIdOf(other)},
-                              {"areaId", other.areaId},
-                              {"score", other.score}},
-                             other.score});
-    for (const Emperor& one : emperors(call)) {
-        if (!one.record || one.me.unionName.empty()) continue;
-        if (std::ranges::none_of(standings,
-                                 [&](const Ranked& row) { return row.row["unionName"].string() == one.me.unionName; }))
-            standings.push_back({{{"unionName", one.me.unionName},
-                                  {"unionId", 1},
-                                  {"areaId", one.me.areaId},
-                                  {"score", ownUnionsScore}},
-                                 ownUnionsScore});
+    for (const Fighter& one : fighters(call)) {
+        auto known =
+            std::ranges::find_if(standings, [&](const Ranked& row) { return row.row["unionId"] == one.unionId; });
+        if (known == standings.end()) {
+            standings.push_back(
+                {{{"unionName", one.who.unionName}, {"unionId", one.unionId}, {"areaId", one.who.areaId}, {"score", 0}},
+                 0});
+            known = std::prev(standings.end());
+        }
+        known->score += one.score;
+        known->row.set("score", known->score);
     }
+    std::erase_if(standings, [](const Ranked& row) { return row.score <= 0; });
     return ranked(std::move(standings), "rank").rows;
+}
+
+/// The score of his union, as the ranking of unions shows it.
+Count unionScore(Call& call) {
+    const std::string mine = me(call).unionName;
+    for (const Json& row : unionStandings(call))
+        if (!mine.empty() && row["unionName"].string() == mine) return row["score"].count();
+    return 0;
 }
 
 /// His union's place among the unions, 0 outside any.
@@ -265,7 +337,7 @@ Json hubBody(Call& call) {
 constexpr int enemyMinisters = 5, onOffer = 3, soulStone = 54;
 
 constexpr Count challengerIds = 900, rivalIds = 9100;
-constexpr int challengers = 3, rivalCount = 12;
+constexpr int challengers = 3;
 
 Json& duel(Call& call) { return call.state("drillGroundDuel", {{"left", enemyMinisters}, {"refreshes", 0}}); }
 
@@ -280,21 +352,21 @@ Json offeredMinisters(Call& call) {
     return list;
 }
 
-Json challenger(int serial);
-Json rival(Count at);
+Json challenger(Call& call, int serial);
+Json rival(Call& call, Count at);
 
 /// Whom a match fights: the challenger or the rival that it names, and otherwise the send's own opponent.
 Json foeOf(Call& call) {
     const Count roleId = wholeWithin(call["roleId"], 0, std::numeric_limits<Count>::max()).value_or(0);
     if (roleId > challengerIds && roleId <= challengerIds + challengers) {
-        const Json row = challenger(static_cast<int>(roleId - challengerIds));
+        const Json row = challenger(call, static_cast<int>(roleId - challengerIds));
         return {{"name", row["name"]},
                 {"areaId", row["areaId"]},
                 {"gradeId", row["gradeId"]},
                 {"headMark", row["headMark"]}};
     }
     if (roleId >= rivalIds && roleId < rivalIds + rivalCount) {
-        const Json row = rival(roleId - rivalIds);
+        const Json row = rival(call, roleId - rivalIds);
         return {{"name", row["name"]},
                 {"areaId", row["areaId"]},
                 {"gradeId", row["gradeId"]},
@@ -307,7 +379,7 @@ Json enemyBlock(Call& call) {
     const Count left = duel(call)["left"].count();
     const Json& foe = duel(call)["foe"];
     // Until a match names his opponent, he faces the first of the rivals, as the rivals' pages show him.
-    const Json first = rival(0);
+    const Json first = rival(call, 0);
     return {{"name", foe["name"].string(first["name"].string())},
             {"areaId", foe["areaId"].integer(first["areaId"].integer())},
             {"gradeId", foe["gradeId"].integer(first["gradeId"].integer())},
@@ -475,40 +547,41 @@ Json fight(Call& call) {
 
 // ---- Wanted players, pursuits, visits and rankings: a few other servers' players, and the pages that list them.
 
-const char* const rivals[] = {"铁骑校尉", "云中君",   "北境王",   "东海侯",   "南山客",   "西凉将",
-                              "中原霸主", "江左才子", "塞北孤狼", "岭南剑客", "关东豪杰", "蜀中隐士"};
 constexpr int perPage = 4;
 
-/// Any number names a rival: a request may carry an id or a page from nowhere.
-Json rival(Count at) {
+/// Any number names a rival: a request may carry an id or a page from nowhere. Each is as the world's cast gives him,
+/// of the union of his area, and graded by what he has scored in the season.
+Json rival(Call& call, Count at) {
     const int i = static_cast<int>((at % rivalCount + rivalCount) % rivalCount);
-    const OtherUnion& of = otherUnions[i % 2];
+    const OtherUnion& of = otherUnions[rivals[i].of];
+    const Json& cast = castMember(rivals[i].name);
+    const Count score = rivalScore(call.world, i);
     return {{"id", rivalIds + i},
-            {"name", rivals[i]},
-            {"areaId", of.areaId},
+            {"name", rivals[i].name},
+            {"areaId", cast["areaId"].integer(of.areaId)},
             {"unionName", of.name},
             {"unionId", unionIdOf(of)},
-            {"headId", 1001 + i % 4},
+            {"headId", cast["headId"].integer(1001)},
             {"headWearId", 0},
-            {"gradeId", 3 + i % 5},
-            {"score", 900 - 60 * i},
-            {"strength", 2'000'000 - 120'000 * i},
+            {"gradeId", gradeFor(score)},
+            {"score", score},
+            {"strength", cast["power"]},
             {"lv", 40 + i}};
 }
 
 /// The score that ranks a player on the personal ranking.
 constexpr Count onRankValue = 100;
 
-/// The personal ranking, the same whoever asks: the rivals, and every emperor in a union who plays here by the score
-/// of his own drill ground (as it begins while he has not been there), once it ranks.
+/// The personal ranking, the same whoever asks: those who fight in the season (the emperors who play here by the score
+/// of their own drill grounds, as it begins while they have not been there), once their scores rank. Two of the other
+/// servers' players keep their names to themselves.
 Ranking personalRanking(Call& call) {
     Json others = Json::array();
-    for (Count at = 0; at < rivalCount; ++at) {
-        const Json row = rival(at);
-        others.push({{"name", row["name"]},
-                     {"areaId", row["areaId"]},
-                     {"score", row["score"]},
-                     {"isLazy", at == 1 || at == 4 ? 1 : 0}});
+    for (const Fighter& one : fighters(call)) {
+        if (one.playsHere || one.score < onRankValue) continue;
+        const bool isLazy = one.who.name == rivals[1].name || one.who.name == rivals[4].name;
+        others.push(
+            {{"name", one.who.name}, {"areaId", one.who.areaId}, {"score", one.score}, {"isLazy", isLazy ? 1 : 0}});
     }
     return rankWorld(call, others, [now = call.world.now()](const Emperor& one) {
         const Json& held = stateOf(one, "drillGroundHub");
@@ -539,7 +612,7 @@ std::optional<Json> rivalPage(Call& call) {
     const int page = static_cast<int>(*asked);
     Json list = Json::array();
     const int first = (pages - page) * perPage;
-    for (int i = first; i < std::min(first + perPage, rivalCount); ++i) list.push(rival(i));
+    for (int i = first; i < std::min(first + perPage, rivalCount); ++i) list.push(rival(call, i));
     return Json({{"list", list}, {"currentPage", page}, {"totalPage", pages}, {"total", rivalCount}});
 }
 
@@ -581,7 +654,7 @@ Json wantedRow(Call& call, const Emperor& one) {
 Json wantedList(Call& call) {
     Json list = Json::array();
     for (int i = 0; i < 3; ++i) {
-        Json row = rival(i);
+        Json row = rival(call, i);
         row.set("times", 1 + i).set("curReduceScore", 20 * i).set("maxReduceScore", 100);
         list.push(row);
     }
@@ -595,7 +668,7 @@ Json wantedList(Call& call) {
             list.push(wantedRow(call, *other));
             continue;
         }
-        Json row = rival(id.count() - rivalIds);
+        Json row = rival(call, id.count() - rivalIds);
         row.set("times", 1).set("curReduceScore", 0).set("maxReduceScore", 100);
         list.push(row);
     }
@@ -615,16 +688,17 @@ Json wantedList(Call& call) {
     return list;
 }
 
-/// One of the three that a challenge offers, from the first.
-Json challenger(int serial) {
+/// One of the three that a challenge offers, from the first: the other servers' players after the first rival.
+Json challenger(Call& call, int serial) {
+    const Json row = rival(call, serial);
     return {{"roleId", challengerIds + serial},
-            {"headMark", std::to_string(1000 + serial) + "_0_0_0_0"},
-            {"name", "校场勇士" + std::to_string(serial)},
+            {"headMark", text::cat(row["headId"].integer(), "_0_0_0_0")},
+            {"name", row["name"]},
             {"ministerNums", 10 + serial},
-            {"gradeId", 4 + serial % 3},
-            {"strength", 120000 * serial},
-            {"areaId", otherUnions[0].areaId},
-            {"unionName", otherUnions[0].name}};
+            {"gradeId", row["gradeId"]},
+            {"strength", row["strength"]},
+            {"areaId", row["areaId"]},
+            {"unionName", row["unionName"]}};
 }
 
 /// The drill ground is fought by unions: one in no union takes no part, and only its ranking shows him as outside.
@@ -681,7 +755,7 @@ const Feature drillGround([] {
         if (!pay(call, item(82, 1))) return refuse("挑战书不足");
         hub(call).set("state", 2);
         Json candidates = Json::array();
-        for (int i = 1; i <= challengers; ++i) candidates.push(challenger(i));
+        for (int i = 1; i <= challengers; ++i) candidates.push(challenger(call, i));
         return ok({{"roleList", candidates}});
     });
     onUnion("JiaoChangUnion.RefreshMinister", [](Call& call) {
@@ -739,7 +813,7 @@ const Feature drillGround([] {
         const Count season = calendar::roundOf(calendar::ordinaryWeek, call.world.now()).begin;
         for (int i = 3; i < 5; ++i) {
             const Count postedAt = std::min(call.world.now(), season + (i - 3) * calendar::day + 9 * calendar::hour);
-            list.push(rival(i).set("strTime", inServersZone(postedAt, "%Y-%m-%d %H:%M")));
+            list.push(rival(call, i).set("strTime", inServersZone(postedAt, "%Y-%m-%d %H:%M")));
         }
         return ok({{"list", list}});
     });
@@ -764,7 +838,7 @@ const Feature drillGround([] {
         const int first = (pages - page) * perPage;
         for (int n = first; n < std::min(first + perPage, total); ++n) {
             const Json& kept = defends[n];
-            Json record = rival(kept["attacker"].count());
+            Json record = rival(call, kept["attacker"].count());
             for (const char* field : {"noticeId", "nType", "fightId", "fightNum", "isWin", "ministerId", "addScore"})
                 record.set(field, kept[field]);
             record.set("strTime", inServersZone(kept["at"].count(), "%m-%d %H:%M"));
@@ -779,7 +853,7 @@ const Feature drillGround([] {
         const Json& defends = defendRecords(call);
         for (auto n = static_cast<int>(defends.size()) - 1; n >= 0; --n) {
             const Json& visit = defends[n];
-            Json enemy = rival(visit["attacker"].count());
+            Json enemy = rival(call, visit["attacker"].count());
             if (visit["fightNum"].count() < enemyDefeats || !known.insert(enemy["id"].count()).second) continue;
             enemy.set("strTime", inServersZone(visit["at"].count(), "%m-%d"))
                 .set("fightValue", 800'000 + 10'000 * (enemy["id"].count() - rivalIds));
@@ -795,8 +869,8 @@ const Feature drillGround([] {
         if (!asked) return refuse(wrongFigure);
         const int page = static_cast<int>(*asked);
         for (int i = 0; i < perPage; ++i)
-            list.push(
-                {{"noticeId", 800 - page * perPage - i}, {"text", std::string(rivals[i]) + "派大臣出使，大获全胜"}});
+            list.push({{"noticeId", 800 - page * perPage - i},
+                       {"text", std::string(rivals[i % rivalCount].name) + "派大臣出使，大获全胜"}});
         return ok({{"list", list}, {"currentPage", page}, {"totalPage", 3}, {"total", 12}});
     });
     on("JiaoChangUnion.rank", [](Call& call) {
@@ -815,29 +889,21 @@ const Feature drillGround([] {
                    {"union",
                     {{"myUnion", self.unionName},
                      {"areaId", self.areaId},
-                     {"myScore", inUnion ? ownUnionsScore : 0},
+                     {"myScore", unionScore(call)},
                      {"rankList", unions}}}});
     });
     onUnion("JiaoChangUnion.rankSearch", [](Call& call) {
-        // Only a union that the ranking lists has members to show.
+        // Only a union that the ranking lists has members to show: each by what he scored in the season, as the
+        // ranking sums them.
         const std::optional<Count> unionId = wholeWithin(call["unionId"]);
         const Json standings = unionStandings(call);
         if (!unionId || std::ranges::none_of(standings.items(),
                                              [&](const Json& row) { return row["unionId"].count() == *unionId; }))
             return refuse(wrongFigure);
         Json members = Json::array();
-        const char* names[] = {"张丞相", "李将军", "王尚书", "赵侍郎"};
-        for (int i = 0; i < 4; ++i)
-            members.push({{"name", names[i]}, {"position", i + 1}, {"score", 100 + 70 * (i % 3)}});
-        // The player's own union, which the ranking lists by the id 1, holds every emperor of it by his own score.
-        if (*unionId != 1) return ok(members);
-        const std::string myUnion = me(call).unionName;
-        for (const Emperor& one : emperors(call)) {
-            if (!one.record || one.me.unionName != myUnion) continue;
-            members.push({{"name", one.me.name},
-                          {"position", one.me.unionPost},
-                          {"score", stateOf(one, "drillGroundHub")["score"].count()}});
-        }
+        for (const Fighter& one : fighters(call))
+            if (one.unionId == *unionId)
+                members.push({{"name", one.who.name}, {"position", one.who.unionPost}, {"score", one.score}});
         return ok(members);
     });
 

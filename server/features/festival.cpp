@@ -110,7 +110,7 @@ Json beginningOf(Call& call, const Json& festival) {
             used = true;
         }
     }
-    return {{"accumulate", config()["accumulateAtFirst"]}, {"notices", notices}};
+    return {{"notices", notices}};
 }
 
 /// One command of one festival.
@@ -142,7 +142,7 @@ public:
                    {"festivalOffsetY", config()["festivalOffsetY"]},
                    {"textList", festival["textList"]},
                    {"shop", shop()},
-                   {"accumulate", everybody["accumulate"]},
+                   {"accumulate", lights()},
                    {"max_accumulate", config()["max_accumulate"]},
                    {"accumulate_state", config()["stages"]},
                    {"accumulate_reward", config()["accumulate_reward"]},
@@ -176,9 +176,9 @@ public:
         raise(tally("held", *goods), -num);
         raise(mine.edit("score"), (*goods)["score"].count() * num);
         raise(points, (*goods)["score"].count() * num);
-        raise(everybody.edit("accumulate"), (*goods)["accumulate"].count() * num);
+        raise(mine.edit("lit"), (*goods)["accumulate"].count() * num);
         everybody.edit("notices").push(notice(role()["name"], *goods, num, secondOfDay(call.world)));
-        return ok({{"accumulate", everybody["accumulate"]},
+        return ok({{"accumulate", lights()},
                    {"personScore", score()},
                    {"GetContent", grant(call, multiplied((*goods)["gift"], num))},
                    {"useItemEffect", festival["useItemEffect"]},
@@ -230,7 +230,7 @@ public:
     }
 
     Json claimDayReward() {
-        const bool isEarned = everybody["accumulate"].count() >= config()["max_accumulate"].count();
+        const bool isEarned = lights() >= config()["max_accumulate"].count();
         return claim(today(), isEarned, config()["accumulate_reward"]);
     }
 
@@ -242,7 +242,7 @@ public:
 
     /// Whether anything waits for the player to claim: a ranking's reward, the day's lights, a chest of his points.
     bool hasClaim() {
-        const bool isDayReached = everybody["accumulate"].count() >= config()["max_accumulate"].count();
+        const bool isDayReached = lights() >= config()["max_accumulate"].count();
         return hasRankClaim() || (isDayReached && !isClaimed(today())) ||
                std::ranges::any_of(festival["scoreList"].items(), [this](const Json& chest) {
                    return score() >= chest["score"].count() && !isClaimed(chest["score"].string());
@@ -298,6 +298,20 @@ private:
     }
 
     Count myRank() { return ranking().myRank; }
+
+    /// The lights that the whole server has lit in this round: what each of the ranking's players lit with the goods
+    /// that made up his score. The others' goods light as many as they score, and each emperor who plays here lit what
+    /// his record of the round counts.
+    Count lights() {
+        const std::string block = "festival" + festival["id"].string();
+        const calendar::Timed rounds = roundsOf(call);
+        Count lit = totalOf(others());
+        for (const Emperor& one : emperors(call)) {
+            const Json& held = stateOf(one, block);
+            if (one.record && isOfRound(held, rounds, call.world.now())) lit += held["lit"].count();
+        }
+        return lit;
+    }
 
     /// Each union by what its members have scored in the personal ranking.
     Ranking unionRanking() {

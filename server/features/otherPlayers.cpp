@@ -12,7 +12,17 @@ constexpr Count flowersForEffect = 10, intimacyPerLevel = 50;
 /// The flowers that a friend may be given; any other item, a red envelope say, is no gift.
 constexpr Count firstFlower = 178, lastFlower = 183;
 
-/// In the form of a speaker. Whoever neither plays here nor speaks in chat is a stranger.
+/// One of the cast whom the activities list beside those who reign here, by his id, as the cast gives him.
+const Json* castOf(const Json& roleId, std::string* name = nullptr) {
+    for (const auto& [named, cast] : dataModule("server/otherPlayers")["elsewhere"].members()) {
+        if (cast["userId"].count() != roleId.count()) continue;
+        if (name) *name = named;
+        return &cast;
+    }
+    return nullptr;
+}
+
+/// In the form of a speaker. Whoever neither plays here nor speaks in chat, nor is one of the cast, is a stranger.
 Json findPlayer(Call& call, const Json& roleId) {
     if (const Json* record = recordOf(call, roleId.count())) {
         const Json& role = (*record)["role"];
@@ -23,7 +33,14 @@ Json findPlayer(Call& call, const Json& roleId) {
     }
     const auto idOf = [](const Json& speaker) { return speaker["UserId"].count(); };
     const Json* speaker = findBy(dataModule("server/chat")["speakers"], idOf, roleId.count());
-    return speaker ? *speaker : Json{{"UserId", roleId}, {"Nick", "远方来客"}};
+    if (speaker) return *speaker;
+    std::string name;
+    if (const Json* cast = castOf(roleId, &name))
+        return {{"UserId", (*cast)["userId"]},
+                {"Nick", name},
+                {"AreaId", (*cast)["areaId"]},
+                {"extra", {{"logo", (*cast)["headId"]}, {"vip", 0}}}};
+    return Json{{"UserId", roleId}, {"Nick", "远方来客"}};
 }
 
 std::string headMarkOf(const Json& player) { return player["extra"]["logo"].string("1001") + "_0_0_0_0"; }
@@ -32,6 +49,7 @@ std::string headMarkOf(const Json& player) { return player["extra"]["logo"].stri
 /// his header; another player from his entry.
 Json standingOf(Call& call, const Json& player) {
     const Json* record = recordOf(call, player["UserId"].count());
+    if (const Json* cast = record ? nullptr : castOf(player["UserId"])) return {{"Strength", (*cast)["power"]}};
     if (!record) return dataModule("server/otherPlayers")["standings"][player["UserId"].string()];
     const Me one = meOf(*record);
     return {{"Strength", one.power},
@@ -72,7 +90,7 @@ Json profile(Call& call) {
                        {"headMark", headMarkOf(player)},
                        {"activityBadge", looks["activityBadge"]},
                        {"location", player["location"]},
-                       {"AreaId", call["AreaId"]},
+                       {"AreaId", player.has("AreaId") ? player["AreaId"] : call["AreaId"]},
                        {"isFriend", friendships(call).has(player["UserId"].string()) ? 1 : 0}});
 }
 

@@ -297,7 +297,7 @@ TEST(AskedCounts, AreRefusedOutsideTheRuleAndMoveNothing) {
         looking(field("the attack after which the boss's queue is shown", "DesertBoss.Refresh", "clientFoughtQueueId",
                       {{"isCrossBoss", false}}, 0, {0.5}, "参数错误")),
         looking(field("the union whose members' scores are shown", "JiaoChangUnion.rankSearch", "unionId",
-                      Json::object(), 7, {0, 2, 11, 7.5}, "参数错误")),
+                      Json::object(), 7, {0, 99, 11, 7.5}, "参数错误")),
     };
     for (const Asked& asked : cases) {
         SCOPED_TRACE(asked.what);

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/dataModules.hpp"
 #include "server/bothReign.hpp"
 #include "server/dispatch.hpp"
 #include "server/lunarDate.hpp"
@@ -273,6 +274,28 @@ TEST_F(Figures, TheBoardGamesServerWideCountsAreTheWorldsOwn) {
     EXPECT_EQ(after.at(pointsOfAll), rankedPoints());
     EXPECT_GT(after.at(pointsOfAll), before.at(pointsOfAll)) << "his throw's points";
     EXPECT_EQ(after.at(sixes), before.at(sixes) + 1) << "his six";
+
+    // The others' sixes are a sixth of the throws that made their points, about ten points a throw: in the next round
+    // none before anybody has thrown, and as many as their points tell of later in it.
+    const Period now = calendar::roundOf(calendar::boardGame, world.now());
+    const Period round = calendar::roundOf(calendar::boardGame, now.end + calendar::boardGame.claims);
+    for (const Count moment : {round.begin, round.begin + 4 * calendar::day}) {
+        setClock(moment);
+        Count fewest = 0, most = 0;
+        for (const Json& row : body("established", "Checkerboard.PersonalRank")["rank"]) {
+            const Count throws = row["score"].count() / 10;
+            fewest += throws / 6;
+            most += (throws + 5) / 6;
+        }
+        const Count thrown = serverWide("established").at(sixes);
+        EXPECT_GE(thrown, fewest) << moment;
+        EXPECT_LE(thrown, most) << moment;
+        if (moment == round.begin) {
+            EXPECT_EQ(thrown, 0) << "nobody has thrown yet";
+        } else {
+            EXPECT_GT(thrown, 0) << "the others have thrown sixes";
+        }
+    }
 }
 
 // A big win on the board's notices is one of the round's players, who stands on its ranking: on a day of throws and
@@ -600,6 +623,11 @@ TEST_F(Figures, TheOthersOfARankingAreTheWorldsAndEachTotalIsTheSumOfItsRows) {
         for (const Json& row : rank["unionRank"]) unions[row["UnionName"].string()] = row["Score"].count();
         EXPECT_EQ(unions, byUnion);
         EXPECT_EQ(rank["myUnionScore"].count(), byUnion["紫禁之巅"]);
+        // The server's lights are what the ranking's players lit: each of its goods lights as many as it scores.
+        Count scored = 0;
+        for (const auto& [name, score] : people) scored += score;
+        for (const char* asker : marks)
+            EXPECT_EQ(body(asker, "CommonActivity.Enter", {{"activityId", 1}})["accumulate"].count(), scored) << asker;
         return people;
     };
     const auto firstDay = festivalRanks();
@@ -610,12 +638,66 @@ TEST_F(Figures, TheOthersOfARankingAreTheWorldsAndEachTotalIsTheSumOfItsRows) {
     EXPECT_GT(later.front().second, firstDay.front().second) << "the others play on";
     setClock(world.now() + calendar::festival.every);
     EXPECT_NE(festivalRanks(), later) << "the next round";
+    const Json festival = {{"activityId", 1}};
+    body("established", "CommonActivity.ShopBuy", Json(festival).merge({{"index", 2}, {"num", 2}}));
+    body("established", "CommonActivity.UseItem", Json(festival).merge({{"ListIndex", 10102}, {"Num", 2}}));
+    festivalRanks();
 
     for (const Json& row : body("newPlayer", "Anabasis.AreaLeaderBorad")["rankList"])
         EXPECT_TRUE(unionOf.contains(row["name"].string()) || castMember(row["name"].string()).exists())
             << row["name"].string();
     for (const Json& row : body("newPlayer", "Checkerboard.PersonalRank")["rank"])
         EXPECT_TRUE(unionOf.contains(row["name"].string())) << row["name"].string();
+}
+
+// The drill ground's fighters are the world's others and the other servers' players of the cast, each of his own area;
+// each union stands by what its members scored in the season, and the rankings are the same whoever asks. The next
+// season is fought afresh.
+TEST_F(Figures, TheDrillGroundsUnionsScoreWhatTheirMembersScored) {
+    const Json none;
+    Call asked(world, none, world.players["established"]);
+    std::map<std::string, int> areaOf;
+    for (const Emperor& one : emperors(asked)) areaOf[one.me.name] = one.me.areaId;
+    for (const auto& [name, cast] : dataModule("server/otherPlayers")["elsewhere"].members())
+        areaOf.try_emplace(name, cast["areaId"].integer(1));
+    const auto fromTheWorld = [&](const Json& row, const std::string& where) {
+        const int* area = lookUp(areaOf, row["name"].string());
+        ASSERT_TRUE(area) << row["name"].string() << " reigns nowhere, at " << where;
+        if (row.has("areaId")) {
+            EXPECT_EQ(row["areaId"].integer(), *area) << row["name"].string() << " at " << where;
+        }
+    };
+    const Period season = calendar::roundOf(calendar::ordinaryWeek, world.now());
+    std::map<std::string, Count> firstSeason;
+    for (const Count moment :
+         {season.begin + calendar::day, season.begin + 3 * calendar::day, season.end + 3 * calendar::day}) {
+        setClock(moment);
+        const Json rank = body("established", "JiaoChangUnion.rank");
+        EXPECT_EQ(rank["person"]["rankList"], body("newPlayer", "JiaoChangUnion.rank")["person"]["rankList"]);
+        EXPECT_EQ(rank["union"]["rankList"], body("newPlayer", "JiaoChangUnion.rank")["union"]["rankList"]);
+        for (const Json& row : rank["person"]["rankList"]) fromTheWorld(row, "the personal ranking");
+        for (const Json& row : body("established", "JiaoChangUnion.arrestdetails", {{"page", 1}})["list"])
+            fromTheWorld(row, "the rivals' page");
+        for (const Json& row : reply("established", "JiaoChangUnion.Challenge")["Body"]["roleList"])
+            fromTheWorld(row, "the challenge");
+        std::map<std::string, Count> unions;
+        for (const Json& row : rank["union"]["rankList"]) {
+            Count members = 0;
+            for (const Json& member : body("established", "JiaoChangUnion.rankSearch",
+                                           {{"unionId", row["unionId"]}, {"areaId", row["areaId"]}})) {
+                fromTheWorld(member, row["unionName"].string());
+                members += member["score"].count();
+            }
+            EXPECT_EQ(row["score"].count(), members) << row["unionName"].string() << " at " << moment;
+            unions[row["unionName"].string()] = row["score"].count();
+        }
+        ASSERT_GT(unions.size(), 2u) << moment;
+        EXPECT_EQ(rank["union"]["myScore"].count(), unions[rank["union"]["myUnion"].string()]);
+        if (moment == season.begin + 3 * calendar::day) firstSeason = unions;
+        if (moment > season.end) {
+            EXPECT_NE(unions, firstSeason) << "the next season";
+        }
+    }
 }
 
 // The treasure map's lobby shows each member's strength, his own as his header does, and their average.
@@ -765,8 +847,9 @@ TEST_F(Figures, ABoatTeamsJoinRequestIsTheOneWhoAsked) {
     EXPECT_EQ(mine, (std::map<std::string, int>{{him.name, 1}, {meOf(world.players["newPlayer"]).name, 0}}));
 }
 
-// The hunt's server-wide counts are over the hunters whom its ranking lists: each ranked score stands for the points
-// and maps that reach it, and what a player lights adds to them for everyone.
+// The hunt's server-wide counts are over the hunters whom its ranking lists, the others of the world among them: each
+// ranked score stands for the points lit and the maps passed on the way to it, and what a player lights adds to them
+// for everyone.
 TEST_F(Figures, TheDragonVeinsServerCountsAgreeWithItsRanking) {
     const auto servers = [this](const char* mark) {
         std::map<int, Count> byId;
@@ -774,25 +857,59 @@ TEST_F(Figures, TheDragonVeinsServerCountsAgreeWithItsRanking) {
             byId[row["id"].integer()] = row["currentProgress"].count();
         return byId;
     };
-    const Json map = body("newPlayer", "DragonGuardian.EnterGame")["curMap"];
-    const Count points = static_cast<Count>(map["tactic"].size()), pointScore = map["pointScore"].count();
-    const Count wholeMap = points * pointScore + map["passScore"].count();
-    Count leastLit = 0, leastPassed = 0;
-    for (const Json& row : body("newPlayer", "DragonGuardian.RankV86")["person"]["ranks"]) {
-        leastLit += std::min(points, row["score"].count() / pointScore);
-        leastPassed += row["score"].count() >= wholeMap ? 1 : 0;
-    }
-    ASSERT_GT(leastPassed, 0);
+    // The points lit and the maps passed by one who played the maps in turn to that score.
+    const auto played = [](Count score) {
+        const Json& maps = dataModule("server/dragonVein")["maps"];
+        Count lit = 0, passed = 0;
+        for (;; ++passed) {
+            const Json& map = maps[Count(passed % maps.size())];
+            const Count points = Count(map["points"].size()), step = map["pointScore"].count();
+            const Count whole = points * step + map["passScore"].count();
+            if (score < whole) return std::pair{lit + std::min(points - 1, score / step), passed};
+            score -= whole;
+            lit += points;
+        }
+    };
+    const Json none;
+    Call asked(world, none, world.players["newPlayer"]);
+    std::set<std::string> roster;
+    for (const Emperor& one : emperors(asked)) roster.insert(one.me.name);
+    const auto ranked = [&] {
+        std::pair<Count, Count> all;
+        const Json ranks = body("newPlayer", "DragonGuardian.RankV86")["person"]["ranks"];
+        EXPECT_EQ(ranks, body("established", "DragonGuardian.RankV86")["person"]["ranks"]);
+        for (const Json& row : ranks) {
+            EXPECT_TRUE(roster.contains(row["name"].string())) << row["name"].string() << " reigns nowhere";
+            const auto [lit, passed] = played(row["score"].count());
+            all.first += lit;
+            all.second += passed;
+        }
+        return all;
+    };
+    const auto [litByRanks, passedByRanks] = ranked();
+    ASSERT_GT(passedByRanks, 0);
+    // Its notices tell of the finds of those whom its ranking lists.
+    std::set<std::string> hunters;
+    for (const Json& row : body("newPlayer", "DragonGuardian.RankV86")["person"]["ranks"])
+        hunters.insert(row["name"].string());
+    Json notices = body("newPlayer", "DragonGuardian.GetNotices", {{"Page", 0}})["rows"];
+    ASSERT_FALSE(notices.empty());
+    notices.push(body("newPlayer", "DragonGuardian.EnterV86")["notice"][0]);
+    for (const Json& notice : notices) EXPECT_TRUE(hunters.contains(notice["name"].string())) << notice.dump();
     const auto before = servers("newPlayer");
-    EXPECT_GE(before.at(62), leastLit) << "the points lit";
-    EXPECT_GE(before.at(67), leastPassed) << "the maps passed";
-    EXPECT_GE(before.at(63), leastPassed > 0 ? 1 : 0) << "the first map's beast";
+    EXPECT_EQ(before.at(62), litByRanks) << "the points lit";
+    EXPECT_EQ(before.at(67), passedByRanks) << "the maps passed";
+    EXPECT_GE(before.at(63), 1) << "the first map's beast";
     EXPECT_EQ(servers("established"), before);
+    const Count points = Count(body("newPlayer", "DragonGuardian.EnterGame")["curMap"]["tactic"].size());
     for (Count point = 0; point < points; ++point) body("newPlayer", "DragonGuardian.LightVein", {{"answer", 1}});
+    const auto [litAfter, passedAfter] = ranked();
     for (const char* asker : marks) {
         const auto after = servers(asker);
         EXPECT_EQ(after.at(62), before.at(62) + points) << asker;
         EXPECT_EQ(after.at(67), before.at(67) + 1) << asker;
+        EXPECT_EQ(after.at(62), litAfter) << asker;
+        EXPECT_EQ(after.at(67), passedAfter) << asker;
     }
 }
 

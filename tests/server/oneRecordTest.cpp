@@ -443,6 +443,17 @@ TEST(StandInRecord, EveryCardGivesItsPlayerHisPlaceAmongTheWorldsEmperors) {
                 << "whoever opens the card of " << id;
         }
     }
+    // One of the cast, whom the desert's games and the rankings of other servers show, has a card of his own: his name,
+    // his area and his strength as the cast gives them, whatever area the card is asked for.
+    for (const auto& [name, cast] : dataModule("server/otherPlayers")["elsewhere"].members()) {
+        const Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", "newPlayer"}})["Session"];
+        const Json card = execute(
+            world, {{"cmd", "Basic.GetUser"}, {"Session", session}, {"id", cast["userId"]}, {"AreaId", 1}})["Body"];
+        EXPECT_EQ(card["Name"], name);
+        EXPECT_EQ(card["AreaId"], cast["areaId"]) << name;
+        EXPECT_EQ(card["Strength"], cast["power"]) << name;
+        EXPECT_EQ(card["LogoIndex"].integer(), cast["headId"].integer()) << name;
+    }
     // The card's summary splits the same strength into attributes and power, none of them below nothing.
     const Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", "established"}})["Session"];
     for (const Count id : {Count{20002}, Count{30002}}) {

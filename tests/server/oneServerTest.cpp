@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/core/dataModules.hpp"
+#include "engine/core/text.hpp"
 #include "server/dispatch.hpp"
 #include "server/everyCommand.hpp"
 #include "server/me.hpp"
@@ -36,8 +37,13 @@ void findAreas(const Json& value, const std::string& path,
     for (const char* field : nameFields)
         if (name.empty() && value[field].isString()) name = value[field].string();
     if (!name.empty()) {
-        for (const char* field : areaIdFields)
-            if (value[field].isNumber()) seen[name].try_emplace(areaName(value[field].integer()), path + "/" + field);
+        for (const char* field : areaIdFields) {
+            const Json& area = value[field];
+            const std::optional<double> written = area.isString() ? text::toNumber(area.string()) : std::nullopt;
+            if (area.isNumber() || written)
+                seen[name].try_emplace(areaName(area.isNumber() ? area.integer() : static_cast<int>(*written)),
+                                       path + "/" + field);
+        }
         for (const char* field : areaNameFields)
             if (value[field].isString() && !value[field].string().empty())
                 seen[name].try_emplace(value[field].string(), path + "/" + field);
@@ -81,6 +87,21 @@ TEST(OneServer, EveryReplyGivesEachPlayerOfTheWorldTheOneAreaThatTheRosterGivesH
                     }
                 }
             }
+        }
+        // The replies that need what another gave: the games that the desert offers to watch, his matching, and his
+        // treasure map's lobby.
+        for (const auto& [mark, session] : sessions) {
+            const auto ask = [&](const char* cmd, Json fields) {
+                const Json answer = execute(world, fields.set("cmd", cmd).set("Session", session));
+                findAreas(answer, mark + " " + cmd, seen);
+                return answer["Body"];
+            };
+            for (const Json& game : ask("Desert.Overview", Json::object()))
+                ask("Desert.Watching", {{"matchingTeamId", game["matchingTeamId"]}, {"roomId", game["roomId"]}});
+            ask("Desert.JoinTeam", {{"diffId", 1}});
+            for (int poll = 0; poll < 6; ++poll) ask("Desert.RefreshGobi", {{"matchingTeamId", "g1"}});
+            const Json made = ask("Desert.GenMultiMapTeam", {{"id", 1}});
+            ask("Desert.RefreshMapTeam", {{"teamId", made["teamData"]["teamId"]}});
         }
         world.clockOffset += 20 * 60;
     }

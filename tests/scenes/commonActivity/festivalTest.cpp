@@ -5,6 +5,7 @@
 #include "lib/timelib/timelib.hpp"
 #include "modules/festival/entrance.hpp"
 #include "modules/festival/records.hpp"
+#include "modules/festival/state.hpp"
 #include "modules/navigation/activityWindows.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "scenes/commonActivity/views/scoreBar.hpp"
@@ -77,7 +78,12 @@ TEST(Festival, ItemsAreBoughtUsedAndTurnedIntoRewardsUntilTheClaimingPeriod) {
     EXPECT_EQ(use["ListIndex"], 10102);
     EXPECT_FALSE(use.has("UserGuid"));
     dismissRewards(game);
-    EXPECT_TRUE(game.sees("state1000.png") && game.sees("buy_text"));
+    // The figure stands at the stage that the server's lights, the others' and his own, have reached.
+    Count reached = 0;
+    for (const Count threshold : model::state().stageThresholds)
+        if (model::state().accumulate >= threshold) reached = threshold;
+    EXPECT_GT(reached, 1) << "the others have lit";
+    EXPECT_TRUE(game.sees("state" + std::to_string(reached) + ".png") && game.sees("buy_text"));
 
     game.tapNth("box/box2.png", 1);
     dismissRewards(game);
@@ -112,7 +118,7 @@ TEST(Festival, ItemsAreBoughtUsedAndTurnedIntoRewardsUntilTheClaimingPeriod) {
 
 TEST(Festival, TheServerWideChestPaysOnceAndATapSkipsTheRain) {
     Client game = Client::inMainCity();
-    hold(game, flowers, {{"4", 5}});
+    hold(game, flowers, {{"4", 15}});
     enter(game, flowers);
     game.tap("box/box3.png");
     game.tap("领 取");
@@ -139,7 +145,7 @@ TEST(Festival, TheServerWideChestPaysOnceAndATapSkipsTheRain) {
 
 TEST(Festival, ARewardAndAPurchaseWhoseRepliesComeAfterThePlayerHasLeftStillPayAndCharge) {
     Client game = Client::inMainCity();
-    hold(game, flowers, {{"4", 5}});
+    hold(game, flowers, {{"4", 15}});
     enter(game, flowers);
     game.tap("一键献花");
     game.tap(confirm);
@@ -345,7 +351,8 @@ TEST(Festival, AMaximumOfZeroAnUnlistedItemAndAMissingPictureAreAllShown) {
     Client game = Client::inMainCity(onTallPhone);
     const Json notice = {{"name", "甲"}, {"useItem", {1, 4, 0, 1}}, {"item", {{1, 1, 0, 2}, {1, 4, 0, 3}}}};
     enter(game, flowers, {{"max_accumulate", 0}, {"noticeList", Json::array({notice})}});
-    game.expect("860/0");
+    game.expect(std::to_string(model::state().accumulate) + "/0");
+    EXPECT_GT(model::state().accumulate, 0) << "the lights that the others lit";
     game.expect("银两x2、元宝x3");
     EXPECT_EQ(game.count("元宝"), 2) << "it is also the name of the item used";
 
@@ -421,7 +428,7 @@ TEST(Festival, TheFigureIsASkeletonOnlyWhenItsThreeFilesAreSafeAndPresent) {
             files.push({{"id", id}, {"path", path}, {"download", game.server().world().url("/pictures/" + id)}});
         enter(game, lanterns);
         EXPECT_EQ(game.sees("figure/a.png"), jsonPath == "figure/a.json");
-        EXPECT_NE(game.sees("state1.png"), game.sees("figure/a.png"));
+        EXPECT_NE(game.sees("state5000.png"), game.sees("figure/a.png"));
     }
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 void openRewards(Client& game) {
     game.open(drillGround::crossReward::crossRewardPath);
-    game.expect("联盟当前排名:3");
+    game.expect("联盟当前排名:1");
     game.wait(300);
 }
 
@@ -21,7 +21,7 @@ TEST(DrillGroundRewards, EachTabClaimsAndStampsOnce) {
     const auto goldBefore = roleRtUtils::getGoldNum();
     game.tap("领取奖励");
     dismissRewards(game);
-    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 100) << "the band of ranks 11 to 50, which holds his";
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 300) << "the band of ranks 2 to 10, which holds his";
     EXPECT_FALSE(game.sees("领取奖励"));
 
     game.tap("联盟奖励");
@@ -92,5 +92,5 @@ TEST(DrillGroundRewards, AClaimAnsweredAfterThePlayerHasLeftStillPays) {
     ASSERT_TRUE(reply.isWaiting());
     game.open(Scene::SCENE_MAIN_CITY);
     reply.release();
-    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 100) << "the band of ranks 11 to 50, which holds his";
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 300) << "the band of ranks 2 to 10, which holds his";
 }

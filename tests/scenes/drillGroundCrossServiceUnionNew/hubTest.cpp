@@ -28,7 +28,7 @@ TEST(DrillGroundHub, TheBattleButtonMatchesAFreeSendAndTheOpponentSpeaksInColumn
     game.tap(battleButton);
     EXPECT_EQ(game.server().lastSent("JiaoChangUnion.MatchCompetitor")["nType"], 1);
     game.expect("即刻应战");
-    game.expect("铁骑校尉");
+    game.expect("苏听雪");
     EXPECT_TRUE(game.sees("但"));
     game.tap("即刻应战");
     game.expect("推荐大臣");
@@ -126,7 +126,7 @@ TEST(DrillGroundHub, AChallengeSpendsALetterAndItsBoxCanBeLeftForNowOrGivenUp) {
     EXPECT_LE(confirm.y + confirm.height, box.y + box.height) << "the buttons stand on the box";
     game.tap("确  定");
     game.expect("圣上可选择一个玩家进行挑战");
-    game.expect("校场勇士1");
+    game.expect("陆青崖");
     // What shows of a figure is what its window on the card lets through.
     const std::vector<Rect> figures = game.placesOf("role_half/");
     ASSERT_EQ(figures.size(), 3u);
@@ -137,7 +137,7 @@ TEST(DrillGroundHub, AChallengeSpendsALetterAndItsBoxCanBeLeftForNowOrGivenUp) {
     EXPECT_FALSE(game.sees("圣上可选择一个玩家进行挑战"));
     EXPECT_TRUE(game.sees("text_wait"));
     game.tap(battleButton);
-    game.expect("校场勇士1");
+    game.expect("陆青崖");
     EXPECT_EQ(game.server().sent("JiaoChangUnion.Challenge").size(), 1u) << "the same candidates, no second letter";
     game.tap("btn_close7");
     game.tap("放  弃");
@@ -166,13 +166,13 @@ TEST(DrillGroundHub, WithTheOlderSwitchAChallengeCardLeadsIntoThePreparationAgai
     openHub(game);
     game.tap("btn_challenge");
     game.tap("确  定");
-    game.expect("校场勇士2");
+    game.expect("陆明轩");
     game.tapNth("btn_challenge_1", 2);
     game.expect("名臣列表");
     game.tap("出 战");
     game.expect("综合论战");
-    EXPECT_TRUE(game.sees("校场勇士2")) << "the one challenged is the one fought";
-    EXPECT_FALSE(game.sees("铁骑校尉"));
+    EXPECT_TRUE(game.sees("陆明轩")) << "the one challenged is the one fought";
+    EXPECT_FALSE(game.sees("苏听雪"));
     const Json match = game.server().lastSent("JiaoChangUnion.MatchRival");
     EXPECT_EQ(match["nType"], 2);
     EXPECT_TRUE(match.has("roleId"));

@@ -154,7 +154,7 @@ TEST(DrillGroundPreparation, TheOneKeyChallengeChecksItsWindowAndVipAndBuysByIts
     game.expect("战斗结算");
     EXPECT_EQ(roleRtUtils::getGoldNum(), goldHeldByServer(game)) << "the gold that the last kill paid";
     closeBox(game);
-    game.expect("恭喜圣上成功全歼【铁骑校尉】");
+    game.expect("恭喜圣上成功全歼【苏听雪】");
     closeBox(game);
     game.expect("凭借三寸不烂之舌", 8000);
 }

@@ -16,7 +16,7 @@ constexpr int pursuitOrder = 241;
 
 void openPursuit(Client& game, std::optional<int> state = {}) {
     game.open(pursuitPath, SceneParams(drillGround::DrillPursuitParams{.state = state}));
-    game.expect("铁骑校尉");
+    game.expect("苏听雪");
 }
 
 }

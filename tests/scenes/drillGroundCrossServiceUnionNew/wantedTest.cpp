@@ -109,36 +109,36 @@ TEST(DrillGroundCatching, APostedOrderCostsAnItemAndComesBackWithTheTargetLit) {
     openCatching(game);
     game.tap("发布通缉令");
     game.expect("排名通缉");
-    game.expect("东海侯");
+    game.expect("李长风");
     const Count orders = propMod::getPropNumber(136).value_or(0);
     ASSERT_GT(orders, 0);
-    game.tapNear("通 缉", "综合国力：164万");
+    game.tapNear("通 缉", "综合国力：487万");
     game.expect("是否要消耗");
     game.tap("确  定");
     EXPECT_EQ(game.server().lastSent("JiaoChangUnion.arrest")["nType"], 1);
     EXPECT_EQ(game.server().lastSent("JiaoChangUnion.arrest")["id"], 9103);
-    game.expect("成功通缉东海侯");
+    game.expect("成功通缉李长风");
     EXPECT_EQ(propMod::getPropNumber(136).value_or(0), orders - 1);
     game.tap("txt_wanted");
     game.expect("校场通缉令");
     game.expect("whole_run_2");
-    EXPECT_TRUE(game.sees("【APP3区】东海侯")) << "of his union's server";
+    EXPECT_TRUE(game.sees("【APP3区】李长风")) << "of his union's server";
 }
 
 TEST(DrillGroundCatching, TheRankingIsPagedDownwardsOnAPullAndEchoesTheTotal) {
     Client game = Client::inMainCity();
     game.open(wantedPath);
-    game.expect("铁骑校尉");
+    game.expect("苏听雪");
     EXPECT_FALSE(game.server().lastSent("JiaoChangUnion.arrestdetails").has("page"));
     pull(game);
     Json asked = game.server().lastSent("JiaoChangUnion.arrestdetails");
     EXPECT_EQ(asked["page"], 2);
-    EXPECT_EQ(asked["total"], 12);
-    game.expect("西凉将");
+    EXPECT_EQ(asked["total"], 9);
+    game.expect("秦无衣");
     pull(game);
     pull(game);
     EXPECT_EQ(game.server().sent("JiaoChangUnion.arrestdetails").size(), 3u) << "page 1 is the last";
-    EXPECT_TRUE(game.sees("12"));
+    EXPECT_TRUE(game.sees("9"));
 }
 
 TEST(DrillGroundCatching, APageBeyondTheStandInsLastIsAnsweredWithItsOwnRivals) {
@@ -152,7 +152,7 @@ TEST(DrillGroundCatching, APageBeyondTheStandInsLastIsAnsweredWithItsOwnRivals) 
     game.expect("对手");
     pull(game);
     EXPECT_EQ(game.server().lastSent("JiaoChangUnion.arrestdetails")["page"], 8);
-    game.expect("铁骑校尉");
+    game.expect("苏听雪");
 }
 
 TEST(DrillGroundCatching, OrderingOneselfIsRefusedAndARefusedOrderLeavesUnlit) {
