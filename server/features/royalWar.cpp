@@ -1,5 +1,8 @@
 // The crown-prince duel: one opponent at a time, sorties that come back by the hour, arrows, defence messages from
 // other servers' princes, notices of streaks, and a win-streak award at every fifth straight win.
+#include <algorithm>
+#include <map>
+
 #include "engine/core/dataModules.hpp"
 #include "server/me.hpp"
 #include "server/periods.hpp"
@@ -88,12 +91,53 @@ Json nextRival(Call& call) {
     return state["enemy"];
 }
 
-Json board(Call& call, int position) {
-    Json rows = Json::array();
-    for (int rank = 1; rank <= 12; ++rank) {
-        rows.push(Json::array({rivals[rank % std::size(rivals)].father, 40 - 3 * rank, 10100 + rank}));
+/// The streaks of one board: its name, the place in a duel record of the streak that it ranks, and how the others'
+/// princes run theirs. The live streaks are those of the servers' day, the history's those of the run's weeks since
+/// the calendar began.
+struct Board {
+    std::string_view activity;
+    std::size_t position;
+    bool isHistory;
+};
+constexpr Board attackBoard{"royalWarAttack", 0, false}, defenceBoard{"royalWarDefence", 4, false},
+    historyBoard{"royalWarHistory", 0, true};
+constexpr Count boardPlaces = 30;
+
+/// A board of the world, the same whoever asks: the others who reign here by the streak that each prince has run by
+/// now, and every emperor who plays here by his own duel record's, once he has one; the sender's place on it, 0 while
+/// he is not on it, and his own streak.
+Json board(Call& call, const Board& kind) {
+    const Count now = call.world.now();
+    const Count today = calendar::dayStart(now);
+    const Period round = kind.isHistory ? Period{calendar::origin, calendar::origin + 52 * calendar::week}
+                                        : Period{today, today + calendar::day};
+    const OthersPlay play{.activity = kind.activity, .round = round, .most = 40};
+    // A prince's best streak is at least the one that he runs today.
+    std::map<Count, Count> live;
+    if (kind.isHistory)
+        for (const Played& one : othersPlayed(
+                 call, {.activity = attackBoard.activity, .round = {today, today + calendar::day}, .most = play.most}))
+            live[one.who.userId] = one.score;
+    std::vector<Ranked> entries;
+    for (const Played& one : othersPlayed(call, play)) {
+        const Count streak = std::max(one.score, live[one.who.userId]);
+        entries.push_back({Json::array({one.who.name, streak, one.who.areaId}), streak});
     }
-    return Json::array({rows, 0, my(call)[position]});
+    const Count self = me(call).userId;
+    for (const Emperor& one : emperors(call)) {
+        if (!one.record) continue;
+        // His record's duel, as it begins him until he has opened it here.
+        const Json& held = stateOf(one, "royalWar");
+        const Json& past = (*one.record)["princeDuel"];
+        const Count streak = held.has("my")       ? held["my"][Count(kind.position)].count()
+                             : kind.position == 0 ? past["streak"].count()
+                                                  : past["defences"].count();
+        if (streak > 0)
+            entries.push_back({Json::array({one.me.name, streak, one.me.areaId}), streak, one.me.userId == self});
+    }
+    const Ranking ranking = ranked(std::move(entries), {}, boardPlaces);
+    return Json::array(
+        {ranking.rows, ranking.myRank <= boardPlaces ? ranking.myRank : 0, my(call)[Count(kind.position)]});
 }
 
 /// The strikes of a fight: the sides alternate from the player's prince, and the one struck last loses. Each strike
@@ -124,8 +168,10 @@ const Feature royalWar([] {
     });
 
     on("RoyalWar.Leaderboard", [](Call& call) {
-        return ok(
-            {{"Attack", board(call, 0)}, {"Defend", board(call, 4)}, {"History", board(call, 0)}, {"DN", dn(call)}});
+        return ok({{"Attack", board(call, attackBoard)},
+                   {"Defend", board(call, defenceBoard)},
+                   {"History", board(call, historyBoard)},
+                   {"DN", dn(call)}});
     });
 
     on("RoyalWar.Allow", [](Call& call) {

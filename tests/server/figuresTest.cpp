@@ -957,3 +957,36 @@ TEST_F(Figures, TheAvatarsThatCameAreTheOtherServersRacersByWhatEachGained) {
     setClock(week.end + calendar::day);
     EXPECT_NE(came("newPlayer"), decided) << "the next week's";
 }
+
+// The duel's three boards are of the princes of those who reign in the world, each of the roster's area, by the streak
+// that his prince has run by now: the same whoever asks, the history's streak at least the one run today, and an
+// emperor who plays here stands on a board only by a streak of his own record.
+TEST_F(Figures, TheDuelsBoardsAreThePrincesOfTheWorldByTheirStreaks) {
+    const Json none;
+    Call asked(world, none, world.players["newPlayer"]);
+    std::map<std::string, Count> areaOf;
+    for (const Emperor& one : emperors(asked)) areaOf[one.me.name] = one.me.areaId;
+    const auto boards = [this](const char* mark) {
+        Json rows = Json::array();
+        const Json body = this->body(mark, "RoyalWar.Leaderboard");
+        for (const char* kind : {"Attack", "Defend", "History"}) rows.push(body[kind][0]);
+        return std::pair{rows, body};
+    };
+    const auto [rows, mine] = boards("established");
+    EXPECT_EQ(boards("newPlayer").first, rows) << "whoever asks";
+    std::map<std::string, Count> attack;
+    for (const Json& row : rows[0]) attack[row[0].string()] = row[1].count();
+    for (const Json& board : rows) {
+        ASSERT_FALSE(board.empty());
+        for (const Json& row : board) {
+            ASSERT_TRUE(areaOf.contains(row[0].string())) << row.dump() << " reigns nowhere";
+            EXPECT_EQ(row[2].count(), areaOf[row[0].string()]) << row.dump();
+            EXPECT_NE(row[0], "少年天子") << "no streak of his own";
+        }
+    }
+    for (const Json& row : rows[2]) EXPECT_GE(row[1].count(), attack[row[0].string()]) << row.dump();
+    // The established emperor's prince has won four in a row and held off two.
+    EXPECT_EQ(rows[0][mine["Attack"][1].count() - 1], Json::array({"承天大帝", 4, 1}));
+    EXPECT_EQ(rows[1][mine["Defend"][1].count() - 1], Json::array({"承天大帝", 2, 1}));
+    EXPECT_EQ(body("newPlayer", "RoyalWar.Leaderboard")["Attack"][1], 0);
+}
