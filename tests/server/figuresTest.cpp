@@ -989,4 +989,18 @@ TEST_F(Figures, TheDuelsBoardsAreThePrincesOfTheWorldByTheirStreaks) {
     EXPECT_EQ(rows[0][mine["Attack"][1].count() - 1], Json::array({"承天大帝", 4, 1}));
     EXPECT_EQ(rows[1][mine["Defend"][1].count() - 1], Json::array({"承天大帝", 2, 1}));
     EXPECT_EQ(body("newPlayer", "RoyalWar.Leaderboard")["Attack"][1], 0);
+
+    // The streaks' notices name each holder by the name and area of his id, and one who ended a streak, like every
+    // prince matched against his, is of the cast of another server.
+    std::map<Count, std::pair<std::string, Count>> byId;
+    for (const Emperor& one : emperors(asked)) byId[one.me.userId] = {one.me.name, one.me.areaId};
+    for (const Json& notice : body("newPlayer", "RoyalWar.FindNewestNoticeResponses")["All"]) {
+        EXPECT_EQ(byId[notice[5].count()], std::pair(notice[2].string(), notice[7].count())) << notice.dump();
+        if (!notice[0].string().empty()) {
+            EXPECT_EQ(castMember(notice[0].string())["areaId"], notice[6]) << notice.dump();
+        }
+    }
+    const Json enemy = body("established", "RoyalWar.Enter")["Enemy"];
+    EXPECT_EQ(castMember(enemy[4].string())["areaId"], enemy[5]) << enemy.dump();
+    EXPECT_NE(enemy[5], 1) << "of another server";
 }
