@@ -89,7 +89,11 @@ std::optional<Count> askedPage(const Json& field, Count fallback, Count pages, C
 }
 
 std::optional<Json> noticesAfter(Call& call, const Json& all) {
-    const std::optional<Count> after = wholeWithinOr(call["noticeId"], std::ssize(all) - 3, 0);
+    // Without a marker, the newest three; the ids rise with time but need not follow one another.
+    constexpr Count newest = 3;
+    const Count count = std::ssize(all);
+    const Count fallback = count <= newest ? -1 : all[count - newest - 1]["noticeId"].count();
+    const std::optional<Count> after = wholeWithinOr(call["noticeId"], fallback, 0);
     if (!after) return std::nullopt;
     Json fresh = Json::array();
     for (auto notice = all.items().rbegin(); notice != all.items().rend(); ++notice)

@@ -328,6 +328,11 @@ Json shopOf(Call& call, const std::string& key, const Json& season) {
 
 }
 
+Period yearOfSeasons(Call& call) {
+    const int year = yearOfRun(call);
+    return {seasonPeriod(year, 1).begin, seasonPeriod(year, 4).end};
+}
+
 Count seasonScoreOfYear(Call& call) {
     Count score = 0;
     for (Count index = 1; index <= 4; ++index) {

@@ -1,6 +1,8 @@
 // The artifact draw: the year's season score and its two thresholds, the draws left, the pool with what the player
 // owns, the record, and the notices of other players' draws, which keep coming.
 #include <algorithm>
+#include <map>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -41,44 +43,57 @@ Count drawsLeft(Call& call) {
     return std::max<Count>(0, earned - mine(call)["drawn"][yearKey(call)].count());
 }
 
-/// The others who reign in the world draw one every ten minutes, each of his own area: before the first look, and on
-/// the world's clock after it, however often anybody asks.
+/// The others who reign in the world draw one every ten minutes of the year's seasons, in turn, each of his own area;
+/// the notices tell the last day's of their draws, and every draw of the year that an emperor who plays here made.
+/// They are the world's clock's, the same whoever asks and whenever he first looked.
 constexpr Count othersDrawEvery = 600;
+constexpr Count othersToldFor = 24 * 3600;
+/// A notice's number: that of the ten minutes in which it was drawn, and its place among the draws of them, the
+/// others' draw being their first.
+constexpr Count noticesInASlot = 1000;
 
-void pushNotice(Json& all, const std::string& name, const std::string& artifact, int areaId, Count at) {
-    all.push({{"noticeId", all.size() + 1},
-              {"name", name},
-              {"artifactName", artifact},
-              {"areaId", areaId},
-              {"time", inServersZone(at, "%Y-%m-%d %H:%M")}});
+Json noticeOf(Count id, const std::string& name, const std::string& artifact, int areaId, Count at) {
+    return {{"noticeId", id},
+            {"name", name},
+            {"artifactName", artifact},
+            {"areaId", areaId},
+            {"time", inServersZone(at, "%Y-%m-%d %H:%M")}};
 }
 
-/// Notices of everyone, oldest first: the others' draws that the world's time has brought, and the player's own.
-Json& notices(Call& call) {
-    Json& all = call.shared("artifactNotices", Json::array());
-    Json& othersAt = call.shared("artifactNoticesOthersAt", 0);
-    const Count now = call.world.now();
+/// The draws that the emperors who play here made, as the world keeps them.
+Json& playersDraws(Call& call) { return call.shared("artifactDraws", Json::array()); }
+
+/// Notices of everyone, oldest first.
+Json notices(Call& call) {
+    const Period year = yearOfSeasons(call);
+    const Count now = std::min(call.world.now(), year.end - 1);
+    const Count slotNow = (now - year.begin) / othersDrawEvery;
+    std::vector<Json> told;
     const std::vector<Me> drawers = othersOfTheWorld(call);
-    if (drawers.empty()) return all;
-    const auto drawerOf = [&](std::size_t told) -> const Me& { return drawers[told % drawers.size()]; };
-    if (all.empty()) {
-        for (int id = 1; id <= 24; ++id)
-            pushNotice(all, drawerOf(all.size()).name, names[id % artifactCount], drawerOf(all.size()).areaId,
-                       now - (25 - id) * othersDrawEvery);
-        othersAt = now - othersDrawEvery;
+    if (!drawers.empty()) {
+        for (Count slot = std::max<Count>(1, slotNow - othersToldFor / othersDrawEvery + 1); slot <= slotNow; ++slot) {
+            const Me& drawer = drawers[std::size_t(slot) % drawers.size()];
+            told.push_back(noticeOf(slot * noticesInASlot, drawer.name, names[slot % artifactCount], drawer.areaId,
+                                    year.begin + slot * othersDrawEvery));
+        }
     }
-    // Of a long absence only the last day's draws are told.
-    constexpr Count toldAtMost = 24 * 3600;
-    if (othersAt.count() < now - toldAtMost) othersAt = now - toldAtMost;
-    for (Count at = othersAt.count() + othersDrawEvery; at <= now; at += othersDrawEvery) {
-        pushNotice(all, drawerOf(all.size()).name, names[all.size() % artifactCount], drawerOf(all.size()).areaId, at);
-        othersAt = at;
+    std::map<Count, Count> drawnInSlot;
+    for (const Json& draw : playersDraws(call)) {
+        const Count at = draw["at"].count();
+        if (at < year.begin || at >= year.end) continue;
+        const Count slot = (at - year.begin) / othersDrawEvery;
+        told.push_back(noticeOf(slot * noticesInASlot + ++drawnInSlot[slot], draw["name"].string(),
+                                draw["artifact"].string(), draw["areaId"].integer(), at));
     }
+    std::ranges::stable_sort(told, {}, [](const Json& notice) { return notice["noticeId"].count(); });
+    Json all = Json::array();
+    for (Json& notice : told) all.push(std::move(notice));
     return all;
 }
 
 void addNotice(Call& call, const std::string& name, const std::string& artifact) {
-    pushNotice(notices(call), name, artifact, me(call).areaId, call.world.now());
+    playersDraws(call).push(
+        {{"name", name}, {"artifact", artifact}, {"areaId", me(call).areaId}, {"at", call.world.now()}});
 }
 
 const Feature artifactsFeature([] {
@@ -127,7 +142,7 @@ const Feature artifactsFeature([] {
         return fresh ? ok({{"messageList", *fresh}}) : refuse(wrongFigure);
     });
     on("Artifact.Notice", [](Call& call) {
-        const Json& all = notices(call);
+        const Json all = notices(call);
         const Count pages = (static_cast<Count>(all.size()) + noticesPerPage - 1) / noticesPerPage;
         // A page beyond the notices is empty.
         const Count page = wholeWithinOr(call["page"], std::max<Count>(pages, 1), 1, pages + 1).value_or(pages + 1);

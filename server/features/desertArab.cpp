@@ -150,14 +150,25 @@ void passChapter(Call& call) {
     state.set("run", nullptr);
 }
 
+/// How far the others who reign here have climbed: each at his own pace over the four months around the calendar's
+/// beginning, the best of them to the last chapter.
+OthersPlay othersClimb() {
+    constexpr Count twoMonths = 9 * calendar::week;
+    return {.activity = "desertArab",
+            .round = {calendar::origin - twoMonths, calendar::origin + twoMonths},
+            .most = chapterCount()};
+}
+
 /// The chapter that each of his friends stands on: a friend who plays here by the chapter that his own record reached,
-/// another by the chapter ranking's row of him. One who has made no friend finds none.
+/// another by the chapter that the ranking gives him. One who has made no friend finds none.
 struct OnChapter {
     Json friendRow;
     Count chapter = 0;
 };
 std::vector<OnChapter> friendsOnChapters(Call& call) {
     std::vector<OnChapter> all;
+    const std::vector<Played> climbed = othersPlayed(call, othersClimb());
+    const Json& standings = dataModule("server/otherPlayers")["standings"];
     for (const Emperor& one : hisFriends(call)) {
         if (one.record) {
             const Json& his = stateOf(one, "desertArab");
@@ -170,9 +181,14 @@ std::vector<OnChapter> friendsOnChapters(Call& call) {
                            his["chapter"].count()});
             continue;
         }
-        for (const Json& row : table()["others"])
-            if (row["roleId"].count() == one.me.userId)
-                all.push_back({Json(row).erase("chapter"), row["chapter"].count()});
+        for (const Played& other : climbed)
+            if (other.who.userId == one.me.userId)
+                all.push_back({{{"headId", one.me.headId},
+                                {"name", one.me.name},
+                                {"lv", standings[std::to_string(one.me.userId)]["kingLv"].count(1)},
+                                {"roleId", one.me.userId},
+                                {"resetTimes", 0}},
+                               other.score});
     }
     return all;
 }
@@ -502,7 +518,8 @@ const Feature desertArabFeature([] {
     });
     on("Desert.GetArabRank", [](Call& call) {
         Json others = Json::array();
-        for (const Json& row : table()["others"]) others.push({{"name", row["name"]}, {"score", row["chapter"]}});
+        for (const Played& one : othersPlayed(call, othersClimb()))
+            others.push({{"name", one.who.name}, {"score", one.score}});
         // Every emperor who has cleared a chapter stands by the chapter that his own record reached.
         const Ranking ranking = rankWorld(call, others, [](const Emperor& one) {
             return Json{{"name", one.me.name}, {"score", stateOf(one, "desertArab")["chapter"].count()}};

@@ -31,7 +31,8 @@ Json& race(Call& call) {
     return mine;
 }
 
-/// The teams of the week's race: a new week begins with none but the world's own.
+/// The teams of the week's race: a new week begins with none but the world's own, in whose seats the others who reign
+/// here row, the strongest first.
 Json& teams(Call& call) {
     const Count round = calendar::roundOf(calendar::dragonBoat, call.world.now()).begin;
     if (call.shared("dragonTeamsRound", 0) != round) {
@@ -40,15 +41,47 @@ Json& teams(Call& call) {
     }
     Json& all = call.shared("dragonTeams", Json::object());
     if (all.empty()) {
+        const std::vector<Me> rowers = othersOfTheWorld(call);
+        std::size_t seated = 0;
         for (const Json& team : design()["teams"]) {
             Json made = team;
+            made.erase("seats");
             Json members = Json::array();
-            for (const Json& member : team["members"]) members.push({{"name", member[0]}, {"score", member[1]}});
+            for (Count seat = 0; seat < team["seats"].count() && seated < rowers.size(); ++seat, ++seated)
+                members.push({{"name", rowers[seated].name}, {"userId", std::to_string(rowers[seated].userId)}});
             made.set("members", members).set("applicants", Json::array());
             all.set(team["no"].string(), made);
         }
     }
     return all;
+}
+
+/// How far the others row in the week's race: the best of them some forty kilometres by its end.
+OthersPlay othersRow(Call& call) {
+    return {.activity = "dragonBoat",
+            .round = calendar::roundOf(calendar::dragonBoat, call.world.now()),
+            .most = 40'000,
+            .step = 10};
+}
+
+/// What each member of a team has rowed in the week: one who plays here as his own record has it in the team, each of
+/// the others as the world has him by now.
+std::vector<Count> rowedBy(Call& call, const Json& team) {
+    std::map<std::string, Count> others;
+    for (const Played& one : othersPlayed(call, othersRow(call))) others[std::to_string(one.who.userId)] = one.score;
+    std::vector<Count> rowed;
+    for (const Json& member : team["members"]) {
+        const auto other = others.find(member["userId"].string());
+        rowed.push_back(member.has("score") ? member["score"].count() : other != others.end() ? other->second : 0);
+    }
+    return rowed;
+}
+
+/// A team's distance, the sum of what its members rowed.
+Count scoreOf(Call& call, const Json& team) {
+    Count sum = 0;
+    for (const Count rowed : rowedBy(call, team)) sum += rowed;
+    return sum;
 }
 
 Json& version(Call& call) { return call.shared("dragonVersion", 1); }
@@ -66,11 +99,13 @@ bool isFull(const Json& team) { return static_cast<Count>(team["members"].size()
 Json membersOf(Call& call, const Json& team, bool isListed) {
     Json rows = Json::array();
     const std::string mine = std::to_string(me(call).userId);
-    for (const Json& member : team["members"]) {
+    const std::vector<Count> rowed = rowedBy(call, team);
+    for (std::size_t at = 0; const Json& member : team["members"]) {
         // A team is shared: the row is his own only for the member whom it names.
         const int isMy = member["userId"].string() == mine ? 1 : 0;
-        rows.push(isListed ? Json::array({member["name"], member["score"], isMy})
-                           : Json({{"name", member["name"]}, {"score", member["score"]}, {"isMy", isMy}}));
+        const Count score = rowed[at++];
+        rows.push(isListed ? Json::array({member["name"], score, isMy})
+                           : Json({{"name", member["name"]}, {"score", score}, {"isMy", isMy}}));
     }
     return rows;
 }
@@ -105,8 +140,11 @@ Json pairsOf(const Json& table) {
 Json createTeam(Call& call) {
     if (teamOf(call)) return refuse("圣上已有队伍");
     const Count no = firstTeamNo + static_cast<Count>(teams(call).size());
-    Json team = {{"no", no},        {"name", call["TeamName"]}, {"score", 0},
-                 {"randomJoin", 0}, {"members", Json::array()}, {"applicants", Json::array()},
+    Json team = {{"no", no},
+                 {"name", call["TeamName"]},
+                 {"randomJoin", 0},
+                 {"members", Json::array()},
+                 {"applicants", Json::array()},
                  {"captain", true}};
     addMe(call, team);
     teams(call).set(std::to_string(no), team);
@@ -220,7 +258,6 @@ std::optional<std::string> calculate(Call& call, const std::vector<std::pair<Jso
     mine.set("score", mine["score"].count() + distance);
     mine.set("dragonBoatScore", mine["dragonBoatScore"].count() + distance / 10);
     if (Json* team = teamOf(call)) {
-        team->set("score", (*team)["score"].count() + distance);
         for (Json& member : team->edit("members").editItems()) {
             if (member["userId"].string() == std::to_string(me(call).userId)) member.set("score", mine["score"]);
         }
@@ -230,7 +267,7 @@ std::optional<std::string> calculate(Call& call, const std::vector<std::pair<Jso
 
 Count teamScore(Call& call) {
     const Json* team = teamOf(call);
-    return team ? (*team)["score"].count() : 0;
+    return team ? scoreOf(call, *team) : 0;
 }
 
 // ---- The current wire's records
@@ -284,7 +321,7 @@ Json enterBody(Call& call) {
     if (const Json* team = teamOf(call)) {
         body.set("teamMessage", {{"no", (*team)["no"]},
                                  {"name", (*team)["name"]},
-                                 {"score", (*team)["score"]},
+                                 {"score", scoreOf(call, *team)},
                                  {"randomJoin", (*team)["randomJoin"]}});
         body.set("teamMembers", membersOf(call, *team, false));
     }
@@ -295,7 +332,9 @@ Json fail(const std::optional<std::string>& why) { return refuse(*why); }
 
 // ---- The overlay's records
 
-Json teamMessage(const Json& team) { return {team["no"], team["name"], team["score"], team["randomJoin"]}; }
+Json teamMessage(Call& call, const Json& team) {
+    return {team["no"], team["name"], scoreOf(call, team), team["randomJoin"]};
+}
 
 Json tierClaimed(Call& call, std::string_view kind) {
     Json claimed = Json::array();
@@ -364,7 +403,7 @@ const Feature dragonBoat([] {
         return ok({{"teamMessage",
                     {{"no", team["no"]},
                      {"name", team["name"]},
-                     {"score", team["score"]},
+                     {"score", scoreOf(call, team)},
                      {"randomJoin", team["randomJoin"]}}},
                    {"teamMembers", membersOf(call, team, false)}});
     });
@@ -456,7 +495,7 @@ const Feature dragonBoat([] {
                       {"IsCaptain", body["isCaptain"]},
                       {"Version", version(call)}};
         if (const Json* team = teamOf(call)) {
-            reply.set("TeamMessage", teamMessage(*team));
+            reply.set("TeamMessage", teamMessage(call, *team));
             reply.set("TeamMembers", membersOf(call, *team, true));
         }
         return okLegacy(reply);
@@ -487,7 +526,7 @@ const Feature dragonBoat([] {
             return okLegacy({{"State", refusedState}, {"Message", *why}});
         const Json& team = *teamOf(call);
         return okLegacy({{"State", 1},
-                         {"TeamMessage", teamMessage(team)},
+                         {"TeamMessage", teamMessage(call, team)},
                          {"TeamMembers", membersOf(call, team, true)},
                          {"UnFullCount", {unfullCount(call), teams(call).size()}}});
     });

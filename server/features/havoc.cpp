@@ -71,11 +71,20 @@ bool spendStone(Call& call) {
     return pay(call, stone(1));
 }
 
-/// The event's ranking by score: its fighters, and the player among them once he has scored.
+/// How the others fight the week's beasts: the best of them brings down some forty in the six days.
+OthersPlay othersFight(Call& call) {
+    return {.activity = "havoc",
+            .round = calendar::roundOf(calendar::catastrophe, call.world.now()),
+            .most = 600,
+            .step = 10};
+}
+
+/// The event's ranking by score: those of the world who fought, the others as the week has them by now and every
+/// emperor who plays here by his own score, once he has scored.
 Ranking havocRanking(Call& call) {
-    const Json others = Json::array({{{"name", "轩辕昊"}, {"score", 3200}},
-                                     {{"name", "慕容云"}, {"score", 2100}},
-                                     {{"name", "陆长风"}, {"score", 900}}});
+    Json others = Json::array();
+    for (const Played& one : othersPlayed(call, othersFight(call)))
+        others.push({{"name", one.who.name}, {"score", one.score}});
     Ranking ranking = rankWorld(call, others, [now = call.world.now()](const Emperor& one) {
         const Json& held = stateOf(one, "havoc");
         return Json{{"name", one.me.name},

@@ -4,6 +4,9 @@
 // this server and their defence boxes, which the first five of that race may claim where the server held. Buying
 // for diamonds pays from the purse; buying in the app store is the payments' own, after which the match sends the
 // avatar.
+#include <algorithm>
+#include <map>
+
 #include "engine/core/dataModules.hpp"
 #include "engine/core/text.hpp"
 #include "server/features/storedRankings.hpp"
@@ -24,17 +27,29 @@ constexpr int targetArea = 3;
 /// When the server holds against an avatar, each of the first five of the beauty race may claim its defence box.
 constexpr Count boxHolders = 5;
 
+/// How the others race the week: the best of them gains some eighty-five thousand by its end.
+OthersPlay othersRace(Call& call) {
+    return {.activity = "incarnate",
+            .round = calendar::roundOf(calendar::ordinaryWeek, call.world.now()),
+            .most = 85'000,
+            .step = 100};
+}
+
+/// The cast of the servers that are not his, in the cast's own order: those of the challenged server, or those of the
+/// others whose avatars may come to his.
+std::vector<std::string_view> castOf(Call& call, bool isTarget) {
+    const int mine = me(call).areaId;
+    std::vector<std::string_view> names;
+    for (const auto& [name, cast] : dataModule("server/otherPlayers")["elsewhere"].members()) {
+        const int area = cast["areaId"].integer();
+        if (area != mine && (area == targetArea) == isTarget) names.push_back(name);
+    }
+    return names;
+}
+
 /// The challenged server's race of the week: its players, each by what he has gained in the race by now.
 std::vector<Played> targetsRace(Call& call) {
-    std::vector<std::string_view> names;
-    for (const auto& [name, cast] : dataModule("server/otherPlayers")["elsewhere"].members())
-        if (cast["areaId"].integer() == targetArea) names.push_back(name);
-    return castPlayed(names,
-                      {.activity = "incarnate",
-                       .round = calendar::roundOf(calendar::ordinaryWeek, call.world.now()),
-                       .most = 85'000,
-                       .step = 100},
-                      call.world.now());
+    return castPlayed(castOf(call, true), othersRace(call), call.world.now());
 }
 
 /// The challenge succeeds when the race score passes the first two places of the server challenged together.
@@ -46,6 +61,8 @@ Count aimValue(Call& call) {
 }
 
 enum State { notBought = 0, bought = 1, sent = 2, rewarded = 3 };
+/// How a challenger's avatar fares against this server.
+enum Result { undecided = 1, heldOff = 2, brokeThrough = 3 };
 
 /// His avatar of the week's race, whose end its countdown shows: each week's race begins him with none.
 Json& mine(Call& call) {
@@ -67,39 +84,54 @@ Json giftRewards() {
 }
 Json challengeRewards() { return Json::array({item(201, 1), diamonds(300), gold(500)}); }
 
-/// The avatars that came: two held, one fell, one undecided; the held ones carry a box.
+/// What the first two of his server's race have gained together by now: the others of his server as the world has
+/// them, and every emperor of it who plays here by his own score in the race.
+Count defenceOf(Call& call) {
+    const int area = me(call).areaId;
+    std::vector<Count> scores;
+    for (const Played& one : othersPlayed(call, othersRace(call)))
+        if (one.who.areaId == area) scores.push_back(one.score);
+    for (const Emperor& one : emperors(call))
+        if (one.record && one.me.areaId == area) scores.push_back((*one.tallies)["sprintGains"]["personal"].count());
+    std::ranges::sort(scores, std::greater<>());
+    return (scores.size() > 0 ? scores[0] : 0) + (scores.size() > 1 ? scores[1] : 0);
+}
+
+/// The first five of the beauty race may claim the boxes of the avatars that the server held off.
 bool holdsBoxes(Call& call) {
     const Count place = storedRankings::placeOf(call, "sprint.EnterBeautyRank");
     return place >= 1 && place <= boxHolders;
 }
 
+/// The avatars of the week that came to his server: one of each of the other servers' players who races it, each by
+/// his race score against the first two of this server's race together. One who passes them has broken the
+/// defence; one who has run his race without passing them is held off, and each held one carries a box; the others are
+/// still undecided. Each is numbered by his place in the cast, which the week does not change.
 Json challengers(Call& call) {
     const Json& claimed = mine(call)["defended"];
     const bool holds = holdsBoxes(call);
-    const struct {
-        const char* name;
-        int area;
-        int result;
-        Count score;
-    } rows[] = {{"赵破虏", 10103, 2, 210000},
-                {"孙惊鸿", 10104, 2, 188000},
-                {"钱不语", 10105, 3, 420000},
-                {"李长歌", 10106, 1, 96000}};
+    const std::vector<std::string_view> cast = castOf(call, false);
+    const OthersPlay race = othersRace(call);
+    const std::vector<Played> came = castPlayed(cast, race, call.world.now());
+    const Count defence = defenceOf(call);
+    std::map<std::string, Count> whole;
+    for (const Played& one : castPlayed(cast, race, race.round.end)) whole[one.who.name] = one.score;
     Json list = Json::array();
-    int id = 0;
-    for (const auto& row : rows) {
-        ++id;
+    for (const Played& one : came) {
+        const auto place = std::ranges::find(cast, one.who.name);
+        const Count id = place - cast.begin() + 1;
+        const int result = one.score > defence ? brokeThrough : one.score >= whole[one.who.name] ? heldOff : undecided;
         const std::string key = text::cat(id);
-        const int box = row.result != 2 || !holds ? 0 : claimed.has(key) ? 3 : 2;
+        const int box = result != heldOff || !holds ? 0 : claimed.has(key) ? 3 : 2;
         list.push({{"id", id},
-                   {"roleId", 5000 + id},
-                   {"headId", 1000 + id},
+                   {"roleId", one.who.userId},
+                   {"headId", one.who.headId},
                    {"headWearId", 0},
-                   {"areaId", row.area},
-                   {"name", row.name},
-                   {"kingLv", 20 + id},
-                   {"score", row.score},
-                   {"resultState", row.result},
+                   {"areaId", one.who.areaId},
+                   {"name", one.who.name},
+                   {"kingLv", castMember(one.who.name)["kingLv"].count(1)},
+                   {"score", one.score},
+                   {"resultState", result},
                    {"state", box},
                    {"activityType", beautyRace}});
     }

@@ -1,5 +1,11 @@
 // The crown-prince duel: one opponent at a time, sorties that come back by the hour, arrows, defence messages from
 // other servers' princes, notices of streaks, and a win-streak award at every fifth straight win.
+#include <algorithm>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/core/dataModules.hpp"
 #include "server/me.hpp"
 #include "server/periods.hpp"
@@ -13,25 +19,33 @@ constexpr int challengeBook = 82;
 constexpr int winsPerDraw = 5;
 enum { matched = 0, challenging = 1, sortie = 2 };
 
+/// The princes whom the duel matches him against, each the son of one of the cast of the other servers, in turn.
 struct Rival {
-    const char* father;
     const char* prince;
-    int areaId;
     int imageNum;
     Count blood;
 };
-constexpr Rival rivals[] = {{"清辞", "顾氏承乾", 10101, 1001, 48000},
-                            {"长风", "萧氏景曜", 10102, 1002, 52000},
-                            {"疏影", "沈氏怀瑾", 10103, 1003, 45000},
-                            {"青岚", "陆氏安澜", 1, 1004, 50000}};
+constexpr Rival rivals[] = {
+    {"顾氏承乾", 1001, 48000}, {"萧氏景曜", 1002, 52000}, {"沈氏怀瑾", 1003, 45000}, {"陆氏安澜", 1004, 50000}};
+
+/// The fathers of the princes matched against his: the cast of the servers that are not his, in the cast's order.
+std::vector<std::pair<std::string, int>> fathers(Call& call) {
+    const int mine = me(call).areaId;
+    std::vector<std::pair<std::string, int>> all;
+    for (const auto& [name, cast] : dataModule("server/otherPlayers")["elsewhere"].members())
+        if (cast["areaId"].integer() != mine) all.emplace_back(name, cast["areaId"].integer());
+    return all;
+}
 
 Count stamp2010(Call& call) { return calendar::on2010Clock(call.world.now()); }
 Count sortieCap() { return dataModule("server/configurations/CrownPrinceFight")["totalFightTimes"].count(); }
 
-Json rival(int index, int state) {
+Json rival(Call& call, int index, int state) {
     const Rival& next = rivals[index % std::size(rivals)];
-    return Json::array({next.blood, 0, 3 + index % 4, Json::array({150, 172, 160, 179}), next.father, next.areaId,
-                        next.prince, 0, 20 + index % 5, next.imageNum, state});
+    const std::vector<std::pair<std::string, int>> all = fathers(call);
+    const auto& [father, area] = all.empty() ? std::pair<std::string, int>{} : all[std::size_t(index) % all.size()];
+    return Json::array({next.blood, 0, 3 + index % 4, Json::array({150, 172, 160, 179}), father, area, next.prince, 0,
+                        20 + index % 5, next.imageNum, state});
 }
 
 /// The duel as the player begins it: what his record says that his prince has done before (a streak, arrows, the
@@ -46,7 +60,7 @@ Json& duel(Call& call) {
                                      past["defences"].count(), 2, stamp2010(call) - 600, Json::array(),
                                      past["unread"].count()}));
         state.set("rivalIndex", 0);
-        state.set("enemy", rival(0, matched));
+        state.set("enemy", rival(call, 0, matched));
         state.set("messages", past["messages"].isArray() ? past["messages"] : Json::array());
     }
     return state;
@@ -69,13 +83,24 @@ Json& sortiesBack(Call& call) {
 void put(Json& list, std::size_t position, Json value) { list.editItems().at(position) = std::move(value); }
 
 /// Streaks of the hours before the servers' day began, newest first: the same whoever looks first, and new each day.
+/// Their holders are three of those who reign in the world, each by the name and area that the roster gives his id;
+/// the one streak that was ended was ended by the first of the other servers' cast.
 Json notices(Call& call) {
     const Count since = calendar::dayStart(call.world.now());
     const auto day = [since](Count hoursAgo) { return inServersZone(since - hoursAgo * 3600, "%Y-%m-%d"); };
     const auto time = [since](Count hoursAgo) { return inServersZone(since - hoursAgo * 3600, "%H:%M:%S"); };
-    return Json::array({Json::array({"", 0, "长风", day(2), time(2), 30102, 0, 10102, 0, 1, 6}),
-                        Json::array({"清辞", 0, "疏影", day(1), time(1), 30103, 10101, 10103, 1, 0, 4}),
-                        Json::array({"", 0, "青岚", day(14), time(14), 30104, 0, 1, 0, 2, 6})});
+    const auto holder = [&call](Count userId) {
+        for (const Me& one : othersOfTheWorld(call))
+            if (one.userId == userId) return one;
+        return Me{.userId = userId};
+    };
+    const std::vector<std::pair<std::string, int>> enders = fathers(call);
+    const auto [ender, enderArea] = enders.empty() ? std::pair<std::string, int>{} : enders.front();
+    const Me reached = holder(30102), ended = holder(30103), held = holder(30104);
+    return Json::array(
+        {Json::array({"", 0, reached.name, day(2), time(2), reached.userId, 0, reached.areaId, 0, 1, 6}),
+         Json::array({ender, 0, ended.name, day(1), time(1), ended.userId, enderArea, ended.areaId, 1, 0, 4}),
+         Json::array({"", 0, held.name, day(14), time(14), held.userId, 0, held.areaId, 0, 2, 6})});
 }
 
 Json dn(Call& call) { return Json::array({my(call)[4], notices(call)[0]}); }
@@ -84,16 +109,57 @@ Json nextRival(Call& call) {
     Json& state = duel(call);
     const int index = state["rivalIndex"].integer() + 1;
     state.set("rivalIndex", index);
-    state.set("enemy", rival(index, matched));
+    state.set("enemy", rival(call, index, matched));
     return state["enemy"];
 }
 
-Json board(Call& call, int position) {
-    Json rows = Json::array();
-    for (int rank = 1; rank <= 12; ++rank) {
-        rows.push(Json::array({rivals[rank % std::size(rivals)].father, 40 - 3 * rank, 10100 + rank}));
+/// The streaks of one board: its name, the place in a duel record of the streak that it ranks, and how the others'
+/// princes run theirs. The live streaks are those of the servers' day, the history's those of the run's weeks since
+/// the calendar began.
+struct Board {
+    std::string_view activity;
+    std::size_t position;
+    bool isHistory;
+};
+constexpr Board attackBoard{"royalWarAttack", 0, false}, defenceBoard{"royalWarDefence", 4, false},
+    historyBoard{"royalWarHistory", 0, true};
+constexpr Count boardPlaces = 30;
+
+/// A board of the world, the same whoever asks: the others who reign here by the streak that each prince has run by
+/// now, and every emperor who plays here by his own duel record's, once he has one; the sender's place on it, 0 while
+/// he is not on it, and his own streak.
+Json board(Call& call, const Board& kind) {
+    const Count now = call.world.now();
+    const Count today = calendar::dayStart(now);
+    const Period round = kind.isHistory ? Period{calendar::origin, calendar::origin + 52 * calendar::week}
+                                        : Period{today, today + calendar::day};
+    const OthersPlay play{.activity = kind.activity, .round = round, .most = 40};
+    // A prince's best streak is at least the one that he runs today.
+    std::map<Count, Count> live;
+    if (kind.isHistory)
+        for (const Played& one : othersPlayed(
+                 call, {.activity = attackBoard.activity, .round = {today, today + calendar::day}, .most = play.most}))
+            live[one.who.userId] = one.score;
+    std::vector<Ranked> entries;
+    for (const Played& one : othersPlayed(call, play)) {
+        const Count streak = std::max(one.score, live[one.who.userId]);
+        entries.push_back({Json::array({one.who.name, streak, one.who.areaId}), streak});
     }
-    return Json::array({rows, 0, my(call)[position]});
+    const Count self = me(call).userId;
+    for (const Emperor& one : emperors(call)) {
+        if (!one.record) continue;
+        // His record's duel, as it begins him until he has opened it here.
+        const Json& held = stateOf(one, "royalWar");
+        const Json& past = (*one.record)["princeDuel"];
+        const Count streak = held.has("my")       ? held["my"][Count(kind.position)].count()
+                             : kind.position == 0 ? past["streak"].count()
+                                                  : past["defences"].count();
+        if (streak > 0)
+            entries.push_back({Json::array({one.me.name, streak, one.me.areaId}), streak, one.me.userId == self});
+    }
+    const Ranking ranking = ranked(std::move(entries), {}, boardPlaces);
+    return Json::array(
+        {ranking.rows, ranking.myRank <= boardPlaces ? ranking.myRank : 0, my(call)[Count(kind.position)]});
 }
 
 /// The strikes of a fight: the sides alternate from the player's prince, and the one struck last loses. Each strike
@@ -124,8 +190,10 @@ const Feature royalWar([] {
     });
 
     on("RoyalWar.Leaderboard", [](Call& call) {
-        return ok(
-            {{"Attack", board(call, 0)}, {"Defend", board(call, 4)}, {"History", board(call, 0)}, {"DN", dn(call)}});
+        return ok({{"Attack", board(call, attackBoard)},
+                   {"Defend", board(call, defenceBoard)},
+                   {"History", board(call, historyBoard)},
+                   {"DN", dn(call)}});
     });
 
     on("RoyalWar.Allow", [](Call& call) {
@@ -230,7 +298,7 @@ const Feature royalWar([] {
         for (const Json& notice : notices(call)) {
             if (notice[5] != holder || notice[8].integer() != 0) continue;
             if (!pay(call, Json::array({item(challengeBook, 1)}))) return refuse("挑战书不足");
-            Json enemy = rival(duel(call)["rivalIndex"].integer() + 1, challenging);
+            Json enemy = rival(call, duel(call)["rivalIndex"].integer() + 1, challenging);
             put(enemy, 4, notice[2]);
             put(enemy, 5, notice[7]);
             put(enemy, 2, notice[10]);

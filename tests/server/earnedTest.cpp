@@ -176,7 +176,7 @@ TEST_F(Earned, APollOfTheDrawNoticesFindsOnlyWhatTheWorldsTimeBrought) {
     setClock(world.now() + 20 * 60);
     EXPECT_EQ(told(), first + 2);
     setClock(world.now() + 30 * 24 * 3600);
-    EXPECT_EQ(told(), first + 2 + 24 * 6) << "of a long absence, the last day's";
+    EXPECT_EQ(told(), 24 * 6) << "of a long absence, the last day's";
 }
 
 // The battle pass's roulette tells of the others' spins as the world's time brings them, one in ten minutes, each by

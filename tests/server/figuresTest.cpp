@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <set>
 #include <tuple>
@@ -538,7 +539,13 @@ TEST_F(Figures, TheDesertChaptersShowHisStrengthAndOnlyHisFriends) {
                 << mark;
         }
     }
-    for (const char* mark : marks) EXPECT_TRUE(chapterFriends(mark).empty()) << mark;
+    EXPECT_TRUE(chapterFriends("newPlayer").empty()) << "the newcomer has made no friend";
+    // The established emperor's friends among the others stand where the chapter ranking puts them.
+    std::map<Count, std::set<std::string>> ranked;
+    for (const Json& row : body("established", "Desert.GetArabRank")["rankList"])
+        if (row["name"] == "凤仪女皇" || row["name"] == "开元圣主")
+            ranked[row["chapterId"].count()].insert(row["name"].string());
+    EXPECT_EQ(chapterFriends("established"), ranked);
     // Once the established emperor has reached the third chapter, a friend of his finds him there, and only him.
     world.players["established"].edit("desertArab").set("chapter", 3);
     EXPECT_TRUE(chapterFriends("newPlayer").empty()) << "no friend of his";
@@ -946,4 +953,171 @@ TEST_F(Figures, TheDragonVeinsOneKeyStrategiesPickFromTheLitBoard) {
         }
         EXPECT_EQ(result["power"].count(), power - entries * 10 + rights * 5) << mark;
     }
+}
+
+// The catastrophe's ranking and the desert's chapters list those who reign in the world by what each did as the
+// world's clock has it: the same rows whoever asks, an emperor only once he took part, the others playing on while the
+// round runs and each round afresh.
+TEST_F(Figures, TheCatastrophesAndTheDesertsRankingsAreOfTheWorldsOthersByWhatEachDid) {
+    const Json none;
+    Call asked(world, none, world.players["newPlayer"]);
+    std::set<std::string> reigning;
+    for (const Emperor& one : emperors(asked)) reigning.insert(one.me.name);
+    using Rows = std::vector<std::pair<std::string, Count>>;
+    const auto rowsOf = [](const Json& list, const char* score) {
+        Rows rows;
+        for (const Json& row : list) rows.emplace_back(row["name"].string(), row[score].count());
+        return rows;
+    };
+    const struct {
+        const char* cmd;
+        std::function<Rows(const Json&)> rows;
+        /// How long the others take to climb higher, and the length of its round: none for a ranking that is not of
+        /// rounds.
+        Count later, round;
+    } rankings[] = {
+        {"Havoc.GetHavocRank", [&](const Json& body) { return rowsOf(body["personRank"]["list"], "score"); },
+         2 * calendar::day, calendar::week},
+        {"Desert.GetArabRank", [&](const Json& body) { return rowsOf(body["rankList"], "chapterId"); },
+         2 * calendar::week, 0},
+    };
+    const Count start = world.now();
+    for (const auto& ranking : rankings) {
+        SCOPED_TRACE(ranking.cmd);
+        setClock(start);
+        const Rows early = ranking.rows(body("newPlayer", ranking.cmd));
+        ASSERT_FALSE(early.empty());
+        EXPECT_EQ(ranking.rows(body("established", ranking.cmd)), early) << "whoever asks";
+        Count total = 0;
+        for (const auto& [name, score] : early) {
+            EXPECT_TRUE(reigning.contains(name)) << name << " reigns nowhere";
+            EXPECT_NE(name, "少年天子");
+            EXPECT_NE(name, "承天大帝");
+            total += score;
+        }
+        setClock(start + ranking.later);
+        const Rows later = ranking.rows(body("established", ranking.cmd));
+        Count totalLater = 0;
+        for (const auto& [name, score] : later) totalLater += score;
+        EXPECT_GT(totalLater, total) << "the others play on";
+        if (ranking.round > 0) {
+            setClock(start + ranking.round);
+            EXPECT_NE(ranking.rows(body("newPlayer", ranking.cmd)), later) << "the next round";
+        }
+    }
+
+    // Two kills of the fiercest beasts place the newcomer on the catastrophe's ranking, the same for both emperors.
+    setClock(start);
+    for (const int minister : {1, 2}) body("newPlayer", "Havoc.Fight", {{"id", 4}, {"ministerId", minister}});
+    const Json mine = body("newPlayer", "Havoc.GetHavocRank")["personRank"];
+    ASSERT_GT(mine["myRank"].count(), 0);
+    EXPECT_EQ(mine["list"][mine["myRank"].count() - 1]["name"], "少年天子");
+    EXPECT_EQ(mine["list"][mine["myRank"].count() - 1]["score"], 80);
+    EXPECT_EQ(body("established", "Havoc.GetHavocRank")["personRank"]["list"], mine["list"]);
+}
+
+// A boat team rows as its members do: the others of its seats are those who reign in the world, each by what he has
+// rowed by now, the same for every member, and the team's distance is the sum of theirs.
+TEST_F(Figures, ABoatTeamsDistanceIsTheSumOfWhatItsMembersRowed) {
+    const Json none;
+    Call asked(world, none, world.players["newPlayer"]);
+    std::set<std::string> reigning;
+    for (const Emperor& one : emperors(asked)) reigning.insert(one.me.name);
+    for (const char* mark : marks) body(mark, "DragonBoat.Join", {{"teamNo", 0}});
+    const auto teamOf = [this](const char* mark) {
+        const Json race = body(mark, "DragonBoat.Enter");
+        Count sum = 0;
+        Json rows = Json::array();
+        for (const Json& member : race["teamMembers"]) {
+            sum += member["score"].count();
+            rows.push({{"name", member["name"]}, {"score", member["score"]}});
+        }
+        EXPECT_EQ(race["teamMessage"]["score"].count(), sum) << mark;
+        return rows;
+    };
+    const Json members = teamOf("newPlayer");
+    ASSERT_EQ(members.size(), 4u) << "two of the world's, then the two emperors";
+    EXPECT_EQ(teamOf("established"), members);
+    for (const Json& member : members) EXPECT_TRUE(reigning.contains(member["name"].string())) << member.dump();
+    setClock(world.now() + calendar::day);
+    const Json later = teamOf("newPlayer");
+    EXPECT_GT(later[0]["score"].count() + later[1]["score"].count(),
+              members[0]["score"].count() + members[1]["score"].count())
+        << "the others row on";
+}
+
+// The avatars that came to his server are those of the world's other servers who race the week, each of the area and
+// level that the cast gives him and by what he has gained in the race by now, the same for both emperors; by the
+// week's end each has been decided, and the next week's are its own.
+TEST_F(Figures, TheAvatarsThatCameAreTheOtherServersRacersByWhatEachGained) {
+    const auto came = [this](const char* mark) {
+        Json rows = Json::array();
+        for (Json row : body(mark, "Incarnate.GetIncarnateList")["challengeList"]) rows.push(row.erase("state"));
+        return rows;
+    };
+    const Json first = came("newPlayer");
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(came("established"), first);
+    for (const Json& row : first) {
+        const Json& cast = castMember(row["name"].string());
+        ASSERT_TRUE(cast.exists()) << row.dump();
+        EXPECT_EQ(row["roleId"], cast["userId"]);
+        EXPECT_EQ(row["areaId"], cast["areaId"]);
+        EXPECT_NE(row["areaId"], 1) << "not of his own server";
+        EXPECT_EQ(row["kingLv"], cast["kingLv"]);
+    }
+    const Period week = calendar::roundOf(calendar::ordinaryWeek, world.now());
+    setClock(week.end - 1);
+    const Json decided = came("newPlayer");
+    ASSERT_GE(decided.size(), first.size()) << "an avatar that came stays";
+    for (const Json& row : decided) EXPECT_NE(row["resultState"], 1) << row.dump();
+    setClock(week.end + calendar::day);
+    EXPECT_NE(came("newPlayer"), decided) << "the next week's";
+}
+
+// The duel's three boards are of the princes of those who reign in the world, each of the roster's area, by the streak
+// that his prince has run by now: the same whoever asks, the history's streak at least the one run today, and an
+// emperor who plays here stands on a board only by a streak of his own record.
+TEST_F(Figures, TheDuelsBoardsAreThePrincesOfTheWorldByTheirStreaks) {
+    const Json none;
+    Call asked(world, none, world.players["newPlayer"]);
+    std::map<std::string, Count> areaOf;
+    for (const Emperor& one : emperors(asked)) areaOf[one.me.name] = one.me.areaId;
+    const auto boards = [this](const char* mark) {
+        Json rows = Json::array();
+        const Json body = this->body(mark, "RoyalWar.Leaderboard");
+        for (const char* kind : {"Attack", "Defend", "History"}) rows.push(body[kind][0]);
+        return std::pair{rows, body};
+    };
+    const auto [rows, mine] = boards("established");
+    EXPECT_EQ(boards("newPlayer").first, rows) << "whoever asks";
+    std::map<std::string, Count> attack;
+    for (const Json& row : rows[0]) attack[row[0].string()] = row[1].count();
+    for (const Json& board : rows) {
+        ASSERT_FALSE(board.empty());
+        for (const Json& row : board) {
+            ASSERT_TRUE(areaOf.contains(row[0].string())) << row.dump() << " reigns nowhere";
+            EXPECT_EQ(row[2].count(), areaOf[row[0].string()]) << row.dump();
+            EXPECT_NE(row[0], "少年天子") << "no streak of his own";
+        }
+    }
+    for (const Json& row : rows[2]) EXPECT_GE(row[1].count(), attack[row[0].string()]) << row.dump();
+    // The established emperor's prince has won four in a row and held off two.
+    EXPECT_EQ(rows[0][mine["Attack"][1].count() - 1], Json::array({"承天大帝", 4, 1}));
+    EXPECT_EQ(rows[1][mine["Defend"][1].count() - 1], Json::array({"承天大帝", 2, 1}));
+    EXPECT_EQ(body("newPlayer", "RoyalWar.Leaderboard")["Attack"][1], 0);
+
+    // The streaks' notices name each holder by the name and area of his id, and one who ended a streak, like every
+    // prince matched against his, is of the cast of another server.
+    std::map<Count, std::pair<std::string, Count>> byId;
+    for (const Emperor& one : emperors(asked)) byId[one.me.userId] = {one.me.name, one.me.areaId};
+    for (const Json& notice : body("newPlayer", "RoyalWar.FindNewestNoticeResponses")["All"]) {
+        EXPECT_EQ(byId[notice[5].count()], std::pair(notice[2].string(), notice[7].count())) << notice.dump();
+        if (!notice[0].string().empty()) {
+            EXPECT_EQ(castMember(notice[0].string())["areaId"], notice[6]) << notice.dump();
+        }
+    }
+    const Json enemy = body("established", "RoyalWar.Enter")["Enemy"];
+    EXPECT_EQ(castMember(enemy[4].string())["areaId"], enemy[5]) << enemy.dump();
+    EXPECT_NE(enemy[5], 1) << "of another server";
 }

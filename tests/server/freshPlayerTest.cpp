@@ -236,7 +236,11 @@ TEST(StandInFreshPlayer, OnlyTheFirstFiveOfTheBeautyRaceClaimTheDefenceBoxes) {
         world.players["newPlayer"].edit("tallies").edit("sprintGains").set("beauty", score);
         const Json list = execute(world, {{"cmd", "Incarnate.GetIncarnateList"}, {"Session", session}})["Body"];
         const Json claim = execute(world, {{"cmd", "Incarnate.ReceiveDefendRewards"}, {"id", 1}, {"Session", session}});
-        EXPECT_EQ(list["challengeList"][0]["state"], score > 0 ? 2 : 0) << "beauty score " << score;
+        Json held;
+        for (const Json& row : list["challengeList"])
+            if (row["id"] == 1) held = row;
+        ASSERT_EQ(held["resultState"], 2) << "the first of the cast's avatars was held off";
+        EXPECT_EQ(held["state"], score > 0 ? 2 : 0) << "beauty score " << score;
         EXPECT_EQ(claim["Stat"], score > 0 ? Stat::success : Stat::refused) << "beauty score " << score;
     }
 }

@@ -43,6 +43,10 @@ std::vector<Step> then(std::vector<Step> path, const Step& last) {
 const std::vector<Step> teamMapPassed(20, {"TeamDragonVein.LightVein", {{"answer", 1}}});
 /// Ten points of the hunt's first map lit: the first level of the achievement of points lit.
 const std::vector<Step> tenPointsLit(10, {"DragonGuardian.LightVein", {{"answer", 1}}});
+/// The catastrophe's two fiercest beasts, each brought down by one of the ministers that both emperors field: enough
+/// to stand among the first ten of the week's fighters.
+const std::vector<Step> fiercestKills = {{"Havoc.Fight", {{"id", 4}, {"ministerId", 1}}},
+                                         {"Havoc.Fight", {{"id", 4}, {"ministerId", 2}}}};
 /// A whole set of the purple gems held, which the first achievement of their suit counts.
 const Json purpleSet = {{"items", {{"274", 1}, {"275", 1}, {"276", 1}, {"277", 1}}}};
 
@@ -159,7 +163,7 @@ const std::vector<std::vector<Step>> paths = {
     {{"Havoc.Fight", {{"id", 1}, {"ministerId", 1}}}, {"Havoc.MonsterAward", {{"id", 1}}}},
     // A repair spends the stone that the first kill's achievement paid.
     {{"Havoc.Fight", {{"id", 1}, {"ministerId", 1}}}, {"Havoc.MonsterAward", {{"id", 1}}}, {"Havoc.Repair"}},
-    {{"Havoc.Fight", {{"id", 1}, {"ministerId", 1}}}, {"Havoc.RankAward", {}, toHavocPublicity}},
+    then(fiercestKills, {"Havoc.RankAward", {}, toHavocPublicity}),
     {{"XuanYuanSeason.GetAchievement", {{"year", 2025}, {"seasonIndex", 2}, {"maxProgress", 1000}}}},
     // By the round's last day of throws three players have reached the board game's top board.
     {{"Checkerboard.GetLevelReward", {{"Id", "12"}, {"Progress", "3"}}, 4 * 24 * 60 * 60}},
@@ -575,10 +579,8 @@ TEST(StandInGrants, APersonalRankRewardPaysTheBandOfTheRankThatItsRankingShows) 
          [](const Json& body) { return body["currentRank"].count(); },
          [](const Json& body) { return body["rankList"]; }},
         // The catastrophe pays once its days of fighting are over.
-        {"Havoc.GetHavocRank",
-         "Havoc.RankAward",
-         "Havoc.GetRankReward",
-         {{"Havoc.Fight", {{"id", 1}, {"ministerId", 1}}}, {"Havoc.Enter", {}, toHavocPublicity}},
+        {"Havoc.GetHavocRank", "Havoc.RankAward", "Havoc.GetRankReward",
+         then(fiercestKills, {"Havoc.Enter", {}, toHavocPublicity}),
          [](const Json& body) { return body["personRank"]["myRank"].count(); },
          [](const Json& body) { return body["personList"]; }},
         // The mastered tripod's occupation: he masters it, and its ranking names its master first.

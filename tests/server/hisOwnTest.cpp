@@ -225,14 +225,15 @@ TEST_F(HisOwn, TheCatastrophesReturnAndVoteReadHisRecordAndTheCalendar) {
     EXPECT_TRUE(body("established", "Havoc.Comeback")["vipAchieve"].boolean()) << "VIP 8";
     EXPECT_EQ(reply("established", "Havoc.Migrate")["Stat"], 1);
 
-    // Once the event is over, its rank reward waits only for one who scored in it.
+    // Once the event is over, its rank reward waits only for one whose score placed him among the first ten: the two
+    // fiercest beasts brought down do.
     const Count fighting = world.now();
     const Count publicity = calendar::roundOf(calendar::catastrophe, fighting).end + calendar::hour;
     setClock(publicity);
     EXPECT_EQ(body("newPlayer", "Havoc.GetRankReward")["rewardState"], -1);
     EXPECT_EQ(reply("newPlayer", "Havoc.RankAward")["Stat"], 0);
     setClock(fighting);
-    body("newPlayer", "Havoc.Fight", {{"id", 1}, {"ministerId", 1}});
+    for (const int minister : {1, 2}) body("newPlayer", "Havoc.Fight", {{"id", 4}, {"ministerId", minister}});
     setClock(publicity);
     EXPECT_EQ(body("newPlayer", "Havoc.GetRankReward")["rewardState"], 0);
     EXPECT_EQ(reply("newPlayer", "Havoc.RankAward")["Stat"], 1);

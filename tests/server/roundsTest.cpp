@@ -449,3 +449,29 @@ TEST(Moments, AreTheWorldsWhoeverReadsThemFirstAndHowOften) {
         EXPECT_EQ(seen[2], seen[0]) << "read once at the start by the other";
     }
 }
+
+// The artifact draw's notices are of the world's clock: a world first looked at hours later tells the same, each dated
+// within the run's year and never after now, and in the year's first minutes none of the year before.
+TEST_F(Rounds, TheArtifactDrawsNoticesAreDatedWithinTheYearWhoeverLooksFirst) {
+    const auto told = [](server::World& at) {
+        const Json session = server::execute(at, {{"cmd", "Old.Login"}, {"Mark", "newPlayer"}})["Session"];
+        return server::execute(
+            at, {{"cmd", "Artifact.NewNotice"}, {"noticeId", 0}, {"Session", session}})["Body"]["messageList"];
+    };
+    ASSERT_FALSE(told(world).empty());
+    setClock(world.now() + 3 * calendar::hour);
+    server::World later = TestServer().world();
+    later.clockOffset += world.now() - later.now();
+    const Json notices = told(world);
+    EXPECT_EQ(told(later), notices) << "in a world first looked at three hours later";
+    for (const Json& notice : notices) {
+        EXPECT_GE(notice["time"].string(), "2026-01-01 00:00") << notice.dump();
+        EXPECT_LE(notice["time"].string(), server::inServersZone(world.now(), "%Y-%m-%d %H:%M")) << notice.dump();
+    }
+
+    constexpr Count newYear = 1'798'761'600 - calendar::zone;
+    setClock(newYear + 25 * 60);
+    const Json first = told(world);
+    EXPECT_EQ(first.size(), 2u) << "the draws of the year's first twenty minutes";
+    for (const Json& notice : first) EXPECT_GE(notice["time"].string(), "2027-01-01 00:10") << notice.dump();
+}

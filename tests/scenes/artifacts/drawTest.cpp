@@ -109,11 +109,14 @@ TEST(ArtifactDraw, TheTickerOpensTheListOfNoticesWhichLoadsEarlierPages) {
     Client game = Client::inMainCity();
     game.open(Scene::SCENE_ARTIFACTS);
     game.expect("获得年度神器");
+    Count newest = 0;
+    game.server().editNext("Artifact.Notice", [&](Json& reply) { newest = reply["Body"]["current"].count(); });
     game.tap("notice_bg");
     game.expect("加载更多");
+    ASSERT_GT(newest, 1) << "the list opens on the newest of several pages";
     game.tap("加载更多");
     game.wait(300);
-    EXPECT_EQ(game.server().lastSent("Artifact.Notice")["page"], 2);
+    EXPECT_EQ(game.server().lastSent("Artifact.Notice")["page"], newest - 1);
 }
 
 TEST(ArtifactDraw, ThePoolAndTheRecordOpenAndTheCloseButtonLeadsToTheObservatory) {

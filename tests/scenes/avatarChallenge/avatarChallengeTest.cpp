@@ -276,9 +276,16 @@ TEST(AvatarChallenge, DefendersClaimTheirBoxesAndTheEntrysDotGoesWithTheLast) {
     openHost(game, defenderDoor);
     game.expect("化身降临，前来挑战");
     EXPECT_EQ(game.count("red_dot"), 1);
+    // The world's first challenger broke through this server's defence.
+    Count firstLevel = 0;
+    game.server().editNext("Incarnate.GetIncarnateList", [&](Json& reply) {
+        Json& first = reply.edit("Body").edit("challengeList").editItems().front();
+        firstLevel = first["kingLv"].count();
+        first.set("resultState", 3);
+    });
     game.tap(defenceEntry);
     game.expect("以下圣上的化身降临挑战");
-    EXPECT_TRUE(game.sees("君王等级：23"));
+    EXPECT_TRUE(game.sees("君王等级：" + std::to_string(firstLevel)));
     EXPECT_EQ(game.count("avatar_challenge_defend_box"), 2);
     EXPECT_EQ(game.count("avatar_challenge_defend_fail"), 1);
     game.tapNth("avatar_challenge_defend_box", 1);

@@ -433,7 +433,8 @@ TEST(Catastrophe, TheStageClockAsksAgainOnlyOnceARefusalsPopUpIsRead) {
 TEST(Catastrophe, InThePublicityStageTheRankRewardIsStillWithinReach) {
     Client game = Client::inMainCity();
     afterTheFighting(game, server::calendar::hour);
-    game.server().player().edit("havoc").set("score", 40).set("seen", true);
+    // A week of fighting that stands among the first ten of the world's.
+    game.server().player().edit("havoc").set("score", 300).set("seen", true);
     game.open(Scene::SCENE_CATASTROPHE);
     game.expect("公示期：");
     game.tap("btn_activity_award_new");

@@ -176,7 +176,8 @@ TEST(DragonBoatRace, JoiningByNumberWaitsForTheCaptainAndRandomJoiningTakesASeat
     game.tap(confirm);
     game.expect("飞龙队");
     EXPECT_EQ(game.server().lastSent("DragonBoat.Join")["teamNo"], 0);
-    EXPECT_TRUE(game.sees("踏浪郎"));
+    EXPECT_TRUE(game.sees("武德大帝")) << "the strongest of the world's others rows in it";
+    EXPECT_TRUE(game.sees("(3/5)")) << "two of the world's, and him";
 }
 
 TEST(DragonBoatRace, ATeamNumberLongerThanAnyIsRefusedBeforeAnythingIsSent) {
