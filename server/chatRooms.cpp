@@ -43,8 +43,16 @@ Json segmentsOf(Call& call, const Json& segments) {
     return written;
 }
 
+int speakersArea(const Json& speaker) { return speaker["AreaId"].integer(1); }
+
+/// A server's own channel holds only what is said on that server: a line of one from elsewhere is not said there.
+bool isSaidIn(const Json& room, const Json& line) {
+    return !line.has("by") || !room.has("area") ||
+           speakersArea(chatSpeakers().nth(line["by"].count())) == room["area"].integer();
+}
+
 /// A line of the script is {by, say, extra?}, {by, redBox}, {system, extra?} or {systemLine}.
-Json toMessage(Call& call, int channel, const Json& line) {
+Json toMessage(Call& call, const Json& line) {
     if (line.has("system") || line.has("systemLine")) {
         return {{"UserId", 0},
                 {"Type", line.has("system") ? ChatType::system : ChatType::systemLine},
@@ -52,8 +60,7 @@ Json toMessage(Call& call, int channel, const Json& line) {
                 {"Extra", line["extra"].dump()}};
     }
     const Json& speaker = chatSpeakers().nth(line["by"].count());
-    const bool isVisitor = speaker["isVisitor"].boolean() && !channelScript(channel)["isLocal"].boolean();
-    Json message = {{"AreaId", ownAreaId(call) + (isVisitor ? 1 : 0)},
+    Json message = {{"AreaId", speakersArea(speaker)},
                     {"UserId", speaker["UserId"]},
                     {"UserNewId", speaker["UserId"].string()},
                     {"Nick", speaker["Nick"]},
@@ -66,8 +73,13 @@ Json toMessage(Call& call, int channel, const Json& line) {
 }
 
 void saySmallTalk(Call& call, Json& room, Count time) {
-    const Json& line = inTurn(script()["smallTalk"], room["lastId"].count() + room["channel"].count());
-    append(room, toMessage(call, room["channel"].integer(), line), time);
+    const Json& line =
+        inTurn(script()["smallTalk"], room["lastId"].count() + room["talkedOver"].count() + room["channel"].count());
+    if (!isSaidIn(room, line)) {
+        room.set("talkedOver", room["talkedOver"].count() + 1);
+        return;
+    }
+    append(room, toMessage(call, line), time);
 }
 
 void writePast(Call& call, Json& room) {
@@ -77,7 +89,8 @@ void writePast(Call& call, Json& room) {
     for (int ago = pastLines; ago > 0; --ago) saySmallTalk(call, room, now - ago * longPause);
     const Json& opening = channelScript(channel)["opening"];
     for (Count ago = static_cast<Count>(opening.size()); const Json& line : opening) {
-        append(room, toMessage(call, channel, line), now - ago-- * shortPause);
+        if (isSaidIn(room, line)) append(room, toMessage(call, line), now - ago * shortPause);
+        --ago;
     }
 }
 
@@ -133,6 +146,7 @@ Json& openRoom(Call& call, const ChatRoom& chosen) {
     Json& room = call.shared("chatRooms").edit(chosen.key);
     if (room.isNull()) {
         room = {{"channel", chosen.channel}, {"nextLineAt", now + pauseBetweenLines}, {"messages", Json::array()}};
+        if (chosen.area) room.set("area", *chosen.area);
         if (chosen.othersTalk) writePast(call, room);
     }
     if (now >= room["nextLineAt"].count() && chosen.othersTalk) {
@@ -149,12 +163,17 @@ std::optional<ChatRoom> roomOf(Call& call, int channel, const Json& id, const Js
     if (channelScript(channel)["isPrivate"].boolean()) return privateTalk(call, channel, friendId);
     if (channel == familyChannel) return std::nullopt;
     // Whatever room the request names, the union's channel is his union's.
+    const int area = ownAreaId(call);
     if (channel == unionChannel) {
         const std::string unionName = me(call).unionName;
         if (unionName.empty()) return std::nullopt;
-        return ChatRoom{channel, text::cat(channel, ":union:", unionName), true};
+        return ChatRoom{channel, text::cat(channel, ":union:", area, ":", unionName), true, area};
     }
-    if (isChannelsOwn(channel, id)) return ChatRoom{channel, text::cat(channel), true};
+    if (isChannelsOwn(channel, id)) {
+        if (channelScript(channel)["isLocal"].boolean())
+            return ChatRoom{channel, text::cat(channel, "@", area), true, area};
+        return ChatRoom{channel, text::cat(channel), true};
+    }
     const std::string named = id.string();
     const std::string key = teamKey(channel, named);
     endRoomsOfRoundsGone(call);

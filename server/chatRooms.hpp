@@ -20,6 +20,8 @@ struct ChatRoom {
     std::string key;
     /// Others go on talking there; a private talk or a team's room holds only what its own said.
     bool othersTalk = false;
+    /// The server whose own channel it is; a channel across the servers has none.
+    std::optional<int> area;
 };
 
 /// The room of the channel that a request names by its `Id` (and, for a private talk, by the friend it names), when the
@@ -50,7 +52,7 @@ void activityRoom(int channel, Fn<bool(Call&, const std::string& id)> isOpenTo);
 
 /// The area of the server that the calling player logged in to.
 int ownAreaId(Call& call);
-/// The other players: {UserId, Nick, location, extra}.
+/// The other players: {UserId, AreaId, Nick, location, extra}, each of one server whoever asks.
 const Json& chatSpeakers();
 
 }

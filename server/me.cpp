@@ -67,7 +67,6 @@ std::vector<Emperor> emperors(Call& call) {
         reigning.push_back({meOf(record), &record["tallies"], true, &record});
     }
     const Json& standings = dataModule("server/otherPlayers")["standings"];
-    const int ownArea = me(call).areaId;
     for (const Json& speaker : chatSpeakers()) {
         const Json& standing = standings[speaker["UserId"].string()];
         if (standing["Strength"].count() <= 0) continue;
@@ -75,7 +74,7 @@ std::vector<Emperor> emperors(Call& call) {
         const std::string head = looks["logo"].string("1001");
         reigning.push_back({{.name = speaker["Nick"].string(),
                              .userId = speaker["UserId"].count(),
-                             .areaId = ownArea + (speaker["isVisitor"].boolean() ? 1 : 0),
+                             .areaId = speaker["AreaId"].integer(1),
                              .headMark = head + "_0_0_0_0",
                              .headId = looks["logo"].integer(1001),
                              .vip = looks["vip"].integer(),

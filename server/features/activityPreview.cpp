@@ -30,7 +30,7 @@ constexpr Listed listed[] = {
     {16, calendar::unionRace},            // 联盟冲榜
     {5, calendar::ordinaryWeek},          // 九鼎之争
     {4, calendar::ordinaryWeek},          // 跨服联盟校场
-    {10022, calendar::expedition, day},   // 跨服征战, after its day of sign-up
+    {10022, calendar::expedition, day},   // 跨服远征, after its day of sign-up
     {6, calendar::appraisal},             // 双人鉴宝
     {7, calendar::dragonVein},            // 龙脉探宝
     {23, calendar::dragonVeinTeam, day},  // 组队龙脉, after its day of showing
@@ -119,7 +119,8 @@ const Feature activityPreview([] {
         for (const Listed& activity : listed) addRounds(call, activity, monday, rows);
         return ok({{"today", weekDay}, {"calendar", calendar}, {"schedule", rows}});
     });
-    // The descriptions say how often each listed activity comes round, as the calendar has it.
+    // The descriptions say how often each listed activity comes round, as the calendar has it, whatever the table
+    // wrote.
     extend("SendOut.GetConfigs", [](Call&, Json& body) {
         if (!body.has("ActivityPreview")) return;
         Json& descriptions = body.edit("ActivityPreview").edit("activityList");
@@ -127,7 +128,7 @@ const Feature activityPreview([] {
             const Listed* activity = nullptr;
             for (const Listed& each : listed)
                 if (description["activityId"] == each.activityId) activity = &each;
-            if (activity && !description.has("openCycle")) description.set("openCycle", cycleText(activity->timed));
+            if (activity) description.set("openCycle", cycleText(activity->timed));
         }
     });
 });

@@ -43,6 +43,12 @@ Json findPlayer(Call& call, const Json& roleId) {
     return Json{{"UserId", roleId}, {"Nick", "远方来客"}};
 }
 
+/// His own server, whichever the card was asked for: a stranger's is the one that the request names.
+Json areaOf(Call& call, const Json& player) {
+    if (const Json* record = recordOf(call, player["UserId"].count())) return meOf(*record).areaId;
+    return player.has("AreaId") ? player["AreaId"] : call["AreaId"];
+}
+
 std::string headMarkOf(const Json& player) { return player["extra"]["logo"].string("1001") + "_0_0_0_0"; }
 
 /// What a card says of a player's standing. One who plays here has it from his record, so that his card agrees with
@@ -90,7 +96,7 @@ Json profile(Call& call) {
                        {"headMark", headMarkOf(player)},
                        {"activityBadge", looks["activityBadge"]},
                        {"location", player["location"]},
-                       {"AreaId", player.has("AreaId") ? player["AreaId"] : call["AreaId"]},
+                       {"AreaId", areaOf(call, player)},
                        {"isFriend", friendships(call).has(player["UserId"].string()) ? 1 : 0}});
 }
 

@@ -114,8 +114,8 @@ constexpr Rival rivals[] = {{"大漠孤烟", 120, 1002}, {"长河落日", 90, 10
                             {"驼铃悠悠", 40, 1005},  {"敦煌飞天", 25, 1006}, {"阳关三叠", 16, 1007},
                             {"楼兰古道", 16, 1008},  {"月牙泉边", 16, 1009}, {"西出阳关", 8, 1010}};
 
-/// The rivals walk in the area of the one who asks, as the others of the world stand there.
-int rivalsArea(Call& call) { return me(call).areaId; }
+/// The rivals walk for one server whoever asks, and the second list's walkers for the next one.
+constexpr int rivalsArea = 1;
 
 Json rankRow(const std::string& name, int areaId, Count step, Json userId, int isLazy) {
     return {{"name", name}, {"areaId", areaId}, {"score", step}, {"userId", userId}, {"isLazy", isLazy}};
@@ -126,8 +126,7 @@ Json rankRow(const std::string& name, int areaId, Count step, Json userId, int i
 Ranking stepRanking(Call& call) {
     Json others = Json::array();
     for (int position = 1; const Rival& rival : rivals) {
-        others.push(
-            rankRow(rival.name, rivalsArea(call), rival.step, firstRivalId + position, position % 3 == 2 ? 1 : 0));
+        others.push(rankRow(rival.name, rivalsArea, rival.step, firstRivalId + position, position % 3 == 2 ? 1 : 0));
         ++position;
     }
     // An emperor stands on it by the steps of this round's walk, once he has walked in it.
@@ -154,7 +153,7 @@ Json viewData(Call& call, Json newCells = Json::array()) {
         if (rival.step < step - kept || rival.step > step + ahead) continue;
         heads.push({{"name", rival.name},
                     {"headId", rival.headId},
-                    {"area", rivalsArea(call)},
+                    {"area", rivalsArea},
                     {"rank", shown},
                     {"step", rival.step},
                     {"userId", firstRivalId + rank}});
@@ -371,8 +370,7 @@ Json rank(Call& call) {
     Json second = Json::array();
     const Ranking ranking = stepRanking(call);
     for (int position = 1; const Rival& rival : rivals) {
-        // The second list's walkers are of the next area.
-        second.push(rankRow(std::string(rival.name) + "·别", rivalsArea(call) + 1, rival.step / 2 + 3,
+        second.push(rankRow(std::string(rival.name) + "·别", rivalsArea + 1, rival.step / 2 + 3,
                             firstOtherListId + position, position == 1 ? 1 : 0));
         ++position;
     }
@@ -412,7 +410,7 @@ Json bulletin(Call& call) {
          at += noticeEvery) {
         const Rival& finder = rivals[(at / noticeEvery) % std::size(rivals)];
         list.push({{"noticeId", at / noticeEvery},
-                   {"areaId", rivalsArea(call)},
+                   {"areaId", rivalsArea},
                    {"name", finder.name},
                    {"reward", awardsOf(at / noticeEvery)[0]},
                    {"time", at}});

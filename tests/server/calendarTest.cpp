@@ -158,7 +158,7 @@ const std::vector<Activity>& activities() {
         {16, "联盟冲榜", race(5)},
         {5, "九鼎之争", window("championChina")},
         {4, "跨服联盟校场", window("drillGroundCrossServiceUnion")},
-        {10022, "跨服征战", expedition},
+        {10022, "跨服远征", expedition},
         {6, "双人鉴宝", appraisal},
         {7, "龙脉探宝", window("DragonGuardian")},
         {23, "组队龙脉", teamVein},
@@ -243,14 +243,14 @@ void checkDay(Count monday, Count runDay, Count hour, const char* mark, Starts& 
 
 }  // namespace
 
-// Every day of two weeks, before and after the hours at which the races change round, for a newcomer and an
-// emperor of long standing.
+// Every day of two weeks, before and after the hours at which the races change round and after the day's boat races,
+// for a newcomer and an emperor of long standing: a round runs, and its screen opens, all day long.
 TEST(StandInCalendar, ListsEveryTimedActivityOnEveryDayWithTheStateOfItsOwnScreen) {
     Sandbox box;
     Starts starts;
     for (const Count monday : {Count{20'458}, Count{20'815}})  // 5 January 2026 and 28 December 2026
         for (Count runDay = monday; runDay < monday + 7; ++runDay)
-            for (const Count hour : {9, 20})
+            for (const Count hour : {9, 20, 23})
                 for (const char* mark : {"established", "newPlayer"}) checkDay(monday, runDay, hour, mark, starts);
 
     // The introductions say how often each comes round: as often as two of its rounds in one week begin apart.
@@ -272,6 +272,16 @@ TEST(StandInCalendar, ListsEveryTimedActivityOnEveryDayWithTheStateOfItsOwnScree
             }
         }
     }
+    // Each introduction that the tabs list is of one activity that the calendar's rows date, so none of them says a
+    // period of its own or stays "未开启" while its activity runs.
+    std::set<int> dated;
+    for (const Activity& activity : activities()) dated.insert(activity.id);
+    for (const Json& description : configs["ActivityPreview"]["activityList"]) {
+        if (description["isShow"].isTruthy()) {
+            EXPECT_TRUE(dated.contains(description["activityId"].integer())) << description["name"].string();
+        }
+    }
+    EXPECT_EQ(cycleOf[10022], "每九天一轮");
     EXPECT_EQ(cycleOf[1], "每六天一轮");
     EXPECT_EQ(cycleOf[5], "每周一轮");
     EXPECT_EQ(cycleOf[24], "每两周一轮");

@@ -60,16 +60,24 @@ const std::vector<Json> askedWith = {
 
 }
 
-TEST(OneServer, EveryReplyGivesEachPlayerOfTheWorldTheOneAreaThatTheRosterGivesHim) {
+// Both emperors of one server, and of two: whoever asks, each of the others is of one server.
+class OneServerOfEach : public testing::TestWithParam<int> {};
+
+TEST_P(OneServerOfEach, EveryReplyGivesEachPlayerOfTheWorldTheOneAreaThatTheRosterGivesHim) {
     Sandbox box;
     World world = TestServer().world();
     std::map<std::string, Json> sessions;
-    for (const char* mark : {"established", "newPlayer"})
-        sessions[mark] = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
+    for (const auto& [mark, area] : {std::pair{"established", 1}, std::pair{"newPlayer", GetParam()}})
+        sessions[mark] = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}, {"AreaType", area}})["Session"];
     const Json none = Json::object();
-    Call call(world, none, world.players["established"]);
     std::map<std::string, std::string> roster;
-    for (const Emperor& one : emperors(call)) roster[one.me.name] = areaName(one.me.areaId);
+    for (const char* mark : {"established", "newPlayer"}) {
+        Call call(world, none, world.players[mark]);
+        for (const Emperor& one : emperors(call)) {
+            const auto [known, isNew] = roster.try_emplace(one.me.name, areaName(one.me.areaId));
+            EXPECT_EQ(known->second, areaName(one.me.areaId)) << one.me.name << " as " << mark << " asks";
+        }
+    }
     for (const auto& [name, cast] : dataModule("server/otherPlayers")["elsewhere"].members())
         roster.try_emplace(name, areaName(cast["areaId"].integer(1)));
 
@@ -115,6 +123,8 @@ TEST(OneServer, EveryReplyGivesEachPlayerOfTheWorldTheOneAreaThatTheRosterGivesH
     EXPECT_GT(named, 10);
 }
 
+INSTANTIATE_TEST_SUITE_P(, OneServerOfEach, testing::Values(1, 2));
+
 // The local boss is fought by the players of his own area alone, the cross-server one by those of the areas that it
 // gathers; every player on either stands in his own area.
 TEST(OneServer, TheLocalBossIsFoughtByThePlayersOfHisOwnArea) {
@@ -147,6 +157,66 @@ TEST(OneServer, TheLocalBossIsFoughtByThePlayersOfHisOwnArea) {
         }
     }
     EXPECT_GT(crossAreas.size(), 1u) << "the cross-server boss gathers several areas";
+}
+
+// A server's own channels hold what is said on that server: the emperor of the second reads in his general channel
+// neither the first's words nor a line of one from the first's server, and the first none of his.
+TEST(OneServer, AServersOwnChannelHoldsOnlyWhatIsSaidThere) {
+    Sandbox box;
+    World world = TestServer().world();
+    std::map<int, Json> sessions;
+    for (const auto& [mark, area] : {std::pair{"established", 1}, std::pair{"newPlayer", 2}})
+        sessions[area] = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}, {"AreaType", area}})["Session"];
+    const auto ask = [&](int area, Json fields) { return execute(world, fields.set("Session", sessions[area])); };
+    ask(1, {{"cmd", "Chat.SendPub"}, {"ChatId", 1}, {"Msg", "朕之京城"}, {"Extra", "{}"}});
+    ask(2, {{"cmd", "Chat.SendPub"}, {"ChatId", 1}, {"Msg", "远方之城"}, {"Extra", "{}"}});
+    world.clockOffset += 10 * 60;
+    for (const int area : {1, 2}) {
+        const Json list = ask(area, {{"cmd", "Chat.ReceivePub"}, {"ChatId", 1}})["Body"]["MsgList"];
+        ASSERT_FALSE(list.empty()) << area;
+        for (const Json& message : list) {
+            if (message["UserId"] != 0) {
+                EXPECT_EQ(message["AreaId"], area) << message.dump();
+            }
+            EXPECT_NE(message["Msg"].string(), area == 1 ? "远方之城" : "朕之京城");
+        }
+    }
+}
+
+// The road's walkers are of one server, whichever emperor looks at the road.
+TEST(OneServer, TheSilkRoadsWalkersAreOfOneServerWhoeverLooks) {
+    Sandbox box;
+    World world = TestServer().world();
+    std::map<std::string, std::map<std::string, Json>> areasBy;
+    for (const auto& [mark, area] : {std::pair{"established", 1}, std::pair{"newPlayer", 2}}) {
+        const Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}, {"AreaType", area}})["Session"];
+        const auto ask = [&](const char* cmd) { return execute(world, {{"cmd", cmd}, {"Session", session}})["Body"]; };
+        ask("SilkRoad.Enter");
+        const Json ranks = ask("SilkRoad.Rank");
+        for (const char* list : {"rank", "rankLazy"})
+            for (const Json& row : ranks[list]) areasBy[row["name"].string()][mark] = row["areaId"];
+        for (const Json& head : ask("SilkRoad.Enter")["headInfos"]) areasBy[head["name"].string()][mark] = head["area"];
+    }
+    int both = 0;
+    for (const auto& [name, byMark] : areasBy) {
+        if (byMark.size() < 2) continue;
+        ++both;
+        EXPECT_EQ(byMark.at("established"), byMark.at("newPlayer")) << name;
+    }
+    EXPECT_GT(both, 5);
+}
+
+// A player's card names his own server, whichever the request asked it for.
+TEST(OneServer, APlayersCardNamesHisOwnServer) {
+    Sandbox box;
+    World world = TestServer().world();
+    const Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", "established"}, {"AreaType", 1}})["Session"];
+    execute(world, {{"cmd", "Old.Login"}, {"Mark", "newPlayer"}, {"AreaType", 2}});
+    for (const auto& [id, area] : {std::pair{30101, 2}, std::pair{30001, 1}, std::pair{20002, 2}}) {
+        const Json card =
+            execute(world, {{"cmd", "Basic.GetUser"}, {"Session", session}, {"UserId", id}, {"AreaId", 1}})["Body"];
+        EXPECT_EQ(card["AreaId"], area) << id;
+    }
 }
 
 // A player of another server comes from one that the world has: no area is numbered 0.
