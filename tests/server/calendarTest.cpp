@@ -2,6 +2,7 @@
 // that its own screen is up, dated as that screen dates it and open when that screen is.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <optional>
 #include <regex>
@@ -10,6 +11,7 @@
 #include "engine/core/text.hpp"
 #include "server/dispatch.hpp"
 #include "server/feature.hpp"
+#include "server/periods.hpp"
 #include "support/sandbox.hpp"
 #include "support/testServer.hpp"
 
@@ -289,45 +291,92 @@ TEST(StandInCalendar, ListsEveryTimedActivityOnEveryDayWithTheStateOfItsOwnScree
 
 // A poster writes its round as the days from its first to its last: the end that it is sent is the last second of the
 // round's last day, whichever day of the round it is, so that a round that ends with the 4th of January reads 01.04.
-TEST(StandInCalendar, EveryPosterDatesItsRoundToItsLastDay) {
+/// The calendar month that holds `moment`, in the servers' zone, as the pass's poster gives it.
+Period monthHolding(Count moment) {
+    const auto civil = [](Count localDay) {
+        const std::chrono::year_month_day date{std::chrono::sys_days(std::chrono::days(localDay))};
+        return date.year() / date.month();
+    };
+    const auto startOf = [](std::chrono::year_month month) {
+        return std::chrono::sys_days(month / 1).time_since_epoch().count() * day - calendar::zone;
+    };
+    const auto month = civil(calendar::dayOf(moment));
+    return {startOf(month), startOf(month + std::chrono::months(1))};
+}
+
+// Each poster of the welfare hall, on every day of two weeks: dated from its round's first moment to its last second,
+// which the hall writes as the round's last day, and shown from the moment its own screen opens to the moment it
+// closes, its days of claims among them.
+TEST(StandInCalendar, EveryPosterDatesItsRoundToItsLastDayOnEveryDay) {
     struct Poster {
         const char* what;
         Fn<Json(Visit&)> block;
-        const char* begin;
-        const char* end;
+        /// The fields that date it and the fields of the window in which it is shown.
+        const char *begin, *end, *show, *hide;
+        /// Its round that holds a moment, from its first moment to the end of its play, and what is shown after it.
+        Fn<Period(Count)> round;
+        Count claims = 0;
         /// Counted from 2010-01-01 in the servers' zone, as the older blocks are.
         bool on2010 = false;
-        /// The hour of its first day at which it opens.
-        Count opensAt = 0;
+        /// Whether its window ends on its last second rather than on the first moment after it: the hall shows the
+        /// poster through an end that it tests with both ends included, and ends the prize wheel's limited window at
+        /// the second that the one field also dates.
+        bool endsOnItsLastSecond = false;
     };
     const auto login = [](const char* key) { return [key](Visit& run) { return run.body("Old.Enter")[key]; }; };
+    const auto feast = [](int nth) {
+        return [nth](Visit& run) { return run.body("Old.Enter")["OfficeBanquetStr"][nth]; };
+    };
+    const auto of = [](const calendar::Timed& timed) {
+        return [&timed](Count now) { return calendar::roundOf(timed, now); };
+    };
+    const auto week = of(calendar::ordinaryWeek);
     const std::vector<Poster> posters = {
-        {"节日庆典", [](Visit& run) { return run.body("Old.Enter")["Festival"][0]; }, "beginTime", "endTime"},
-        {"幸运抽奖", login("LuckyDraw"), "beginTime", "endTime"},
-        {"幸运抽奖's window, whose end is its last moment", login("LuckyDraw"), "showTime", "hideTime"},
-        {"限时龙盘", login("LimitPrizeWheel"), "beginTime", "endTime"},
-        {"征军之国's month", login("ZhengJunZhiGuo"), "startTime", "endTime"},
-        {"观龙脉's own dates", login("DragonGuardian"), "beginTime", "endTime"},
-        {"the first office feast", [](Visit& run) { return run.body("Old.Enter")["OfficeBanquetStr"][0]; }, "startDate",
-         "endDate", true},
-        {"the second office feast", [](Visit& run) { return run.body("Old.Enter")["OfficeBanquetStr"][1]; },
-         "startDate", "endDate", true, 1},
-        {"限时奖励", login("LimitTimeActInfo"), "icoBeginTime", "icoEndTime", true},
-        {"龙舟竞渡", login("DragonActivity"), "iconStartTime", "iconEndTime", true},
-        {"风云棋局", [](Visit& run) { return run.body("Checkerboard.Enter"); }, "beginTime", "endTime"},
+        {"节日庆典", [](Visit& run) { return run.body("Old.Enter")["Festival"][0]; }, "beginTime", "endTime",
+         "showTime", "hideTime", week},
+        {"风云棋局", login("chess"), "beginTime", "endTime", "picShowTime", "picHideTime", of(calendar::boardGame),
+         calendar::boardGame.claims},
+        {"限时奖励", login("LimitTimeActInfo"), "icoBeginTime", "icoEndTime", "icoBeginTime", "icoEndTime", week, 0,
+         true, true},
+        {"龙舟竞渡", login("DragonActivity"), "iconStartTime", "iconEndTime", "iconStartTime", "iconEndTime",
+         of(calendar::dragonBoat), 0, true, true},
+        {"幸运抽奖", login("LuckyDraw"), "beginTime", "endTime", "showTime", "hideTime", week, 0, false, true},
+        {"the first office feast", feast(0), "startDate", "endDate", "iconStart", "iconEnd", week, 0, true},
+        {"the second office feast, an hour later and a day shorter", feast(1), "startDate", "endDate", "iconStart",
+         "iconEnd",
+         [&](Count now) {
+             const Period whole = week(now);
+             return Period{whole.begin + calendar::hour, whole.end - day};
+         },
+         0, true},
+        {"征军之国's month", login("ZhengJunZhiGuo"), "startTime", "endTime", "startTime", "endTime", monthHolding, 0,
+         false, true},
+        {"集字", login("CollectWord"), "beginTime", "", "picShowTime", "picHideTime", of(calendar::wordCollecting),
+         calendar::wordCollecting.claims},
+        {"限时龙盘", login("LimitPrizeWheel"), "beginTime", "endTime", "beginTime", "endTime", week, 0, false, true},
     };
     Sandbox box;
-    // Thursday 1 January 2026, the Sunday that ends its week, and the Monday that begins the next.
-    for (const Count runDay : {Count{20'454}, Count{20'457}, Count{20'458}}) {
-        Visit run(runDay, 23, "established");
-        for (const Poster& poster : posters) {
-            SCOPED_TRACE(text::cat(poster.what, " on the run's day ", runDay));
-            const Json block = poster.block(run);
-            const Count shift = poster.on2010 ? 0 : 8 * 3600;
-            const Count begin = block[poster.begin].count() + shift, end = block[poster.end].count() + shift;
-            ASSERT_GT(end, begin) << block.dump();
-            EXPECT_EQ(begin % day, poster.opensAt * 3600) << "begins at its hour";
-            EXPECT_EQ((end + 1) % day, 0) << "ends on the last second of a day";
+    // From Monday 5 January 2026 to Sunday 18 January, at the first hour of each day and at its last.
+    for (Count runDay = 20'458; runDay < 20'458 + 14; ++runDay) {
+        for (const Count hour : {Count{0}, Count{23}}) {
+            Visit run(runDay, hour, "established");
+            const Count now = run.world.now();
+            for (const Poster& poster : posters) {
+                SCOPED_TRACE(text::cat(poster.what, " on the run's day ", runDay, " at ", hour));
+                const Json block = poster.block(run);
+                const Count shift = poster.on2010 ? calendar::start2010 : 0;
+                const auto at = [&](const char* field) { return block[field].count() + shift; };
+                const Period round = poster.round(now);
+                EXPECT_EQ(at(poster.begin), round.begin) << block.dump();
+                if (*poster.end) {
+                    EXPECT_EQ(at(poster.end), round.end - 1) << "its last second";
+                }
+                EXPECT_EQ(at(poster.show), round.begin);
+                EXPECT_EQ(at(poster.hide), round.end + poster.claims - (poster.endsOnItsLastSecond ? 1 : 0));
+            }
+            const Period words = calendar::roundOf(calendar::wordCollecting, now);
+            EXPECT_EQ(run.body("Old.Enter")["CollectWord"]["timeStr"],
+                      inServersZone(words.begin, "%Y.%m.%d") + " - " + inServersZone(words.end - 1, "%Y.%m.%d"));
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "modules/festival/commonActivityModel.hpp"
 #include "modules/navigation/logicMod.hpp"
 #include "modules/system/timeMod.hpp"
+#include "net/dataNetMod.hpp"
 #include "store/activities.hpp"
 #include "store/progress.hpp"
 #include "store/wholeRun.hpp"
@@ -19,6 +20,14 @@ using timelib::isFromThrough, timelib::isFromUntil;
 
 bool isIconShown(const gConfigure::ActivityWindow& window) {
     return isFromThrough(timeMod::getTime(), window.picShowTime, window.picHideTime);
+}
+
+bool areWindowsOfToday() { return gConfigure::activityWindowsReadOn() == timelib::getCurrentStampZero(); }
+
+void readWindowsAgain(Fn<void()> then) {
+    // The reply is stored as the login's is; the hall is entered whatever the answer, with no box to wait for.
+    dataNetMod::callNewServer(
+        {.data = command("Old.Enter"), .isSend = true, .noShowErr = true, .finallyCallBack = std::move(then)});
 }
 
 bool isShowWelfare() {

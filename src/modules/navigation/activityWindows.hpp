@@ -16,6 +16,13 @@ bool isIconShown(const gConfigure::ActivityWindow& window);
 
 // ---- The welfare hall
 
+/// Whether the windows that the login's reply gave were read on the servers' day that holds now. A session that
+/// outlasts the day may hold rounds that have ended since, and none of those that began.
+bool areWindowsOfToday();
+/// Asks for the login's windows again and calls `then` once the answer has been stored, or has failed: the hall opens
+/// on the rounds that run now, or on what the store held.
+void readWindowsAgain(Fn<void()> then);
+
 /// Whether any of its entries shows.
 bool isShowWelfare();
 bool isShowCommonActivity();

@@ -141,11 +141,18 @@ Verdict checkFestival(const SceneParams& params) {
     return refused;
 }
 
+/// The festival's update check runs first when it is due; and when the servers' day has changed since the login's
+/// windows were read, they are read again before it, so that the hall lists the rounds that run now.
 Verdict checkWelfare(const SceneParams& params) {
     if (isKgOn("limitActivityOptimize")) return {true, limitActivityHallPath};
-    if (!festivalModel::isNeedCheckHotUpdate()) return passed;
-    const auto enter = [params] { gotoScene(SCENE_WELFARE, params, alwaysPasses); };
-    festivalModel::checkHotUpdate({.onSuccess = enter, .onFail = enter});
+    const bool isOfToday = areWindowsOfToday();
+    if (isOfToday && !festivalModel::isNeedCheckHotUpdate()) return passed;
+    const auto enter = [params] {
+        const auto open = [params] { gotoScene(SCENE_WELFARE, params, alwaysPasses); };
+        if (!festivalModel::isNeedCheckHotUpdate()) return open();
+        festivalModel::checkHotUpdate({.onSuccess = open, .onFail = open});
+    };
+    isOfToday ? enter() : readWindowsAgain(enter);
     return refused;
 }
 

@@ -351,3 +351,37 @@ TEST(WelfareHall, TheStandInOfAnActivityThatOnlyTheHallOpensGoesBackToIt) {
     game.tap("返  回");
     EXPECT_TRUE(game.waitUntil([&] { return game.isIn(Scene::SCENE_WELFARE); }));
 }
+
+// A session that outlasts its day holds the windows that the login gave: entering the hall on a later day reads them
+// again, so that a round that has ended since leaves it and the one that has begun comes in; on the same day nothing
+// is asked.
+TEST(WelfareHall, EnteredOnALaterDayItListsTheRoundsThatRunThen) {
+    constexpr auto boardGameOfNewYear = "2025.12.30 - 2026.01.05", nextBoardGame = "2026.01.07 - 2026.01.13";
+    Client game = Client::inMainCity();
+    game.open(Scene::SCENE_WELFARE);
+    EXPECT_TRUE(game.sees(boardGameOfNewYear));
+    game.open(Scene::SCENE_MAIN_CITY);
+    game.server().forgetSent();
+    game.open(Scene::SCENE_WELFARE);
+    EXPECT_TRUE(game.server().sent("Old.Enter").empty()) << "the windows are of today";
+
+    // Friday 9 January, the board game's second round, in the same session.
+    game.open(Scene::SCENE_MAIN_CITY);
+    game.clock().advance(8 * 24 * 3600 * 1000LL);
+    game.wait(100);
+    game.open(Scene::SCENE_WELFARE);
+    EXPECT_TRUE(game.isIn(Scene::SCENE_WELFARE));
+    EXPECT_FALSE(game.sees(boardGameOfNewYear));
+    EXPECT_TRUE(game.sees(nextBoardGame));
+    EXPECT_EQ(game.server().sent("Old.Enter").size(), 1u);
+
+    // A refusal leaves the hall on what the store holds, with no box to wait for.
+    game.open(Scene::SCENE_MAIN_CITY);
+    game.clock().advance(24 * 3600 * 1000LL);
+    game.wait(100);
+    game.server().refuseNext("Old.Enter", "忙");
+    game.open(Scene::SCENE_WELFARE);
+    EXPECT_TRUE(game.isIn(Scene::SCENE_WELFARE));
+    EXPECT_FALSE(game.sees("忙"));
+    EXPECT_TRUE(game.sees(nextBoardGame));
+}
