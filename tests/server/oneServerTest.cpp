@@ -366,7 +366,8 @@ TEST(OneServer, EveryBanquetGuestIsOfTheServerThatTheRosterGivesHim) {
         for (const Json& guest : dataModule("server/banquet")["guests"]) {
             const std::string name = guest["name"].string();
             const std::string* own = lookUp(roster, name);
-            const std::string area = own ? *own : areaName(guest["areaId"].integer(meOf(world.players[mark]).areaId));
+            ASSERT_TRUE(own || guest.has("areaId")) << name << " stands on no server of his own";
+            const std::string area = own ? *own : areaName(guest["areaId"].integer());
             if (seen.contains(name)) named.insert(name);
             for (const auto& [shown, where] : seen[name]) EXPECT_EQ(shown, area) << name << " at " << where;
         }

@@ -72,8 +72,8 @@ void noteSeated(Call& call, const Json& banquet, const Json& guest) {
     noteVisit(call, playingRecord(call, guest["userId"].string()), holder, false);
 }
 
-/// The others who dine at the banquets, each in the area where the world has him; one whom the design gives no area
-/// stands in the area of the one who asks, as the others of the world do.
+/// The others who dine at the banquets, each in the area where the world has him, else in the one the design gives
+/// him: the same whoever asks.
 Json guests(Call& call) {
     Json list = design()["guests"];
     const std::vector<Emperor> world = emperors(call);
@@ -81,7 +81,6 @@ Json guests(Call& call) {
         const auto one =
             std::ranges::find(world, guest["userId"].count(), [](const Emperor& e) { return e.me.userId; });
         if (one != world.end()) guest.set("areaId", one->me.areaId);
-        if (!guest.has("areaId")) guest.set("areaId", me(call).areaId);
     }
     return list;
 }
