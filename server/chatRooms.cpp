@@ -144,6 +144,11 @@ Json& openRoom(Call& call, const ChatRoom& chosen) {
 
 }
 
+std::optional<int> askedChannel(const Json& field) {
+    const std::optional<Count> channel = wholeWithin(field, 0);
+    return channel ? std::optional(static_cast<int>(*channel)) : std::nullopt;
+}
+
 std::optional<ChatRoom> roomOf(Call& call, int channel, const Json& id, const Json& friendId) {
     if (channel < 1 || channel > lastChannel) return std::nullopt;
     if (channelScript(channel)["isPrivate"].boolean()) return privateTalk(call, channel, friendId);
