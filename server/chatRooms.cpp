@@ -144,10 +144,7 @@ Json& openRoom(Call& call, const ChatRoom& chosen) {
 
 }
 
-std::optional<int> askedChannel(const Json& field) {
-    const std::optional<Count> channel = wholeWithin(field, 0);
-    return channel ? std::optional(static_cast<int>(*channel)) : std::nullopt;
-}
+int askedChannel(const Json& field) { return static_cast<int>(wholeWithin(field, 1, lastChannel).value_or(0)); }
 
 std::optional<ChatRoom> roomOf(Call& call, int channel, const Json& id, const Json& friendId) {
     if (channel < 1 || channel > lastChannel) return std::nullopt;

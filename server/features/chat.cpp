@@ -49,12 +49,12 @@ std::optional<double> askedMoment(Call& call) {
 
 std::optional<Look> askedLook(Call& call) {
     constexpr Count latest = 1, newer = 2;
-    const std::optional<int> channel = askedChannel(call["ChatId"]);
+    const int channel = askedChannel(call["ChatId"]);
     const std::optional<Count> type = wholeWithinOr(call["Type"], newer, latest, getOlder);
     const std::optional<Count> clientTime = wholeWithinOr(call["Time"], 0, 0, latestMoment);
     const std::optional<double> lastTime = askedMoment(call);
-    if (!channel || !type || !clientTime || !lastTime) return std::nullopt;
-    return Look{*channel, *type == getOlder, *lastTime, *clientTime};
+    if (!type || !clientTime || !lastTime) return std::nullopt;
+    return Look{channel, *type == getOlder, *lastTime, *clientTime};
 }
 
 /// The newest page of what lies before `lastTime`, or after it.
@@ -87,13 +87,13 @@ Json receive(Call& call, const Envelope& answer) {
 }
 
 Json send(Call& call, const Envelope& answer) {
-    const std::optional<int> channel = askedChannel(call["ChatId"]);
+    const int channel = askedChannel(call["ChatId"]);
     const std::optional<double> lastTime = askedMoment(call);
-    if (!channel || !lastTime) return refuse(wrongFigure);
-    const std::optional<ChatRoom> room = namedRoom(call, *channel);
+    if (!lastTime) return refuse(wrongFigure);
+    const std::optional<ChatRoom> room = namedRoom(call, channel);
     if (!room) return answer({{"Permit", 1}});
     if (const auto fault = chatText::findTextFault(call["Msg"].string())) return refuse(*fault);
-    const Json cost = *channel == crossChannel ? item(crossHorn, 1) : channelScript(*channel)["cost"];
+    const Json cost = channel == crossChannel ? item(crossHorn, 1) : channelScript(channel)["cost"];
     if (cost.exists() && !pay(call, cost)) return refuse("发言所需道具不足");
     postChat(call, *room, ChatType::player, call["Msg"].string(), call["Extra"].string());
     return answer({{"MsgList", page(call, *room, false, *lastTime)}});
@@ -135,9 +135,7 @@ Json childCard(Call& call) {
 }
 
 Json share(Call& call) {
-    const std::optional<int> channel = askedChannel(call["chatId"]);
-    if (!channel) return refuse(wrongFigure);
-    const std::optional<ChatRoom> room = server::roomOf(call, *channel);
+    const std::optional<ChatRoom> room = server::roomOf(call, askedChannel(call["chatId"]));
     if (!room) return refuse(outsideAnyUnion);
     if (const auto fault = chatText::findTextFault(call["msg"].string())) return refuse(*fault);
     postChat(call, *room, ChatType::player, call["msg"].string(), call["extra"].string());

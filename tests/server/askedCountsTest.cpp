@@ -3,6 +3,7 @@
 // refused in the feature's words, and nothing of the player's or the world's record moves; a sound one still passes.
 #include <gtest/gtest.h>
 
+#include "engine/core/text.hpp"
 #include "server/dispatch.hpp"
 #include "server/feature.hpp"
 #include "server/gains.hpp"
@@ -340,13 +341,11 @@ TEST(AskedCounts, AreRefusedOutsideTheRuleAndMoveNothing) {
               {{"RedBoxId", "welcome-1"}}, 1, {0, 1.5, 30}, "红包已过期"),
         // A look at a room names its channel, which way it looks, from which moment, and the client's time; a moment
         // is a message's, in thousandths, so that only a negative or a text is no moment.
-        field("the channel looked at", "Chat.ReceivePub", "ChatId", {{"Type", 1}}, 1, {1.5}, "参数错误"),
         field("the way that a look at a room goes", "Chat.ReceivePub", "Type", {{"ChatId", 1}}, 3,
                       {0, 4, 1.5}, "参数错误"),
         field("the client's time of a look at a room", "Chat.ReceivePub", "Time", {{"ChatId", 1}}, 1'767'240'000,
                       {}, "参数错误"),
-        field("the channel spoken in", "Chat.SendPub", "ChatId", {{"Msg", "众卿平身"}}, 1, {1.5}, "参数错误"),
-        field("the channel shared to", "chat.Share", "chatId", {{"msg", "众卿平身"}}, 1, {1.5}, "参数错误"),
+        field("the channel shared to", "chat.Share", "chatId", {{"msg", "众卿平身"}}, 1, {1.5, 0, 30}, "圣上尚未加入联盟"),
         field("a shield added or relieved", "Chat.AddOrRelieveShield", "type",
               {{"userList", Json::array({{{"roleId", "30002"}, {"areaId", 1}}})}}, 1, {0, 3, 1.5}, "参数错误"),
         {"the area of one shielded",
@@ -482,5 +481,23 @@ TEST(AskedCounts, APageBeyondTheLastIsTheLast) {
         const Json beyond = player.play(paged.cmd, Json(paged.others).set(paged.key, 1000));
         EXPECT_EQ(beyond["Stat"], Stat::success);
         EXPECT_EQ(beyond["Body"], player.play(paged.cmd, Json(paged.others).set(paged.key, paged.last))["Body"]);
+    }
+}
+
+// A look at a room goes on from a message's moment, which counts thousandths: a fraction is a moment, and a negative, a
+// text or an overflowing figure is none.
+TEST(AskedCounts, ALookAtARoomGoesOnOnlyFromAMoment) {
+    Sandbox box;
+    Player player;
+    for (const char* cmd : {"Chat.ReceivePub", "Chat.SendPub"}) {
+        for (const Json& moment : std::vector<Json>{-1, -0.5, "5", 1e21, -3.3e21, true}) {
+            SCOPED_TRACE(text::cat(cmd, " ", moment.dump()));
+            const std::string before = player.record();
+            const Json reply = player.play(cmd, {{"ChatId", 1}, {"LastTime", moment}, {"Msg", "众卿平身"}});
+            EXPECT_EQ(reply["Message"].string(), wrongFigure);
+            EXPECT_TRUE(player.record() == before) << "the record moved";
+        }
+        EXPECT_EQ(player.play(cmd, {{"ChatId", 1}, {"LastTime", 1'767'240'000.5}, {"Msg", "众卿平身"}})["Stat"],
+                  Stat::success);
     }
 }
