@@ -158,6 +158,8 @@ Json& openRoom(Call& call, const ChatRoom& chosen) {
 
 }
 
+int askedChannel(const Json& field) { return static_cast<int>(wholeWithin(field, 1, lastChannel).value_or(0)); }
+
 std::optional<ChatRoom> roomOf(Call& call, int channel, const Json& id, const Json& friendId) {
     if (channel < 1 || channel > lastChannel) return std::nullopt;
     if (channelScript(channel)["isPrivate"].boolean()) return privateTalk(call, channel, friendId);

@@ -27,6 +27,9 @@ struct ChatRoom {
 /// The room of the channel that a request names by its `Id` (and, for a private talk, by the friend it names), when the
 /// calling player belongs to it; none otherwise.
 std::optional<ChatRoom> roomOf(Call& call, int channel, const Json& id = {}, const Json& friendId = {});
+/// The channel that a command names, as a whole number; 0, which has no room, for one that is not, as for any channel
+/// that the stand-in lacks.
+int askedChannel(const Json& field);
 
 /// Says something as the calling player in that room.
 void postChat(Call& call, const ChatRoom& room, ChatType type, const std::string& msg, const std::string& extra);

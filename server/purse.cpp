@@ -188,4 +188,6 @@ bool pay(Call& call, const Json& cost) {
     return true;
 }
 
+std::optional<Count> diamondPrice(const Call& call) { return wholeWithin(call["price"]); }
+
 }

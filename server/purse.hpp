@@ -34,6 +34,10 @@ std::optional<Json> recruitMinister(Call& call, int ministerId);
 /// One award or a list of them. False, and nothing is taken, when the player has too little of any.
 bool pay(Call& call, const Json& cost);
 
+/// The price of a recharge of diamonds that an order names: whole yuan, as every price of the recharge list is;
+/// nothing for any other, which buys nothing.
+std::optional<Count> diamondPrice(const Call& call);
+
 /// The gift packs of a product delivered to the asker and counted against a limit of `limitType`: those of the
 /// servers' day for a daily limit (2), else all of them.
 Count packsDelivered(Call& call, const std::string& productId, int limitType);

@@ -14,23 +14,51 @@ namespace {
 
 constexpr int crossChannel = 4;
 constexpr int crossHorn = 137;
-constexpr int getOlder = 3, addShield = 1;
+constexpr int getOlder = 3, addShield = 1, relieveShield = 2;
 constexpr std::ptrdiff_t pageSize = 20;
 constexpr Count noticeLife = 3600, shareCoolDown = 300;
+/// Later than any moment of a message or of a client's clock, in seconds.
+constexpr Count latestMoment = 1'000'000'000'000;
 
 const Json& channelScript(int channel) { return dataModule("server/chat")["channels"].nth(channel); }
 
 // ---- Messages
 
-/// The room that a request names, when it is his: his union's, a talk with a friend, his team's, an activity's or the
-/// channel's own. Nobody here has a family.
-std::optional<ChatRoom> roomOf(Call& call) {
-    return server::roomOf(call, call["ChatId"].integer(), call["Id"], call["FriendId"]);
+/// The room that a request names on its channel, when it is his: his union's, a talk with a friend, his team's, an
+/// activity's or the channel's own. Nobody here has a family.
+std::optional<ChatRoom> namedRoom(Call& call, int channel) {
+    return server::roomOf(call, channel, call["Id"], call["FriendId"]);
 }
 
-/// The newest page of what lies before `LastTime`, or after it.
-Json page(Call& call, const ChatRoom& room, bool isOlder) {
-    const double lastTime = call["LastTime"].number();
+/// What a look at a room asks for: which way from which moment, and the client's own time for the notice. A moment is
+/// a message's `Time`, which counts thousandths, so it may be a fraction.
+struct Look {
+    int channel;
+    bool isOlder;
+    double lastTime;
+    Count clientTime;
+};
+
+/// The moment that a look or a message goes on from: none, 0, or a message's `Time`.
+std::optional<double> askedMoment(Call& call) {
+    const Json& moment = call["LastTime"];
+    if (!moment.exists()) return 0;
+    const bool isMoment = moment.isNumber() && moment.number() >= 0 && moment.number() <= latestMoment;
+    return isMoment ? std::optional(moment.number()) : std::nullopt;
+}
+
+std::optional<Look> askedLook(Call& call) {
+    constexpr Count latest = 1, newer = 2;
+    const int channel = askedChannel(call["ChatId"]);
+    const std::optional<Count> type = wholeWithinOr(call["Type"], newer, latest, getOlder);
+    const std::optional<Count> clientTime = wholeWithinOr(call["Time"], 0, 0, latestMoment);
+    const std::optional<double> lastTime = askedMoment(call);
+    if (!type || !clientTime || !lastTime) return std::nullopt;
+    return Look{channel, *type == getOlder, *lastTime, *clientTime};
+}
+
+/// The newest page of what lies before `lastTime`, or after it.
+Json page(Call& call, const ChatRoom& room, bool isOlder, double lastTime) {
     Json::Array found;
     for (const Json& message : chatMessages(call, room)) {
         const double time = message["Time"].number();
@@ -41,31 +69,34 @@ Json page(Call& call, const ChatRoom& room, bool isOlder) {
 }
 
 /// A notice lasts until a time on the client's own scale, which the command's `Time` tells.
-Json notice(Call& call) {
-    const Json& text = channelScript(call["ChatId"].integer())["notice"];
-    return text.exists()
-               ? Json{{"Msg", text}, {"Nick", "大学士"}, {"Time", saturatedSum(call["Time"].count(), noticeLife)}}
-               : Json();
+Json notice(const Look& look) {
+    const Json& text = channelScript(look.channel)["notice"];
+    return text.exists() ? Json{{"Msg", text}, {"Nick", "大学士"}, {"Time", saturatedSum(look.clientTime, noticeLife)}}
+                         : Json();
 }
 
 /// `ok` or `okLegacy`.
 using Envelope = Fn<Json(const Json& fields)>;
 
 Json receive(Call& call, const Envelope& answer) {
-    const std::optional<ChatRoom> room = roomOf(call);
+    const std::optional<Look> look = askedLook(call);
+    if (!look) return refuse(wrongFigure);
+    const std::optional<ChatRoom> room = namedRoom(call, look->channel);
     if (!room) return answer({{"Permit", 1}});
-    return answer({{"MsgList", page(call, *room, call["Type"].integer() == getOlder)}, {"Notice", notice(call)}});
+    return answer({{"MsgList", page(call, *room, look->isOlder, look->lastTime)}, {"Notice", notice(*look)}});
 }
 
 Json send(Call& call, const Envelope& answer) {
-    const int channel = call["ChatId"].integer();
-    const std::optional<ChatRoom> room = roomOf(call);
+    const int channel = askedChannel(call["ChatId"]);
+    const std::optional<double> lastTime = askedMoment(call);
+    if (!lastTime) return refuse(wrongFigure);
+    const std::optional<ChatRoom> room = namedRoom(call, channel);
     if (!room) return answer({{"Permit", 1}});
     if (const auto fault = chatText::findTextFault(call["Msg"].string())) return refuse(*fault);
     const Json cost = channel == crossChannel ? item(crossHorn, 1) : channelScript(channel)["cost"];
     if (cost.exists() && !pay(call, cost)) return refuse("发言所需道具不足");
     postChat(call, *room, ChatType::player, call["Msg"].string(), call["Extra"].string());
-    return answer({{"MsgList", page(call, *room, false)}});
+    return answer({{"MsgList", page(call, *room, false, *lastTime)}});
 }
 
 Json enter(Call&) {
@@ -104,7 +135,7 @@ Json childCard(Call& call) {
 }
 
 Json share(Call& call) {
-    const std::optional<ChatRoom> room = server::roomOf(call, call["chatId"].integer());
+    const std::optional<ChatRoom> room = server::roomOf(call, askedChannel(call["chatId"]));
     if (!room) return refuse(outsideAnyUnion);
     if (const auto fault = chatText::findTextFault(call["msg"].string())) return refuse(*fault);
     postChat(call, *room, ChatType::player, call["msg"].string(), call["extra"].string());
@@ -123,11 +154,17 @@ Json speaker(const Json& id) {
 /// Entries of [role id, name, VIP level, area id].
 Json& shieldList(Call& call) { return call.state("chatShields", Json::array()); }
 
-void setShield(Call& call, const Json& roleId, int areaId) {
+/// Whether a command adds to the list or takes from it; nothing for a kind that is neither.
+std::optional<bool> isAdding(Call& call) {
+    const std::optional<Count> type = wholeWithin(call["type"], addShield, relieveShield);
+    return type ? std::optional(*type == addShield) : std::nullopt;
+}
+
+void setShield(Call& call, const Json& roleId, Count areaId, bool isAdd) {
     std::erase_if(shieldList(call).editItems(), [&](const Json& entry) {
-        return entry[0].string() == roleId.string() && entry[3].integer() == areaId;
+        return entry[0].string() == roleId.string() && entry[3].count() == areaId;
     });
-    if (call["type"].integer() != addShield) return;
+    if (!isAdd) return;
     // An emperor who plays here is known by his record, a speaker by his entry.
     const Json* record = recordOf(call, roleId.count());
     const Json known = speaker(roleId);
@@ -152,11 +189,17 @@ const Feature chat([] {
     on("ChatReport", [](Call&) { return okLegacy(); });
 
     on("Chat.AddOrRelieveShield", [](Call& call) {
-        for (const Json& user : call["userList"]) setShield(call, user["roleId"], user["areaId"].integer());
+        const std::optional<bool> isAdd = isAdding(call);
+        const bool isEachArea = std::ranges::all_of(
+            call["userList"].items(), [](const Json& user) { return wholeWithin(user["areaId"]).has_value(); });
+        if (!isAdd || !isEachArea) return refuse(wrongFigure);
+        for (const Json& user : call["userList"]) setShield(call, user["roleId"], user["areaId"].count(), *isAdd);
         return ok();
     });
     on("4552", [](Call& call) {
-        setShield(call, call["sideUserId"], ownAreaId(call));
+        const std::optional<bool> isAdd = isAdding(call);
+        if (!isAdd) return refuse(wrongFigure);
+        setShield(call, call["sideUserId"], ownAreaId(call), *isAdd);
         return okLegacy();
     });
     extend("Old.Enter", [](Call& call, Json& body) { body.set("userChatShieldList", shieldList(call)); });

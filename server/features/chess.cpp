@@ -179,8 +179,11 @@ Json claimLevel(Call& call) {
 }
 
 Json claimAll(Call& call) {
+    // 1 his own achievements, 2 the server's.
+    const std::optional<Count> getType = wholeWithin(call["getType"], 1, 2);
+    if (!getType) return refuse(wrongFigure);
     Json rewards = Json::array();
-    for (const Claim& claim : openClaims(call, call["getType"] == 2 ? "servers" : "persons")) {
+    for (const Claim& claim : openClaims(call, *getType == 2 ? "servers" : "persons")) {
         for (const Json& award : settle(call, claim)) rewards.push(award);
     }
     return ok({{"rewards", rewards}});
@@ -219,13 +222,15 @@ Json noticePage(Call& call) {
     const int made = noticesMade(call.world);
     // 0 asks for the newest notices.
     const std::optional<Count> asked = askedPage(call["Id"], 0, made + 1, 0);
-    if (!asked) return refuse(wrongFigure);
+    // 2 all the wins, 3 the rare ones alone.
+    const std::optional<Count> type = wholeWithinOr(call["Type"], 2, 2, rareNoticeType);
+    if (!asked || !type) return refuse(wrongFigure);
     const int after = static_cast<int>(*asked);
     Json notices = Json::array();
     for (int id = after > 0 ? after - 1 : made; id > 0 && notices.size() < noticesInPage; --id) {
         const Json next = notice(call, id);
         if (!next.exists()) continue;
-        if (call["Type"] != rareNoticeType || next["awardLv"] == topGrade) notices.push(next);
+        if (*type != rareNoticeType || next["awardLv"] == topGrade) notices.push(next);
     }
     // The newest of the rarest wins.
     int rare = made;
@@ -414,7 +419,7 @@ const Feature chess([] {
     // A die is given only while throws run.
     offerAdvertsWhile(activityId, isRunning);
     extend("Advertising.Award", [](Call& call, Json&) {
-        if (call["activityId"] == activityId) raise(game(call), "dice");
+        if (wholeWithin(call["activityId"], 0) == activityId) raise(game(call), "dice");
     });
 
     on("Checkerboard.Enter", enter);

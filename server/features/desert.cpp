@@ -738,10 +738,12 @@ const Feature desertFeature([] {
     });
     on("Desert.Proceed", [](Call& call) {
         if (stateOf(call) != waiting) return refuse("队伍已解散");
+        // He turns the continuation off or on; only the server stops it.
+        const std::optional<Count> isEnable = wholeWithin(call["isEnable"], continuationOff, continuationOn);
+        if (!isEnable) return refuse(wrongFigure);
         const Count most = std::min(wholeWithin(call["maxUseValue"]).value_or(0), owned(call, item(mapItem, 1)));
         if (most < 1) return refuse("宝图不足");
-        continuation(call) = {
-            {"isEnable", call["isEnable"].integer()}, {"maxUseMapValue", most}, {"curUseMapValue", 0}};
+        continuation(call) = {{"isEnable", *isEnable}, {"maxUseMapValue", most}, {"curUseMapValue", 0}};
         return ok();
     });
     on("Desert.Leave", [](Call& call) {

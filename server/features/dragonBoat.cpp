@@ -425,7 +425,10 @@ const Feature dragonBoat([] {
         return ok({{"reqMember", team ? (*team)["applicants"] : Json::array()}});
     });
     on("DragonBoat.Audit", [](Call& call) {
-        const auto why = audit(call, call["userId"].string(), call["agree"].integer() == 1);
+        // 1 lets him in, 0 turns him away.
+        const std::optional<Count> agree = wholeWithin(call["agree"], 0, 1);
+        if (!agree) return refuse(wrongFigure);
+        const auto why = audit(call, call["userId"].string(), *agree == 1);
         return why ? fail(why) : ok();
     });
     on("DragonBoat.UpGodWeapon", [](Call& call) {
@@ -441,7 +444,7 @@ const Feature dragonBoat([] {
             {{"CD", now2010(call) - 1}, {"princeInfoList", design()["princes"]}, {"princeAdd", design()["princeAdd"]}});
     });
     on("DragonBoat.Calculate", [](Call& call) {
-        if (call["Version"] != version(call))
+        if (wholeWithin(call["Version"], 0) != version(call).count())
             return okLegacy(
                 {{"State", refusedState}, {"Message", "比赛已更新，本场成绩作废"}, {"Version", version(call)}});
         std::vector<std::pair<Json, Json>> used;
@@ -456,7 +459,10 @@ const Feature dragonBoat([] {
                    {"dragonBoatScore", race(call)["dragonBoatScore"]}});
     });
     on("DragonBoat.Award", [](Call& call) {
-        const bool isTeam = call["type"].integer() == 146;
+        constexpr Count personal = 145, ofTheTeam = 146;
+        const std::optional<Count> type = wholeWithin(call["type"], personal, ofTheTeam);
+        if (!type) return refuse(wrongFigure);
+        const bool isTeam = *type == ofTheTeam;
         const std::string kind = isTeam ? "teamTiers" : "personalTiers";
         const Count progress = isTeam ? teamScore(call) : race(call)["score"].count();
         for (const Json& tier : design()[kind]) {
@@ -518,7 +524,10 @@ const Feature dragonBoat([] {
         return okLegacy();
     });
     on("4544", [](Call& call) {
-        const auto why = audit(call, call["RequestID"].string(), call["Status"].integer() == 1);
+        // The overlay lets him in with 1 and turns him away with 2.
+        const std::optional<Count> status = wholeWithin(call["Status"], 1, 2);
+        if (!status) return okLegacy({{"State", refusedState}, {"Message", wrongFigure}});
+        const auto why = audit(call, call["RequestID"].string(), *status == 1);
         return why ? okLegacy({{"State", refusedState}, {"Message", *why}}) : okLegacy({{"State", 1}});
     });
     on("4545", [](Call& call) {
@@ -585,7 +594,7 @@ const Feature dragonBoat([] {
         return why ? fail(why) : okLegacy();
     });
     on("45415", [](Call& call) {
-        if (call["Version"] != version(call))
+        if (wholeWithin(call["Version"], 0) != version(call).count())
             return okLegacy(
                 {{"State", refusedState}, {"Message", "比赛已更新，本场成绩作废"}, {"Version", version(call)}});
         const auto pairs = Json::parse(call["ShenqiNum"].string());

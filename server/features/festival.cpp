@@ -235,9 +235,9 @@ public:
     }
 
     Json claimScoreReward() {
-        const Json* chest = rowWith(festival["scoreList"], "score", call["score"]);
-        return claim(call["score"].string(), chest && score() >= call["score"].count(),
-                     chest ? (*chest)["award"] : Json());
+        const std::optional<Count> asked = wholeWithin(call["score"]);
+        const Json* chest = asked ? rowWith(festival["scoreList"], "score", *asked) : nullptr;
+        return claim(std::to_string(asked.value_or(0)), chest && score() >= *asked, chest ? (*chest)["award"] : Json());
     }
 
     /// Whether anything waits for the player to claim: a ranking's reward, the day's lights, a chest of his points.

@@ -7,8 +7,7 @@ namespace {
 
 Json payOrder(Call& call) {
     const std::string product = call["productId"].string();
-    const double price = call["price"].number();
-    if (product == "diamonds" && !(price > 0 && price <= boundlessMost)) return refuse(wrongFigure);
+    if (product == "diamonds" && !diamondPrice(call)) return refuse(wrongFigure);
     Json& paid = call.state("paidOrders");
     paid.set(product, paid[product].count() + 1);
     return ok();

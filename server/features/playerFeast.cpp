@@ -14,7 +14,7 @@ namespace {
 constexpr Count middayFeastBegins = 11 * calendar::hour + 5 * 60;
 constexpr int middayFeastType = 1;
 constexpr int gone = 1, full = 2, seated = 3, claimed = 4;
-constexpr int ownUnion = 1;
+constexpr int ownUnion = 1, forAll = 2;
 constexpr int feastChannel = 10;
 
 const Json* feastType(const Json& id) {
@@ -94,10 +94,14 @@ Json goFeast(Call& call) {
 }
 
 Json openFeast(Call& call) {
+    // Left out, the feast is for all.
+    const std::optional<Count> target = wholeWithinOr(call["PriviteType"], forAll, ownUnion, forAll);
+    if (!target) return refuse(wrongFigure);
     if (runningFeast(call)) return ok({{"isOpenSuccess", false}});
     const Json* type = feastType(call["BanquetType"]);
     if (!type) return refuse("宴席不存在");
-    if (call["PriviteType"] == ownUnion && myUnion(call).empty()) return refuse("尚未加入联盟");
+    const bool isForHisUnion = *target == ownUnion;
+    if (isForHisUnion && myUnion(call).empty()) return refuse("尚未加入联盟");
     if (!pay(call, (*type)["needProp"])) return refuse("道具不足");
     Json& tallies = call.player().edit("tallies");
     tallies.set("feastsHosted", tallies["feastsHosted"].count() + 1);
@@ -111,7 +115,7 @@ Json openFeast(Call& call) {
                                       {"introduction", call["TalkContent"]},
                                       {"pType", (*type)["id"]},
                                       {"headMark", role["headMark"]},
-                                      {"unionName", call["PriviteType"] == ownUnion ? myUnion(call) : ""},
+                                      {"unionName", isForHisUnion ? myUnion(call) : ""},
                                       {"guests", Json::object()}};
     return ok({{"isOpenSuccess", true}, {"banquetID", std::to_string(id)}});
 }

@@ -13,6 +13,17 @@ constexpr int areaCount = 1000, rankedAreas = 12;
 constexpr Count topScore = 9'600, scoreSpread = 600;
 /// The board of the tripod contest, by its activity type and id.
 constexpr std::pair<int, int> throneBoard = {3, 79};
+/// The boards that the season ranks areas on, by activity type and id: the tripod contest, the cross-server
+/// expedition, the union drill ground, the treasure appraisal, the team hunt and the Silk Road.
+constexpr std::pair<int, int> boards[] = {throneBoard, {3, 22}, {3, 68}, {3, 85}, {2, 112}, {2, 99}};
+
+/// The board that a command names, when it is one of those.
+std::optional<std::pair<int, int>> askedBoard(const Call& call) {
+    const std::optional<Count> type = wholeWithin(call["activityType"]), id = wholeWithin(call["id"]);
+    if (!type || !id) return std::nullopt;
+    const auto found = std::ranges::find(boards, std::pair<int, int>(int(*type), int(*id)));
+    return found == std::end(boards) ? std::nullopt : std::optional(*found);
+}
 
 /// What an area has scored in an activity: the older an area, the more it has, give or take what the activity's
 /// ranks brought it.
@@ -27,10 +38,12 @@ Count scoreOf(int areaId, int activitySeed) {
 
 const Feature rankScore([] {
     on("RankScore.AreaRank", [](Call& call) {
+        const std::optional<std::pair<int, int>> board = askedBoard(call);
+        if (!board) return refuse(wrongFigure);
         const int ownArea = me(call).areaId;
-        const int activitySeed = static_cast<int>(Count{call["activityType"].integer()} * 31 + call["id"].integer());
+        const int activitySeed = board->first * 31 + board->second;
         std::vector<int> areaIds;
-        if (call["activityType"] == throneBoard.first && call["id"] == throneBoard.second) {
+        if (*board == throneBoard) {
             // The tripod contest sets only the servers that it matched against each other.
             areaIds = throne::matchedAreas;
         } else {

@@ -16,7 +16,7 @@ constexpr int topVip = 21;
 constexpr Count secondsPerHour = 3600;
 /// The state on the wire and in the record of an order that is credited; 0 is one paid and not yet confirmed.
 constexpr int credited = 1;
-constexpr double diamondsPerYuan = 10;
+constexpr Count diamondsPerYuan = 10;
 
 /// The moment at which the player came to this world: his first login, which dates his role back by the days that his
 /// record says he played before.
@@ -119,7 +119,7 @@ void creditGold(Call& call, const Json& productCode, Json& body) {
 /// A recharge of diamonds brings ten for each yuan, and counts towards the VIP level as much as the gold of the list
 /// that the same money buys.
 void creditDiamonds(Call& call, Json& body) {
-    const Count bought = toCount(call["price"].number() * diamondsPerYuan);
+    const Count bought = diamondPrice(call).value_or(0) * diamondsPerYuan;
     body.set("awards", grant(call, Json::array({diamonds(bought)})));
     countRecharge(call, bought);
     tellStanding(call, body);

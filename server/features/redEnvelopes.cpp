@@ -41,7 +41,7 @@ void addGrab(Json& envelope, const Json& userId, const Json& nick, const Json& l
 /// channel that he reads: a union's envelope is for its members.
 Json* findEnvelope(Call& call) {
     const std::string id = call["RedBoxId"].string();
-    const std::optional<ChatRoom> room = roomOf(call, call["chatId"].integer());
+    const std::optional<ChatRoom> room = roomOf(call, askedChannel(call["chatId"]));
     if (!room) return nullptr;
     if (const Json& made = call.shared("redEnvelopes")[id]; made.exists())
         return made["room"].string() == room->key ? &call.shared("redEnvelopes").edit(id) : nullptr;

@@ -264,11 +264,13 @@ const Feature royalWar([] {
     });
 
     on("RoyalWar.OneKeyToDraw", [](Call& call) {
+        // A message by its id, or 0 for all of them.
+        const std::optional<Count> type = wholeWithin(call["Type"], 0);
+        if (!type) return refuse(wrongFigure);
         Json& messages = duel(call).edit("messages");
-        const Json type = call["Type"];
         Count received = 0;
         for (Json& message : messages.editItems()) {
-            const bool isWanted = type.count() == 0 || message[0] == type;
+            const bool isWanted = *type == 0 || message[0].count() == *type;
             if (!isWanted || message[2].integer() != 1 || message[3].integer() == 1) continue;
             put(message, 3, 1);
             received += arrowsPerMessage;

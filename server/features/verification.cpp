@@ -35,7 +35,8 @@ Json judgeAnswer(Call& call) {
 const Feature verification([] {
     on("Basic.SmurfVerify", setExam);
     on("Basic.NewVerifySumCaptcha", judgeAnswer);
-    on("Basic.VerifySumCaptcha", [](Call& call) { return call["IsVerify"] == 1 ? ok() : refuse("验证失败，请重试"); });
+    on("Basic.VerifySumCaptcha",
+       [](Call& call) { return wholeWithin(call["IsVerify"], 0, 1) == 1 ? ok() : refuse("验证失败，请重试"); });
 });
 
 }

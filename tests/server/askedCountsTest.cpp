@@ -3,9 +3,11 @@
 // refused in the feature's words, and nothing of the player's or the world's record moves; a sound one still passes.
 #include <gtest/gtest.h>
 
+#include "engine/core/text.hpp"
 #include "server/dispatch.hpp"
 #include "server/feature.hpp"
 #include "server/gains.hpp"
+#include "server/periods.hpp"
 #include "support/sandbox.hpp"
 #include "support/testServer.hpp"
 
@@ -43,10 +45,24 @@ struct Asked {
     Fn<void(Player&)> prepare = [](Player&) {};
     /// A sound figure changes what is kept; a look changes nothing.
     bool isLook = false;
+    /// A command of the numeric kind refuses with `State` 2 beside a successful `Stat`.
+    bool isLegacy = false;
+    /// Where a sound figure goes on to a check that the fixture leaves unmet: that check's words.
+    std::string soundWords;
 };
 
 Asked looking(Asked asked) {
     asked.isLook = true;
+    return asked;
+}
+
+Asked legacy(Asked asked) {
+    asked.isLegacy = true;
+    return asked;
+}
+
+Asked reaching(std::string words, Asked asked) {
+    asked.soundWords = std::move(words);
     return asked;
 }
 
@@ -79,6 +95,8 @@ TEST(AskedCounts, AreRefusedOutsideTheRuleAndMoveNothing) {
     // The couple banquet that the player holds, once he has held it.
     const auto couple = std::make_shared<Json>();
     const auto enterBanquets = [](Player& player) { player.play("Banquet.Enter"); };
+    // The first who asks to join the appraisal team that the player makes.
+    const auto applicant = std::make_shared<Json>();
     const std::vector<Asked> cases = {
         // A race may spend 7 of tool 4, of which the player starts with 5.
         {"a race result's tool count",
@@ -298,6 +316,105 @@ TEST(AskedCounts, AreRefusedOutsideTheRuleAndMoveNothing) {
                       {{"isCrossBoss", false}}, 0, {0.5}, "参数错误")),
         looking(field("the union whose members' scores are shown", "JiaoChangUnion.rankSearch", "unionId",
                       Json::object(), 7, {0, 99, 11, 7.5}, "参数错误")),
+        // The season's boards, by activity type and id.
+        looking(field("the kind of activity whose areas are ranked", "RankScore.AreaRank", "activityType",
+                      {{"id", 79}}, 3, {2, 4, 3.5}, "参数错误")),
+        looking(field("the activity whose areas are ranked", "RankScore.AreaRank", "id", {{"activityType", 3}}, 79,
+                      {80, 112, 79.5}, "参数错误")),
+        field("an appraisal team's free join when made", "DoubleAppraisal.CreateTeam", "freeJoinState",
+              {{"teamName", "玉堂"}}, 1, {2, 0.5}, "参数错误"),
+        field("an appraisal team's free join changed", "DoubleAppraisal.ChangeFreeJoin", "freeJoinState",
+              Json::object(), 1, {2, 0.5}, "参数错误",
+              [](Player& player) { player.play("DoubleAppraisal.CreateTeam", {{"teamName", "玉堂"}}); }),
+        {"the answer to one who asks to join an appraisal team",
+         "DoubleAppraisal.DealApply",
+         [applicant](const Json& figure) { return Json({{"userId", *applicant}, {"dealResult", figure}}); },
+         1,
+         {2, 0.5},
+         "参数错误",
+         [applicant](Player& player) {
+             player.play("DoubleAppraisal.CreateTeam", {{"teamName", "玉堂"}});
+             player.world.clockOffset += calendar::hour;
+             *applicant = player.play("DoubleAppraisal.FormTeamInfo")["Body"]["applyList"][Count{0}]["userId"];
+         }},
+        field("the channel of a red envelope looked at", "RedEnvelope.FindGrabDetails", "chatId",
+              {{"RedBoxId", "welcome-1"}}, 1, {0, 1.5, 30}, "红包已过期"),
+        // A look at a room names its channel, which way it looks, from which moment, and the client's time; a moment
+        // is a message's, in thousandths, so that only a negative or a text is no moment.
+        field("the way that a look at a room goes", "Chat.ReceivePub", "Type", {{"ChatId", 1}}, 3,
+                      {0, 4, 1.5}, "参数错误"),
+        field("the client's time of a look at a room", "Chat.ReceivePub", "Time", {{"ChatId", 1}}, 1'767'240'000,
+                      {}, "参数错误"),
+        field("the channel shared to", "chat.Share", "chatId", {{"msg", "众卿平身"}}, 1, {1.5, 0, 30}, "圣上尚未加入联盟"),
+        field("a shield added or relieved", "Chat.AddOrRelieveShield", "type",
+              {{"userList", Json::array({{{"roleId", "30002"}, {"areaId", 1}}})}}, 1, {0, 3, 1.5}, "参数错误"),
+        {"the area of one shielded",
+         "Chat.AddOrRelieveShield",
+         [](const Json& figure) {
+             return Json({{"type", 1},
+                          {"userList", Json::array({{{"roleId", "30003"}, {"areaId", 1}},
+                                                    {{"roleId", "30002"}, {"areaId", figure}}})}});
+         },
+         1,
+         {0},
+         "参数错误"},
+        field("a shield added on the numeric route", "4552", "type", {{"sideUserId", "30002"}}, 1, {0, 3, 1.5},
+              "参数错误"),
+        field("an option's value", "Old.SetUserOneKeyRecord", "IsOpen", {{"OneKeyTypeName", "LOOKFOR_LUCK"}}, 2,
+              {0.5}, "参数错误"),
+        reaching("圣上不是队长", field("the answer to one who asks to row", "DragonBoat.Audit", "agree",
+                                         {{"userId", "30002"}}, 1, {2, 0.5}, "参数错误")),
+        reaching("奖励不存在", field("the race's rewards claimed", "DragonBoat.Award", "type", {{"progress", -1}}, 146,
+                                       {144, 147, 145.5}, "参数错误")),
+        reaching("圣上不是队长", legacy(field("the overlay's answer to one who asks to row", "4544", "Status",
+                                                {{"RequestID", "30002"}}, 2, {0, 3, 1.5}, "参数错误"))),
+        legacy(field("the race's version", "DragonBoat.Calculate", "Version", {{"encouraging", raceOf(4, 3)}}, "1",
+                     {2, 1.5}, "比赛已更新，本场成绩作废")),
+        field("the chest of a festival's points claimed", "CommonActivity.GetPersonScoreReward", "score",
+              {{"activityId", 1}}, "100", {100.5, 99, 150}, "奖励不可领取",
+              [](Player& player) {
+                  // Two lamps of the shop give the points of the first chest.
+                  player.play("CommonActivity.ShopBuy", {{"activityId", 1}, {"index", 2}, {"num", 2}});
+                  player.play("CommonActivity.UseItem", {{"activityId", 1}, {"ListIndex", 10102}, {"Num", 2}});
+              }),
+        field("a team's continuation switched", "Desert.Proceed", "isEnable", {{"maxUseValue", 3}}, 1, {2, 0.5},
+              "参数错误",
+              [](Player& player) {
+                  player.world.players[mark].edit("desert").set("state", 4);
+                  player.world.players[mark].edit("items").set("237", 5);
+              }),
+        field("the minister recruited", "hanlin.recruit", "ministerId", Json::object(), 31, {31.5, 32}, "参数错误"),
+        reaching("奖励不可领取", field("the tripod reward claimed", "Throne.RegionExchange", "getType", Json::object(),
+                                         2, {0, 3, 1.5}, "参数错误")),
+        field("a tripod pack looked at", "Throne.CheckBuyState", "productId", Json::object(), 1, {1.5, 4},
+              "礼包不存在"),
+        field("whom a feast is for", "ImperialEdict.OpenFeast", "PriviteType",
+              {{"BanquetType", 1}, {"TalkContent", "同乐"}}, 2, {0, 3, 1.5}, "参数错误"),
+        // A text of whole digits counts as its number, the same under every rule.
+        looking(field("the captcha's verdict", "Basic.VerifySumCaptcha", "IsVerify", Json::object(), "1", {0, 2, 1.5},
+                      "验证失败，请重试")),
+        // Every price of the recharge list is whole yuan.
+        field("the price of diamonds recharged", "Iap.Pay", "price", {{"productId", "diamonds"}}, 6, {0, 6.5},
+              "参数错误"),
+        {"an invitation to a seat made or taken back",
+         "Banquet.HandelInvite",
+         [couple](const Json& figure) {
+             return Json({{"banquetId", *couple}, {"userId", "30002"}, {"type", figure}, {"seatType", 1}});
+         },
+         1,
+         {0, 3, 1.5},
+         "参数错误",
+         [couple](Player& player) {
+                  player.world.players[mark].edit("items").set("104", 5);
+                  *couple = player.play("Banquet.Hold", {{"banquetCfgId", 7}})["Body"]["banquet"]["id"];
+         }},
+        // 0 draws the arrows of every message, and -0.5 or 0.5 is no 0.
+        field("the prince's message whose arrows are drawn", "RoyalWar.OneKeyToDraw", "Type", Json::object(), 0,
+              {0.5, -0.5}, "参数错误", [](Player& player) { player.play("RoyalWar.Enter"); }),
+        field("the board game's achievements claimed at once", "Checkerboard.OneKeyAchievementReward", "getType",
+              Json::object(), 1, {0, 3, 1.5}, "参数错误"),
+        looking(field("the kind of the board game's notices", "Checkerboard.GetAllNotices", "Type", Json::object(), 3,
+                      {1, 4, 2.5}, "参数错误")),
     };
     for (const Asked& asked : cases) {
         SCOPED_TRACE(asked.what);
@@ -313,12 +430,24 @@ TEST(AskedCounts, AreRefusedOutsideTheRuleAndMoveNothing) {
             SCOPED_TRACE(figure.dump());
             const std::string before = player.record();
             const Json reply = player.play(asked.cmd, asked.fields(figure));
-            EXPECT_EQ(reply["Stat"], Stat::refused);
+            if (asked.isLegacy) {
+                EXPECT_EQ(reply["State"], 2);
+            } else {
+                EXPECT_EQ(reply["Stat"], Stat::refused);
+            }
             EXPECT_EQ(reply["Message"].string(), asked.words);
             EXPECT_TRUE(player.record() == before) << "the record moved";
         }
         const std::string before = player.record();
-        EXPECT_EQ(player.play(asked.cmd, asked.fields(asked.sound))["Stat"], Stat::success) << asked.sound.dump();
+        const Json reply = player.play(asked.cmd, asked.fields(asked.sound));
+        if (!asked.soundWords.empty()) {
+            EXPECT_EQ(reply["Message"].string(), asked.soundWords) << "a sound figure is read";
+            continue;
+        }
+        EXPECT_EQ(reply["Stat"], Stat::success) << asked.sound.dump();
+        if (asked.isLegacy) {
+            EXPECT_EQ(reply["State"], 1) << asked.sound.dump();
+        }
         EXPECT_EQ(player.record() == before, asked.isLook) << "a sound figure counts";
     }
 }
@@ -352,5 +481,23 @@ TEST(AskedCounts, APageBeyondTheLastIsTheLast) {
         const Json beyond = player.play(paged.cmd, Json(paged.others).set(paged.key, 1000));
         EXPECT_EQ(beyond["Stat"], Stat::success);
         EXPECT_EQ(beyond["Body"], player.play(paged.cmd, Json(paged.others).set(paged.key, paged.last))["Body"]);
+    }
+}
+
+// A look at a room goes on from a message's moment, which counts thousandths: a fraction is a moment, and a negative, a
+// text or an overflowing figure is none.
+TEST(AskedCounts, ALookAtARoomGoesOnOnlyFromAMoment) {
+    Sandbox box;
+    Player player;
+    for (const char* cmd : {"Chat.ReceivePub", "Chat.SendPub"}) {
+        for (const Json& moment : std::vector<Json>{-1, -0.5, "5", 1e21, -3.3e21, true}) {
+            SCOPED_TRACE(text::cat(cmd, " ", moment.dump()));
+            const std::string before = player.record();
+            const Json reply = player.play(cmd, {{"ChatId", 1}, {"LastTime", moment}, {"Msg", "众卿平身"}});
+            EXPECT_EQ(reply["Message"].string(), wrongFigure);
+            EXPECT_TRUE(player.record() == before) << "the record moved";
+        }
+        EXPECT_EQ(player.play(cmd, {{"ChatId", 1}, {"LastTime", 1'767'240'000.5}, {"Msg", "众卿平身"}})["Stat"],
+                  Stat::success);
     }
 }

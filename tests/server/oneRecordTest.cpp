@@ -219,7 +219,7 @@ TEST(StandInRecord, EachEmperorStandsOnceInEveryRankingAtTheScoreOfHisHub) {
             play("ImperialEdict.Enter", {});
             world.clockOffset += 3600;
             for (const std::string& step : ranking.before)
-                play(step, {{"answer", 1}, {"BanquetType", 1}, {"PriviteType", 0}, {"TalkContent", "同乐"}});
+                play(step, {{"answer", 1}, {"BanquetType", 1}, {"PriviteType", 2}, {"TalkContent", "同乐"}});
             const Json reply = play(ranking.cmd, ranking.fields);
             const Json rows = at(reply, ranking.rows);
             std::vector<std::size_t> places;

@@ -77,8 +77,9 @@ TEST_F(OwnRooms, ARoomIsOnlyOneThatTheServerGave) {
         const Json fields = {{"ChatId", 27}, {"Id", text::cat("room-", asked)}, {"LastTime", 0}, {"Msg", "喂"}};
         EXPECT_EQ(body("newPlayer", "Chat.ReceivePub", fields)["Permit"], 1);
         EXPECT_EQ(body("newPlayer", "Chat.SendPub", fields)["Permit"], 1);
-        // Nor does a channel that the game has not: it has 29.
-        const Json channel = {{"ChatId", asked < 25 ? 30 + asked : -asked}, {"LastTime", 0}, {"Msg", "喂"}};
+        // Nor does a channel that the game has not: it has 29, each named by a whole number.
+        const Json named[] = {30 + asked, -asked, 1.5, "1.5", 1e21};
+        const Json channel = {{"ChatId", named[asked % std::size(named)]}, {"LastTime", 0}, {"Msg", "喂"}};
         EXPECT_EQ(body("newPlayer", "Chat.ReceivePub", channel)["Permit"], 1) << channel.dump();
         EXPECT_EQ(body("newPlayer", "Chat.Send", channel)["Permit"], 1) << channel.dump();
     }

@@ -75,6 +75,24 @@ TEST(Throne, AnOccupationCommandForNoTripodIsRefusedAndMakesNothing) {
     }
 }
 
+// A one-key dispatch sends the strongest first (1) or the weakest first (2), and no other order.
+TEST(Throne, AOneKeyDispatchInNoOrderIsRefusedAndMakesNothing) {
+    Sandbox box;
+    Contest run;
+    for (const Json& order : {Json(0), Json(3), Json(1.5), Json(-1), Json(1e21), Json("强")}) {
+        const std::string before = run.world.shared.dump() + run.world.players["newPlayer"].dump();
+        const Json reply =
+            run.play("newPlayer", {{"cmd", "Throne.OneKeyDispatch"}, {"tripodId", 5}, {"dispatchType", order}});
+        EXPECT_EQ(reply["Message"], "参数错误") << order.dump();
+        EXPECT_EQ(run.world.shared.dump() + run.world.players["newPlayer"].dump(), before) << order.dump();
+    }
+    for (const Json& order : {Json(1), Json(2), Json("2")}) {
+        const Json reply =
+            run.play("newPlayer", {{"cmd", "Throne.OneKeyDispatch"}, {"tripodId", 5}, {"dispatchType", order}});
+        EXPECT_NE(reply["Message"], "参数错误") << order.dump();
+    }
+}
+
 TEST(Throne, TheNewEmperorIsGivenOnlyWhatHisExploringFinds) {
     Sandbox box;
     Contest run;

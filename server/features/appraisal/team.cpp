@@ -84,7 +84,9 @@ Json dealApply(Call& call) {
     const auto found =
         std::ranges::find_if(applicants.items(), [&](const Json& row) { return row["userId"] == call["userId"]; });
     if (found == applicants.items().end()) return refuse("申请已失效");
-    if (call["dealResult"] == 1) {
+    const std::optional<Count> agreed = wholeWithin(call["dealResult"], 0, 1);
+    if (!agreed) return refuse(wrongFigure);
+    if (*agreed == 1) {
         team(call).edit("members").push(standIn(*found, false));
         game(call).set("partnerSince", call.world.now());
     } else {
@@ -209,12 +211,14 @@ Json rename(Call& call) {
 const Feature appraisalTeams([] {
     on("DoubleAppraisal.CreateTeam", [](Call& call) {
         if (hasTeam(call)) return refuse("圣上已有队伍");
+        const std::optional<Count> freeJoin = wholeWithinOr(call["freeJoinState"], 0, 0, 1);
+        if (!freeJoin) return refuse(wrongFigure);
         // Each team made here is one of its own, with its own room: the world counts them from the design's first id.
         Json& made = call.shared("appraisalTeamsMade", 0);
         const Count teamId = std::stoll(design()["newTeamId"].string()) + made.count();
         made = made.count() + 1;
         makeTeam(call, call["teamName"].string(), true, {}, std::to_string(teamId));
-        team(call).set("freeJoinState", call["freeJoinState"].integer());
+        team(call).set("freeJoinState", *freeJoin);
         return ok(
             merged(teamFields(call), {{"freeJoinState", team(call)["freeJoinState"]}, {"isModifyTeamName", false}}));
     });
@@ -233,7 +237,9 @@ const Feature appraisalTeams([] {
     on("DoubleAppraisal.DealApply", dealApply);
     on("DoubleAppraisal.ChangeFreeJoin", [](Call& call) {
         if (!hasTeam(call)) return refuse("圣上尚无队伍");
-        team(call).set("freeJoinState", call["freeJoinState"].integer());
+        const std::optional<Count> freeJoin = wholeWithin(call["freeJoinState"], 0, 1);
+        if (!freeJoin) return refuse(wrongFigure);
+        team(call).set("freeJoinState", *freeJoin);
         return ok();
     });
     on("DoubleAppraisal.QueryTeamList", [](Call& call) {

@@ -55,14 +55,22 @@ Json invitingOf(const Json& banquet) {
     return rows;
 }
 
+/// Whether a command invites or accepts (1) rather than takes back or declines (2); nothing for any other kind.
+std::optional<bool> isYesOf(Call& call) {
+    const std::optional<Count> type = wholeWithin(call["type"], 1, 2);
+    return type ? std::optional(*type == 1) : std::nullopt;
+}
+
 Json handelInvite(Call& call) {
     Json* banquet = banquetOf(call, call["banquetId"]);
     if (!banquet || (*banquet)["holder"]["userId"].string() != myId(call)) return refuse("只有设宴人可以邀请");
     const Json all = invitees(call);
     const Json* invitee = inviteeOf(all, Json(call["userId"].string()));
     if (!invitee) return refuse("玩家不存在");
+    const std::optional<bool> isYes = isYesOf(call);
+    if (!isYes) return refuse(wrongFigure);
     Json& invites = banquet->edit("invites");
-    if (call["type"] == 1) {
+    if (*isYes) {
         if (findIn(invites, "userId", call["userId"])) return refuse("已邀请该玩家");
         // A seat of the banquet's own that nobody holds or is invited to.
         const std::optional<Count> seat = seatOf(kindOf((*banquet)["banquetCfgId"].integer()), call["seatType"]);
@@ -94,7 +102,9 @@ Json handelAccept(Call& call) {
     const Json rows = acceptRows(call);
     const Json* row = banquetId ? findIn(rows, "banquetId", *banquetId) : nullptr;
     if (!row) return refuse("邀请已失效");
-    if (call["type"] == 1) {
+    const std::optional<bool> isYes = isYesOf(call);
+    if (!isYes) return refuse(wrongFigure);
+    if (*isYes) {
         Json* banquet = banquetOf(call, *banquetId);
         if (!banquet || !isRunning(call, *banquet)) return refuse("宴会已结束");
         if (Json* guest = guestOf(*banquet, myId(call))) {

@@ -494,6 +494,9 @@ void occupationCommands() {
         const int tripodId = askedTripod(call);
         // Another is refused before any occupation of it is made.
         if (!isTripod(tripodId)) return refuse("州鼎不存在");
+        constexpr Count strongestFirst = 1, weakestFirst = 2;
+        const std::optional<Count> dispatchType = wholeWithin(call["dispatchType"], strongestFirst, weakestFirst);
+        if (!dispatchType) return refuse(wrongFigure);
         Json& pvp = advance(call, tripodId);
         if (auto refused = refuseCommand(pvp, tripodId)) return *refused;
         Json& ministers = ministersIn(call, tripodId, pvp);
@@ -503,7 +506,7 @@ void occupationCommands() {
                 free.emplace_back(minister["fightValue"].count(), minister["ministerId"].integer());
         if (free.empty()) return refuse("无可出战大臣");
         std::ranges::sort(free);
-        if (call["dispatchType"] == 1) std::ranges::reverse(free);
+        if (*dispatchType == strongestFirst) std::ranges::reverse(free);
         for (const auto& [fightValue, id] : free) dispatchMinister(call, pvp, *ministerEntry(ministers, id));
         return ok();
     });

@@ -87,7 +87,10 @@ Json enterReward(Call& call) {
 
 Json regionExchange(Call& call) {
     const Count week = rewardWeek(call).begin;
-    const bool isTotal = call["getType"] == 2;
+    constexpr Count ofATripod = 1, total = 2;
+    const std::optional<Count> getType = wholeWithin(call["getType"], ofATripod, total);
+    if (!getType) return refuse(wrongFigure);
+    const bool isTotal = *getType == total;
     const int tripodId = askedTripod(call);
     const std::string key = isTotal ? std::string("total") : std::to_string(tripodId);
     const bool isEarned = isTotal ? earnedTotal(call, week) : earnedTripod(call, tripodId, week);

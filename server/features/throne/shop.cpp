@@ -19,8 +19,9 @@ std::vector<GiftPack> giftPacks() {
 }
 
 std::optional<GiftPack> packOf(const Call& call, std::string_view key = "productId") {
+    const std::optional<Count> id = wholeWithin(call[key]);
     for (const GiftPack& pack : giftPacks())
-        if (pack.id == call[key].integer()) return pack;
+        if (pack.id == id) return pack;
     return std::nullopt;
 }
 

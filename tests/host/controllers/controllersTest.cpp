@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "host/controllers/functionUnlockController.hpp"
+#include "host/controllers/hostActivities.hpp"
 #include "host/controllers/kingBadgeController.hpp"
 #include "host/controllers/playTimeController.hpp"
 #include "host/controllers/pushGiftController.hpp"
 #include "host/sdk/adverts.hpp"
+#include "launch/rt.hpp"
 #include "launch/screen.hpp"
+#include "lib/timelib/timelib.hpp"
 #include "support/client.hpp"
+#include "support/sandbox.hpp"
 
 TEST(Adverts, RewardOnlyThosePlayedToTheEnd) {
     Client game = Client::inMainCity();
@@ -54,4 +58,26 @@ TEST(Gifts, ShowOneAfterTheOther) {
 
     kingBadgeController::createGetBadgeGiftBox(*Json::parse(R"([{"year":2025,"seasonIndex":2}])"));
     game.expect("2025年第2赛季徽章礼包");
+}
+
+// The hunting and dragon-vein posters run from Monday midnight through the Sunday: the last second of a week is still
+// that week, its last moment, and the next second begins the next week.
+TEST(HostActivities, AWeekEndsOnItsSundaysLastSecond) {
+    Sandbox box;
+    const UnixStamp monday(1'766'937'600);  // 29 December 2025, 00:00 in UTC+8
+    const UnixStamp nextMonday = monday + daysPerWeek * secondsPerDay;
+    const auto windowAt = [](UnixStamp now, const Fn<HostActivityWindow()>& window) {
+        rt->netTotalSeconds = timelib::serverToServer2010(timelib::UTCToServer(now)).seconds;
+        const HostActivityWindow seen = window();
+        return std::array{timelib::serverToUTC(seen.beginTime), timelib::serverToUTC(seen.endTime),
+                          timelib::serverToUTC(seen.showTime), timelib::serverToUTC(seen.hideTime)};
+    };
+    for (const auto& window : {Fn<HostActivityWindow()>(huntingModel::getInitData),
+                               Fn<HostActivityWindow()>(dragonVeinModel::getInitData)}) {
+        EXPECT_EQ(windowAt(nextMonday - 1, window), (std::array{monday, nextMonday - 1, monday, nextMonday}))
+            << "Sunday 23:59:59";
+        EXPECT_EQ(windowAt(nextMonday, window), (std::array{nextMonday, nextMonday + daysPerWeek * secondsPerDay - 1,
+                                                            nextMonday, nextMonday + daysPerWeek * secondsPerDay}))
+            << "Monday 00:00:00";
+    }
 }
