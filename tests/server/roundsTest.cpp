@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/dataModules.hpp"
 #include "server/bothReign.hpp"
 #include "server/periods.hpp"
 
@@ -287,14 +288,20 @@ TEST_F(Rounds, AFestivalsSharedLightsAndNoticesBelongToTheirRound) {
 }
 
 // The board game's notices are its round's: each dated within its days of throws at a moment that has come, and the
-// same whenever it is asked, on its days of throws and on its day of claims.
+// same whenever it is asked, on its days of throws and on its day of claims. Each win is a prize of its grade's chest.
 TEST_F(Rounds, TheBoardGamesNoticesAreDatedWithinItsThrows) {
     const Period round = calendar::roundOf(calendar::boardGame, world.now());
+    const Json& chests = dataModule("server/chess")["chests"];
     const auto told = [&] {
         std::map<Count, Count> stamps;
         Json page = body("newPlayer", "Checkerboard.GetAllNotices");
         while (page["notices"].isArray() && !page["notices"].empty()) {
-            for (const Json& row : page["notices"]) stamps[row["id"].count()] = row["time"].count();
+            for (const Json& row : page["notices"]) {
+                stamps[row["id"].count()] = row["time"].count();
+                for (const Json& prize : row["award"])
+                    EXPECT_TRUE(std::ranges::count(chests.nth(row["awardLv"].count()).items(), prize) > 0)
+                        << row.dump();
+            }
             page = body("newPlayer", "Checkerboard.GetAllNotices", {{"Id", page["notices"].items().back()["id"]}});
         }
         const Json newest = body("newPlayer", "Checkerboard.Enter")["notice"];
