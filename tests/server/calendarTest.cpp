@@ -305,6 +305,8 @@ TEST(StandInCalendar, EveryPosterDatesItsRoundToItsLastDay) {
         {"限时奖励", login("LimitTimeActInfo"), "icoBeginTime", "icoEndTime", true},
         {"龙舟竞渡", login("DragonActivity"), "iconStartTime", "iconEndTime", true},
         {"风云棋局", [](Visit& run) { return run.body("Checkerboard.Enter"); }, "beginTime", "endTime"},
+        {"元宵灯会", [](Visit& run) { return run.body("Old.Enter")["CommonActivity"][0]; }, "beginTime", "endTime"},
+        {"花朝春宴", [](Visit& run) { return run.body("Old.Enter")["CommonActivity"][1]; }, "beginTime", "endTime"},
     };
     Sandbox box;
     // Thursday 1 January 2026, the Sunday that ends its week, and the Monday that begins the next.
