@@ -1,5 +1,7 @@
 #include "server/periods.hpp"
 
+#include <algorithm>
+
 namespace server {
 
 Count roundHolding(Count first, Count now, Count length) {
@@ -49,6 +51,16 @@ Period roundOf(const Timed& timed, Count now) {
 }
 
 Count nextWholeHour(Count moment) { return roundHolding(origin, moment + hour - 1, hour); }
+
+Count spreadMoment(const Period& period, int id, int inAll) {
+    return period.begin + id * ((period.end - period.begin) / (inAll + 1));
+}
+
+int spreadSoFar(const Period& period, int inAll, Count now) {
+    const Count step = (period.end - period.begin) / (inAll + 1);
+    if (now < period.begin + step) return 0;
+    return step > 0 ? static_cast<int>(std::min<Count>(inAll, (now - period.begin) / step)) : inAll;
+}
 
 std::string daysText(const Period& period) {
     return inServersZone(period.begin, "%-m月%-d日") + "至" + inServersZone(period.end - 1, "%-m月%-d日");

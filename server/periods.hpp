@@ -82,6 +82,11 @@ inline constexpr Timed intimacyRace{.offset = 2 * day + 12 * hour, .every = 6 * 
 Period roundOf(const Timed& timed, Count now);
 /// The first of the hours from `moment` on.
 Count nextWholeHour(Count moment);
+/// The moment of the `id`th of `inAll` happenings spread evenly over `period`, the first one step after its start:
+/// what the others did, dated so, is the same whoever asks first and whenever.
+Count spreadMoment(const Period& period, int id, int inAll);
+/// How many of them have come by `now`: all of them once the period is over.
+int spreadSoFar(const Period& period, int inAll, Count now);
 /// The days of a period as its posters write them: "12月29日至1月4日", its last day being that of its last second.
 std::string daysText(const Period& period);
 /// 2010-01-01 00:00 in the servers' zone, as a Unix time.

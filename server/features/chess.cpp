@@ -194,27 +194,22 @@ Json claimAll(Call& call) {
 /// The others' big wins of the round, the higher its id the newer: each is dated at its own moment, spread over the
 /// round's days of throws, and none is told before its moment has come. Each names one who had thrown by then, so
 /// that he stands on the round's ranking.
-Count noticeMoment(const World& world, int id) {
-    const Period round = roundNow(world);
-    return round.begin + id * ((round.end - round.begin) / (noticesInAll + 1));
-}
+Count noticeMoment(const World& world, int id) { return calendar::spreadMoment(roundNow(world), id, noticesInAll); }
 
 /// How many of them have been made by now: all of them once the throws are over.
-int noticesMade(const World& world) {
-    int made = noticesInAll;
-    while (made > 0 && noticeMoment(world, made) > world.now()) --made;
-    return made;
-}
+int noticesMade(const World& world) { return calendar::spreadSoFar(roundNow(world), noticesInAll, world.now()); }
 
 Json notice(Call& call, int id) {
     if (id < 1 || id > noticesMade(call.world)) return Json();
     const std::vector<Played> throwers = othersPlayed(call, othersThrow(call.world), noticeMoment(call.world, id));
     if (throwers.empty()) return Json();
-    const Json& prizes = design()["chests"].nth(topGrade);
+    // A win of a grade is a prize of that grade's chest.
+    const int grade = id % topGrade + 1;
+    const Json& prizes = design()["chests"].nth(grade);
     return {{"id", id},
             {"name", throwers[std::size_t(id) % throwers.size()].who.name},
             {"award", Json::array({prizes[id % prizes.size()]})},
-            {"awardLv", id % topGrade + 1},
+            {"awardLv", grade},
             {"time", noticeMoment(call.world, id)}};
 }
 

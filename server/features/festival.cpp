@@ -1,7 +1,9 @@
 // The festivals of "data/server/festivals.json". They are open all day and run for their week of the world's calendar;
 // the shared block "festivalEndTime", once set, moves their end. Each round begins afresh: the player's score, goods,
 // purchases, points and claims, and the lights that all lit and their notices, are those of the round that holds now.
+// The lights that win the server's reward are those of the day, and each day's reward is claimed once.
 #include <algorithm>
+#include <map>
 
 #include "engine/core/dataModules.hpp"
 #include "engine/core/search.hpp"
@@ -16,7 +18,9 @@ namespace server {
 namespace {
 
 constexpr Count minutesPerDay = 24 * 60;
-constexpr int noticesPerPage = 30, earlierNotices = 64;
+constexpr int noticesPerPage = 30;
+/// The others' uses that the board tells over a round: one an hour.
+constexpr int othersNotices = 7 * 24 - 1;
 constexpr int notCollectable = 0, ready = 1, collected = 2;
 constexpr std::string_view picturesPath = "/festival/";
 
@@ -36,14 +40,21 @@ calendar::Timed roundsOf(const Call& call) {
     return rounds;
 }
 Period roundOf(const Call& call) { return calendar::roundOf(roundsOf(call), call.world.now()); }
-Count endTime(const Call& call) { return roundOf(call).end; }
+/// The round's days of hanging, from its first moment to its end, when the claims begin. The calendar's last second of
+/// them is the first of the claims, so that the end that the screens are sent, which they take as the first moment of
+/// the claims, is also the last second that a poster dates by its last day.
+Period playOf(const Call& call) { return inclusive(roundOf(call)); }
+Count endTime(const Call& call) { return playOf(call).end; }
 Count secondOfDay(const World& world) { return world.now() - calendar::dayStart(world.now()); }
 
 Json timesOf(Call& call) {
-    const Count end = endTime(call), begin = end - calendar::festival.runs;
-    return {{"picShowTime", begin}, {"picHideTime", end + calendar::festival.claims},
-            {"beginTime", begin},   {"endTime", end},
-            {"beginHour", 0},       {"endHour", minutesPerDay}};
+    const Period round = roundOf(call);
+    return {{"picShowTime", round.begin},
+            {"picHideTime", round.end + calendar::festival.claims},
+            {"beginTime", round.begin},
+            {"endTime", endTime(call)},
+            {"beginHour", 0},
+            {"endHour", minutesPerDay}};
 }
 
 Json recordOf(Call& call, const Json& festival) {
@@ -73,44 +84,11 @@ Json multiplied(const Json& awards, Count factor) {
     });
 }
 
-Json notice(const Json& name, const Json& goods, Count num, Count second) {
+Json notice(const Json& name, const Json& goods, Count num, Count moment) {
     return {{"name", name},
             {"useItem", goods["item"]},
             {"item", multiplied(goods["gift"], num)},
-            {"time", text::format("{:02}:{:02}:{:02}", second / 3600, second / 60 % 60, second % 60)}};
-}
-
-/// What the others did before anybody logged in: a notice for each of the goods that made up their scores, a minute
-/// apart, each of them in turn, as many as the board keeps.
-Json beginningOf(Call& call, const Json& festival) {
-    constexpr Count minute = 60;
-    const Count end = endTime(call);
-    const std::vector<Played> others = othersPlayed(call, {.activity = "festival" + festival["id"].string(),
-                                                           .round = {end - calendar::festival.runs, end},
-                                                           .most = config()["mostOfOthers"].count(),
-                                                           .step = 10});
-    std::vector<const Json*> goods;
-    for (const Json& row : festival["shop"]) goods.push_back(&row);
-    std::ranges::stable_sort(goods, std::greater<>(), [](const Json* row) { return (*row)["score"].count(); });
-    std::vector<Count> left;
-    for (const Played& one : others) left.push_back(one.score);
-    Json notices = Json::array();
-    for (bool used = true; used && notices.size() < earlierNotices;) {
-        used = false;
-        for (std::size_t at = 0; at < others.size() && notices.size() < earlierNotices; ++at) {
-            // The goods go round, as players use them; what is left of a score is made of those it still holds.
-            const auto fits = [&](const Json* one) {
-                return (*one)["score"].count() > 0 && (*one)["score"].count() <= left[at];
-            };
-            auto row = goods.begin() + std::ptrdiff_t(notices.size() % goods.size());
-            if (!fits(*row)) row = std::ranges::find_if(goods, fits);
-            if (row == goods.end()) continue;
-            left[at] -= (**row)["score"].count();
-            notices.push(notice(Json(others[at].who.name), **row, 1, Count(notices.size()) * minute));
-            used = true;
-        }
-    }
-    return {{"notices", notices}};
+            {"time", inServersZone(moment, "%Y-%m-%d %H:%M:%S")}};
 }
 
 /// One command of one festival.
@@ -122,7 +100,7 @@ public:
           mine(
               stateOfRound(call, "festival" + festival["id"].string(), roundsOf(call), Json::object(), {"hasEntered"})),
           everybody(call.shared(text::cat("festival", festival["id"].string(), "@", roundOf(call).begin),
-                                beginningOf(call, festival))),
+                                {{"uses", Json::array()}})),
           points(stateOfRound(call, "festivalPoints", roundsOf(call), {{"points", 0}}).edit("points")) {}
 
     Json enter() {
@@ -147,7 +125,7 @@ public:
                    {"accumulate_state", config()["stages"]},
                    {"accumulate_reward", config()["accumulate_reward"]},
                    {"accumulate_reward_state", isClaimed(today()) ? 1 : 0},
-                   {"noticeList", noticePage(pageCount())},
+                   {"noticeList", newestNotices()},
                    {"rewardRedDot", hasRankClaim() ? 1 : 0},
                    {"personAwardList", {{"currentPersonScore", score()}, {"scoreList", scoreList}}}});
     }
@@ -176,13 +154,14 @@ public:
         raise(tally("held", *goods), -num);
         raise(mine.edit("score"), (*goods)["score"].count() * num);
         raise(points, (*goods)["score"].count() * num);
-        raise(mine.edit("lit"), (*goods)["accumulate"].count() * num);
-        everybody.edit("notices").push(notice(role()["name"], *goods, num, secondOfDay(call.world)));
+        raise(mine.edit("litByDay").edit(today()), (*goods)["accumulate"].count() * num);
+        everybody.edit("uses").push(
+            notice(role()["name"], *goods, num, call.world.now()).set("moment", call.world.now()));
         return ok({{"accumulate", lights()},
                    {"personScore", score()},
                    {"GetContent", grant(call, multiplied((*goods)["gift"], num))},
                    {"useItemEffect", festival["useItemEffect"]},
-                   {"noticeList", noticePage(pageCount())}});
+                   {"noticeList", newestNotices()}});
     }
 
     Json exchangeEnter() {
@@ -229,10 +208,8 @@ public:
         return claim("union", status("union", myUnionRank()) == ready, share["award"]);
     }
 
-    Json claimDayReward() {
-        const bool isEarned = lights() >= config()["max_accumulate"].count();
-        return claim(today(), isEarned, config()["accumulate_reward"]);
-    }
+    /// The day's reward, once the day's lights have reached their most.
+    Json claimDayReward() { return claim(today(), isDayLit(), config()["accumulate_reward"]); }
 
     Json claimScoreReward() {
         const std::optional<Count> asked = wholeWithin(call["score"]);
@@ -242,8 +219,7 @@ public:
 
     /// Whether anything waits for the player to claim: a ranking's reward, the day's lights, a chest of his points.
     bool hasClaim() {
-        const bool isDayReached = lights() >= config()["max_accumulate"].count();
-        return hasRankClaim() || (isDayReached && !isClaimed(today())) ||
+        return hasRankClaim() || (isDayLit() && !isClaimed(today())) ||
                std::ranges::any_of(festival["scoreList"].items(), [this](const Json& chest) {
                    return score() >= chest["score"].count() && !isClaimed(chest["score"].string());
                });
@@ -251,10 +227,11 @@ public:
 
     Json notices() {
         // Page 0 asks for the newest page.
-        const std::optional<Count> asked = askedPage(call["Page"], 0, pageCount(), 0);
+        const Json all = told();
+        const std::optional<Count> asked = askedPage(call["Page"], 0, pagesOf(all), 0);
         if (!asked) return refuse(wrongFigure);
-        const Count page = *asked == 0 ? pageCount() : *asked;
-        return ok({{"total", everybody["notices"].size()}, {"current", page}, {"rows", noticePage(page)}});
+        const Count page = *asked == 0 ? pagesOf(all) : *asked;
+        return ok({{"total", all.size()}, {"current", page}, {"rows", pageOf(all, page)}});
     }
 
 private:
@@ -275,13 +252,15 @@ private:
         });
     }
 
-    /// What the others have done in this festival's round.
-    std::vector<Played> others() {
-        const Count end = endTime(call);
-        return othersPlayed(call, {.activity = "festival" + festival["id"].string(),
-                                   .round = {end - calendar::festival.runs, end},
-                                   .most = config()["mostOfOthers"].count(),
-                                   .step = 10});
+    /// What the others have done in this festival's round, by now or by a moment of it.
+    std::vector<Played> others() { return others(call.world.now()); }
+    std::vector<Played> others(Count moment) {
+        return othersPlayed(call,
+                            {.activity = "festival" + festival["id"].string(),
+                             .round = playOf(call),
+                             .most = config()["mostOfOthers"].count(),
+                             .step = 10},
+                            moment);
     }
 
     /// Everyone who has used this festival's goods, by his own score: the others, and every emperor who plays here.
@@ -299,19 +278,22 @@ private:
 
     Count myRank() { return ranking().myRank; }
 
-    /// The lights that the whole server has lit in this round: what each of the ranking's players lit with the goods
-    /// that made up his score. The others' goods light as many as they score, and each emperor who plays here lit what
-    /// his record of the round counts.
+    /// The lights that the whole server has lit today: what each of the ranking's players lit with the goods that made
+    /// up his score since the day began. The others' goods light as many as they score, and each emperor who plays here
+    /// lit what his record of the round counts for the day.
     Count lights() {
         const std::string block = "festival" + festival["id"].string();
         const calendar::Timed rounds = roundsOf(call);
-        Count lit = totalOf(others());
+        const Count now = call.world.now();
+        Count lit = totalOf(others()) - totalOf(others(std::max(calendar::dayStart(now), playOf(call).begin)));
         for (const Emperor& one : emperors(call)) {
             const Json& held = stateOf(one, block);
-            if (one.record && isOfRound(held, rounds, call.world.now())) lit += held["lit"].count();
+            if (one.record && isOfRound(held, rounds, now)) lit += held["litByDay"][today()].count();
         }
         return lit;
     }
+
+    bool isDayLit() { return lights() >= config()["max_accumulate"].count(); }
 
     /// Each union by what its members have scored in the personal ranking.
     Ranking unionRanking() {
@@ -355,15 +337,55 @@ private:
         return ok({{"reward", grant(call, awards)}});
     }
 
-    Count pageCount() const { return (everybody["notices"].size() + noticesPerPage - 1) / noticesPerPage; }
+    /// One of the others' uses of the round, told at its own moment: one who lit something since the moment before
+    /// hung one of the goods that make up what he scored meanwhile. None while nobody lit anything.
+    Json othersNotice(int id) {
+        const Count moment = calendar::spreadMoment(roundOf(call), id, othersNotices);
+        std::map<Count, Count> before;
+        for (const Played& one : others(calendar::spreadMoment(roundOf(call), id - 1, othersNotices)))
+            before[one.who.userId] = one.score;
+        std::vector<std::pair<const Played*, Count>> lit;
+        const std::vector<Played> now = others(moment);
+        for (const Played& one : now)
+            if (const Count gained = one.score - before[one.who.userId]; gained > 0) lit.emplace_back(&one, gained);
+        if (lit.empty()) return Json();
+        const auto& [who, gained] = lit[std::size_t(id) % lit.size()];
+        const Json::Array& goods = festival["shop"].items();
+        for (std::size_t tried = 0; tried < goods.size(); ++tried) {
+            const Json& row = goods[(std::size_t(id) + tried) % goods.size()];
+            if (row["score"].count() > 0 && row["score"].count() <= gained)
+                return notice(Json(who->who.name), row, 1, moment).set("moment", moment);
+        }
+        return Json();
+    }
+
+    /// The round's uses that have been told by now, the oldest first: the others' and those of every emperor here.
+    Json told() {
+        std::vector<Json> uses;
+        const int made = calendar::spreadSoFar(roundOf(call), othersNotices, call.world.now());
+        for (int id = 1; id <= made; ++id)
+            if (Json one = othersNotice(id); one.exists()) uses.push_back(std::move(one));
+        for (const Json& one : everybody["uses"]) uses.push_back(one);
+        std::ranges::stable_sort(uses, std::less<>(), [](const Json& one) { return one["moment"].count(); });
+        Json rows = Json::array();
+        for (Json& one : uses) rows.push(std::move(one.erase("moment")));
+        return rows;
+    }
+
+    static Count pagesOf(const Json& all) { return (Count(all.size()) + noticesPerPage - 1) / noticesPerPage; }
 
     /// Newest first. The highest page is the newest and is full, so that only page 1 can be short.
-    Json noticePage(Count page) const {
-        const Count newest = everybody["notices"].size() - (pageCount() - page) * noticesPerPage;
+    static Json pageOf(const Json& all, Count page) {
+        const Count newest = Count(all.size()) - (pagesOf(all) - page) * noticesPerPage;
         Json rows = Json::array();
         for (Count position = newest; position > std::max<Count>(0, newest - noticesPerPage); --position)
-            rows.push(everybody["notices"].nth(position));
+            rows.push(all.nth(position));
         return rows;
+    }
+
+    Json newestNotices() {
+        const Json all = told();
+        return pageOf(all, pagesOf(all));
     }
 
     Call& call;

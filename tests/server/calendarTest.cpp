@@ -354,6 +354,10 @@ TEST(StandInCalendar, EveryPosterDatesItsRoundToItsLastDayOnEveryDay) {
         {"集字", login("CollectWord"), "beginTime", "", "picShowTime", "picHideTime", of(calendar::wordCollecting),
          calendar::wordCollecting.claims},
         {"限时龙盘", login("LimitPrizeWheel"), "beginTime", "endTime", "beginTime", "endTime", week, 0, false, true},
+        {"元宵灯会", [](Visit& run) { return run.body("Old.Enter")["CommonActivity"][0]; }, "beginTime", "endTime",
+         "picShowTime", "picHideTime", of(calendar::festival), calendar::festival.claims},
+        {"花朝春宴", [](Visit& run) { return run.body("Old.Enter")["CommonActivity"][1]; }, "beginTime", "endTime",
+         "picShowTime", "picHideTime", of(calendar::festival), calendar::festival.claims},
     };
     Sandbox box;
     // From Monday 5 January 2026 to Sunday 18 January, at the first hour of each day and at its last.

@@ -630,9 +630,17 @@ TEST_F(Figures, TheOthersOfARankingAreTheWorldsAndEachTotalIsTheSumOfItsRows) {
         for (const Json& row : rank["unionRank"]) unions[row["UnionName"].string()] = row["Score"].count();
         EXPECT_EQ(unions, byUnion);
         EXPECT_EQ(rank["myUnionScore"].count(), byUnion["紫禁之巅"]);
-        // The server's lights are what the ranking's players lit: each of its goods lights as many as it scores.
+        // The server's lights of the day are what the ranking's players lit since it began: each of its goods lights as
+        // many as it scores. Those who play here began to today.
         Count scored = 0;
         for (const auto& [name, score] : people) scored += score;
+        const Count now = world.now();
+        setClock(calendar::dayStart(now));
+        for (const Json& row : body("established", "CommonActivity.Rank", {{"activityId", 1}})["personRank"])
+            if (!std::ranges::any_of(
+                    marks, [&](const char* mark) { return world.players[mark]["role"]["name"] == row["name"]; }))
+                scored -= row["score"].count();
+        setClock(now);
         for (const char* asker : marks)
             EXPECT_EQ(body(asker, "CommonActivity.Enter", {{"activityId", 1}})["accumulate"].count(), scored) << asker;
         return people;

@@ -340,6 +340,34 @@ TEST_F(OwnDoings, AFestivalsPosterIsLitOnlyWithSomethingToClaim) {
     }
 }
 
+// A festival's reward of the day is won by the lights that the server lit that day, and paid once: a day whose lights
+// fall short of the most pays nothing, however many the round has lit, and a poster is not lit for it.
+TEST_F(OwnDoings, AFestivalsDayRewardIsWonByThatDaysLights) {
+    const Json festival = {{"activityId", 1}};
+    const Json command = Json::object();
+    Call call(world, command, world.players["established"]);
+    grant(call, gold(2000));
+    // Twenty jade lamps light 6,000: with what the others lit this morning, the day's most.
+    body("established", "CommonActivity.ShopBuy", Json(festival).merge({{"index", 3}, {"num", 20}}));
+    body("established", "CommonActivity.UseItem", Json(festival).merge({{"ListIndex", 10103}, {"Num", 20}}));
+    const Json lit = body("established", "CommonActivity.Enter", festival);
+    ASSERT_GE(lit["accumulate"].count(), lit["max_accumulate"].count());
+    EXPECT_EQ(lit["accumulate"], body("newPlayer", "CommonActivity.Enter", festival)["accumulate"]) << "the server's";
+    const Json gift = body("established", "CommonActivity.GetDayScoreReward", festival)["reward"];
+    EXPECT_EQ(gift, lit["accumulate_reward"]);
+    EXPECT_EQ(reply("established", "CommonActivity.GetDayScoreReward", festival)["Stat"], 0) << "paid once";
+    EXPECT_EQ(body("newPlayer", "CommonActivity.GetDayScoreReward", festival)["reward"], gift) << "for all";
+
+    world.clockOffset += calendar::dayStart(world.now()) + calendar::day + calendar::hour - world.now();
+    const Json next = body("established", "CommonActivity.Enter", festival);
+    EXPECT_LT(next["accumulate"].count(), next["max_accumulate"].count()) << "the next day's lights begin again";
+    EXPECT_EQ(next["accumulate_reward_state"], 0);
+    for (const char* mark : marks)
+        EXPECT_EQ(reply(mark, "CommonActivity.GetDayScoreReward", festival)["Stat"], 0) << mark;
+    const Json dots = body("newPlayer", "RedDot.NewRedDotEnter", {{"RedDot", {"CommonActivity"}}})["RedDotResult"];
+    EXPECT_EQ(dots["CommonActivity"][0]["redDot"], 0) << "nothing for the day";
+}
+
 // Word collecting's poster is lit while he holds the words of a prize that he may make, not for a mere visit.
 TEST_F(OwnDoings, WordCollectingsPosterIsLitWhileAPrizeCanBeMade) {
     const auto dot = [this] {

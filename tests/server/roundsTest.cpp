@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/dataModules.hpp"
 #include "server/bothReign.hpp"
 #include "server/periods.hpp"
 
@@ -287,14 +288,20 @@ TEST_F(Rounds, AFestivalsSharedLightsAndNoticesBelongToTheirRound) {
 }
 
 // The board game's notices are its round's: each dated within its days of throws at a moment that has come, and the
-// same whenever it is asked, on its days of throws and on its day of claims.
+// same whenever it is asked, on its days of throws and on its day of claims. Each win is a prize of its grade's chest.
 TEST_F(Rounds, TheBoardGamesNoticesAreDatedWithinItsThrows) {
     const Period round = calendar::roundOf(calendar::boardGame, world.now());
+    const Json& chests = dataModule("server/chess")["chests"];
     const auto told = [&] {
         std::map<Count, Count> stamps;
         Json page = body("newPlayer", "Checkerboard.GetAllNotices");
         while (page["notices"].isArray() && !page["notices"].empty()) {
-            for (const Json& row : page["notices"]) stamps[row["id"].count()] = row["time"].count();
+            for (const Json& row : page["notices"]) {
+                stamps[row["id"].count()] = row["time"].count();
+                for (const Json& prize : row["award"])
+                    EXPECT_TRUE(std::ranges::count(chests.nth(row["awardLv"].count()).items(), prize) > 0)
+                        << row.dump();
+            }
             page = body("newPlayer", "Checkerboard.GetAllNotices", {{"Id", page["notices"].items().back()["id"]}});
         }
         const Json newest = body("newPlayer", "Checkerboard.Enter")["notice"];
@@ -321,7 +328,8 @@ TEST_F(Rounds, TheBoardGamesNoticesAreDatedWithinItsThrows) {
 }
 
 // A list of notices is of its activity's time and of the world's clock, not of whoever looked first: the fairyland's
-// draws and the battle pass's spins are those of their round, dated within it and never after now; the duel's streaks
+// draws, the battle pass's spins and the festival's lamps are those of their round, dated within it and never after
+// now; the duel's streaks
 // and the drill ground's wanted posts are the same in a world first looked at hours later.
 TEST_F(Rounds, NoticesAreDatedWithinTheirActivitysTimeWhoeverLooksFirst) {
     world.players["newPlayer"].edit("items").merge({{"2212", 1}});
@@ -331,6 +339,14 @@ TEST_F(Rounds, NoticesAreDatedWithinTheirActivitysTimeWhoeverLooksFirst) {
     for (const Json& row : body("newPlayer", "Boisterous.Notice")["rows"]) {
         EXPECT_GE(row["time"].string(), server::inServersZone(pass.begin, "%Y-%m-%d %H:%M")) << row.dump();
         EXPECT_LE(row["time"].string(), server::inServersZone(world.now(), "%Y-%m-%d %H:%M")) << row.dump();
+    }
+
+    const Period feast = calendar::roundOf(calendar::festival, world.now());
+    const Json told = body("newPlayer", "CommonActivity.Notice", {{"activityId", 1}})["rows"];
+    ASSERT_FALSE(told.empty());
+    for (const Json& row : told) {
+        EXPECT_GE(row["time"].string(), server::inServersZone(feast.begin, "%Y-%m-%d %H:%M:%S")) << row.dump();
+        EXPECT_LE(row["time"].string(), server::inServersZone(world.now(), "%Y-%m-%d %H:%M:%S")) << row.dump();
     }
 
     const auto looks = [](server::World& at, const char* mark) {
@@ -376,11 +392,20 @@ struct MomentCase {
 // hours, or one who reads it every few minutes against one who reads it once, see the same.
 TEST(Moments, AreTheWorldsWhoeverReadsThemFirstAndHowOften) {
     const Count start = TestServer().world().now();
+    const Count nextFeast = calendar::roundOf(calendar::festival, start).begin + calendar::festival.every - start;
     const std::vector<MomentCase> cases = {
         {"the orders that his record begins with",
          3 * calendar::hour,
          {},
          [](const Asking& ask, const char* mark) { return ask(mark, "4012", {})["orderInfo"]; }},
+        {"the festival's notices, told as the others hang their lamps from its next round's first hour",
+         nextFeast + 6 * calendar::hour,
+         {},
+         [](const Asking& ask, const char* mark) {
+             const Json page = ask(mark, "CommonActivity.Notice", {{"activityId", 1}});
+             return Json::array({page["total"], page["rows"]});
+         },
+         nextFeast + calendar::hour / 2},
         {"the court's midday feast",
          4 * 60,
          {},

@@ -78,11 +78,11 @@ TEST(Festival, ItemsAreBoughtUsedAndTurnedIntoRewardsUntilTheClaimingPeriod) {
     EXPECT_EQ(use["ListIndex"], 10102);
     EXPECT_FALSE(use.has("UserGuid"));
     dismissRewards(game);
-    // The figure stands at the stage that the server's lights, the others' and his own, have reached.
+    // The figure stands at the stage that the day's lights, the others' and his own, have reached.
     Count reached = 0;
     for (const Count threshold : model::state().stageThresholds)
         if (model::state().accumulate >= threshold) reached = threshold;
-    EXPECT_GT(reached, 1) << "the others have lit";
+    EXPECT_GE(reached, 1) << "his lamps have lit";
     EXPECT_TRUE(game.sees("state" + std::to_string(reached) + ".png") && game.sees("buy_text"));
 
     game.tapNth("box/box2.png", 1);
@@ -395,15 +395,14 @@ TEST(Festival, NoticesLoadPageByPageAndTheUnionRankingWaitsForItsSettlement) {
     Client game = Client::inMainCity();
     enter(game, lanterns);
     game.tap("君主：");
-    game.expect("时间：01:03:00");
+    // The others' lamps of the round so far, one an hour, the newest at this noon.
+    game.expect("时间：2026-01-01 12:00:00");
     EXPECT_EQ(game.server().lastSent("CommonActivity.Notice")["total"], Json::array());
-    for (const int page : {2, 1}) {
-        for (int fling = 0; fling < 12; ++fling) game.drag({375, 1250}, {375, 560}, 100);
-        game.wait(1500);
-        game.tap("加载更多");
-        EXPECT_EQ(game.server().lastSent("CommonActivity.Notice")["Page"], page);
-    }
-    EXPECT_EQ(game.server().lastSent("CommonActivity.Notice")["total"], 64);
+    for (int fling = 0; fling < 12; ++fling) game.drag({375, 1250}, {375, 560}, 100);
+    game.wait(1500);
+    game.tap("加载更多");
+    EXPECT_EQ(game.server().lastSent("CommonActivity.Notice")["Page"], 1);
+    EXPECT_GT(game.server().lastSent("CommonActivity.Notice")["total"].count(), 30);
     EXPECT_FALSE(game.sees("加载更多"));
     game.tap(Point{375, 400});
 
@@ -428,7 +427,10 @@ TEST(Festival, TheFigureIsASkeletonOnlyWhenItsThreeFilesAreSafeAndPresent) {
             files.push({{"id", id}, {"path", path}, {"download", game.server().world().url("/pictures/" + id)}});
         enter(game, lanterns);
         EXPECT_EQ(game.sees("figure/a.png"), jsonPath == "figure/a.json");
-        EXPECT_NE(game.sees("state5000.png"), game.sees("figure/a.png"));
+        const Count threshold = model::getState().threshold.value_or(0);
+        EXPECT_GT(threshold, 1) << "the lights that the others lit this morning";
+        const std::string picture = "state" + std::to_string(threshold) + ".png";
+        EXPECT_NE(game.sees(picture), game.sees("figure/a.png"));
     }
 }
 
