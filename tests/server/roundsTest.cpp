@@ -399,6 +399,22 @@ TEST(Moments, AreTheWorldsWhoeverReadsThemFirstAndHowOften) {
          },
          // In the next round, which runs while both reign.
          calendar::strengthRace.every + 2 * calendar::hour - 22 * calendar::hour},
+        {"the world's chat, its newest page and the one before",
+         5 * calendar::hour,
+         {},
+         [](const Asking& ask, const char*) {
+             Json said = Json::array();
+             for (const Json& older : {Json(0), Json(1)}) {
+                 Json page = ask("newPlayer", "Chat.Receive", {{"ChatId", 1}});
+                 if (older == 1) {
+                     const Json first = page["MsgList"][0];
+                     page = ask("newPlayer", "Chat.Receive", {{"ChatId", 1}, {"Type", 3}, {"LastTime", first["Time"]}});
+                 }
+                 for (const Json& message : page["MsgList"])
+                     said.push(Json::array({message["Time"], message["Msg"], message["Nick"]}));
+             }
+             return said;
+         }},
     };
     for (const MomentCase& each : cases) {
         SCOPED_TRACE(each.what);
