@@ -595,6 +595,22 @@ TEST(Throne, TheFinalsMomentsAreTheSameWhoeverOpensItFirst) {
     EXPECT_EQ(early.body("newPlayer", "Throne.Enter")["resultInfo"]["name"], ended["winRoleInfo"]["name"]);
 }
 
+// A week's final is the calendar's: the day after it, it is over in a world where nobody opened it as in one where its
+// master did.
+TEST(Throne, AWeeksFinalIsFoughtWhetherAnybodyOpenedIt) {
+    Sandbox box;
+    Contest opened, unopened;
+    for (Contest* run : {&opened, &unopened}) toTheFinal(run->world);
+    const Count week = calendar::roundOf(calendar::ordinaryWeek, opened.world.now() - calendar::day).begin;
+    opened.body("established", "Throne.EnterFinal");
+    for (Contest* run : {&opened, &unopened}) {
+        run->world.clockOffset += calendar::day;
+        const Json none = Json::object();
+        Call call(run->world, none, run->world.players["established"]);
+        EXPECT_TRUE(throne::isFinalOver(call, week)) << (run == &opened ? "opened" : "unopened");
+    }
+}
+
 // An ended tripod's charge ranking lists only those who charged in its fight, the same whoever asks: the new emperor
 // where he held the tripod, and nobody who only looks.
 TEST(Throne, AnEndedTripodsChargeRankingListsOnlyWhoChargedIt) {
