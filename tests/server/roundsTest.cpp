@@ -399,6 +399,17 @@ TEST(Moments, AreTheWorldsWhoeverReadsThemFirstAndHowOften) {
          },
          // In the next round, which runs while both reign.
          calendar::strengthRace.every + 2 * calendar::hour - 22 * calendar::hour},
+        {"the desert bosses, the local one fallen to the others by the evening and the cross-server one fought",
+         6 * calendar::hour,
+         {},
+         [](const Asking& ask, const char* mark) {
+             ask(mark, "DesertBoss.EnterRank", {});
+             const Json rank = ask(mark, "DesertBoss.EnterRank", {});
+             Json seen = Json::array();
+             for (const char* side : {"localBossData", "crossBossData"})
+                 seen.push(Json::array({rank[side]["rankList"], rank[side]["killData"]}));
+             return seen;
+         }},
         {"the world's chat, its newest page and the one before",
          5 * calendar::hour,
          {},
