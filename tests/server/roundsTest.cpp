@@ -476,3 +476,21 @@ TEST(Moments, AreTheWorldsWhoeverReadsThemFirstAndHowOften) {
         EXPECT_EQ(seen[2], seen[0]) << "read once at the start by the other";
     }
 }
+
+// The world's first round of a race is the one that ran when the world began, whenever it was first asked: in a world
+// first looked at a round later, the record's tallied gains are of a round gone by, and the new one ranks only the rise
+// in it.
+TEST(Moments, ARacesFirstRoundIsTheOneThatRanWhenTheWorldBegan) {
+    Sandbox box;
+    std::vector<Json> seen;
+    for (const Count firstLook : {Count{0}, calendar::day}) {
+        server::World world = TestServer().world();
+        world.clockOffset += firstLook;
+        const Json session = server::execute(world, {{"cmd", "Old.Login"}, {"Mark", "established"}})["Session"];
+        if (firstLook == 0) world.clockOffset += calendar::day;
+        const Json race = server::execute(world, {{"cmd", "4800"}, {"RankType", 1}, {"Session", session}});
+        seen.push_back(Json::array({race["MyGrowth"], race["RankList"]}));
+    }
+    EXPECT_EQ(seen[1], seen[0]);
+    EXPECT_EQ(seen[1][0], 0) << "no rise in the round";
+}
