@@ -676,3 +676,22 @@ TEST(Throne, TheMapOpensTheFinalOnlyWhileAFinalIsToCome) {
     run.world.clockOffset += calendar::day;
     EXPECT_EQ(finalState(), 1);
 }
+
+// The tripods that rivals hold from their day's beginning are fought on it whether anybody looks: the day after, the
+// map, the final and their own screens name the same masters in a world that watched their fights and in one that
+// did not.
+TEST(Throne, ARivalsTripodIsFoughtOnItsDayWhetherAnybodyLooks) {
+    Sandbox box;
+    Contest watched, unwatched;
+    for (const int id : {2, 6}) watched.body("established", "Throne.EnterPVP", {{"tripodId", id}});
+    std::vector<Json> seen;
+    for (Contest* run : {&watched, &unwatched}) {
+        run->world.clockOffset += calendar::day;
+        Json masters = Json::array();
+        for (const int id : {2, 6})
+            masters.push(run->body("newPlayer", "Throne.EnterPVP", {{"tripodId", id}})["resultInfo"]["name"]);
+        for (const Json& row : run->body("newPlayer", "Throne.EnterMap")["tripodList"]) masters.push(row["name"]);
+        seen.push_back(masters);
+    }
+    EXPECT_EQ(seen[1], seen[0]);
+}
