@@ -1,5 +1,5 @@
-// A room opens with a past, written from "data/server/chat.json", and the others go on talking while it is read; a
-// team's room holds only what its members say there.
+// The others talk in a public room on the world's clock, from "data/server/chat.json": a room holds what they said at
+// those moments whoever opens it first and however often; a team's room holds only what its members say there.
 #include "server/chatRooms.hpp"
 
 #include <algorithm>
@@ -9,13 +9,16 @@
 #include "engine/core/dataModules.hpp"
 #include "engine/core/text.hpp"
 #include "server/me.hpp"
+#include "server/periods.hpp"
 
 namespace server {
 namespace {
 
-constexpr Count minute = 60, day = 24 * 60 * minute;
-constexpr Count pauseBetweenLines = 30;
-constexpr int pastLines = 30;
+constexpr Count day = calendar::day, hour = calendar::hour;
+/// Each hour the others make small talk every ten minutes from its tenth, and close it with the channel's opening
+/// lines, one every 45 seconds, the last of them 45 seconds before the next hour.
+constexpr Count smallTalkEvery = 10 * 60, openingPause = 45;
+/// More than a day of talk, with what the players say in it.
 constexpr std::size_t mostMessagesKept = 1200;
 
 const Json& script() { return dataModule("server/chat"); }
@@ -52,7 +55,7 @@ bool isSaidIn(const Json& room, const Json& line) {
 }
 
 /// A line of the script is {by, say, extra?}, {by, redBox}, {system, extra?} or {systemLine}.
-Json toMessage(Call& call, const Json& line) {
+Json toMessage(Call& call, int channel, const Json& line, Count at) {
     if (line.has("system") || line.has("systemLine")) {
         return {{"UserId", 0},
                 {"Type", line.has("system") ? ChatType::system : ChatType::systemLine},
@@ -68,30 +71,49 @@ Json toMessage(Call& call, const Json& line) {
                     {"Msg", line["say"]},
                     {"Extra", Json(speaker["extra"]).merge(line["extra"]).dump()}};
     if (!line.has("redBox")) return message;
-    const Json redBox = Json(line["redBox"]).set("endTime", call.world.now() + day);
+    const Json redBox = Json(line["redBox"]).set("endTime", at + day);
     return message.set("Type", ChatType::redBox).set("Msg", redBox.dump());
 }
 
-void saySmallTalk(Call& call, Json& room, Count time) {
-    const Json& line =
-        inTurn(script()["smallTalk"], room["lastId"].count() + room["talkedOver"].count() + room["channel"].count());
-    if (!isSaidIn(room, line)) {
-        room.set("talkedOver", room["talkedOver"].count() + 1);
-        return;
+/// A moment of the world's talk and the line said at it, in the order they were said.
+struct Said {
+    Count at = 0;
+    const Json* line = nullptr;
+};
+
+/// What the others say in a room of `channel` after `after` up to `upTo`, on the world's clock, in the order said: the
+/// small talk of each moment is chosen by the moment's number, so that whoever opens the room and however often he
+/// reads it, it holds what was said at those moments.
+std::vector<Said> othersSaid(int channel, Count after, Count upTo) {
+    const Json& talk = script()["smallTalk"];
+    const Json& opening = channelScript(channel)["opening"];
+    const auto openingBegins = static_cast<Count>(opening.size()) * openingPause;
+    std::vector<Said> said;
+    for (Count hourStart = after - after % hour; hourStart <= upTo; hourStart += hour) {
+        for (Count at = hourStart + smallTalkEvery; at < hourStart + hour - openingBegins; at += smallTalkEvery) {
+            if (at > after && at <= upTo) said.push_back({at, &inTurn(talk, at / smallTalkEvery + channel)});
+        }
+        Count at = hourStart + hour - openingBegins;
+        for (const Json& line : opening.items()) {
+            if (at > after && at <= upTo) said.push_back({at, &line});
+            at += openingPause;
+        }
     }
-    append(room, toMessage(call, line), time);
+    return said;
 }
 
-void writePast(Call& call, Json& room) {
-    constexpr Count longPause = 50 * minute, shortPause = 45;
-    const int channel = room["channel"].integer();
+/// The room has heard what the others said up to now, as far back as the day before: it keeps a day of talk.
+void catchUp(Call& call, Json& room) {
     const Count now = call.world.now();
-    for (int ago = pastLines; ago > 0; --ago) saySmallTalk(call, room, now - ago * longPause);
-    const Json& opening = channelScript(channel)["opening"];
-    for (Count ago = static_cast<Count>(opening.size()); const Json& line : opening) {
-        if (isSaidIn(room, line)) append(room, toMessage(call, line), now - ago * shortPause);
-        --ago;
+    const int channel = room["channel"].integer();
+    const Count after = std::max(room["heardUpTo"].count(), now - day);
+    if (now <= after) return;
+    for (const Said& said : othersSaid(channel, after, now)) {
+        if (isSaidIn(room, *said.line)) append(room, toMessage(call, channel, *said.line, said.at), said.at);
     }
+    room.set("heardUpTo", now);
+    std::erase_if(room.edit("messages").editItems(),
+                  [&](const Json& message) { return message["Time"].number() <= static_cast<double>(now - day); });
 }
 
 constexpr int unionChannel = 2, familyChannel = 3;
@@ -142,17 +164,12 @@ bool isChannelsOwn(int channel, const Json& id) {
 }
 
 Json& openRoom(Call& call, const ChatRoom& chosen) {
-    const Count now = call.world.now();
     Json& room = call.shared("chatRooms").edit(chosen.key);
     if (room.isNull()) {
-        room = {{"channel", chosen.channel}, {"nextLineAt", now + pauseBetweenLines}, {"messages", Json::array()}};
+        room = {{"channel", chosen.channel}, {"messages", Json::array()}};
         if (chosen.area) room.set("area", *chosen.area);
-        if (chosen.othersTalk) writePast(call, room);
     }
-    if (now >= room["nextLineAt"].count() && chosen.othersTalk) {
-        saySmallTalk(call, room, now);
-        room.set("nextLineAt", now + pauseBetweenLines);
-    }
+    if (chosen.othersTalk) catchUp(call, room);
     return room;
 }
 
@@ -227,18 +244,25 @@ void leaveItsRoom(Call& call, int channel, const std::string& teamId) {
 void endItsRoom(Call& call, int channel, const std::string& teamId) { endRoom(call, teamKey(channel, teamId)); }
 
 bool seesLink(Call& call, std::string_view tag, std::size_t position, const std::string& id) {
+    const auto links = [&](const Json& extra) {
+        const std::string code = extra["refCode"].string();
+        if (!code.starts_with(text::cat("[", tag, ",")) || !code.ends_with("]")) return false;
+        const std::vector<std::string> params =
+            text::split(code.substr(tag.size() + 2, code.size() - tag.size() - 3), ",");
+        return position >= 1 && position <= params.size() && params[position - 1] == id;
+    };
     std::vector<int> channels;
     for (const auto& [channel, script] : script()["channels"].members()) channels.push_back(std::stoi(channel));
     channels.push_back(unionChannel);
     for (const int channel : channels) {
         const std::optional<ChatRoom> room = roomOf(call, channel);
         if (!room || !room->othersTalk) continue;
+        // What the others say there every day has reached him, though his room may keep it no longer.
+        for (const Json& line : channelScript(channel)["opening"].items()) {
+            if (links(line["extra"])) return true;
+        }
         for (const Json& message : chatMessages(call, *room)) {
-            const std::string code = Json::parse(message["Extra"].string()).value_or(Json())["refCode"].string();
-            if (!code.starts_with(text::cat("[", tag, ",")) || !code.ends_with("]")) continue;
-            const std::vector<std::string> params =
-                text::split(code.substr(tag.size() + 2, code.size() - tag.size() - 3), ",");
-            if (position >= 1 && position <= params.size() && params[position - 1] == id) return true;
+            if (links(Json::parse(message["Extra"].string()).value_or(Json()))) return true;
         }
     }
     return false;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/aes.hpp"
+#include "engine/core/clocks.hpp"
 #include "engine/core/json.hpp"
 
 namespace server {
@@ -56,6 +57,8 @@ struct World {
     std::map<std::string, std::string> files;  ///< served under "/files/": uploads, archives
     Json shared = Json::object();              ///< see `Call::shared`
     Count clockOffset = 0;                     ///< how many seconds the server's clock is ahead of the machine's
+    /// When this world began to run, in Unix seconds: the rounds that were running then are its first.
+    Count began = clocks::now();
     Count secretsMade = 0;
 };
 

@@ -20,7 +20,7 @@ namespace server {
 namespace {
 
 constexpr Count secondsPerMinute = 60, secondsPerDay = calendar::day;
-constexpr int bossBegins = 5, bossEnds = 23 * 60 + 55;  ///< minutes after the server's midnight
+constexpr int bossBegins = desertBoss::fieldOpens, bossEnds = desertBoss::fieldCloses;
 
 constexpr int choosing = 1, inLobby = 2, playing = 3, waiting = 4;
 constexpr int continuationOff = 0, continuationOn = 1, continuationStopped = 2;

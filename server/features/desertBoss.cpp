@@ -17,7 +17,10 @@ namespace server {
 namespace {
 
 constexpr Count resolveSeconds = 2;  ///< between two resolved attacks
-constexpr Count otherAttackEvery = 3, othersReplayedSeconds = 600;
+/// Each of the others strikes once in this while, each at his own moment of it from the field's opening: the local boss
+/// lives into the afternoon by their strikes alone, and the cross-server one, with the others of three areas, into the
+/// late evening.
+constexpr Count rivalRests = 50 * 60;
 constexpr Count localBlood = 400'000'000, crossBlood = 600'000'000;
 constexpr Count killerCaveSeconds = 120, boxSeconds = 3600;
 constexpr int reviveGold[] = {20, 50, 100};
@@ -119,7 +122,7 @@ Json& boss(Call& call, bool isCross) {
                 {"queue", Json::array()},
                 {"nextId", 1},
                 {"lastResolved", 0},
-                {"lastOther", call.world.now()},
+                {"lastOther", 0},
                 {"damage", Json::object()},
                 {"killed", false}};
     }
@@ -179,14 +182,25 @@ void advance(Call& call, Json& side, bool isCross) {
     }
     const std::optional<Count> taken = fieldTaken(call, isCross);
     if (!taken) return;
-    // Of a long absence only the last minutes' attacks are played: the boss falls to far fewer.
-    const Count from = std::max({side["lastOther"].count(), now - othersReplayedSeconds, *taken});
+    // The others' strikes are the world's: each rival's fall at fixed moments of the field's day from its opening, or
+    // from the moment that the boss took the field, however seldom anybody looks.
+    const Count dawn = calendar::dayStart(now);
+    const Count opens = dawn + desertBoss::fieldOpens * 60, closes = dawn + desertBoss::fieldCloses * 60;
+    const Count from = std::max({side["lastOther"].count(), opens, *taken});
+    const Count upTo = std::min(now, closes);
     const std::vector<Rival> rivals = rivalsOf(call, isCross);
-    for (Count at = from + otherAttackEvery; at <= now && !rivals.empty(); at += otherAttackEvery) {
-        const Rival& rival = rivals[static_cast<std::size_t>(at / otherAttackEvery) % rivals.size()];
-        enqueue(side, rival.ministerId, rival.fightValue, 0, rival.areaId, rival.name, at);
-        side.set("lastOther", at);
+    std::vector<std::pair<Count, std::size_t>> strikes;
+    for (std::size_t i = 0; i < rivals.size(); ++i) {
+        const Count first = opens + static_cast<Count>(i + 1) * rivalRests / static_cast<Count>(rivals.size());
+        const Count missed = from < first ? 0 : (from - first) / rivalRests + 1;
+        for (Count at = first + missed * rivalRests; at <= upTo; at += rivalRests) strikes.emplace_back(at, i);
     }
+    std::ranges::sort(strikes);
+    for (const auto& [at, i] : strikes) {
+        const Rival& rival = rivals[i];
+        enqueue(side, rival.ministerId, rival.fightValue, 0, rival.areaId, rival.name, at);
+    }
+    side.set("lastOther", std::max(from, upTo));
     Count at = side["lastResolved"].count();
     for (Json& entry : side.edit("queue").editItems()) {
         if (entry["isExit"].boolean()) continue;

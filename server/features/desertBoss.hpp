@@ -14,6 +14,9 @@ inline int localBossIcon(Count unixSeconds) {
     return byDay[calendar::dayOf(unixSeconds) % 3];
 }
 
+/// The field's hours, in minutes after the servers' midnight: the bosses are fought from the first to the second.
+inline constexpr int fieldOpens = 5, fieldCloses = 23 * 60 + 55;
+
 /// The areas whose players fight the cross-server boss.
 inline constexpr int crossAreas[] = {1, 2, 3};
 

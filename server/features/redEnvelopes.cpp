@@ -1,4 +1,6 @@
 // Red envelopes: sending, grabbing, and the shop of the cross-server kinds.
+#include <ranges>
+
 #include "engine/core/search.hpp"
 #include "engine/core/text.hpp"
 #include "server/chatRooms.hpp"
@@ -45,7 +47,8 @@ Json* findEnvelope(Call& call) {
     if (!room) return nullptr;
     if (const Json& made = call.shared("redEnvelopes")[id]; made.exists())
         return made["room"].string() == room->key ? &call.shared("redEnvelopes").edit(id) : nullptr;
-    for (const Json& message : chatMessages(call, *room)) {
+    // The newest of its messages: the others post theirs again each hour, each lasting a day from its moment.
+    for (const Json& message : std::views::reverse(chatMessages(call, *room).items())) {
         const Json posted = Json::parse(message["Msg"].string()).value_or(Json());
         const Kind* kind = kindOf(posted["propId"]);
         if (message["Type"] != ChatType::redBox || posted["redBoxId"].string() != id || !kind) continue;

@@ -110,12 +110,9 @@ Count beganAt(Call& call, const Emperor& one) {
     return call.world.now() - (*one.record)["daysPlayed"].count() * calendar::day;
 }
 
-/// The race's round in which this world began to run it: the one whose gains the records tally.
+/// The race's round in which this world began to run: the one whose gains the records tally.
 bool isFirstRound(Call& call, const Race& race) {
-    Json& first = call.shared("raceFirstRounds");
-    const std::string key = std::to_string(race.kind);
-    if (!first.has(key)) first.set(key, endOf(call, race));
-    return first[key].count() == endOf(call, race);
+    return calendar::roundOf(race.timed, call.world.began).end == endOf(call, race);
 }
 
 /// That emperor's strength when the race's round began: as his record kept it before his strength first changed in

@@ -117,9 +117,10 @@ TEST_F(Figures, TheRoulettesPoolHoldsLessOfWhatASpinGave) {
 // The strength race lists a player by what his strength grew, and the newcomer's grew from nothing: the list, his
 // own growth and his city's strength are one figure, before and after his strength rises.
 TEST_F(Figures, TheStrengthRaceGrowsWithTheStrengthThatTheCityShows) {
-    // In a round that runs while both reign.
+    // In a world that began in a round that runs while both reign: its first.
     setClock(calendar::roundOf(calendar::strengthRace, world.now()).begin + calendar::strengthRace.every +
              calendar::hour);
+    world.began = world.now();
     const auto growthOf = [this](const char* mark) {
         return reply(mark, "4800", {{"RankType", 1}})["MyGrowth"].count();
     };

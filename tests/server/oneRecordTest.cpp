@@ -343,7 +343,7 @@ TEST(StandInRecord, TheCourtsNewsNamesThePlayerFromHisRecordAndTheOthersFromTheW
             ++notices;
             EXPECT_EQ(Json::parse(msg).value_or(Json())[0][0].string(), emperor.name) << msg;
         }
-        EXPECT_EQ(notices, 1);
+        EXPECT_GT(notices, 0) << "the others say it each hour";
 
         const Json dots =
             execute(world, {{"cmd", "RedDot.NewRedDotEnter"}, {"Session", session}, {"RedDot", {"Auction"}}});

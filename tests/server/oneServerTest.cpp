@@ -135,8 +135,9 @@ TEST(OneServer, TheLocalBossIsFoughtByThePlayersOfHisOwnArea) {
     ask("DesertBoss.Enter");
     Json ranks;
     // Long enough for the local boss to fall to them, and the cross-server one to be struck.
-    for (int minutes = 0; minutes < 60 && ranks["crossBossData"]["rankList"].empty(); minutes += 5) {
-        world.clockOffset += 5 * 60;
+    // From noon, into the afternoon.
+    for (int minutes = 0; minutes < 8 * 60 && ranks["crossBossData"]["rankList"].empty(); minutes += 10) {
+        world.clockOffset += 10 * 60;
         ask("DesertBoss.Enter");
         ask("DesertBoss.EnterRank");
         ranks = ask("DesertBoss.EnterRank");

@@ -833,14 +833,14 @@ TEST(OneWorld, ABossKilledByOneEmperorIsDeadForTheOtherAndItsDamageListHoldsItsB
             const Json fresh = play("newPlayer", {{"cmd", "DesertBoss.Enter"}, {"isCrossBoss", true}});
             EXPECT_EQ(bloodAfterReplay(fresh), side.blood) << "it takes the field at its full blood";
             EXPECT_EQ(fresh["isBossFightEnd"], false);
-            // Half a minute of the others' attacks later, the screen that enters plays them down to the blood that
+            // Some minutes of the others' attacks later, the screen that enters plays them down to the blood that
             // the damage list leaves it.
-            world.clockOffset += 30;
+            world.clockOffset += 10 * 60;
             const Json during = play("newPlayer", {{"cmd", "DesertBoss.Enter"}, {"isCrossBoss", true}});
             const Count dealt = sumOf(ranked("newPlayer")["crossBossData"]["rankList"]);
             EXPECT_GT(dealt, 0);
             EXPECT_EQ(bloodAfterReplay(during), side.blood - dealt);
-            world.clockOffset += 3600;
+            world.clockOffset += 10 * 3600;  // the evening
         }
         const char* block = side.isCross ? "crossBossData" : "localBossData";
         std::vector<Json> seen;
@@ -1039,12 +1039,14 @@ TEST(OneWorld, ABossResultNotSeenByMidnightIsStillHisTheNextDay) {
         return play(mark, {{"cmd", "DesertBoss.EnterRank"}}, given);
     };
     world.players["established"].edit("role").edit("strength").set("military", Count(1'000'000'000'000));
+    // At the field's opening the next day, before any other has struck.
+    world.clockOffset += calendar::dayStart(world.now()) + calendar::day + 5 * 60 + 1 - world.now();
     play("established", {{"cmd", "DesertBoss.Enter"}, {"isCrossBoss", false}});
     play("established", {{"cmd", "DesertBoss.Send"}, {"isCrossBoss", false}, {"isOneKey", true}});
     world.clockOffset += 5;
     ASSERT_EQ(play("newPlayer", {{"cmd", "DesertBoss.Enter"}, {"isCrossBoss", false}})["isBossFightEnd"], true);
 
-    world.clockOffset += 13 * 3600;
+    world.clockOffset += calendar::day;
     const Json fresh = play("newPlayer", {{"cmd", "DesertBoss.Enter"}, {"isCrossBoss", false}});
     EXPECT_EQ(fresh["isBossFightEnd"], false) << "a new day's boss";
     Json given = Json::array();

@@ -81,7 +81,7 @@ TEST_F(OwnDoings, AFallenDesertBossPaysThePlaceWhatItsRewardPageShows) {
     world.clockOffset += 5;
     body("newPlayer", "DesertBoss.Enter", {{"isCrossBoss", 1}});
     body("newPlayer", "DesertBoss.Send", {{"isCrossBoss", 1}, {"isOneKey", true}});
-    world.clockOffset += 3600;
+    world.clockOffset += 10 * 3600;  // by the evening the others have felled the cross-server boss
     for (const char* mark : marks) {
         for (int ask = 0; ask < 6; ++ask) {
             Json given = Json::array();
@@ -142,7 +142,7 @@ TEST_F(OwnDoings, TheDesertHubSaysThatAFallenBossHasLeft) {
     body("established", "DesertBoss.Send", {{"isCrossBoss", 0}, {"isOneKey", true}});
     world.clockOffset += 5;
     look(true, false);
-    world.clockOffset += 3600;
+    world.clockOffset += 10 * 3600;  // the evening
     look(true, true);
 }
 

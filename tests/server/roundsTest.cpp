@@ -424,6 +424,33 @@ TEST(Moments, AreTheWorldsWhoeverReadsThemFirstAndHowOften) {
          },
          // In the next round, which runs while both reign.
          calendar::strengthRace.every + 2 * calendar::hour - 22 * calendar::hour},
+        {"the desert bosses, the local one fallen to the others by the evening and the cross-server one fought",
+         6 * calendar::hour,
+         {},
+         [](const Asking& ask, const char* mark) {
+             ask(mark, "DesertBoss.EnterRank", {});
+             const Json rank = ask(mark, "DesertBoss.EnterRank", {});
+             Json seen = Json::array();
+             for (const char* side : {"localBossData", "crossBossData"})
+                 seen.push(Json::array({rank[side]["rankList"], rank[side]["killData"]}));
+             return seen;
+         }},
+        {"the world's chat, its newest page and the one before",
+         5 * calendar::hour,
+         {},
+         [](const Asking& ask, const char*) {
+             Json said = Json::array();
+             for (const Json& older : {Json(0), Json(1)}) {
+                 Json page = ask("newPlayer", "Chat.Receive", {{"ChatId", 1}});
+                 if (older == 1) {
+                     const Json first = page["MsgList"][0];
+                     page = ask("newPlayer", "Chat.Receive", {{"ChatId", 1}, {"Type", 3}, {"LastTime", first["Time"]}});
+                 }
+                 for (const Json& message : page["MsgList"])
+                     said.push(Json::array({message["Time"], message["Msg"], message["Nick"]}));
+             }
+             return said;
+         }},
     };
     for (const MomentCase& each : cases) {
         SCOPED_TRACE(each.what);
@@ -499,4 +526,22 @@ TEST_F(Rounds, TheArtifactDrawsNoticesAreDatedWithinTheYearWhoeverLooksFirst) {
     const Json first = told(world);
     EXPECT_EQ(first.size(), 2u) << "the draws of the year's first twenty minutes";
     for (const Json& notice : first) EXPECT_GE(notice["time"].string(), "2027-01-01 00:10") << notice.dump();
+}
+
+// The world's first round of a race is the one that ran when the world began, whenever it was first asked: in a world
+// first looked at a round later, the record's tallied gains are of a round gone by, and the new one ranks only the rise
+// in it.
+TEST(Moments, ARacesFirstRoundIsTheOneThatRanWhenTheWorldBegan) {
+    Sandbox box;
+    std::vector<Json> seen;
+    for (const Count firstLook : {Count{0}, calendar::day}) {
+        server::World world = TestServer().world();
+        world.clockOffset += firstLook;
+        const Json session = server::execute(world, {{"cmd", "Old.Login"}, {"Mark", "established"}})["Session"];
+        if (firstLook == 0) world.clockOffset += calendar::day;
+        const Json race = server::execute(world, {{"cmd", "4800"}, {"RankType", 1}, {"Session", session}});
+        seen.push_back(Json::array({race["MyGrowth"], race["RankList"]}));
+    }
+    EXPECT_EQ(seen[1], seen[0]);
+    EXPECT_EQ(seen[1][0], 0) << "no rise in the round";
 }

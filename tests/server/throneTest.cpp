@@ -613,6 +613,22 @@ TEST(Throne, TheFinalsMomentsAreTheSameWhoeverOpensItFirst) {
     EXPECT_EQ(early.body("newPlayer", "Throne.Enter")["resultInfo"]["name"], ended["winRoleInfo"]["name"]);
 }
 
+// A week's final is the calendar's: the day after it, it is over in a world where nobody opened it as in one where its
+// master did.
+TEST(Throne, AWeeksFinalIsFoughtWhetherAnybodyOpenedIt) {
+    Sandbox box;
+    Contest opened, unopened;
+    for (Contest* run : {&opened, &unopened}) toTheFinal(run->world);
+    const Count week = calendar::roundOf(calendar::ordinaryWeek, opened.world.now() - calendar::day).begin;
+    opened.body("established", "Throne.EnterFinal");
+    for (Contest* run : {&opened, &unopened}) {
+        run->world.clockOffset += calendar::day;
+        const Json none = Json::object();
+        Call call(run->world, none, run->world.players["established"]);
+        EXPECT_TRUE(throne::isFinalOver(call, week)) << (run == &opened ? "opened" : "unopened");
+    }
+}
+
 // An ended tripod's charge ranking lists only those who charged in its fight, the same whoever asks: the new emperor
 // where he held the tripod, and nobody who only looks.
 TEST(Throne, AnEndedTripodsChargeRankingListsOnlyWhoChargedIt) {
@@ -677,4 +693,23 @@ TEST(Throne, TheMapOpensTheFinalOnlyWhileAFinalIsToCome) {
     EXPECT_EQ(finalState(), 0) << "fought; this week's first tripod is still fought";
     run.world.clockOffset += calendar::day;
     EXPECT_EQ(finalState(), 1);
+}
+
+// The tripods that rivals hold from their day's beginning are fought on it whether anybody looks: the day after, the
+// map, the final and their own screens name the same masters in a world that watched their fights and in one that
+// did not.
+TEST(Throne, ARivalsTripodIsFoughtOnItsDayWhetherAnybodyLooks) {
+    Sandbox box;
+    Contest watched, unwatched;
+    for (const int id : {2, 6}) watched.body("established", "Throne.EnterPVP", {{"tripodId", id}});
+    std::vector<Json> seen;
+    for (Contest* run : {&watched, &unwatched}) {
+        run->world.clockOffset += calendar::day;
+        Json masters = Json::array();
+        for (const int id : {2, 6})
+            masters.push(run->body("newPlayer", "Throne.EnterPVP", {{"tripodId", id}})["resultInfo"]["name"]);
+        for (const Json& row : run->body("newPlayer", "Throne.EnterMap")["tripodList"]) masters.push(row["name"]);
+        seen.push_back(masters);
+    }
+    EXPECT_EQ(seen[1], seen[0]);
 }

@@ -76,6 +76,8 @@ Environment surroundingsFor(const ClientOptions& options, const TestServer& serv
 }
 
 Client::Client(const ClientOptions& options, Goal goal) : Phone(surroundingsFor(options, testServer, resources)) {
+    // Its world was made before the phone's clock began; it begins to run with it.
+    testServer.world().began = testServer.world().now();
     if (options.prepare) options.prepare(testServer);
     launcher::launch();
     if (goal == Goal::login) waitForLoginScene();

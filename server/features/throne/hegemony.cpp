@@ -145,20 +145,27 @@ void seat(Call& call, Json& battle) {
 
 }
 
-Json& finalBattle(Call& call) {
-    const Count week = rewardWeek(call).begin;
-    Json& battle = call.shared("throneFinal", Json::object());
-    if (battle.has("week") && battle["week"].count() != week) {
-        // The final of a week gone by is kept as it was fought, for what its week's day counts of it.
-        seat(call, battle);
-        advance(call, battle);
-        call.shared("throneFinalBefore") = battle;
-        battle = Json::object();
-    }
+namespace {
+
+/// The final of the week that begins at `week`, the world's: its moments are the calendar's, so that it is the same
+/// whether anybody opened it in its week or only asks of it after. The finals of the weeks before the one before the
+/// reward week are let go.
+Json& finalOf(Call& call, Count week) {
+    Json& finals = call.shared("throneFinals", Json::object());
+    const Count oldestKept = rewardWeek(call).begin - calendar::week;
+    std::vector<std::string> gone;
+    for (const auto& [key, kept] : finals.members())
+        if (kept["week"].count() < oldestKept) gone.push_back(key);
+    for (const std::string& key : gone) finals.erase(key);
+    Json& battle = finals.edit(std::to_string(week));
     if (!battle.has("week")) battle = {{"week", week}, {"resolved", 0}, {"result", Json::array()}};
     seat(call, battle);
     return battle;
 }
+
+}
+
+Json& finalBattle(Call& call) { return finalOf(call, rewardWeek(call).begin); }
 
 Count roundsStart(const Json& battle) { return finalPreparesAt(battle["week"].count()) + preparationSeconds; }
 
@@ -350,18 +357,9 @@ namespace {
 
 /// The final of the week that begins at `week` once its first round is settled; none before.
 Json* foughtFinal(Call& call, Count week) {
-    Json* battle = nullptr;
-    if (week == rewardWeek(call).begin) {
-        battle = &finalBattle(call);
-    } else if (call.world.shared["throneFinalBefore"]["week"].count() == week) {
-        battle = &call.shared("throneFinalBefore");
-    } else if (call.world.shared["throneFinal"]["week"].count() == week) {
-        battle = &call.shared("throneFinal");
-        seat(call, *battle);
-    }
-    if (!battle) return nullptr;
-    advance(call, *battle);
-    return (*battle)["resolved"].integer() != 0 ? battle : nullptr;
+    Json& battle = finalOf(call, week);
+    advance(call, battle);
+    return battle["resolved"].integer() != 0 ? &battle : nullptr;
 }
 
 /// The reward week's.

@@ -7,6 +7,7 @@
 
 #include <limits>
 
+#include "engine/core/text.hpp"
 #include "server/features/throne/contest.hpp"
 #include "server/me.hpp"
 
@@ -45,6 +46,39 @@ Json fightMinisterList(Call& call) {
     return list;
 }
 
+/// The tripods that a rival holds when their day begins.
+bool isRivalsFrom(int tripodId) { return tripodId == contestedTripod || tripodId == watchedTripod; }
+
+/// The fight of a tripod that a rival holds from the beginning of its day, as it stands then: it is played from then
+/// on the clock, whoever looks first and when.
+Json rivalsFight(int tripodId, Count day) {
+    const std::string holder = holderOfTripod(tripodId).id, first = contenderOf(tripodId, 0).id,
+                      second = contenderOf(tripodId, 1).id;
+    return {{"tripodId", tripodId},
+            {"day", day},
+            {"phase", occupying},
+            {"occupier", holder},
+            {"openAt", day},
+            {"settleAt", day + occupationLength},
+            {"heldSince", day},
+            {"protectUntil", day + firstProtection},
+            {"mirrorUsed", 0},
+            {"npcMirrorDone", false},
+            {"charges", {{first, 150}, {second, 90}}},
+            {"defender", Json::array({fighter(holder, 5, 0), fighter(holder, 6, 0), fighter(holder, monsterId, 0, 1)})},
+            {"attacker", Json::array({fighter(first, 7, 0), fighter(second, 8, 0)})},
+            {"attackDead", 0},
+            {"defenderDead", 0},
+            {"changeIndex", 1},
+            {"step", 0},
+            {"lastStepAt", day},
+            {"attackerDispatchs", 2},
+            {"defenderDispatchs", 3},
+            {"held", Json::object()},
+            {"fallen", Json::array()},
+            {"nextFighter", 1}};
+}
+
 /// A tripod's fight of today, one for the whole world: whoever occupies it occupies it for everyone who looks.
 Json& occupation(Call& call, int tripodId) {
     const std::string key = std::to_string(tripodId);
@@ -71,24 +105,13 @@ Json& occupation(Call& call, int tripodId) {
                     {"defenderDead", 0},         {"changeIndex", 1},          {"step", 0},
                     {"lastStepAt", now},         {"attackerDispatchs", 0},    {"defenderDispatchs", 0},
                     {"held", Json::object()},    {"fallen", Json::array()},   {"nextFighter", 1}};
-    const std::string holder = holderOfTripod(tripodId).id, first = contenderOf(tripodId, 0).id,
-                      second = contenderOf(tripodId, 1).id;
+    if (isRivalsFrom(tripodId) && !isEarly) {
+        // Its fight is the world's from its day's beginning, whether anybody looked at it then or only after.
+        all.set(key, rivalsFight(tripodId, day).set("isEarly", false).set("isPast", false));
+        return all.edit(key);
+    }
     if (isPast) {
         initial.set("occupier", masterOf(call, tripodId));
-    } else if (tripodId == contestedTripod || tripodId == watchedTripod) {
-        // Its rival has held it since its day began: its fight is played from then, whoever looks first and when.
-        initial.set("phase", occupying);
-        initial.set("occupier", holder);
-        initial.set("heldSince", day);
-        initial.set("lastStepAt", day);
-        initial.set("protectUntil", day + firstProtection);
-        initial.set("settleAt", day + occupationLength);
-        initial.set("charges", {{first, 150}, {second, 90}});
-        initial.set("defender",
-                    Json::array({fighter(holder, 5, 0), fighter(holder, 6, 0), fighter(holder, monsterId, 0, 1)}));
-        initial.set("attacker", Json::array({fighter(first, 7, 0), fighter(second, 8, 0)}));
-        initial.set("attackerDispatchs", 2);
-        initial.set("defenderDispatchs", 3);
     } else if (liesOpen(call, tripodId)) {
         // It may be occupied from a moment after its day began.
         initial.set("phase", occupyFree);
@@ -177,7 +200,17 @@ const Json* seenFight(const Call& call, int tripodId, Count week) {
             return &seen;
         }
     }
-    return nullptr;
+    // A rival's tripod was fought on its day though nobody looked: its fight is played as the clock has brought it.
+    if (!isRivalsFrom(tripodId) || tripodState(call, tripodId, week) == notStarted) return nullptr;
+    Json& played = call.world.shared.edit("throneRivalsFights");
+    std::vector<std::string> gone;
+    for (const auto& [kept, fight] : played.members())
+        if (fight["day"].count() < contestWeek(call).begin - calendar::week) gone.push_back(kept);
+    for (const std::string& kept : gone) played.erase(kept);
+    Json& fight = played.edit(text::cat(tripodId, "@", day));
+    if (!fight.isObject()) fight = rivalsFight(tripodId, day);
+    bringUp(fight, call.world.now());
+    return &fight;
 }
 
 Count heldIn(const Call& call, const Json& fight, const std::string& userId) {

@@ -348,12 +348,14 @@ TEST(DesertBoss, OthersWaitForTheKillerAndTheOlderFormDrawsOneBoxByLuck) {
 
 TEST(DesertBoss, TheStandInLetsAPlayerFightTheLocalBossToItsFall) {
     Client game = Client::inMainCity();
+    // In the afternoon, a while before the others of his area fell it.
+    game.suspendFor(3 * 3'600'000 + 10 * 60'000);
     openBoss(game, openFields());
     game.expect(oneKey);
     game.tap(oneKey);
     game.tap("强臣先行");
     const Count goldBefore = roleRtUtils::getGoldNum();
-    game.expect("输出伤害", 300'000);
+    game.expect("输出伤害", 40 * 60'000);
     EXPECT_TRUE(seesALocalRival(game)) << "the stand-in's killer";
     EXPECT_FALSE(game.sees("区服")) << "one ranking, the local one";
     EXPECT_GE(game.server().sent("DesertBoss.Refresh").size(), 3u);
@@ -408,12 +410,12 @@ TEST(DesertBoss, TheRewardWindowShowsScoresApartAndTheBoxKindsInTheFormOfTheSwit
     }
 }
 
-TEST(DesertBoss, AfterAnHourAwayTheOthersAttacksOfTheLastMinutesFellTheBoss) {
+TEST(DesertBoss, WhileHeIsAwayTillTheEveningTheOthersOfHisAreaFellTheBoss) {
     Client game = Client::inMainCity();
     openBoss(game, openFields());
     game.expect(oneKey);
     game.open(Scene::SCENE_MAIN_CITY);
-    game.suspendFor(3'600'000);
+    game.suspendFor(6 * 3'600'000);
     game.server().forgetSent();
     openBoss(game, openFields());
     game.expect("击败者");
