@@ -55,7 +55,7 @@ bool isSaidIn(const Json& room, const Json& line) {
 }
 
 /// A line of the script is {by, say, extra?}, {by, redBox}, {system, extra?} or {systemLine}.
-Json toMessage(Call& call, int channel, const Json& line, Count at) {
+Json toMessage(Call& call, const Json& line, Count at) {
     if (line.has("system") || line.has("systemLine")) {
         return {{"UserId", 0},
                 {"Type", line.has("system") ? ChatType::system : ChatType::systemLine},
@@ -109,7 +109,7 @@ void catchUp(Call& call, Json& room) {
     const Count after = std::max(room["heardUpTo"].count(), now - day);
     if (now <= after) return;
     for (const Said& said : othersSaid(channel, after, now)) {
-        if (isSaidIn(room, *said.line)) append(room, toMessage(call, channel, *said.line, said.at), said.at);
+        if (isSaidIn(room, *said.line)) append(room, toMessage(call, *said.line, said.at), said.at);
     }
     room.set("heardUpTo", now);
     std::erase_if(room.edit("messages").editItems(),
