@@ -26,10 +26,7 @@ constexpr Count boxHolders = 5;
 
 /// The challenged server's race of the week: its players, each by what he has gained in the race by now.
 std::vector<Played> targetsRace(Call& call) {
-    std::vector<std::string_view> names;
-    for (const auto& [name, cast] : dataModule("server/otherPlayers")["elsewhere"].members())
-        if (cast["areaId"].integer() == targetArea) names.push_back(name);
-    return castPlayed(names,
+    return castPlayed(castOfAreas({{targetArea}}),
                       {.activity = "incarnate",
                        .round = calendar::roundOf(calendar::ordinaryWeek, call.world.now()),
                        .most = 85'000,
