@@ -1,5 +1,6 @@
 #include "server/me.hpp"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/core/dataModules.hpp"
@@ -104,6 +105,21 @@ std::vector<Me> othersOfTheWorld(Call& call) {
 }
 
 const Json& castMember(std::string_view name) { return dataModule("server/otherPlayers")["elsewhere"][name]; }
+
+std::vector<std::string_view> castOfAreas(std::span<const int> areaIds) {
+    std::vector<std::string_view> names;
+    for (const auto& [name, cast] : dataModule("server/otherPlayers")["elsewhere"].members())
+        if (std::ranges::find(areaIds, cast["areaId"].integer(1)) != areaIds.end()) names.push_back(name);
+    return names;
+}
+
+std::vector<int> areasOfTheWorld(Call& call) {
+    std::set<int> areas;
+    for (const Emperor& one : emperors(call)) areas.insert(one.me.areaId);
+    for (const auto& [name, cast] : dataModule("server/otherPlayers")["elsewhere"].members())
+        areas.insert(cast["areaId"].integer(1));
+    return {areas.begin(), areas.end()};
+}
 
 const Json* recordOf(Call& call, Count userId) {
     for (const Emperor& one : emperors(call))

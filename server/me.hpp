@@ -70,6 +70,11 @@ std::vector<Emperor> hisFriends(Call& call);
 /// One of the others whom the activities list beside those who reign here, as every screen shows him: his area and
 /// his head, from the one cast of them; null for a name that it does not hold.
 const Json& castMember(std::string_view name);
+/// The names of the cast who play on any of those areas, in the cast's order.
+std::vector<std::string_view> castOfAreas(std::span<const int> areaIds);
+/// The areas on which the world's people play, lowest first: those of the emperors who play here, of the others of
+/// the world and of the cast.
+std::vector<int> areasOfTheWorld(Call& call);
 /// The record of the emperor of that id who plays here; none for anyone else.
 const Json* recordOf(Call& call, Count userId);
 /// A ranking by score, highest first, and the sender's place on it: 0 when he is not on it.

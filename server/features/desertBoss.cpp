@@ -46,12 +46,10 @@ std::vector<Rival> rivalsOf(Call& call, bool isCross) {
     constexpr int ministers[] = {3, 5, 7};
     const int ownArea = me(call).areaId;
     std::vector<Rival> rivals;
-    for (const auto& [name, cast] : dataModule("server/otherPlayers")["elsewhere"].members()) {
-        const int area = cast["areaId"].integer(1);
-        if (isCross ? std::ranges::find(desertBoss::crossAreas, area) == std::end(desertBoss::crossAreas)
-                    : area != ownArea)
-            continue;
-        rivals.push_back({name, ministers[cast["userId"].count() % 3], cast["power"].count(), area});
+    for (const std::string_view name : isCross ? castOfAreas(desertBoss::crossAreas) : castOfAreas({{ownArea}})) {
+        const Json& cast = castMember(name);
+        rivals.push_back({std::string(name), ministers[cast["userId"].count() % 3], cast["power"].count(),
+                          cast["areaId"].integer(1)});
     }
     return rivals;
 }

@@ -716,6 +716,64 @@ TEST_F(Figures, TheDrillGroundsUnionsScoreWhatTheirMembersScored) {
     }
 }
 
+// Every other whom the expedition names is one of the world's, of the one area that the world gives him: on its
+// rankings, its notices, its last battles, its challenge board, its defence records and its battlefield; a challenger
+// is offered at the score that the ranking gives him, and the best of a battle is of its winning area.
+TEST_F(Figures, TheExpeditionsOthersAreTheWorldsEachOfHisOneArea) {
+    const Json none;
+    Call asked(world, none, world.players["newPlayer"]);
+    std::map<std::string, std::string> areaOf;
+    for (const Emperor& one : emperors(asked)) areaOf[one.me.name] = areaName(one.me.areaId);
+    const std::string enemy = areaName(body("newPlayer", "Anabasis.Enter")["enemyAreaId"].integer());
+    body("newPlayer", "Anabasis.SetLineUps", {{"postType", 1}});
+    setClock(world.now() + calendar::day);
+    for (const char* mark : marks) {
+        SCOPED_TRACE(mark);
+        const std::string mine = areaName(body(mark, "Anabasis.Enter")["myAreaId"].integer());
+        std::vector<std::tuple<std::string, std::string, std::string>> named;
+        const auto name = [&](const char* where, const Json& who, const Json& area) {
+            named.emplace_back(where, who.string(), area.string());
+        };
+        std::map<std::string, Count> scoreOf;
+        for (const Json& row : body(mark, "Anabasis.AreaLeaderBorad")["rankList"]) {
+            name("ranking", row["name"], row["areaStr"]);
+            scoreOf[row["name"].string()] = row["score"].count();
+        }
+        for (const Json& row : body(mark, "Anabasis.AreaStar")["rankList"]) name("stars", row["name"], Json(mine));
+        for (Count page = 1; page <= 3; ++page)
+            for (const Json& row : body(mark, "Anabasis.GetNotices", {{"pageIndex", page}})["notices"]) {
+                name("notice", row["name"], row["strArea"]);
+                if (row["noteType"] == 2) name("ended streak", row["name2"], row["strArea2"]);
+            }
+        for (const Json& row : body(mark, "Anabasis.LastBattleReport")["rankList"]) {
+            ASSERT_TRUE(row.has("mvpName")) << row.dump();
+            EXPECT_EQ(row["mvpAreaStr"], row["firstAreaStr"]) << "the best of the winners";
+            name("last battle", row["mvpName"], row["mvpAreaStr"]);
+        }
+        const Json challengers = body(mark, "Anabasis.GetChallenges")["fightList"];
+        ASSERT_FALSE(challengers.empty());
+        for (const Json& row : challengers) {
+            name("challenge", row["name"], Json(enemy));
+            if (scoreOf.contains(row["name"].string())) {
+                EXPECT_EQ(row["score"].count(), scoreOf[row["name"].string()]) << row["name"].string();
+            }
+        }
+        const Json defended = body(mark, "Anabasis.GetDefendList")["defendList"];
+        ASSERT_FALSE(defended.empty());
+        for (const Json& row : defended) name("defence", row["name"], row["strArea"]);
+        const Json field = body(mark, "Anabasis.GoToFight");
+        name("battlefield", field["enemy"]["name"], field["enemy"]["areaStr"]);
+
+        ASSERT_GT(named.size(), 30u);
+        for (const auto& [where, who, area] : named) {
+            const Json& cast = castMember(who);
+            const std::string own = cast.exists() ? areaName(cast["areaId"].integer(1)) : areaOf[who];
+            EXPECT_FALSE(own.empty()) << where << ": " << who << " is nobody of the world";
+            EXPECT_EQ(area, own) << where << ": " << who;
+        }
+    }
+}
+
 // The treasure map's lobby shows each member's strength, his own as his header does, and their average.
 TEST_F(Figures, TheTreasureMapsLobbyAveragesTheStrengthOfItsMembers) {
     const Json made = body("established", "Desert.GenMultiMapTeam", {{"id", 1}});

@@ -267,6 +267,7 @@ TEST_F(OwnDoings, TheExpeditionsLastBattleStaysAsItEnded) {
     world.clockOffset += calendar::expedition.every - 2 * calendar::day;
     ASSERT_GT(body("newPlayer", "Anabasis.Enter")["endCd"].count(), 0) << "the next round's battle runs";
     EXPECT_EQ(report()["firstAreaStr"], enemy) << "its report tells the round before";
+    EXPECT_EQ(report()["mvpName"], over["mvpInfo"]["name"]) << "with the best general that it ended with";
 }
 
 // Only a line-up on the battlefield has been attacked: one who never took part has no defence records.

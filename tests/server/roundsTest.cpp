@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "engine/core/dataModules.hpp"
 #include "server/bothReign.hpp"
+#include "server/me.hpp"
 #include "server/periods.hpp"
 
 using namespace server;
@@ -327,6 +329,67 @@ TEST_F(Rounds, TheBoardGamesNoticesAreDatedWithinItsThrows) {
     }
 }
 
+// The expedition's notices are its battle's: none while sign-up runs, when the board, the challenge list and the
+// ranking's others are empty too; then each dated within the battle at a moment that has come, the hub's the newest,
+// each keeping its moment as more are told; on the day of rewards every one of them, all before the battle's end.
+TEST_F(Rounds, TheExpeditionsNoticesAreDatedWithinItsBattle) {
+    const Period round = calendar::roundOf(calendar::expedition, world.now() + calendar::expedition.every);
+    const Period battle = {round.begin + calendar::day, round.end};
+    const auto told = [&](const char* mark) {
+        Json notices = Json::array();
+        const Json first = body(mark, "Anabasis.GetNotices");
+        for (Count page = 1; page <= first["totalPage"].count(); ++page)
+            for (const Json& row : body(mark, "Anabasis.GetNotices", {{"pageIndex", page}})["notices"])
+                notices.push(row);
+        const Json hub = body(mark, "Anabasis.Enter")["notices"];
+        EXPECT_EQ(hub, notices.empty() ? Json::array() : Json::array({notices[0]})) << "the hub's is the newest";
+        return notices;
+    };
+    const Json none;
+    Call asked(world, none, world.players["newPlayer"]);
+    std::set<std::string> playHere;
+    for (const Emperor& one : emperors(asked))
+        if (one.record) playHere.insert(one.me.name);
+
+    setClock(round.begin + 12 * calendar::hour);
+    for (const char* mark : marks) {
+        SCOPED_TRACE(mark);
+        EXPECT_TRUE(told(mark).empty()) << "nobody has fought yet";
+        EXPECT_EQ(body(mark, "Anabasis.GetNotices")["totalPage"], 0);
+        EXPECT_TRUE(body(mark, "Anabasis.GetChallenges")["fightList"].empty());
+        for (const Json& row : body(mark, "Anabasis.AreaLeaderBorad")["rankList"])
+            EXPECT_TRUE(playHere.contains(row["name"].string())) << row["name"].string() << " has not fought yet";
+    }
+    for (const Count moment : {battle.begin + 2 * calendar::day + 5 * calendar::hour, round.end + calendar::hour}) {
+        setClock(moment);
+        Json seen;
+        for (const char* mark : marks) {
+            SCOPED_TRACE(mark);
+            const Json notices = told(mark);
+            ASSERT_FALSE(notices.empty());
+            Count newer = moment + 1;
+            for (const Json& row : notices) {
+                EXPECT_GE(row["noteTime"].count(), battle.begin) << row.dump();
+                EXPECT_LT(row["noteTime"].count(), std::min(battle.end, moment + 1)) << row.dump();
+                EXPECT_LT(row["noteTime"].count(), newer) << "the newest first";
+                newer = row["noteTime"].count();
+            }
+            if (moment > battle.end) {
+                EXPECT_EQ(notices.size(), 23u) << "all of the battle's";
+            }
+            if (seen.exists()) {
+                EXPECT_EQ(notices, seen) << "the same for both";
+            }
+            seen = notices;
+        }
+        setClock(moment + 3 * calendar::hour);
+        const Json later = told("newPlayer");
+        for (const Json& row : seen) {
+            EXPECT_NE(std::ranges::find(later.items(), row), later.items().end()) << "kept: " << row.dump();
+        }
+    }
+}
+
 // A list of notices is of its activity's time and of the world's clock, not of whoever looked first: the fairyland's
 // draws, the battle pass's spins and the festival's lamps are those of their round, dated within it and never after
 // now; the duel's streaks
@@ -450,6 +513,15 @@ TEST(Moments, AreTheWorldsWhoeverReadsThemFirstAndHowOften) {
                      said.push(Json::array({message["Time"], message["Msg"], message["Nick"]}));
              }
              return said;
+         }},
+        {"the expedition's notices, last battles, challengers and ranking",
+         2 * calendar::day,
+         {},
+         [](const Asking& ask, const char* mark) {
+             return Json::array({ask(mark, "Anabasis.GetNotices", {})["notices"],
+                                 ask(mark, "Anabasis.LastBattleReport", {})["rankList"],
+                                 ask(mark, "Anabasis.GetChallenges", {})["fightList"],
+                                 ask(mark, "Anabasis.AreaLeaderBorad", {})["rankList"]});
          }},
     };
     for (const MomentCase& each : cases) {

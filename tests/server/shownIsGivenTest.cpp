@@ -212,9 +212,10 @@ TEST_F(Shown, TheExpeditionFightsWhomItShowsWithTheStonesItGave) {
         EXPECT_EQ(duel["lingshi"].count(), stones) << "a duel adds what it names";
         isOver = duel["resultSettlement"].exists();
     }
+    const Count areasScore = body("Anabasis.Enter")["enemyScore"].count();
     const Json next = body("Anabasis.GoToFight");
     EXPECT_EQ(next["lingshi"].count(), stones) << "the next sortie keeps them";
-    EXPECT_NE(next["enemy"]["name"], offered["name"]) << "the challenge is over";
+    EXPECT_EQ(next["enemy"]["score"], areasScore) << "the challenge is over: the enemy's area fights";
 }
 
 // The drill ground's battle preparation fights the appointed minister at the attack and health that its list shows.

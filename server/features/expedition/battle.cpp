@@ -89,7 +89,7 @@ Json fightMinister(Call& call) {
 Json battlefield(Call& call) {
     Json& state = cycle(call);
     Json& field = battle(call);
-    // A challenge is fought against the player challenged; otherwise against the enemy area's champion.
+    // A challenge is fought against the player challenged; otherwise against the line-up of the enemy's best general.
     const Json opponent = state["challengeState"].integer() == 1 ? state["challenged"] : Json();
     Json body = {{"my",
                   {{"name", me(call).name},
@@ -97,7 +97,7 @@ Json battlefield(Call& call) {
                    {"areaStr", areaName(myAreaId(call))},
                    {"ministers", lineUp(call)}}},
                  {"enemy",
-                  {{"name", opponent["name"].string("横扫六合镇北大帝")},
+                  {{"name", opponent.has("name") ? opponent["name"].string() : enemyGeneral(call, call.world.now(), 0)},
                    {"score", opponent["score"].exists() ? opponent["score"] : areaBattle(call)["enemyScore"]},
                    {"areaStr", areaName(enemyAreaId)},
                    {"maxMinister", enemyMinistersInAll},

@@ -18,6 +18,7 @@ namespace server::expedition {
 
 inline constexpr int enemyAreaId = 208;
 
+/// The notices of a round's battle, and how many a page of them holds.
 inline constexpr int noticesInAll = 23, noticesPerPage = 10;
 
 inline constexpr std::string_view notTakingPart = "未参与本期远征";
@@ -44,14 +45,30 @@ int myAreaId(Call& call);
 /// sorties and their looks move. Every round is fought from the same scores afresh.
 Json& areaBattle(Call& call);
 
-/// The others of one side of the player's battle who have fought in this round's battle, the best first: those who
-/// reign in his area, or the enemy's generals.
+/// The days of the battle of the round that holds `moment`: the days after its sign-up.
+Period battleOf(Count moment);
+
+/// The others of an area who have fought in the battle of the round that holds `moment`, by then, the best first: those
+/// of the world's roster and of its cast who play on that area.
+std::vector<Played> generalsOfArea(Call& call, int areaId, Count moment);
+
+/// The others of one side of the player's battle who have fought in it by `moment`, the best first: those of his area,
+/// or the enemy's generals.
+std::vector<Played> generalsOf(Call& call, bool isOfMyArea, Count moment);
 std::vector<Played> generalsOf(Call& call, bool isOfMyArea);
+
+/// A general of the enemy's area at `moment`, the `turn`th of those who had fought by then, the best first; while none
+/// had, of all its generals in the cast's order. The 0th leads its line-up.
+std::string enemyGeneral(Call& call, Count moment, std::size_t turn);
 
 /// The best general of one side of the player's battle, whom its report and the hub name.
 Json bestGeneral(Call& call, bool isOfMyArea);
 
-Json notice(Call& call, int index, Count now);
+/// The newest notices of the battle that have been told by now, at most `count` of them after the `skipped` newest.
+/// The battle's notices are dated over its days, and each is told once its moment has come: none before it begins.
+Json noticesOfBattle(Call& call, int skipped, int count);
+/// How many of them have been told by now.
+int noticesTold(Call& call);
 
 /// Whether the player takes part in this round. Saving a line-up is the sign-up; an emperor who was already on the
 /// battlefield before this cycle counts as signed up.

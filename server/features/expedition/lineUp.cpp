@@ -51,18 +51,28 @@ bool canChangeLineUp(Call& call) {
 
 }
 
-/// The five players that the challenge board offers in its current round.
+namespace {
+
+/// The expedition grade, 1 to 4, that a score in the battle has reached.
+int gradeOf(Count score) { return 1 + static_cast<int>(std::min<Count>(3, score / 800)); }
+
+}
+
+/// The challenge board's players in its current round: five of the enemy's generals who have fought in the battle by
+/// now, each with his score in it; a fresh list offers the next five of them.
 Json challengeList(Call& call) {
+    constexpr std::size_t offered = 5;
+    const std::vector<Played> enemies = generalsOf(call, false);
     const Count round = cycle(call)["challengeRound"].count();
     Json list = Json::array();
-    for (int i = 1; i <= 5; ++i) {
-        const Count serial = round * 5 + i;
-        list.push({{"id", 500 + serial},
-                   {"headId", 1001 + serial % 4},
-                   {"name", "敌方勇士" + std::to_string(serial)},
-                   {"gradeId", 1 + serial % 4},
+    for (std::size_t i = 0; i < std::min(offered, enemies.size()); ++i) {
+        const Played& one = enemies[(std::size_t(round) * offered + i) % enemies.size()];
+        list.push({{"id", one.who.userId},
+                   {"headId", one.who.headId},
+                   {"name", one.who.name},
+                   {"gradeId", gradeOf(one.score)},
                    {"grade", "甲"},
-                   {"score", serial * 120}});
+                   {"score", one.score}});
     }
     return list;
 }
@@ -150,13 +160,15 @@ const Feature expeditionLineUp([] {
         const Count page = *asked;
         const Count since = onTheFieldSince(call);
         Json records = Json::array();
-        // The newest first; each attack keeps its own moment and its own enemy.
+        // The newest first; each attack keeps its own moment and its own enemy, a general of the enemy's area who had
+        // fought by then.
         for (Count serial = (page - 1) * perPage + 1; serial <= std::min(page * perPage, inAll); ++serial) {
             const Count attack = inAll - serial + 1;
+            const Count moment = since + attack * calendar::hour;
             records.push({{"strArea", areaName(enemyAreaId)},
-                          {"name", "来犯之敌" + std::to_string(attack)},
+                          {"name", enemyGeneral(call, moment, std::size_t(attack))},
                           {"grade", "甲"},
-                          {"strTime", inServersZone(since + attack * calendar::hour, "%Y-%m-%d %H:%M")},
+                          {"strTime", inServersZone(moment, "%Y-%m-%d %H:%M")},
                           {"ministerName", "张廷玉"},
                           {"ministerId", 2},
                           {"defendTimes", attack % 4},

@@ -3,24 +3,78 @@
 
 namespace server::expedition {
 
-Json notice(Call& call, int index, Count now) {
-    const int type = index % 3 + 1;
-    const bool isMine = index % 2 == 0;
-    const int actor = isMine ? myAreaId(call) : enemyAreaId;
-    Json row = {{"noteType", type},          {"strArea", areaName(actor)}, {"name", "远征将军" + std::to_string(index)},
-                {"areaType", actor},         {"wintimes", 2 + index % 5},  {"noteTime", now - index * 600},
-                {"isMyArea", isMine ? 1 : 0}};
-    // A streak is ended by a general of the other side.
-    if (type == 2)
-        row.set("strArea2", areaName(isMine ? enemyAreaId : myAreaId(call)))
-            .set("name2", bestGeneral(call, !isMine)["name"]);
-    return row;
-}
 namespace {
 
-/// The areas of the expedition: the player's, the one set against it and three more pairs, few enough that the area
-/// lists show every one of them, both of his battle among them, on one page.
-constexpr Count rankedPlayers = 10, rankedAreas = 8;
+/// The moment of the battle's notice `id`, the higher the newer: the notices are spread over the days of the battle.
+Count noticeMoment(Call& call, int id) {
+    const Period battle = battleOf(call.world.now());
+    return battle.begin + id * ((battle.end - battle.begin) / (noticesInAll + 1));
+}
+
+/// A feat of one who had fought by the notice's moment, on either side of the player's battle, and of a general of the
+/// other side for the streak that he ended; none while nobody had fought yet.
+Json notice(Call& call, int id) {
+    const Count moment = noticeMoment(call, id);
+    bool isMine = id % 2 == 0;
+    std::vector<Played> side = generalsOf(call, isMine, moment), other = generalsOf(call, !isMine, moment);
+    if (side.empty()) {
+        std::swap(side, other);
+        isMine = !isMine;
+    }
+    if (side.empty()) return Json();
+    // A streak is ended by a general of the other side.
+    const int type = other.empty() && id % 3 == 1 ? 1 : id % 3 + 1;
+    const Me& actor = side[std::size_t(id) % side.size()].who;
+    Json row = {{"noteType", type},          {"strArea", areaName(actor.areaId)},           {"name", actor.name},
+                {"areaType", actor.areaId},  {"wintimes", 2 + (actor.userId + 3 * id) % 7}, {"noteTime", moment},
+                {"isMyArea", isMine ? 1 : 0}};
+    if (type == 2) {
+        const Me& ended = other[std::size_t(id) % other.size()].who;
+        row.set("strArea2", areaName(ended.areaId)).set("name2", ended.name);
+    }
+    return row;
+}
+
+}
+
+namespace {
+
+/// The notices told by now, the newest first.
+std::vector<Json> told(Call& call) {
+    std::vector<Json> notices;
+    for (int id = noticesInAll; id > 0; --id)
+        if (noticeMoment(call, id) <= call.world.now())
+            if (Json row = notice(call, id); row.exists()) notices.push_back(std::move(row));
+    return notices;
+}
+
+}
+
+int noticesTold(Call& call) { return static_cast<int>(told(call).size()); }
+
+Json noticesOfBattle(Call& call, int skipped, int count) {
+    const std::vector<Json> notices = told(call);
+    Json page = Json::array();
+    for (std::size_t at = std::size_t(std::max(skipped, 0)); at < notices.size() && std::ssize(page.items()) < count;
+         ++at)
+        page.push(notices[at]);
+    return page;
+}
+
+namespace {
+
+constexpr Count rankedPlayers = 10;
+
+/// The other areas of the expedition, lowest first, set against each other two by two: those on which the world's
+/// people play, beside the two of the player's battle.
+std::vector<int> otherAreas(Call& call) {
+    std::vector<int> areas = areasOfTheWorld(call);
+    std::erase_if(areas, [mine = myAreaId(call)](int area) { return area == mine || area == enemyAreaId; });
+    return areas;
+}
+
+/// An area's score in the battle of the round that holds `moment`: what its generals have done in it by then.
+Count areaScore(Call& call, int areaId, Count moment) { return totalOf(generalsOfArea(call, areaId, moment)); }
 
 }
 
@@ -112,49 +166,42 @@ Json worship(Call& call) {
         {{"name", first["name"]}, {"headId", first["headId"]}, {"headWearId", 0}, {"award", grant(call, gold(1))}});
 }
 
-/// The areas by their battle score: the player's and his enemy's as the hub shows them, among others.
+/// The areas by their battle score: the player's and his enemy's as the hub shows them, among the others.
 Json areaRanking(Call& call) {
     const Json& war = areaBattle(call);
-    std::vector<std::pair<std::string, Count>> areas = {{areaName(myAreaId(call)), war["myScore"].count()},
-                                                        {areaName(enemyAreaId), war["enemyScore"].count()}};
-    for (int other = 1; std::ssize(areas) < rankedAreas; ++other) {
-        if (other != myAreaId(call) && other != enemyAreaId) areas.emplace_back(areaName(other), 150 * other);
-    }
+    const int mine = myAreaId(call);
+    std::vector<std::pair<int, Count>> areas = {{mine, war["myScore"].count()},
+                                                {enemyAreaId, war["enemyScore"].count()}};
+    for (const int other : otherAreas(call)) areas.emplace_back(other, areaScore(call, other, call.world.now()));
     std::vector<Ranked> rows;
-    for (const auto& [name, score] : areas)
-        rows.push_back(
-            {{{"areaStr", name}, {"score", score}, {"isMyArea", name == areaName(myAreaId(call)) ? 1 : 0}}, score});
-    return {{"myAreaStr", areaName(myAreaId(call))}, {"rankList", ranked(std::move(rows)).rows}};
+    for (const auto& [area, score] : areas)
+        rows.push_back({{{"areaStr", areaName(area)}, {"score", score}, {"isMyArea", area == mine ? 1 : 0}}, score});
+    return {{"myAreaStr", areaName(mine)}, {"rankList", ranked(std::move(rows)).rows}};
 }
 
-/// The last battles of the ranked areas, two by two as they stand: each names its winner first, with the winner's
-/// best general, and the player's own battle, against the area that the hub sets him against, comes first. Until the
-/// round's battle is over, the last battle is the round's before, whose result stays as it was.
+/// The last battles of the areas, each naming its winner first, with the winner's best general in it: the player's own
+/// battle, against the area that the hub sets him against, and then the others' two by two. Until the round's battle
+/// is over, the last battle is the round's before, whose result stays as it ended.
 Json lastBattleReport(Call& call) {
-    const std::string myAreaName = areaName(myAreaId(call)), enemyAreaName = areaName(enemyAreaId);
-    const Json ranked = areaRanking(call)["rankList"];
-    std::vector<std::pair<std::string, Count>> others;
-    for (const Json& row : ranked)
-        if (row["areaStr"].string() != myAreaName && row["areaStr"].string() != enemyAreaName)
-            others.emplace_back(row["areaStr"].string(), row["score"].count());
+    const Count now = call.world.now();
+    const bool isOver = now >= cycle(call)["end"].count();
+    // A moment after the last battle's end, from which its generals are read as they ended it.
+    const Count ended = isOver ? now : calendar::roundOf(calendar::expedition, now).begin - 1;
     const Json& war = areaBattle(call);
-    const bool isOver = call.world.now() >= cycle(call)["end"].count();
     const bool hasWon = isOver ? war["myScore"].count() >= war["enemyScore"].count() : !war["hasLostTheLast"].boolean();
     Json rows = Json::array();
-    const auto add = [&rows](const std::string& winner, const std::string& loser, const std::string& mvp) {
-        rows.push({{"firstAreaStr", winner},
-                   {"secondAreaStr", loser},
-                   {"winType", 0},
-                   {"mvpAreaStr", winner},
-                   {"mvpName", mvp}});
+    const auto add = [&](int winner, int loser) {
+        Json row = {{"firstAreaStr", areaName(winner)}, {"secondAreaStr", areaName(loser)}, {"winType", 0}};
+        const std::vector<Played> best = generalsOfArea(call, winner, ended);
+        if (!best.empty()) row.set("mvpAreaStr", areaName(winner)).set("mvpName", best.front().who.name);
+        rows.push(row);
     };
-    add(hasWon ? myAreaName : enemyAreaName, hasWon ? enemyAreaName : myAreaName,
-        bestGeneral(call, hasWon)["name"].string());
+    add(hasWon ? myAreaId(call) : enemyAreaId, hasWon ? enemyAreaId : myAreaId(call));
+    const std::vector<int> others = otherAreas(call);
     for (std::size_t first = 0; first + 1 < others.size(); first += 2) {
-        const auto& [one, oneScore] = others[first];
-        const auto& [other, otherScore] = others[first + 1];
-        add(oneScore >= otherScore ? one : other, oneScore >= otherScore ? other : one,
-            text::cat("远征骁将", rows.size() + 1));
+        const int one = others[first], other = others[first + 1];
+        const bool isFirstAhead = areaScore(call, one, ended) >= areaScore(call, other, ended);
+        add(isFirstAhead ? one : other, isFirstAhead ? other : one);
     }
     return {{"rankList", rows}};
 }
@@ -180,15 +227,15 @@ const Feature expeditionRankings([] {
         return ok({{"rankList", rows}, {"myAreaStr", areaName(myAreaId(call))}});
     });
     on("Anabasis.GetNotices", [](Call& call) {
-        const int totalPage = (noticesInAll + noticesPerPage - 1) / noticesPerPage;
+        const int totalPage = (noticesTold(call) + noticesPerPage - 1) / noticesPerPage;
         const std::optional<Count> asked = askedPage(call["pageIndex"], 1, totalPage);
         if (!asked) return refuse(wrongFigure);
+        // Before the battle has told anything, the board has nothing to page.
+        if (totalPage == 0) return ok({{"totalPage", 0}, {"currentPage", 0}, {"notices", Json::array()}});
         const int page = static_cast<int>(*asked);
-        Json notices = Json::array();
-        for (int index = (page - 1) * noticesPerPage + 1; index <= std::min(page * noticesPerPage, noticesInAll);
-             ++index)
-            notices.push(notice(call, index, call.world.now()));
-        return ok({{"totalPage", totalPage}, {"currentPage", page}, {"notices", notices}});
+        return ok({{"totalPage", totalPage},
+                   {"currentPage", page},
+                   {"notices", noticesOfBattle(call, (page - 1) * noticesPerPage, noticesPerPage)}});
     });
 });
 

@@ -90,23 +90,31 @@ Json& areaBattle(Call& call) {
     }
     return areas.edit(key);
 }
-namespace {
-
-/// The generals of the enemy's area, as the world casts them.
-constexpr std::string_view enemyGenerals[] = {"拓跋烈", "慕容霄", "宇文朔", "独孤晟", "贺兰峥"};
-
+Period battleOf(Count moment) {
+    const Period round = calendar::roundOf(calendar::expedition, moment);
+    return {round.begin + day, round.end};
 }
 
-/// The others of one side of the player's battle who have fought in this round's battle, the best first: those who
-/// reign in his area, or the enemy's generals.
-std::vector<Played> generalsOf(Call& call, bool isOfMyArea) {
-    const Period round = calendar::roundOf(calendar::expedition, call.world.now());
-    const OthersPlay play{
-        .activity = "anabasis", .round = {round.begin + calendar::day, round.end}, .most = 3'000, .step = 5};
-    if (!isOfMyArea) return castPlayed(enemyGenerals, play, call.world.now());
-    std::vector<Played> mine = othersPlayed(call, play);
-    std::erase_if(mine, [area = myAreaId(call)](const Played& one) { return one.who.areaId != area; });
-    return mine;
+std::vector<Played> generalsOfArea(Call& call, int areaId, Count moment) {
+    const OthersPlay play{.activity = "anabasis", .round = battleOf(moment), .most = 3'000, .step = 5};
+    std::vector<Played> generals = othersPlayed(call, play, moment);
+    std::erase_if(generals, [areaId](const Played& one) { return one.who.areaId != areaId; });
+    for (Played& one : castPlayed(castOfAreas({{areaId}}), play, moment)) generals.push_back(std::move(one));
+    std::ranges::stable_sort(generals, std::greater<>(), &Played::score);
+    return generals;
+}
+
+std::vector<Played> generalsOf(Call& call, bool isOfMyArea, Count moment) {
+    return generalsOfArea(call, isOfMyArea ? myAreaId(call) : enemyAreaId, moment);
+}
+
+std::vector<Played> generalsOf(Call& call, bool isOfMyArea) { return generalsOf(call, isOfMyArea, call.world.now()); }
+
+std::string enemyGeneral(Call& call, Count moment, std::size_t turn) {
+    const std::vector<Played> fought = generalsOf(call, false, moment);
+    if (!fought.empty()) return fought[turn % fought.size()].who.name;
+    const std::vector<std::string_view> all = castOfAreas({{enemyAreaId}});
+    return all.empty() ? std::string() : std::string(all[turn % all.size()]);
 }
 
 /// The best general of one side of the player's battle, whom its report and the hub name.
@@ -175,7 +183,7 @@ Json enter(Call& call) {
                 {"fightState", state["fightState"]},
                 {"challengeState", state["challengeState"]},
                 {"fightNumInfo", fightNumInfo(call)},
-                {"notices", Json::array({notice(call, 1, call.world.now())})},
+                {"notices", noticesOfBattle(call, 0, 1)},
                 {"defendFlag", defendFlag(call)},
                 {"activityAwardFlag", hasClaim(call) ? 1 : 0},
                 {"chatId", expeditionRoom}});

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "launch/screen.hpp"
 #include "lib/common/characters.hpp"
 #include "modules/navigation/params/crossBattle.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "scenes/crossBattle/views/enter/model.hpp"
+#include "server/feature.hpp"
+#include "server/periods.hpp"
 #include "support/cityDoors.hpp"
 #include "support/client.hpp"
 #include "support/longTexts.hpp"
@@ -22,12 +25,29 @@ struct Taunt {
 };
 constexpr Taunt taunts[] = {{"无", "儿!"}, {"你", "了?"}, {"谁", "战?"}, {"来", "人?"}};
 
-/// `changes` are laid over the server's own enter reply.
-void openHub(Client& game, const Json& changes = {}, CrossBattleHubParams params = {}) {
-    game.server().editNext("Anabasis.Enter", [changes](Json& reply) { reply.edit("Body").merge(changes); });
+/// `changes` are laid over the server's own enter reply; the hub's body as the client has it.
+Json openHub(Client& game, const Json& changes = {}, CrossBattleHubParams params = {}) {
+    auto body = std::make_shared<Json>();
+    game.server().editNext("Anabasis.Enter", [changes, body](Json& reply) {
+        reply.edit("Body").merge(changes);
+        *body = reply["Body"];
+    });
     game.open(crossBattleHubPath, SceneParams(params));
     game.expect("远征分数");
     game.wait(1500);
+    return *body;
+}
+
+/// A notice's moment as its row tells it, in the servers' zone.
+std::string shownTime(const Json& notice) {
+    return server::inServersZone(notice["noteTime"].count(), "%Y-%m-%d %H:%M");
+}
+
+/// The next page of notices that the stand-in gives, once the client has asked for it.
+std::shared_ptr<Json> nextNoticePage(Client& game) {
+    auto page = std::make_shared<Json>();
+    game.server().editNext("Anabasis.GetNotices", [page](Json& reply) { *page = reply["Body"]["notices"]; });
+    return page;
 }
 
 void showEndOfList(Client& game) {
@@ -43,10 +63,12 @@ Json sorties(Count fightNum, Count freeNum, Count hasBuy = 0) {
 
 TEST(ExpeditionHub, ShowsBothAreasTheirScoresTheNoticeAndThePhase) {
     Client game = Client::inMainCity();
-    openHub(game);
+    const Json hub = openHub(game);
     EXPECT_EQ(game.server().lastSent("Anabasis.Enter")["enterType"], 1);
     game.expect("活动剩余时间:");
-    game.expect("远征将军1");
+    ASSERT_EQ(hub["notices"].size(), 1u);
+    game.expect(hub["notices"][0]["name"].string());
+    game.expect(shownTime(hub["notices"][0]));
 }
 
 TEST(ExpeditionHub, TheSortieButtonDecidesByTheStatesAndCounts) {
@@ -73,7 +95,7 @@ TEST(ExpeditionHub, TheSortieButtonDecidesByTheStatesAndCounts) {
 TEST(ExpeditionHub, ABoughtSortieIsPaidWhateverTheSignAndThenMarchesOut) {
     for (const Count sign : {1, -1}) {
         Client game = Client::inMainCity();
-        openHub(game, {{"fightState", 0}, {"fightNumInfo", sorties(3, 0)}});
+        const Json hub = openHub(game, {{"fightState", 0}, {"fightNumInfo", sorties(3, 0)}});
         const auto goldBefore = roleRtUtils::getGoldNum();
         game.server().editNext("Anabasis.BuyFightCount", [sign](Json& reply) {
             reply.edit("Body").set("consume", {1, 4, 0, sign * 10});
@@ -83,43 +105,55 @@ TEST(ExpeditionHub, ABoughtSortieIsPaidWhateverTheSignAndThenMarchesOut) {
         EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore - 10) << sign;
         game.tap(sortieButton);
         game.wait(300);
-        EXPECT_FALSE(game.sees("远征将军1")) << "the billboard leaves with the march";
+        EXPECT_FALSE(game.sees(shownTime(hub["notices"][0]))) << "the billboard leaves with the march";
     }
 }
 
 TEST(ExpeditionHub, NoticesArePagedAndAFailedPageIsAskedAgain) {
     Client game = Client::inMainCity();
-    openHub(game);
-    game.tap("远征将军1");
+    // On the battle's last day, when all of its notices have been told.
+    server::World& world = game.server().world();
+    world.clockOffset +=
+        server::calendar::roundOf(server::calendar::expedition, world.now()).end - server::calendar::hour - world.now();
+    const Json hub = openHub(game);
+    const auto first = nextNoticePage(game);
+    game.tap(hub["notices"][0]["name"].string());
     game.expect("2026");
     EXPECT_FALSE(game.server().lastSent("Anabasis.GetNotices").has("pageIndex"));
+    ASSERT_EQ(first->size(), 10u);
+    EXPECT_EQ((*first)[0], hub["notices"][0]) << "the newest first";
     game.server().refuseNext("Anabasis.GetNotices", "稍后再试");
     showEndOfList(game);
     game.tap("加载更多");
     game.tap(confirm);
+    const auto second = nextNoticePage(game);
     game.tap("加载更多");
     const auto sent = game.server().sent("Anabasis.GetNotices");
     ASSERT_EQ(sent.size(), 3u);
     EXPECT_EQ(sent[1]["pageIndex"], 2);
     EXPECT_EQ(sent[2]["pageIndex"], 2);
     showEndOfList(game);
-    game.expect("远征将军20");
+    ASSERT_EQ(second->size(), 10u);
+    game.expect(shownTime(second->items().back()));
+    const auto third = nextNoticePage(game);
     game.tap("加载更多");
     showEndOfList(game);
-    game.expect("远征将军23");
+    ASSERT_EQ(third->size(), 3u) << "23 in all";
+    game.expect(shownTime(third->items().back()));
     EXPECT_FALSE(game.sees("加载更多"));
 }
 
-// On a device in another zone the notices tell the servers' time, as chat does: ten minutes before noon there.
+// On a device in another zone the notices tell the servers' time, as chat does.
 TEST(ExpeditionHub, NoticesTellTheServersTimeWhateverTheDevicesZone) {
     Client game = Client::inMainCity();
     game.clock().zone = {.offset = 0};
     game.relaunch();
     game.logIn();
-    openHub(game);
-    game.tap("远征将军1");
-    game.expect("2026-01-01 11:5");
-    EXPECT_FALSE(game.sees("2026-01-01 03:5"));
+    const Json hub = openHub(game);
+    game.tap(hub["notices"][0]["name"].string());
+    const Count moment = hub["notices"][0]["noteTime"].count();
+    game.expect(shownTime(hub["notices"][0]));
+    EXPECT_FALSE(game.sees(server::inServersZone(moment - 8 * server::calendar::hour, "%Y-%m-%d %H:%M")));
 }
 
 // One who takes no part, or has not yet signed up, watches the battle: he may not sortie, challenge or set his line-up.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 
 #include "engine/core/text.hpp"
 #include "engine/display/inspect.hpp"
@@ -110,9 +111,14 @@ TEST(ExpeditionLineUp, ALoadOfMoreSlotsThanTheLineUpHoldsKeepsTheFirstTwenty) {
 
 TEST(ExpeditionLineUp, TheDefenceRecordsArePagedByDraggingPastTheEnd) {
     Client game = Client::inMainCity();
+    auto records = std::make_shared<Json>();
+    game.server().editNext("Anabasis.GetDefendList",
+                           [records](Json& reply) { *records = reply["Body"]["defendList"]; });
     openLineUp(game, 2);
     game.expect("远征信息");
-    game.expect("来犯之敌1");
+    game.expect("派遣");
+    ASSERT_FALSE(records->empty());
+    game.expect((*records)[0]["name"].string());
     EXPECT_FALSE(game.server().lastSent("Anabasis.GetDefendList").has("pageIndex"));
     for (int i = 0; i < 3; ++i) game.drag({375, 1100}, {375, 300});
     game.wait(600);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "engine/display/inspect.hpp"
 #include "modules/navigation/params/crossBattle.hpp"
 #include "modules/player/roleRtUtils.hpp"
@@ -14,11 +17,22 @@ namespace {
 constexpr auto confirm = "确  定";
 constexpr auto goOut = "出  战";
 constexpr auto buy = "购 买";
-constexpr auto enemyName = "横扫六合镇北大帝";
+/// Shows the enemy's general whom the stand-in puts forward for the next march.
+void expectTheEnemy(Client& game, const std::function<void()>& march, Millis limit = 5000) {
+    auto enemy = std::make_shared<std::string>();
+    game.server().editNext("Anabasis.GoToFight",
+                           [enemy](Json& reply) { *enemy = reply["Body"]["enemy"]["name"].string(); });
+    march();
+    game.expect("大臣数量:", limit);
+    ASSERT_FALSE(enemy->empty());
+    game.expect(*enemy);
+}
 
-void openPreFight(Client& game) {
+/// Where the test lays its own changes over the reply, the screen is only awaited.
+void openPreFight(Client& game, bool isReplyAsGiven = true) {
+    if (isReplyAsGiven) return expectTheEnemy(game, [&game] { game.open(crossBattlePreFightPath); });
     game.open(crossBattlePreFightPath);
-    game.expect(enemyName);
+    game.expect("大臣数量:");
 }
 
 /// The first minister of the line-up goes out; the buff pop-up opens by itself.
@@ -36,8 +50,8 @@ TEST(ExpeditionPreFight, ASortieMarchesFromTheHubAndComesBackWithItsReport) {
     Client game = Client::inMainCity();
     game.open(crossBattleHubPath);
     game.expect("远征分数");
-    game.tap("btn_gofight");
-    game.expect(enemyName, 3000);
+    expectTheEnemy(
+        game, [&game] { game.tap("btn_gofight"); }, 3000);
     EXPECT_TRUE(game.server().lastSent("Anabasis.GoToFight").has("UserGuid"));
     EXPECT_FALSE(game.server().lastSent("Anabasis.GoToFight").has("id"));
 
@@ -184,7 +198,7 @@ TEST(ExpeditionPreFight, ALongReplyKeepsWhatTheBattlefieldHoldsAndTheBuffBoxDraw
     EXPECT_EQ(model->preFightData.tempAttr.size(), 100u) << "far more buffs than their box can show";
 
     game.server().editNext("Anabasis.GoToFight", lengthen);
-    openPreFight(game);
+    openPreFight(game, false);
     const int before = display::objectCount();
     chooseFirstMinister(game);
     EXPECT_LT(display::objectCount(), before + 500) << "no row below the box, which does not scroll";

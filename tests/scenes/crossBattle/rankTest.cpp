@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "modules/navigation/params/crossBattle.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "support/client.hpp"
@@ -25,10 +27,14 @@ TEST(ExpeditionRank, DuringTheBattleThePersonalListComesFirstAndTheAreaListsFoll
     EXPECT_EQ(game.server().sent("Anabasis.IntergralLeaderBoard").size(), 1u);
     game.tap("战绩榜");
     game.expect("胜");
+    auto report = std::make_shared<Json>();
+    game.server().editNext("Anabasis.LastBattleReport", [report](Json& reply) { *report = reply["Body"]["rankList"]; });
     game.tap("战报");
-    // The player's own battle first, against the area that the hub sets him against, with its best general, the first
-    // of his area on the personal ranking.
-    game.expect("武德大帝");
+    // The player's own battle first, against the area that the hub sets him against, with its best general.
+    game.expect("战报");
+    game.wait(500);
+    ASSERT_FALSE(report->empty());
+    game.expect((*report)[0]["mvpName"].string());
     EXPECT_TRUE(game.sees("【APP1区】"));
     EXPECT_TRUE(game.sees("【谷歌8区】"));
     const std::vector<Rect> cards = game.placesOf("minister_list_box");
@@ -56,7 +62,7 @@ TEST(ExpeditionRank, TheAreaListsShowBothAreasOfHisBattle) {
         EXPECT_TRUE(game.sees("【谷歌8区】"));
     }
     game.expect("10胜");
-    EXPECT_LT(game.placesOf("10胜").front().top(), game.placesOf("3胜").front().top()) << "the most wins first";
+    EXPECT_LT(game.placesOf("10胜").front().top(), game.placesOf("9胜").front().top()) << "the most wins first";
 }
 
 TEST(ExpeditionRank, OutsideTheBattleOnlyTheAreaListsAreOffered) {
