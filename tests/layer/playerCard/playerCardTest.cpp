@@ -152,10 +152,11 @@ TEST(PlayerCard, TheViewerCannotBefriendBlockOrVisitHimself) {
 TEST(PlayerCard, TheSwitchAndTheAreaPickTheCommand) {
     Client game = Client::inMainCity();
     const int otherArea = routeRtUtils::getCurAreaId() + 1;
-    // 永乐大帝 reigns on the next server.
-    openCard(game, {.roleId = "30101", .areaId = otherArea});
+    // A friend who reigns on the next server.
+    game.server().editNext("Basic.GetUser", [otherArea](Json& reply) { reply.edit("Body").set("AreaId", otherArea); });
+    openCard(game, {.roleId = "30002", .areaId = otherArea});
     EXPECT_EQ(game.server().lastSent("Basic.GetUser")["UserId"], 0);
-    EXPECT_EQ(game.server().lastSent("Basic.GetUser")["id"], "30101");
+    EXPECT_EQ(game.server().lastSent("Basic.GetUser")["id"], "30002");
     EXPECT_TRUE(game.sees("btn_reject"));
     EXPECT_FALSE(game.sees("btn_sendflower"));
     game.tap("btn_close7");
