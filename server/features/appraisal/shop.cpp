@@ -92,6 +92,16 @@ Json openBlindBox(Call& call) {
     return ok({{"rewards", grant(call, contentsOf(*gift))}});
 }
 
+/// What `count` of a gift hold together.
+Json contentsTimes(const Json& gift, Count count) {
+    Json rewards = Json::array();
+    const Json contents = contentsOf(gift);
+    for (Count i = 0; i < count; ++i) {
+        for (const Json& award : contents.items()) rewards.push(award);
+    }
+    return rewards;
+}
+
 Json goldBuy(Call& call) {
     const Json* gift = giftById(call["productId"]);
     const Count count = wholeWithinOr(call["buyNum"], 1).value_or(0);
@@ -101,12 +111,7 @@ Json goldBuy(Call& call) {
     if (bought + count > (*gift)["maxLimit"].count()) return refuse("已达购买上限");
     if (!pay(call, gold((*gift)["reuseId"].count() * count))) return refuse("元宝不足");
     limitedCount(call, *gift).set("limit", bought + count);
-    Json rewards = Json::array();
-    const Json contents = contentsOf(*gift);
-    for (Count i = 0; i < count; ++i) {
-        for (const Json& award : contents.items()) rewards.push(award);
-    }
-    return ok({{"rewards", grant(call, rewards)}});
+    return ok({{"rewards", grant(call, contentsTimes(*gift, count))}});
 }
 
 /// A diamond purchase delivers at once: the client applies `contents`, and no claim step follows.
@@ -119,12 +124,7 @@ Json buyPackage(Call& call) {
     if (!pay(call, diamonds((*gift)["reuseId"].count() * count))) return refuse("钻石不足");
     Json& counted = limitedCount(call, *gift);
     counted.set("limit", counted["limit"].count() + count);
-    Json rewards = Json::array();
-    const Json contents = contentsOf(*gift);
-    for (Count i = 0; i < count; ++i) {
-        for (const Json& award : contents.items()) rewards.push(award);
-    }
-    return ok({{"contents", grant(call, rewards)}});
+    return ok({{"contents", grant(call, contentsTimes(*gift, count))}});
 }
 
 Json teammateRewards(Call& call) {
