@@ -70,6 +70,10 @@ std::vector<Emperor> hisFriends(Call& call);
 /// One of the others whom the activities list beside those who reign here, as every screen shows him: his area and
 /// his head, from the one cast of them; null for a name that it does not hold.
 const Json& castMember(std::string_view name);
+/// That one of the cast as every feature names him.
+Me castOne(std::string_view name);
+/// The cast who play on that area, in the cast's order.
+std::vector<Me> castOfArea(int areaId);
 /// The record of the emperor of that id who plays here; none for anyone else.
 const Json* recordOf(Call& call, Count userId);
 /// A ranking by score, highest first, and the sender's place on it: 0 when he is not on it.
