@@ -121,6 +121,23 @@ std::vector<int> areasOfTheWorld(Call& call) {
     return {areas.begin(), areas.end()};
 }
 
+Me castOne(std::string_view name) {
+    const Json& cast = castMember(name);
+    return {.name = std::string(name),
+            .userId = cast["userId"].count(),
+            .areaId = cast["areaId"].integer(1),
+            .headMark = text::cat(cast["headId"].integer(1001), "_0_0_0_0"),
+            .headId = cast["headId"].integer(1001),
+            .power = cast["power"].count()};
+}
+
+std::vector<Me> castOfArea(int areaId) {
+    std::vector<Me> cast;
+    for (const auto& [name, one] : dataModule("server/otherPlayers")["elsewhere"].members())
+        if (one["areaId"].integer(1) == areaId) cast.push_back(castOne(name));
+    return cast;
+}
+
 const Json* recordOf(Call& call, Count userId) {
     for (const Emperor& one : emperors(call))
         if (one.record && one.me.userId == userId) return one.record;
@@ -177,13 +194,7 @@ std::vector<Played> othersPlayed(Call& call, const OthersPlay& play, Count momen
 std::vector<Played> castPlayed(std::span<const std::string_view> names, const OthersPlay& play, Count now) {
     std::vector<Played> played;
     for (const std::string_view name : names) {
-        const Json& cast = castMember(name);
-        Me one{.name = std::string(name),
-               .userId = cast["userId"].count(),
-               .areaId = cast["areaId"].integer(1),
-               .headMark = text::cat(cast["headId"].integer(1001), "_0_0_0_0"),
-               .headId = cast["headId"].integer(1001),
-               .power = cast["power"].count()};
+        const Me one = castOne(name);
         played.push_back({one, playedBy(one.userId, play, now)});
     }
     return byScore(std::move(played));

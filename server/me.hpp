@@ -75,6 +75,10 @@ std::vector<std::string_view> castOfAreas(std::span<const int> areaIds);
 /// The areas on which the world's people play, lowest first: those of the emperors who play here, of the others of
 /// the world and of the cast.
 std::vector<int> areasOfTheWorld(Call& call);
+/// That one of the cast as every feature names him.
+Me castOne(std::string_view name);
+/// The cast who play on that area, in the cast's order.
+std::vector<Me> castOfArea(int areaId);
 /// The record of the emperor of that id who plays here; none for anyone else.
 const Json* recordOf(Call& call, Count userId);
 /// A ranking by score, highest first, and the sender's place on it: 0 when he is not on it.

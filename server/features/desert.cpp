@@ -52,15 +52,23 @@ Json mapById(int id) {
     return {};
 }
 
-/// One of the others as a member of a desert team, as the world casts him.
-Json castRow(std::string_view name) {
-    const Json& cast = castMember(name);
-    return {{"userId", cast["userId"].string()}, {"name", name},          {"headId", cast["headId"]}, {"headWearId", 0},
-            {"areaId", cast["areaId"]},          {"power", cast["power"]}};
+/// One of the others as a member of a desert team.
+Json mateRow(const Me& one) {
+    return {{"userId", std::to_string(one.userId)},
+            {"name", one.name},
+            {"headId", one.headId},
+            {"headMark", one.headMark},
+            {"headWearId", 0},
+            {"areaId", one.areaId},
+            {"power", one.power}};
 }
 
-/// The two who join his treasure map's team.
-Json mates() { return Json::array({castRow("沈怀远"), castRow("苏听雪")}); }
+/// The two who join a new treasure map's team, of those who are free at this moment.
+Json mates(Call& call) {
+    Json rows = Json::array();
+    for (const Me& one : desertTeam::freeMates(call, 2)) rows.push(mateRow(one));
+    return rows;
+}
 
 Json& desert(Call& call) {
     return call.state(
@@ -172,10 +180,10 @@ bool sitsIn(const Json& standing, const std::string& userId) {
 bool isCaptainOf(const Json& standing, const std::string& userId) { return standing["captain"].string() == userId; }
 
 /// A team as the world first holds it: the captain in the first seat, the stand-in mates in the others.
-Json newTeam(const Json& map, const std::string& captain) {
+Json newTeam(Call& call, const Json& map, const std::string& captain) {
     Json seats = Json::array();
     if (!captain.empty()) seats.push({{"slot", 1}, {"userId", captain}});
-    const Json others = mates();
+    const Json others = mates(call);
     for (int slot = static_cast<int>(seats.size()) + 1; const Json& row : others.items())
         seats.push({{"slot", slot++}, {"mate", row}});
     return {{"captain", captain}, {"map", map}, {"invited", Json::array()}, {"seats", seats}};
@@ -216,6 +224,7 @@ Json lineup(Call& call, const Json& standing) {
         members.push({{"userId", seat["userId"]},
                       {"name", one.name},
                       {"headId", one.headId},
+                      {"headMark", one.headMark},
                       {"headWearId", 0},
                       {"areaId", one.areaId},
                       {"power", one.power},
@@ -553,6 +562,31 @@ std::vector<Watched> offered(const World& world) {
     return games;
 }
 
+}
+
+std::vector<Me> desertTeam::freeMates(Call& call, std::size_t count) {
+    std::set<Count> seated;
+    for (const auto& team : watchedTeams)
+        for (const std::string_view name : team) seated.insert(castMember(name)["userId"].count());
+    for (const auto& [id, standing] : worldTeams(call).members())
+        for (const Json& seat : standing["seats"].items())
+            if (!isPlayersSeat(seat)) seated.insert(seat["mate"]["userId"].count());
+    desertTeam::seatedInTeamGames(call, seated);
+    // Those of his own area first, the cast's and the world's, then the world's visitors, then the cast elsewhere.
+    const int area = me(call).areaId;
+    std::vector<Me> free = castOfArea(area);
+    const std::vector<Me> world = othersOfTheWorld(call);
+    std::ranges::copy_if(world, std::back_inserter(free), [&](const Me& one) { return one.areaId == area; });
+    std::ranges::copy_if(world, std::back_inserter(free), [&](const Me& one) { return one.areaId != area; });
+    for (const auto& [name, cast] : dataModule("server/otherPlayers")["elsewhere"].members())
+        if (cast["areaId"].integer(1) != area) free.push_back(castOne(name));
+    std::erase_if(free, [&](const Me& one) { return seated.contains(one.userId); });
+    if (free.size() > count) free.resize(count);
+    return free;
+}
+
+namespace {
+
 Json watchedTeam(const World& world, const Watched& game) {
     Json members = Json::array();
     for (const std::string_view name : game.team())
@@ -635,7 +669,7 @@ const Feature desertFeature([] {
         Json& made = call.shared("desertTeamsMade", 0);
         made = made.count() + 1;
         const std::string teamId = std::to_string(firstTeamId + made.count() - 1);
-        worldTeams(call).set(teamId, newTeam(map, ownId(call)));
+        worldTeams(call).set(teamId, newTeam(call, map, ownId(call)));
         formTeam(call, Json(teamId), map, true);
         return ok({{"teamData", teamData(call)}, {"roomId", team(call)["roomId"]}});
     });
@@ -849,7 +883,8 @@ const Feature desertFeature([] {
         call.state("desertJoin") = Json::object();
         if (advance(call); !stands(call, Json(teamId)) || stateOf(call) != choosing) return ok({{"state", refused}});
         // A team of the others is one team for all the players who join it, from the first one on.
-        if (!worldTeams(call)[teamId].isObject()) worldTeams(call).set(teamId, newTeam(maps().items().back(), ""));
+        if (!worldTeams(call)[teamId].isObject())
+            worldTeams(call).set(teamId, newTeam(call, maps().items().back(), ""));
         Json& standing = worldTeams(call).edit(teamId);
         const std::optional<std::size_t> seat = seatForOneMore(standing);
         if (!seat) return ok({{"state", refused}});

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include "engine/core/text.hpp"
+
 namespace server::desertTeam {
 namespace {
 
@@ -81,8 +83,23 @@ int elitesOf(const Json& map) {
     return count;
 }
 
-/// The two whom the team matching finds for him, as the world casts them.
-constexpr std::string_view teamMates[] = {"陆明轩", "陆青崖"};
+/// The two whom the team matching finds for him, of those who are free at this moment, kept with his match until he
+/// matches again.
+Json matchedMates(Call& call) {
+    Json& held = call.state("desertMatch");
+    if (!held["mates"].isArray()) {
+        Json rows = Json::array();
+        for (const Me& one : freeMates(call, 2))
+            rows.push({{"userId", one.userId},
+                       {"name", one.name},
+                       {"headId", one.headId},
+                       {"headMark", one.headMark},
+                       {"areaId", one.areaId},
+                       {"power", one.power}});
+        held.set("mates", rows);
+    }
+    return held["mates"];
+}
 
 /// The team: he leads, with his power for blood, and the mates whom the matching found, each with his own.
 Json members(Call& call) {
@@ -92,6 +109,7 @@ Json members(Call& call) {
                               {"roleId", std::to_string(player.userId)},
                               {"name", player.name},
                               {"headId", player.headId},
+                              {"headMark", player.headMark},
                               {"headWearId", 1},
                               {"areaId", player.areaId},
                               {"isMy", true},
@@ -99,19 +117,20 @@ Json members(Call& call) {
                               {"blood", power},
                               {"maxBlood", power},
                               {"start", "S"}}});
-    for (const char* start = "AB"; const std::string_view name : teamMates) {
-        const Json& cast = castMember(name);
+    const Json mates = matchedMates(call);
+    for (const char* start = "AB"; const Json& mate : mates.items()) {
         list.push({{"index", Count(list.size()) + 1},
-                   {"roleId", cast["userId"].string()},
-                   {"name", name},
-                   {"headId", cast["headId"]},
+                   {"roleId", mate["userId"].string()},
+                   {"name", mate["name"]},
+                   {"headId", mate["headId"]},
+                   {"headMark", mate["headMark"]},
                    {"headWearId", 1},
-                   {"areaId", cast["areaId"]},
+                   {"areaId", mate["areaId"]},
                    {"isMy", false},
                    {"isCaptain", 0},
                    {"isStandIn", true},
-                   {"blood", cast["power"]},
-                   {"maxBlood", cast["power"]},
+                   {"blood", mate["power"]},
+                   {"maxBlood", mate["power"]},
                    {"start", std::string(1, *start++)}});
     }
     return list;
@@ -341,6 +360,7 @@ Json sharedGameRecord(Call& call, const Json& teamId, int mapDiff, const Json& l
                           {"roleId", entry["userId"].string()},
                           {"name", entry["name"]},
                           {"headId", entry["headId"]},
+                          {"headMark", entry["headMark"].string(text::cat(entry["headId"].integer(1001), "_0_0_0_0"))},
                           {"headWearId", 1},
                           {"areaId", entry["areaId"].integer(castMember(entry["name"].string())["areaId"].integer(1))},
                           {"isMy", false},
@@ -362,6 +382,19 @@ Json sharedGameRecord(Call& call, const Json& teamId, int mapDiff, const Json& l
 }
 
 void endTeamBoard(Call& call, const Json& teamId) { boards(call).erase(teamId.string()); }
+
+void seatedInTeamGames(Call& call, std::set<Count>& seated) {
+    for (const Emperor& one : emperors(call)) {
+        if (!one.record) continue;
+        const Json& game = stateOf(one, "desertTeamGame");
+        if (game["running"].boolean() && !game["isShared"].boolean())
+            for (const Json& member : game["members"].items())
+                if (!member["isMy"].boolean()) seated.insert(member["roleId"].count());
+        const Json& matched = stateOf(one, "desertMatch");
+        if (matched["state"].integer() != 1)
+            for (const Json& mate : matched["mates"].items()) seated.insert(mate["userId"].count());
+    }
+}
 
 void endGame(Call& call) { held(call).set("running", false); }
 
@@ -452,7 +485,8 @@ const Feature desertTeamFeature([] {
         if (!asked) return refuse(wrongFigure);
         const int id = static_cast<int>(*asked);
         if (held["state"].integer() != idle) return refuse("已在匹配中");
-        held.set("state", matching).set("diffId", id).set("polls", 0);
+        held.set("state", matching).set("diffId", id).set("polls", 0).erase("mates");
+        matchedMates(call);
         Json& used = held.edit("used");
         if (!used.isObject()) used = Json::object();
         used.set(std::to_string(id), used[std::to_string(id)].count() + 1);

@@ -1,9 +1,19 @@
 // The board of a desert team game, shared by the daily team theme and the treasure-map runs.
 #pragma once
 
+#include <set>
+
+#include "server/me.hpp"
 #include "server/purse.hpp"
 
 namespace server::desertTeam {
+
+/// Of the others, those of his area first, at most `count` who sit in no team of the world and play in no game at this
+/// moment, nor in the games to watch that their teams play in turn: the mates whom a new treasure-map team seats and a
+/// match finds. One person is in one place at a time.
+std::vector<Me> freeMates(Call& call, std::size_t count);
+/// Those whom the team games of the emperors who play here hold, matched or playing: the ids of their mates.
+void seatedInTeamGames(Call& call, std::set<Count>& seated);
 
 /// Starts a board for the team (the player and two moving mates), or keeps the one that runs; gives the fields of
 /// its game record.

@@ -1,10 +1,13 @@
 // The team dragon-vein hunt's hub: teams of five, formed by creating one, applying or a free join; join requests that
 // the captain handles; raw crystal stones; the rankings and the rewards. A team is one record of the world, which its
 // members share with their scores and crystals and its captain's join requests; the player keeps his stones and
-// claims. The stand-in teams, the achievements and the rankings are in the "team" block of
-// "data/server/dragonVein.json". The lighting board's commands are in dragonVein.cpp.
+// claims. The world's others hunt in the teams that the "team" block of "data/server/dragonVein.json" names, each of
+// them in one, scoring as the round goes; its achievements and rewards are there too. The lighting board's commands
+// are in dragonVein.cpp.
 #include <algorithm>
 #include <limits>
+#include <map>
+#include <optional>
 
 #include "engine/core/dataModules.hpp"
 #include "engine/core/text.hpp"
@@ -91,12 +94,61 @@ Count startsAt(Call& call) {
 }
 Count endsAt(Call& call) { return calendar::roundOf(calendar::dragonVeinTeam, call.world.now()).end; }
 
-/// A stand-in's row, as the team keeps it.
-Json standIn(const Json& row, const Json& crystals) {
-    return {{"score", row["score"].count()},
-            {"headId", row["headId"].integer(1001)},
-            {"name", row["name"]},
-            {"crystals", crystals}};
+/// How the world's others hunt a round in their teams: what the best of them scores by opening stones, and the maps
+/// that the best of them passes.
+OthersPlay othersScoring(Call& call) {
+    return {.activity = "dragonVeinTeam",
+            .round = calendar::roundOf(calendar::dragonVeinTeam, call.world.now()),
+            .most = 300,
+            .step = design()["stoneScore"].count(10)};
+}
+OthersPlay othersPassing(Call& call) {
+    return {.activity = "dragonVeinTeamMaps",
+            .round = calendar::roundOf(calendar::dragonVeinTeam, call.world.now()),
+            .most = 40};
+}
+
+/// What each of the others has scored in his team in this round by now, by his id.
+std::map<Count, Count> othersScores(Call& call) {
+    std::map<Count, Count> scores;
+    for (const Played& one : othersPlayed(call, othersScoring(call))) scores[one.who.userId] = one.score;
+    return scores;
+}
+
+/// The members of the others' team of that place in the design: the world's others, strongest first, dealt in turn
+/// to its teams, so that each of them hunts in one team; its first is its captain.
+std::vector<Me> othersOfTeam(Call& call, std::size_t place) {
+    const std::size_t count = design()["teams"].size();
+    std::vector<Me> members;
+    for (std::size_t at = 0; const Me& one : othersOfTheWorld(call))
+        if (at++ % count == place) members.push_back(one);
+    return members;
+}
+
+/// A stand-in's row, as the team keeps it: his score, and the crystals of the stones that it took, are what the round
+/// has brought him by now.
+Json standIn(const Me& one) {
+    return {{"userId", one.userId}, {"isStandIn", true}, {"headId", one.headId}, {"name", one.name}};
+}
+
+/// The crystals that so many stones give, opened one after another, as a player's give him.
+Json crystalsOf(Count stones) {
+    const Json& crystals = design()["crystals"];
+    std::map<Count, Count> byType;
+    for (Count opened = 0; opened < stones && !crystals.empty(); ++opened)
+        ++byType[crystals[opened % Count(crystals.size())]["type"].count()];
+    Json owned = Json::array();
+    for (const auto& [type, num] : byType) owned.push({{"type", type}, {"num", num}});
+    return owned;
+}
+
+bool isPlayer(const Json& mate) { return mate["userId"].count() != 0 && !mate["isStandIn"].boolean(); }
+
+/// A member's score in the round: a player's as the team keeps it, one of the others' as he has played by now.
+Count mateScore(const std::map<Count, Count>& others, const Json& mate) {
+    if (!mate["isStandIn"].boolean()) return mate["score"].count();
+    const auto found = others.find(mate["userId"].count());
+    return found == others.end() ? 0 : found->second;
 }
 
 /// The player's row, as the team keeps it.
@@ -111,46 +163,61 @@ Json self(Call& call) {
 Json teammates(Call& call, const Json& held) {
     Json list = Json::array();
     const Count asker = me(call).userId, captain = held["captainId"].count();
+    const std::map<Count, Count> others = othersScores(call);
     for (const Json& mate : held["members"]) {
         const Count userId = mate["userId"].count();
-        const Json* record = userId != 0 ? recordOf(call, userId) : nullptr;
+        const Json* record = isPlayer(mate) ? recordOf(call, userId) : nullptr;
         const Me who = record ? meOf(*record) : Me{};
         list.push({{"index", static_cast<Count>(list.size()) + 1},
-                   {"score", mate["score"].count()},
+                   {"score", mateScore(others, mate)},
                    {"headId", record ? who.headId : mate["headId"].integer(1001)},
                    {"name", record ? Json(who.name) : mate["name"]},
                    {"isMe", userId != 0 && userId == asker},
                    {"isCaptain", captain != 0 ? userId == captain : list.empty()},
-                   {"crystals", mate["crystals"]}});
+                   {"crystals",
+                    mate["isStandIn"].boolean()
+                        ? crystalsOf(mateScore(others, mate) / std::max<Count>(1, design()["stoneScore"].count(10)))
+                        : mate["crystals"]}});
     }
     return list;
 }
 
-const Json* findTeam(Count id) {
-    for (const Json& row : design()["teams"]) {
-        if (row["id"].count() == id) return &row;
-    }
-    return nullptr;
+/// One of the others' teams as the world holds it before a player joins it: its row of the design, its members the
+/// others whom it was dealt, its captain's name, head and area its own.
+Json othersTeam(Call& call, std::size_t place) {
+    const Json& row = design()["teams"][Count(place)];
+    const std::vector<Me> members = othersOfTeam(call, place);
+    Json seats = Json::array();
+    for (const Me& one : members) seats.push(standIn(one));
+    const Me captain = members.empty() ? Me{} : members.front();
+    return {{"id", row["id"]},
+            {"teamName", row["teamName"]},
+            {"areaId", captain.areaId},
+            {"headId", captain.headId},
+            {"headFrameId", row["headFrameId"]},
+            {"name", captain.name},
+            {"isFreeJoin", row["isFreeJoin"]},
+            {"captainId", 0},
+            {"members", seats},
+            {"applicants", Json::array()}};
 }
 
-/// The world's record of the team of that id: a stand-in team begins as its row of the design; none for an unknown id.
+/// The place in the design of the others' team of that id; none for another id.
+std::optional<std::size_t> placeOfTeam(Count id) {
+    for (std::size_t place = 0; const Json& row : design()["teams"].items()) {
+        if (row["id"].count() == id) return place;
+        ++place;
+    }
+    return std::nullopt;
+}
+
+/// The world's record of the team of that id: one of the others' teams begins as they stand; none for an unknown id.
 Json* teamById(Call& call, Count id) {
     const std::string key = std::to_string(id);
     if (teams(call)[key].isObject()) return &teams(call).edit(key);
-    const Json* row = findTeam(id);
-    if (!row) return nullptr;
-    Json members = Json::array();
-    for (const Json& mate : (*row)["members"]) members.push(standIn(mate, design()["standInCrystals"]));
-    teams(call).set(key, {{"id", (*row)["id"]},
-                          {"teamName", (*row)["teamName"]},
-                          {"areaId", (*row)["areaId"]},
-                          {"headId", (*row)["headId"]},
-                          {"headFrameId", (*row)["headFrameId"]},
-                          {"name", (*row)["name"]},
-                          {"isFreeJoin", (*row)["isFreeJoin"]},
-                          {"captainId", 0},
-                          {"members", members},
-                          {"applicants", Json::array()}});
+    const std::optional<std::size_t> place = placeOfTeam(id);
+    if (!place) return nullptr;
+    teams(call).set(key, othersTeam(call, *place));
     return &teams(call).edit(key);
 }
 
@@ -176,13 +243,14 @@ Json& mine(Call& call) {
     return team(call).edit("members").editItems().front();
 }
 
-Count scoreOf(const Json& held) {
+/// A team's score, the sum of what its members scored.
+Count scoreOf(const std::map<Count, Count>& others, const Json& held) {
     Count total = 0;
-    for (const Json& mate : held["members"]) total += mate["score"].count();
+    for (const Json& mate : held["members"]) total += mateScore(others, mate);
     return total;
 }
 
-Count teamScore(Call& call) { return hasTeam(call) ? scoreOf(team(call)) : 0; }
+Count teamScore(Call& call) { return hasTeam(call) ? scoreOf(othersScores(call), team(call)) : 0; }
 
 bool canClaimSomething(Call& call);
 
@@ -224,23 +292,23 @@ Json enter(Call& call) {
     return ok(body);
 }
 
-/// The stand-in teams, as the world holds them once joined, and the teams that players made.
-std::vector<const Json*> teamsToJoin(Call& call) {
-    std::vector<const Json*> all;
-    for (const Json& row : design()["teams"]) {
+/// The others' teams, as the world holds them once joined, and the teams that players made.
+std::vector<Json> teamsToJoin(Call& call) {
+    std::vector<Json> all;
+    for (std::size_t place = 0; const Json& row : design()["teams"].items()) {
         const Json& held = teams(call)[row["id"].string()];
-        all.push_back(held.isObject() ? &held : &row);
+        all.push_back(held.isObject() ? held : othersTeam(call, place));
+        ++place;
     }
     for (const auto& [id, held] : teams(call).members())
-        if (held["captainId"].count() != 0) all.push_back(&held);
+        if (held["captainId"].count() != 0) all.push_back(held);
     return all;
 }
 
 Json optionalTeams(Call& call) {
     Json list = Json::array();
     if (!hasTeam(call)) {
-        for (const Json* row : teamsToJoin(call)) {
-            const Json& held = *row;
+        for (const Json& held : teamsToJoin(call)) {
             const bool isApplied =
                 std::ranges::any_of(hub(call)["applied"], [&](const Json& id) { return id == held["id"]; });
             list.push({{"id", held["id"]},
@@ -283,9 +351,9 @@ Json applyTeam(Call& call) {
     if (hasTeam(call)) return refuse("圣上已有队伍");
     if (!call["id"].exists()) {
         // A random join takes the first team that anyone may join and has room.
-        for (const Json* row : teamsToJoin(call)) {
-            if (!(*row)["isFreeJoin"].boolean() || isFull(*row)) continue;
-            return joinTeam(call, *teamById(call, (*row)["id"].count()));
+        for (const Json& row : teamsToJoin(call)) {
+            if (!row["isFreeJoin"].boolean() || isFull(row)) continue;
+            return joinTeam(call, *teamById(call, row["id"].count()));
         }
         return ok({{"isJoinSuccess", false}});
     }
@@ -344,7 +412,11 @@ Json handleApply(Call& call) {
                                        {"headId", (*found)["headId"]},
                                        {"crystals", Json::array()}});
         } else {
-            held.edit("members").push(standIn(*found, Json::array()));
+            // One who asked from elsewhere joins by the row of his request, having hunted nothing yet.
+            held.edit("members").push({{"score", 0},
+                                       {"name", (*found)["name"]},
+                                       {"headId", (*found)["headId"]},
+                                       {"crystals", Json::array()}});
         }
     }
     applicants.erase(found);
@@ -375,7 +447,11 @@ Json openStone(Call& call) {
 /// Among the ranking's players by maps passed, once he has passed one: below those who passed more.
 /// Every emperor who has passed a map, by the maps that his own record has passed, among the design's players.
 Ranking personalRanking(Call& call) {
-    Ranking ranking = rankWorld(call, design()["personRanks"], [&call](const Emperor& one) {
+    Json others = Json::array();
+    for (const Played& one : othersPlayed(call, othersPassing(call)))
+        others.push(
+            {{"name", one.who.name}, {"userId", one.who.userId}, {"areaId", one.who.areaId}, {"score", one.score}});
+    Ranking ranking = rankWorld(call, others, [&call](const Emperor& one) {
         const Count passed = std::max<Count>(0, boardOf(stateOf(one, "dragonVeinTeam"), call)["map"].count(1) - 1);
         return Json{{"name", one.me.name}, {"areaId", one.me.areaId}, {"score", passed}};
     });
@@ -394,14 +470,18 @@ Ranking teamRanking(Call& call) {
     const auto add = [&rows](const Json& name, const Json& areaId, Count score, bool isMine) {
         rows.push_back({{{"name", name}, {"areaId", areaId}, {"score", score}}, score, isMine});
     };
+    const std::map<Count, Count> others = othersScores(call);
     for (const auto& [id, held] : teams(call).members()) {
-        if (std::ranges::none_of(held["members"], [](const Json& mate) { return mate["userId"].count() != 0; }))
-            continue;
-        add(held["teamName"].string(), held["areaId"], scoreOf(held), held["id"].count() == mine);
+        if (std::ranges::none_of(held["members"], isPlayer)) continue;
+        add(held["teamName"].string(), held["areaId"], scoreOf(others, held), held["id"].count() == mine);
     }
-    for (const Json& row : design()["teamRanks"]) {
-        if (std::ranges::none_of(rows, [&](const Ranked& one) { return one.row["name"] == row["name"].string(); }))
-            add(row["name"].string(), row["areaId"], row["score"].count(), false);
+    // The others' teams that no player joined stand by what their members scored, once they have.
+    for (std::size_t place = 0; place < design()["teams"].size(); ++place) {
+        const Json& stored = teams(call)[design()["teams"][Count(place)]["id"].string()];
+        const Json held = stored.isObject() ? stored : othersTeam(call, place);
+        const Count score = scoreOf(others, held);
+        if (std::ranges::none_of(held["members"], isPlayer) && score > 0)
+            add(held["teamName"].string(), held["areaId"], score, false);
     }
     return ranked(std::move(rows), "rank");
 }

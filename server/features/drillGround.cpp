@@ -211,6 +211,44 @@ std::vector<Fighter> fighters(Call& call) {
     return all;
 }
 
+/// The rows of a page of the drill ground's lists.
+constexpr int perPage = 4;
+
+/// What each fighter of the others and of the other servers had scored in the season at that moment, by name.
+std::map<std::string, Count> scoredAt(Call& call, Count moment) {
+    std::map<std::string, Count> scored;
+    for (const Played& one : othersPlayed(call, drills(call.world), moment))
+        if (!one.who.unionName.empty()) scored[one.who.name] = one.score;
+    std::vector<std::string_view> names;
+    for (const Rival& one : rivals) names.push_back(one.name);
+    for (const Played& one : castPlayed(names, drills(call.world), moment)) scored[one.who.name] = one.score;
+    return scored;
+}
+
+/// The notices of the season, newest first: each hour of it that has passed, those fighters who scored in it send
+/// word of their win, at most the pages' worth of the newest.
+constexpr Count noticePages = 3;
+Json seasonNotices(Call& call) {
+    const Period season = drills(call.world).round;
+    const Count now = std::min(call.world.now(), season.end);
+    Json notices = Json::array();
+    for (Count hour = (now - season.begin) / calendar::hour; hour >= 1 && notices.size() < perPage * noticePages;
+         --hour) {
+        const Count at = season.begin + hour * calendar::hour;
+        const std::map<std::string, Count> before = scoredAt(call, at - calendar::hour);
+        for (const auto& [name, score] : scoredAt(call, at)) {
+            const auto earlier = before.find(name);
+            const Count gained = score - (earlier == before.end() ? 0 : earlier->second);
+            if (gained <= 0 || notices.size() >= perPage * noticePages) continue;
+            notices.push({{"noticeId", at / calendar::hour * 100 + Count(notices.size() % 100)},
+                          {"text", text::cat(name, "派大臣出使，大获全胜，积分+", gained)},
+                          {"time", at},
+                          {"strTime", inServersZone(at, "%m-%d %H:%M")}});
+        }
+    }
+    return notices;
+}
+
 /// The unions of the world by their scores, each the sum of what its members scored: those of the emperors here and
 /// of the others, and those of the other servers; a union stands on it once one of them has scored.
 Json unionStandings(Call& call) {
@@ -547,8 +585,6 @@ Json fight(Call& call) {
 
 // ---- Wanted players, pursuits, visits and rankings: a few other servers' players, and the pages that list them.
 
-constexpr int perPage = 4;
-
 /// Any number names a rival: a request may carry an id or a page from nowhere. Each is as the world's cast gives him,
 /// of the union of his area, and graded by what he has scored in the season.
 Json rival(Call& call, Count at) {
@@ -864,14 +900,15 @@ const Feature drillGround([] {
                    {"ministerList", ministerList(call)}});
     });
     onUnion("JiaoChangUnion.notice", [](Call& call) {
-        Json list = Json::array();
-        const std::optional<Count> asked = askedPage(call["page"], 1, 3);
+        const std::optional<Count> asked = askedPage(call["page"], 1, noticePages);
         if (!asked) return refuse(wrongFigure);
-        const int page = static_cast<int>(*asked);
-        for (int i = 0; i < perPage; ++i)
-            list.push({{"noticeId", 800 - page * perPage - i},
-                       {"text", std::string(rivals[i % rivalCount].name) + "派大臣出使，大获全胜"}});
-        return ok({{"list", list}, {"currentPage", page}, {"totalPage", 3}, {"total", 12}});
+        const Json notices = seasonNotices(call);
+        const Count total = static_cast<Count>(notices.size());
+        const Count pages = std::max<Count>(1, (total + perPage - 1) / perPage);
+        const Count page = std::min(*asked, pages);
+        Json list = Json::array();
+        for (Count at = (page - 1) * perPage; at < std::min(total, page * perPage); ++at) list.push(notices[at]);
+        return ok({{"list", list}, {"currentPage", page}, {"totalPage", pages}, {"total", total}});
     });
     on("JiaoChangUnion.rank", [](Call& call) {
         const Ranking ranking = personalRanking(call);

@@ -18,7 +18,10 @@ namespace {
 constexpr int repairStoneId = 124;
 constexpr int fightingStage = 3;
 constexpr Count pillars = 3;
-constexpr Count boxThresholds[] = {40, 70, 100};
+/// The server's boxes, by the players of his server who have repaired all three pillars: a server of this world holds
+/// a handful of players, its others and the emperors who play here.
+constexpr Count boxThresholds[] = {1, 3, 5};
+constexpr Count boxGold[] = {40, 70, 100};
 
 /// Like every timed activity, the event runs for the week of the world's calendar.
 std::string period(Call& call) {
@@ -71,21 +74,26 @@ bool spendStone(Call& call) {
     return pay(call, stone(1));
 }
 
-/// How the others fight the week's beasts: the best of them brings down some forty in the six days.
-OthersPlay othersFight(Call& call) {
-    return {.activity = "havoc",
-            .round = calendar::roundOf(calendar::catastrophe, call.world.now()),
-            .most = 600,
-            .step = 10};
+/// How the others of his server play the week's event: `havoc`, the score of their kills; `havocRepair`, the repair
+/// stones that they have brought to the pillars, three of which repair them all.
+std::vector<Played> othersOfHisServer(Call& call, std::string_view activity, Count most, Count step) {
+    std::vector<Played> played =
+        othersPlayed(call, {.activity = activity,
+                            .round = calendar::roundOf(calendar::catastrophe, call.world.now()),
+                            .most = most,
+                            .step = step});
+    std::erase_if(played, [area = me(call).areaId](const Played& one) { return one.who.areaId != area; });
+    return played;
 }
 
-/// The event's ranking by score: those of the world who fought, the others as the week has them by now and every
-/// emperor who plays here by his own score, once he has scored.
+/// The event's ranking by score: the fighters of his server, and the player among them once he has scored.
 Ranking havocRanking(Call& call) {
     Json others = Json::array();
-    for (const Played& one : othersPlayed(call, othersFight(call)))
-        others.push({{"name", one.who.name}, {"score", one.score}});
-    Ranking ranking = rankWorld(call, others, [now = call.world.now()](const Emperor& one) {
+    for (const Played& one : othersOfHisServer(call, "havoc", 3000, 10))
+        others.push({{"name", one.who.name}, {"userId", one.who.userId}, {"score", one.score}});
+    const int area = me(call).areaId;
+    Ranking ranking = rankWorld(call, others, [now = call.world.now(), area](const Emperor& one) {
+        if (one.me.areaId != area) return Json{{"name", one.me.name}, {"score", 0}};
         const Json& held = stateOf(one, "havoc");
         return Json{{"name", one.me.name},
                     {"score", isOfRound(held, calendar::catastrophe, now) ? held["score"] : Json(0)}};
@@ -99,10 +107,22 @@ Json rankBands() {
                         {{"firstRank", 2}, {"lastRank", 10}, {"award", Json::array({gold(200)})}}});
 }
 
-/// The server's count of the week's event.
-Json& shared(Call& call) {
-    const Count week = calendar::roundOf(calendar::catastrophe, call.world.now()).begin;
-    return call.shared(text::cat("havoc@", week), {{"currentProgress", 68}});
+bool repairedAll(const Json& held) { return std::ranges::count(held["repaired"].items(), Json(true)) == pillars; }
+
+/// The players of his server who have repaired all three pillars of the week's event by now: the others of his server
+/// as they play the week, and the emperors of his server who play here by their own pillars.
+Count repairedByHisServer(Call& call) {
+    Count players = 0;
+    for (const Played& one : othersOfHisServer(call, "havocRepair", 2 * pillars, 1))
+        if (one.score >= pillars) ++players;
+    const int area = me(call).areaId;
+    const Count now = call.world.now();
+    for (const Emperor& one : emperors(call)) {
+        const Json& held = stateOf(one, "havoc");
+        if (one.playsHere && one.me.areaId == area && isOfRound(held, calendar::catastrophe, now) && repairedAll(held))
+            ++players;
+    }
+    return players;
 }
 
 constexpr int publicityStage = 4;
@@ -123,8 +143,11 @@ bool rankRewardWaits(Call& call) {
     return stage(call) == publicityStage && bandOf(rankBands(), havocRanking(call).myRank).exists();
 }
 
+/// The beasts' powers by grade: the least of them falls to a minister of the first level.
+constexpr Count goblinPowers[] = {2000, 60000, 150000, 280000};
+
 Json goblinRow(Call& call, int id) {
-    const Count power = 20000 * id * id;
+    const Count power = id >= 1 && id <= 4 ? goblinPowers[id - 1] : 0;
     return {
         {"id", id}, {"power", power}, {"score", 10 * id}, {"remainNums", havoc(call)["goblins"][std::to_string(id)]}};
 }
@@ -136,7 +159,7 @@ Json columns(Call& call) {
     return list;
 }
 
-Json boxAwards(Count threshold) { return Json::array({gold(threshold), item(5, 1)}); }
+Json boxAwards(std::size_t box) { return Json::array({gold(boxGold[box]), item(5, 1)}); }
 
 struct Achievement {
     int id;
@@ -180,6 +203,12 @@ Json* minister(Call& call, int id) {
     for (Json& entry : havoc(call).edit("ministers").editItems())
         if (entry["ministerId"].integer() == id) return &entry;
     return nullptr;
+}
+
+/// A minister takes the field against a beast only while he stands and is as strong as it: the list marks a weaker one
+/// too weak, and a fight with him is refused.
+bool fitsTheFight(const Json& entry, Count enemyPower) {
+    return entry["state"].integer() == 1 && entry["power"].count() >= enemyPower;
 }
 
 // ---- The merge vote: each week's event holds one, which ends a day before the week does, the same moment at every
@@ -260,31 +289,37 @@ const Feature havocFeature([] {
         Json received = Json::array();
         for (const Json& box : mine["boxes"]) received.push(box);
         Json cfgs = Json::array();
-        for (const Count threshold : boxThresholds) cfgs.push(boxAwards(threshold));
+        Json thresholds = Json::array();
+        for (std::size_t box = 0; box < std::size(boxThresholds); ++box) {
+            thresholds.push(boxThresholds[box]);
+            cfgs.push(boxAwards(box));
+        }
         return ok({{"isFirstEnter", isFirst},
                    {"activityState", stage(call)},
                    {"activityNextStageTime", untilNextStage(call)},
                    {"activityTime", period(call)},
-                   {"publicityResult",
-                    std::ranges::all_of(mine["repaired"].items(), [](const Json& one) { return one.boolean(); })},
+                   {"publicityResult", repairedAll(mine)},
                    {"repairStone", stone(stones(call))},
                    {"killMonsterCount", mine["kills"]},
                    {"rewardRedPoint", hasClaimable(call)},
                    {"columnInfo", columns(call)},
                    {"rewardProgress",
-                    {{"progress", Json::array({40, 70, 100})},
-                     {"currentProgress", shared(call)["currentProgress"]},
+                    {{"progress", thresholds},
+                     {"currentProgress", repairedByHisServer(call)},
                      {"receiveRewardProgress", received},
                      {"rewardCfgs", cfgs}}}});
     });
     on("Havoc.Exchange", [](Call& call) {
         const Count threshold = wholeWithin(call["id"]).value_or(0);
         Json& mine = havoc(call);
-        if (std::ranges::find(boxThresholds, threshold) == std::end(boxThresholds)) return refuse("宝箱不存在");
+        const auto box = std::ranges::find(boxThresholds, threshold);
+        if (box == std::end(boxThresholds)) return refuse("宝箱不存在");
         if (std::ranges::count(mine["boxes"].items(), Json(threshold)) > 0) return refuse("宝箱已领取");
-        if (shared(call)["currentProgress"].count() < threshold) return refuse("修复人数未达到");
+        if (repairedByHisServer(call) < threshold) return refuse("修复人数未达到");
+        // The server's boxes are for those of its players who repaired all three pillars themselves.
+        if (!repairedAll(mine)) return refuse("修复全部石柱后方可领取");
         mine.edit("boxes").push(threshold);
-        return ok({{"rewards", grant(call, boxAwards(threshold))}});
+        return ok({{"rewards", grant(call, boxAwards(std::size_t(box - std::begin(boxThresholds))))}});
     });
     on("Havoc.GetHavocRank", [](Call& call) {
         const Ranking ranking = havocRanking(call);
@@ -327,7 +362,7 @@ const Feature havocFeature([] {
         Json& mine = havoc(call);
         const int chosen = mine["chosen"].integer();
         const Json* entry = chosen ? minister(call, chosen) : nullptr;
-        const bool isReady = entry && (*entry)["state"].integer() == 1;
+        const bool isReady = entry && fitsTheFight(*entry, goblinRow(call, id)["power"].count());
         return ok({{"ministerId", isReady ? chosen : 0},
                    {"enemyPower", goblinRow(call, id)["power"]},
                    {"ministerPower", isReady ? (*entry)["power"].count() : 0},
@@ -337,7 +372,7 @@ const Feature havocFeature([] {
         const Count enemy = goblinRow(call, askedGoblin(call))["power"].count();
         Json list = Json::array();
         for (Json entry : havoc(call)["ministers"]) {
-            if (entry["state"].integer() == 1 && entry["power"].count() < enemy) entry.set("state", 3);
+            if (entry["state"].integer() == 1 && !fitsTheFight(entry, enemy)) entry.set("state", 3);
             list.push(entry);
         }
         return ok(list);
@@ -348,6 +383,7 @@ const Feature havocFeature([] {
         const int ministerId = askedMinister(call);
         Json* fighter = minister(call, ministerId);
         if (!fighter || (*fighter)["state"].integer() != 1) return refuse("该大臣无法出战");
+        if (!fitsTheFight(*fighter, goblinRow(call, id)["power"].count())) return refuse("该大臣战力不足，无法出战");
         Json& mine = havoc(call);
         Json& left = mine.edit("goblins").edit(std::to_string(id));
         if (left.count() == 0) return refuse("妖兽已全部清除");
@@ -373,8 +409,6 @@ const Feature havocFeature([] {
         Json::Array& repaired = mine.edit("repaired").editItems();
         const auto next = std::ranges::find(repaired, Json(false));
         if (next != repaired.end()) *next = true;
-        if (next != repaired.end() && std::ranges::count(repaired, Json(true)) == pillars)
-            shared(call).set("currentProgress", shared(call)["currentProgress"].count() + 1);
         return ok({{"rewards", grant(call, Json::array({item(6, 1)}))}});
     });
 

@@ -1,7 +1,9 @@
-// The Silk Road. Each player walks his own road; the cells ahead are drawn from their index, the rivals stand still,
-// and the world's calendar decides when the walk and then the claims end. Each round starts every walker afresh.
+// The Silk Road. Each player walks his own road; the cells ahead are drawn from their index, the world's others walk
+// theirs as the round goes, and the world's calendar decides when the walk and then the claims end. Each round starts
+// every walker afresh.
 #include <algorithm>
 
+#include "engine/core/dataModules.hpp"
 #include "engine/core/rng.hpp"
 #include "engine/core/text.hpp"
 #include "server/chatRooms.hpp"
@@ -23,8 +25,6 @@ constexpr int scoreResource = 101;
 constexpr Count startStep = 0, kept = 15, ahead = 40, lowestRoll = 1, highestRoll = 6;
 constexpr int fixedAward = 1, randomAward = 2, noPreview = 3;
 constexpr Count noticeEvery = 8, noticesAtMost = 5;
-/// The walkers' role ids, after their place among the rivals; no emperor of the world has one of them.
-constexpr Count firstRivalId = 32000, firstOtherListId = 42000;
 
 Json score(Count num) { return {1, scoreResource, 0, num}; }
 
@@ -105,17 +105,18 @@ Json cells(Count from, Count to) {
 
 // ---- Other players
 
-struct Rival {
-    const char* name;
-    Count step;
-    int headId;
-};
-constexpr Rival rivals[] = {{"大漠孤烟", 120, 1002}, {"长河落日", 90, 1003}, {"玉门春风", 60, 1004},
-                            {"驼铃悠悠", 40, 1005},  {"敦煌飞天", 25, 1006}, {"阳关三叠", 16, 1007},
-                            {"楼兰古道", 16, 1008},  {"月牙泉边", 16, 1009}, {"西出阳关", 8, 1010}};
+/// The round of the walk, as the world's others walk it: the farthest of them reaches some 120 cells by its end.
+OthersPlay walking(Call& call) {
+    return {.activity = "silkRoad",
+            .round = {clock(call)["beginTime"].count(), clock(call)["endTime"].count()},
+            .most = 120};
+}
 
-/// The rivals walk for one server whoever asks, and the second list's walkers for the next one.
-constexpr int rivalsArea = 1;
+/// The others of the world who have walked in this round by now, the farthest first.
+std::vector<Played> walkers(Call& call) { return othersPlayed(call, walking(call)); }
+
+/// A walker hides his name on the ranking by his own choice, one in three of them.
+int hidesHisName(Count userId) { return userId % 3 == 2 ? 1 : 0; }
 
 Json rankRow(const std::string& name, int areaId, Count step, Json userId, int isLazy) {
     return {{"name", name}, {"areaId", areaId}, {"score", step}, {"userId", userId}, {"isLazy", isLazy}};
@@ -125,10 +126,8 @@ Json rankRow(const std::string& name, int areaId, Count step, Json userId, int i
 /// brought him.
 Ranking stepRanking(Call& call) {
     Json others = Json::array();
-    for (int position = 1; const Rival& rival : rivals) {
-        others.push(rankRow(rival.name, rivalsArea, rival.step, firstRivalId + position, position % 3 == 2 ? 1 : 0));
-        ++position;
-    }
+    for (const Played& one : walkers(call))
+        others.push(rankRow(one.who.name, one.who.areaId, one.score, one.who.userId, hidesHisName(one.who.userId)));
     // An emperor stands on it by the steps of this round's walk, once he has walked in it.
     const Count round = roundOfNow(call);
     return rankWorld(call, others, [round](const Emperor& one) {
@@ -145,18 +144,17 @@ Json viewData(Call& call, Json newCells = Json::array()) {
     const Count step = stepOf(call);
     Json heads = Json::array();
     const Ranking ranking = stepRanking(call);
-    for (int rank = 0; const Rival& rival : rivals) {
-        ++rank;
-        const auto placed = std::ranges::find(ranking.rows.items(), std::string(rival.name),
-                                              [](const Json& row) { return row["name"].string(); });
+    for (const Played& one : walkers(call)) {
+        const auto placed = std::ranges::find(ranking.rows.items(), Json(one.who.userId),
+                                              [](const Json& row) { return row["userId"]; });
         const Count shown = placed - ranking.rows.items().begin() + 1;
-        if (rival.step < step - kept || rival.step > step + ahead) continue;
-        heads.push({{"name", rival.name},
-                    {"headId", rival.headId},
-                    {"area", rivalsArea},
+        if (one.score < step - kept || one.score > step + ahead) continue;
+        heads.push({{"name", one.who.name},
+                    {"headId", one.who.headId},
+                    {"area", one.who.areaId},
                     {"rank", shown},
-                    {"step", rival.step},
-                    {"userId", firstRivalId + rank}});
+                    {"step", one.score},
+                    {"userId", one.who.userId}});
     }
     return {{"myStep", step}, {"myRank", ranking.myRank}, {"headInfos", heads}, {"newMapData", newCells}};
 }
@@ -367,13 +365,15 @@ Json preview(Call& call) {
 }
 
 Json rank(Call& call) {
+    // The second list is the road of the other servers, which the cast walks.
+    std::vector<std::string_view> elsewhere;
+    const int area = me(call).areaId;
+    for (const auto& [name, one] : dataModule("server/otherPlayers")["elsewhere"].members())
+        if (one["areaId"].integer(1) != area) elsewhere.push_back(name);
     Json second = Json::array();
+    for (const Played& one : castPlayed(elsewhere, walking(call), call.world.now()))
+        second.push(rankRow(one.who.name, one.who.areaId, one.score, one.who.userId, hidesHisName(one.who.userId)));
     const Ranking ranking = stepRanking(call);
-    for (int position = 1; const Rival& rival : rivals) {
-        second.push(rankRow(std::string(rival.name) + "·别", rivalsArea + 1, rival.step / 2 + 3,
-                            firstOtherListId + position, position == 1 ? 1 : 0));
-        ++position;
-    }
     return ok({{"myRank", ranking.myRank},
                {"myScore", stepOf(call)},
                {"seasonChoice", 0},
@@ -404,15 +404,20 @@ Json rankAward(Call& call) {
 Json bulletin(Call& call) {
     const std::optional<Count> since = wholeWithinOr(call["noticeTime"], 0, 0, std::numeric_limits<Count>::max());
     if (!since) return refuse(wrongFigure);
-    const Count now = call.world.now();
+    // A notice every few seconds of the walk, while it runs: one of those who have walked by then tells of the
+    // reward of the cell where he stands.
+    const Count now = std::min(call.world.now(), clock(call)["endTime"].count() - 1);
+    const Count from = std::max(*since / noticeEvery + 1, now / noticeEvery - noticesAtMost + 1) * noticeEvery;
     Json list = Json::array();
-    for (Count at = std::max(*since / noticeEvery + 1, now / noticeEvery - noticesAtMost + 1) * noticeEvery; at <= now;
-         at += noticeEvery) {
-        const Rival& finder = rivals[(at / noticeEvery) % std::size(rivals)];
+    for (Count at = std::max(from, (clock(call)["beginTime"].count() + noticeEvery - 1) / noticeEvery * noticeEvery);
+         at <= now; at += noticeEvery) {
+        const std::vector<Played> walked = othersPlayed(call, walking(call), at);
+        if (walked.empty()) continue;
+        const Played& finder = walked[std::size_t(at / noticeEvery) % walked.size()];
         list.push({{"noticeId", at / noticeEvery},
-                   {"areaId", rivalsArea},
-                   {"name", finder.name},
-                   {"reward", awardsOf(at / noticeEvery)[0]},
+                   {"areaId", finder.who.areaId},
+                   {"name", finder.who.name},
+                   {"reward", awardsOf(finder.score)[0]},
                    {"time", at}});
     }
     return ok(list);

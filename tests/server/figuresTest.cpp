@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/dataModules.hpp"
+#include "engine/core/text.hpp"
 #include "server/bothReign.hpp"
 #include "server/dispatch.hpp"
 #include "server/lunarDate.hpp"
@@ -571,10 +572,15 @@ TEST_F(Figures, TheDesertsTeamMatchingShowsEachMembersPower) {
         std::set<std::string> mates;
         for (const Json& member : matched) {
             if (member["isMy"].boolean()) {
+                EXPECT_EQ(member["headMark"], meOf(world.players[mark]).headMark) << mark;
                 EXPECT_EQ(member["maxBlood"].count(), power) << mark;
                 EXPECT_EQ(member["blood"].count(), power) << mark;
             } else {
-                EXPECT_EQ(member["maxBlood"].count(), castMember(member["name"].string())["power"].count());
+                const Json& cast = castMember(member["name"].string());
+                const Json& standing = dataModule("server/otherPlayers")["standings"][member["roleId"].string()];
+                EXPECT_EQ(member["maxBlood"].count(),
+                          cast.exists() ? cast["power"].count() : standing["Strength"].count());
+                EXPECT_EQ(member["headMark"].string(), text::cat(member["headId"].integer(), "_0_0_0_0"));
                 mates.insert(member["name"].string());
             }
         }
@@ -586,6 +592,31 @@ TEST_F(Figures, TheDesertsTeamMatchingShowsEachMembersPower) {
         for (const Json& game : body(mark, "Desert.Overview"))
             for (const Json& member : game["teamList"]) EXPECT_FALSE(mates.contains(member["name"].string()));
     }
+}
+
+// With both emperors in the desert at once, each in a treasure map's team (one his own, one a chat link's) and in a
+// match of the daily theme, none of the others stands in two of those places, nor in a game that is offered to watch.
+TEST_F(Figures, EachOfTheOthersStandsInOneDesertTeamAtAMoment) {
+    body("established", "Desert.GenMultiMapTeam", {{"id", 1}});
+    body("newPlayer", "Desert.JoinMultiMapTeam", {{"teamId", "7001"}});
+    for (int poll = 0; poll < 4; ++poll) body("newPlayer", "Desert.RefreshJoinState", {{"teamId", "7001"}});
+    std::map<std::string, int> places;
+    for (const char* mark : marks) {
+        const std::string self = meOf(world.players[mark]).name;
+        for (const Json& member : body(mark, "Desert.RefreshMapTeam")["teamList"])
+            if (member["name"] != self) ++places[member["name"].string()];
+        body(mark, "Desert.JoinTeam", {{"diffId", 1}});
+        Json matched;
+        for (int poll = 0; poll < 8 && matched.size() < 3; ++poll)
+            matched = body(mark, "Desert.RefreshGobi", {{"matchingTeamId", "g1"}})["matchingData"]["matchingTeamData"];
+        ASSERT_EQ(matched.size(), 3U) << mark;
+        for (const Json& member : matched)
+            if (!member["isMy"].boolean()) ++places[member["name"].string()];
+    }
+    for (const Json& game : body("newPlayer", "Desert.Overview"))
+        for (const Json& member : game["teamList"]) ++places[member["name"].string()];
+    EXPECT_GE(places.size(), 8U) << "two lobbies and two matches seat two others each";
+    for (const auto& [name, seen] : places) EXPECT_EQ(seen, 1) << name << " stands in " << seen << " places at once";
 }
 
 // The games that the desert offers to watch run when he taps them, a minute later too, and their teams change as
@@ -1187,4 +1218,58 @@ TEST_F(Figures, TheDuelsBoardsAreThePrincesOfTheWorldByTheirStreaks) {
     const Json enemy = body("established", "RoyalWar.Enter")["Enemy"];
     EXPECT_EQ(castMember(enemy[4].string())["areaId"], enemy[5]) << enemy.dump();
     EXPECT_NE(enemy[5], 1) << "of another server";
+}
+
+// The catastrophe's count of the server is of its players who repaired all three pillars: nobody at the week's start,
+// the others of his server as the week goes, and an emperor once he has; its ranking lists the fighters of his server.
+TEST_F(Figures, TheCatastrophesCountAndRankingAreOfThePlayersOfHisServer) {
+    const Count weekStarts = calendar::roundOf(calendar::catastrophe, world.now()).begin;
+    std::set<std::string> ofHisServer = {meOf(world.players["newPlayer"]).name,
+                                         meOf(world.players["established"]).name};
+    for (const Json& speaker : dataModule("server/chat")["speakers"])
+        if (!speaker["isVisitor"].boolean()) ofHisServer.insert(speaker["Nick"].string());
+    Count before = 0;
+    for (const Count moment :
+         {weekStarts + calendar::hour, weekStarts + 3 * calendar::day, weekStarts + 6 * calendar::day - 1}) {
+        setClock(moment);
+        const Count count = body("newPlayer", "Havoc.Enter")["rewardProgress"]["currentProgress"].count();
+        EXPECT_EQ(body("established", "Havoc.Enter")["rewardProgress"]["currentProgress"], count);
+        EXPECT_GE(count, before) << "a pillar repaired stays repaired";
+        if (moment == weekStarts + calendar::hour) {
+            EXPECT_EQ(count, 0) << "nobody has repaired yet";
+        }
+        before = count;
+        for (const Json& row : body("newPlayer", "Havoc.GetHavocRank")["personRank"]["list"])
+            EXPECT_TRUE(ofHisServer.contains(row["name"].string())) << row.dump();
+    }
+    world.players["established"].edit("havoc").set("stones", 3);
+    for (int pillar = 0; pillar < 3; ++pillar) body("established", "Havoc.Repair");
+    EXPECT_EQ(body("newPlayer", "Havoc.Enter")["rewardProgress"]["currentProgress"], before + 1);
+    // A box opened by the others is for those who repaired themselves.
+    EXPECT_EQ(reply("newPlayer", "Havoc.Exchange", {{"id", 1}})["Stat"], 0);
+    EXPECT_EQ(reply("established", "Havoc.Exchange", {{"id", 1}})["Stat"], 1);
+}
+
+// A minister whom the list marks too weak for a beast does not fight it, nor does the fight's entry send him; one
+// who stands and is strong enough does.
+TEST_F(Figures, OnlyAMinisterStrongEnoughFightsTheBeast) {
+    for (const char* mark : marks) {
+        for (int beast = 4; beast >= 1; --beast) {
+            const Json asked = {{"id", beast}};
+            for (const Json& minister : body(mark, "Havoc.GetMinisterList", asked)) {
+                const int state = minister["state"].integer();
+                if (state != 1 && state != 3) continue;
+                const Json fight = reply(mark, "Havoc.Fight", Json(asked).set("ministerId", minister["ministerId"]));
+                EXPECT_EQ(fight["Stat"], state == 1 ? 1 : 0) << mark << " against beast " << beast;
+                if (state == 3) {
+                    EXPECT_EQ(body(mark, "Havoc.EnterFight", asked)["ministerId"], 0) << mark;
+                    EXPECT_LT(minister["power"].count(), body(mark, "Havoc.EnterFight", asked)["enemyPower"].count());
+                }
+                break;
+            }
+        }
+    }
+    const Json weak = body("newPlayer", "Havoc.GetMinisterList", {{"id", 2}});
+    EXPECT_EQ(std::ranges::count(weak.items(), 3, [](const Json& one) { return one["state"].integer(); }), 3)
+        << "his three first-level ministers who have not fought: " << weak.dump();
 }

@@ -128,6 +128,9 @@ const std::vector<std::vector<Step>> paths = {
     {{"DragonGuardian.LightVein", {{"answer", 1}}}, {"DragonGuardian.GetRankReward", {}, toHavocPublicity}},
     then(teamMapPassed, {"TeamDragonVein.ReceiveAchievementReward", {{"id", 1}, {"progress", 1}}}),
     then(teamMapPassed, {"TeamDragonVein.ReceiveRankReward", {}, toTeamHuntsRewards}),
+    // The world's others of the team that he joins raise its score as the round goes.
+    {{"TeamDragonVein.ApplyTeam", {{"id", 103}}},
+     {"TeamDragonVein.OneKeyReceiveAchievementReward", {}, 4 * server::calendar::day}},
     // The pass's fourth level pays two roulette tickets, which a spin spends.
     {{"Boisterous.Buy", {{"num", 4}}},
      {"Boisterous.Exchange", {{"level", -1}}},
@@ -158,7 +161,10 @@ const std::vector<std::vector<Step>> paths = {
     {{"JiaoChangUnion.GetPersonRankReward", {}, 0, {}, {{"drillGroundHub", {{"score", 600}}}}}},
     // The dungeon's first stage, once his fights of the days before reached it.
     {{"UnionDungeon.OneKeyAward", {{"awardType", 1}}, 0, {}, {{"unionDungeon", {{"earlierLv", 6}}}}}},
-    {{"Havoc.Exchange", {{"id", 40}}}},
+    {{"Havoc.Repair", {}, 0, {}, {{"havoc", {{"stones", 3}}}}},
+     {"Havoc.Repair"},
+     {"Havoc.Repair"},
+     {"Havoc.Exchange", {{"id", 1}}}},
     {{"Desert.ZombieExchange", {{"PropsID", 237}, {"Num", 1}, {"Integral", 100}}}},
     {{"Havoc.Fight", {{"id", 1}, {"ministerId", 1}}}, {"Havoc.MonsterAward", {{"id", 1}}}},
     // A repair spends the stone that the first kill's achievement paid.

@@ -524,6 +524,11 @@ TEST(OneWorld, TheEmperorsOfOneHuntingTeamShareItsMembersAndScore) {
         const auto play = [&](int who, const char* cmd, Json fields = Json::object()) {
             return run.play(Reign::marks[who], fields.set("cmd", cmd));
         };
+        // The world's others who hunt in the stand-in team.
+        Count standIns = 0;
+        for (const Json& row : play(1, "TeamDragonVein.GetOptionalTeams")["Body"]["teamList"])
+            if (row["id"] == 101) standIns = row["curMate"].count();
+        ASSERT_GT(standIns, 0) << "the world's others hunt in it";
         if (isLed) {
             ASSERT_EQ(play(0, "TeamDragonVein.CreateTeam", {{"teamName", "同心"}, {"isFreeJoin", false}})["Stat"], 1);
             Json offered;
@@ -561,7 +566,7 @@ TEST(OneWorld, TheEmperorsOfOneHuntingTeamShareItsMembersAndScore) {
             ranks.push_back(teams["myTeamRank"].count());
         }
         EXPECT_EQ(names[0], names[1]);
-        EXPECT_EQ(names[0].size(), isLed ? 2u : 4u);
+        EXPECT_EQ(names[0].size(), std::size_t(isLed ? 2 : 2 + standIns));
         ASSERT_EQ(selves.size(), 2u);
         EXPECT_NE(selves[0], selves[1]);
         EXPECT_EQ(scores[0], scores[1]);
@@ -574,7 +579,7 @@ TEST(OneWorld, TheEmperorsOfOneHuntingTeamShareItsMembersAndScore) {
             EXPECT_EQ(play(who, "TeamDragonVein.Rank")["Body"]["teamRank"]["myTeamRank"], 0) << who;
         }
         EXPECT_EQ(play(1, "TeamDragonVein.ApplyTeam", {{"id", 101}})["Body"]["isJoinSuccess"], true);
-        EXPECT_EQ(play(1, "TeamDragonVein.GetTeamInfo")["Body"]["teammateList"].size(), 3u);
+        EXPECT_EQ(play(1, "TeamDragonVein.GetTeamInfo")["Body"]["teammateList"].size(), std::size_t(1 + standIns));
     }
 }
 

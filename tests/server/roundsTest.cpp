@@ -617,3 +617,77 @@ TEST(Moments, ARacesFirstRoundIsTheOneThatRanWhenTheWorldBegan) {
     EXPECT_EQ(seen[1], seen[0]);
     EXPECT_EQ(seen[1][0], 0) << "no rise in the round";
 }
+
+namespace {
+
+/// A list of other players that a reply holds, and the round of the calendar that it is of.
+struct RivalsCase {
+    const char* what;
+    const char* mark;
+    const char* cmd;
+    Json fields;
+    std::vector<const char*> path;
+    calendar::Timed round;
+    /// Its rows are notices, each dated in `time`, in place of a name and a score.
+    bool isNotices = false;
+};
+
+const Json& listOf(const Json& body, const std::vector<const char*>& path) {
+    const Json* at = &body;
+    for (const char* key : path) at = &(*at)[key];
+    return *at;
+}
+
+}
+
+// The others whom a ranking or a notice board shows are the world's own players, what they did differs from round to
+// round, and a notice is dated within its round, up to the moment it is read.
+TEST_F(Rounds, TheRivalsOfARoundAreTheWorldsAndPlayItAfresh) {
+    std::set<std::string> roster;
+    for (const Json& speaker : dataModule("server/chat")["speakers"]) roster.insert(speaker["Nick"].string());
+    for (const auto& [name, cast] : dataModule("server/otherPlayers")["elsewhere"].members()) roster.insert(name);
+    for (const char* mark : marks) roster.insert(meOf(world.players[mark]).name);
+    const std::vector<RivalsCase> cases = {
+        {"the Silk Road's ranking", "newPlayer", "SilkRoad.Rank", Json::object(), {"rank"}, calendar::silkRoad},
+        {"the other servers' road", "newPlayer", "SilkRoad.Rank", Json::object(), {"rankLazy"}, calendar::silkRoad},
+        {"the road's notices", "newPlayer", "SilkRoad.Bulletin", {{"noticeTime", 0}}, {}, calendar::silkRoad, true},
+        {"the hunt's hunters", "newPlayer", "TeamDragonVein.Rank", Json::object(), {"list"}, calendar::dragonVeinTeam},
+        {"the catastrophe's fighters",
+         "newPlayer",
+         "Havoc.GetHavocRank",
+         Json::object(),
+         {"personRank", "list"},
+         calendar::catastrophe},
+        {"the drill ground's notices",
+         "established",
+         "JiaoChangUnion.notice",
+         {{"page", 1}},
+         {"list"},
+         calendar::ordinaryWeek,
+         true},
+    };
+    for (const RivalsCase& one : cases) {
+        SCOPED_TRACE(one.what);
+        std::vector<Json> rounds;
+        for (int round = 0; round < 2; ++round) {
+            const Period period = calendar::roundOf(one.round, world.now());
+            setClock(period.begin + one.round.runs / 2 + (round ? one.round.every : 0));
+            const Period now = calendar::roundOf(one.round, world.now());
+            const Json rows = listOf(body(one.mark, one.cmd, one.fields), one.path);
+            EXPECT_FALSE(rows.empty()) << "half way through its round";
+            Json seen = Json::array();
+            for (const Json& row : rows) {
+                if (one.isNotices) {
+                    EXPECT_GE(row["time"].count(), now.begin) << row.dump();
+                    EXPECT_LE(row["time"].count(), world.now()) << row.dump();
+                    seen.push(row["text"].exists() ? row["text"] : row["name"]);
+                } else {
+                    EXPECT_TRUE(roster.contains(row["name"].string())) << row.dump();
+                    seen.push(Json::array({row["name"], row["score"]}));
+                }
+            }
+            rounds.push_back(seen);
+        }
+        EXPECT_NE(rounds[0], rounds[1]) << "the next round is played afresh";
+    }
+}

@@ -27,6 +27,11 @@ void afterTheFighting(Client& game, Count seconds) {
     world.clockOffset += fightingEnds + seconds - world.now();
 }
 
+/// The player has repaired the three pillars of this week's event, which opens the server's first box with him.
+void repairedAllThree(Client& game) {
+    game.server().player().edit("havoc").set("repaired", Json::array({true, true, true}));
+}
+
 void skipOpening(Client& game) {
     game.wait(3100);
     game.tap("catastrophe_bg1");
@@ -83,11 +88,12 @@ TEST(Catastrophe, TheOpeningStaysForThreeSecondsAndComesOnlyOnTheFirstVisit) {
 
 TEST(Catastrophe, ABoxWhoseReplyComesAfterThePlayerHasLeftStillPays) {
     Client game = Client::inMainCity();
+    repairedAllThree(game);
     game.open(Scene::SCENE_CATASTROPHE);
     skipOpening(game);
     const Count goldBefore = roleRtUtils::getGoldNum();
     const auto claim = game.server().hold("Havoc.Exchange");
-    game.tapNear("box_open", "40");
+    game.tap("box_open");
     game.open(Scene::SCENE_MAIN_CITY);  // the mask over a pending request keeps the close button from a tap
     claim.release();
     EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 40);
@@ -95,20 +101,21 @@ TEST(Catastrophe, ABoxWhoseReplyComesAfterThePlayerHasLeftStillPays) {
 
 TEST(Catastrophe, ABoxShowsItsAwardsUntilReachedAndIsClaimedByItsThreshold) {
     Client game = Client::inMainCity();
+    repairedAllThree(game);
     game.open(Scene::SCENE_CATASTROPHE);
     skipOpening(game);
-    game.tapNear("box_close", "70");
+    game.tapNear("box_close", "5");
     game.expect("奖励预览");
     EXPECT_TRUE(game.server().sent("Havoc.Exchange").empty());
     game.tap("kit/close");
 
     const Count goldBefore = roleRtUtils::getGoldNum();
-    game.tapNear("box_open", "40");
+    game.tap("box_open");
     dismissRewards(game);
-    EXPECT_EQ(game.server().lastSent("Havoc.Exchange")["id"], 40);
+    EXPECT_EQ(game.server().lastSent("Havoc.Exchange")["id"], 1);
     EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 40);
     EXPECT_EQ(game.count("box_empty"), 1);
-    game.tapNear("box_empty", "40");
+    game.tap("box_empty");
     EXPECT_EQ(game.server().sent("Havoc.Exchange").size(), 1u);
 }
 

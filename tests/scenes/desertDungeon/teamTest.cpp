@@ -51,8 +51,9 @@ TEST(DesertTeam, MatchingFindsATeamAndTheGameStartsBesideTwoMates) {
     game.expect(boardFrame);
     EXPECT_TRUE(game.sees(diffId == 1 ? "寻宝——初级" : "寻宝——中级"));
     EXPECT_TRUE(game.sees("第 1 层"));
-    EXPECT_TRUE(game.sees("陆明轩"));
-    EXPECT_TRUE(game.sees("陆青崖"));
+    // The mates are the free ones of his own area: one of the cast and one of the world's others.
+    EXPECT_TRUE(game.sees("沈怀远"));
+    EXPECT_TRUE(game.sees("武德大帝"));
     EXPECT_TRUE(game.sees("mainscene_chat_box")) << "the team's chat bar";
     game.tourStop();
 }
@@ -302,7 +303,7 @@ TEST(DesertTeam, ATreasureMapLobbyStartsTheRunAndTheCaptainCanPlayAlone) {
     EXPECT_FALSE(game.sees("沈怀远"));
     game.wait(1500);
     EXPECT_FALSE(game.sees("沈怀远")) << "the slot stays empty after the poll";
-    EXPECT_TRUE(game.sees("苏听雪"));
+    EXPECT_TRUE(game.sees("武德大帝"));
 
     game.tap("btn_addfriend");
     game.expect("本服友邦");

@@ -132,8 +132,8 @@ TEST(DragonVeinTeamHub, AMemberWhoIsNotTheCaptainHasNoCaptainControls) {
     EXPECT_FALSE(game.server().lastSent("TeamDragonVein.ApplyTeam").has("id"));
     game.expect(stoneBox);
     game.tap(teamButton);
-    game.expect("萧景琰(队长)");
-    game.expect("队伍人数：3/5");
+    game.expect("武德大帝(队长)");
+    game.expect("队伍人数：4/5");
     EXPECT_FALSE(game.sees("申请信息"));
     EXPECT_FALSE(game.sees("自由入队"));
 }
