@@ -14,6 +14,9 @@ namespace dataNetMod {
 void callFunc(NetParams params);
 /// A command of the current game server: the usual case.
 void callNewServer(NetParams params);
+/// Sends "Old.Enter" again and stores of its reply only the windows of the timed activities, as the login did: the
+/// rest of the login's state (the tutorial, the chat's cool-downs, the progress) has moved on in the session since.
+void readActivityWindows(NetParams params);
 /// Repeats a command under one mask for as long as `onRepeat` asks for it and `limitTime` allows.
 void callLoopServer(NetParams params);
 

@@ -56,6 +56,14 @@ using enum Scene;
 constexpr int friendRoleId = 30002, firstMinisterId = 1, challengeLetterId = 82;
 constexpr int lanternFestivalId = 1, flowerFestivalId = 2;
 
+/// A door whose check or screen reads the windows of the timed activities opens, on a new day, once they have been
+/// read again.
+Fn<void()> onTheWindowsOfToday(Fn<void()> open) {
+    return [open] {
+        if (!logicMod::waitsForWindowsOfToday(open)) open();
+    };
+}
+
 void openLikeCollecting() {
     if (logicMod::isOpenCollectLaud()) {
         convertMod::gotoScene(SCENE_COLLECT_LAUD);
@@ -147,9 +155,9 @@ std::vector<Door> festivities() {
         {"征收", "silver", openLevy},
         {"风云棋局", "dice", to(SCENE_CHESS)},
         {"集字", "scroll", to(SCENE_COLLECTWORD)},
-        {"周年集赞", "heart", openLikeCollecting},
-        {"元宵灯会", "lantern", [] { commonActivity::open(lanternFestivalId); }},
-        {"花朝春宴", "flower", [] { commonActivity::open(flowerFestivalId); }},
+        {"周年集赞", "heart", onTheWindowsOfToday(openLikeCollecting)},
+        {"元宵灯会", "lantern", onTheWindowsOfToday([] { commonActivity::open(lanternFestivalId); })},
+        {"花朝春宴", "flower", onTheWindowsOfToday([] { commonActivity::open(flowerFestivalId); })},
         {"全服冲榜", "rank", to(SCENE_WHOLERUN)},
         {"据点战报", "swords", replayBossFight},
         {"活动商店", "shop", [] { convertMod::showOverlay(OVERLAY_COMMON_STORE, CommonStoreParams{.storeType = 1}); }},
@@ -190,7 +198,7 @@ std::vector<Door> festivities() {
         {"双人鉴宝", "chest", to(SCENE_DOUBLEAPPRAISAL)},
         {"龙脉探宝", "gem", to(SCENE_DRAGONVEINLOCAL)},
         {"组队龙脉", "lantern", to(SCENE_DRAGONVEINTEAM)},
-        {"跨服远征", "flag", openExpedition},
+        {"跨服远征", "flag", onTheWindowsOfToday(openExpedition)},
         {"大漠远征", "helmet", to(SCENE_DESERT_DUNGEON)},
         {"联盟副本", "swords", [] { commonDungeon::gotoDungeon(commonDungeon::unionDungeonType); }},
         {"联盟校场", "swords", to(SCENE_CROSSSERVICE_UNION_DRILLGROUND)},

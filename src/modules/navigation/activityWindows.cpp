@@ -3,11 +3,15 @@
 
 #include <algorithm>
 
+#include "engine/core/timer.hpp"
 #include "host/controllers/hostActivities.hpp"
+#include "lib/func/calls.hpp"
+#include "lib/func/sceneGroup.hpp"
 #include "lib/timelib/intervals.hpp"
 #include "lib/timelib/timelib.hpp"
 #include "modules/festival/commonActivityModel.hpp"
 #include "modules/navigation/logicMod.hpp"
+#include "modules/system/suspendResume.hpp"
 #include "modules/system/timeMod.hpp"
 #include "net/dataNetMod.hpp"
 #include "store/activities.hpp"
@@ -22,12 +26,64 @@ bool isIconShown(const gConfigure::ActivityWindow& window) {
     return isFromThrough(timeMod::getTime(), window.picShowTime, window.picHideTime);
 }
 
+namespace {
+
+/// How often the session looks at the servers' clock, and how long a refused read waits before its one more try.
+constexpr Millis dayWatchInterval = 1000;
+constexpr Count retryPause = 60;
+constexpr int readsInADay = 2;
+
+struct Renewal {
+    Timer watch;
+    /// The day whose reads are counted.
+    ServerStamp day{};
+    int reads = 0;
+    ServerStamp notBefore{};
+    bool isReading = false;
+    Fn<void()> waiting;
+};
+ModuleState<Renewal> renewal{"logicMod.activityWindows", Until::login};
+
+bool isReadDue() {
+    const ServerStamp today = timelib::getCurrentStampZero();
+    if (renewal->day != today) {
+        renewal->day = today;
+        renewal->reads = 0;
+    }
+    return globalFunction::isSessionOpen() && !areWindowsOfToday() && renewal->reads < readsInADay &&
+           timelib::getCurrentStamp() >= renewal->notBefore;
+}
+
+/// Whatever the answer, the entry that waits is made; a refusal leaves what was held and waits for its one more try.
+void onReadEnded() {
+    renewal->isReading = false;
+    if (!areWindowsOfToday()) renewal->notBefore = timelib::getCurrentStamp() + retryPause;
+    func::tryCall(std::exchange(renewal->waiting, {}));
+}
+
+void readAgain() {
+    renewal->isReading = true;
+    ++renewal->reads;
+    dataNetMod::readActivityWindows(
+        {.isSend = true, .noLoading = true, .noShowErr = true, .finallyCallBack = guard(renewal, onReadEnded)});
+}
+
+}
+
 bool areWindowsOfToday() { return gConfigure::activityWindowsReadOn() == timelib::getCurrentStampZero(); }
 
-void readWindowsAgain(Fn<void()> then) {
-    // The reply is stored as the login's is; the hall is entered whatever the answer, with no box to wait for.
-    dataNetMod::callNewServer(
-        {.data = command("Old.Enter"), .isSend = true, .noShowErr = true, .finallyCallBack = std::move(then)});
+void watchTheDay() {
+    renewal->watch.cancel();
+    renewal->watch = timer::every(renewal, dayWatchInterval, [] {
+        if (!renewal->isReading && isReadDue()) readAgain();
+    });
+}
+
+bool waitsForWindowsOfToday(Fn<void()> then) {
+    if (!renewal->isReading && isReadDue()) readAgain();
+    if (!renewal->isReading) return false;
+    renewal->waiting = func::whileOnThisScreen(std::move(then));
+    return true;
 }
 
 bool isShowWelfare() {

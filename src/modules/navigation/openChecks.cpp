@@ -35,6 +35,18 @@ const Verdict refused{};
 constexpr Scene closedScenes[] = {SCENE_CIV,    SCENE_CONQUER_OLD,   SCENE_CONQUER_NEW,
                                   SCENE_ZOMBIE, SCENE_WORLDMINISTER, SCENE_PRISON_ACTIVITY};
 
+/// The scenes and overlays whose check or screen reads the windows of the timed activities that the login gave: on a
+/// new day they wait for the windows to be read again.
+constexpr Scene windowReaders[] = {SCENE_WELFARE,
+                                   SCENE_CHESS,
+                                   SCENE_FESTIVAL,
+                                   SCENE_WHOLERUN,
+                                   SCENE_CROSSSERVICE_UNION_DRILLGROUND,
+                                   SCENE_DRAGONVEINLOCAL,
+                                   SCENE_DESERT_DUNGEON,
+                                   SCENE_BATTLE_PASS,
+                                   OVERLAY_DRANGONBOAT};
+
 /// The scenes that have a gate and nothing more.
 constexpr struct Gate {
     Scene id;
@@ -141,18 +153,12 @@ Verdict checkFestival(const SceneParams& params) {
     return refused;
 }
 
-/// The festival's update check runs first when it is due; and when the servers' day has changed since the login's
-/// windows were read, they are read again before it, so that the hall lists the rounds that run now.
+/// The festival's update check runs first when it is due.
 Verdict checkWelfare(const SceneParams& params) {
     if (isKgOn("limitActivityOptimize")) return {true, limitActivityHallPath};
-    const bool isOfToday = areWindowsOfToday();
-    if (isOfToday && !festivalModel::isNeedCheckHotUpdate()) return passed;
-    const auto enter = [params] {
-        const auto open = [params] { gotoScene(SCENE_WELFARE, params, alwaysPasses); };
-        if (!festivalModel::isNeedCheckHotUpdate()) return open();
-        festivalModel::checkHotUpdate({.onSuccess = open, .onFail = open});
-    };
-    isOfToday ? enter() : readWindowsAgain(enter);
+    if (!festivalModel::isNeedCheckHotUpdate()) return passed;
+    const auto enter = [params] { gotoScene(SCENE_WELFARE, params, alwaysPasses); };
+    festivalModel::checkHotUpdate({.onSuccess = enter, .onFail = enter});
     return refused;
 }
 
@@ -213,6 +219,7 @@ Verdict checkChuXiu() {
 
 Verdict checkScene(Scene id, SceneParams& params) {
     if (holds(closedScenes, id)) return toast("该功能已关闭");
+    if (holds(windowReaders, id) && waitsForWindowsOfToday([id, params] { gotoScene(id, params); })) return refused;
     if (const Gate* gate = findBy(gates, &Gate::id, id)) return passIf(gate->isOpen(), gate->conditionOf.value_or(id));
 
     switch (id) {
@@ -256,7 +263,8 @@ Verdict checkScene(Scene id, SceneParams& params) {
     }
 }
 
-Verdict checkOverlay(Scene id, SceneParams&) {
+Verdict checkOverlay(Scene id, SceneParams& params) {
+    if (holds(windowReaders, id) && waitsForWindowsOfToday([id, params] { showOverlay(id, params); })) return refused;
     switch (id) {
         case OVERLAY_PUNISH: return toast("该功能已关闭");
         case OVERLAY_DRANGONBOAT: return isOffered(isShowDragonBoat()) ? passed : alert({"龙舟活动尚未开启"});

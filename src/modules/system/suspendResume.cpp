@@ -18,6 +18,7 @@
 #include "modules/media/imgDownloadMod.hpp"
 #include "modules/media/imgdownMod.hpp"
 #include "modules/media/imgsdownMod.hpp"
+#include "modules/navigation/activityWindows.hpp"
 #include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/sceneTables.hpp"
 #include "modules/system/pushServiceMod.hpp"
@@ -139,6 +140,7 @@ void createTimeOut() {
     if (Json& record = installation->serverRecord; record["timeOut"].count() > 0) record.set("timeOut", 0);
     rt->countTimeOut = endSession;
     native::onAppEvent(installation, onSystemEvent);
+    logicMod::watchTheDay();
 }
 
 bool isSessionOpen() { return static_cast<bool>(rt->countTimeOut); }

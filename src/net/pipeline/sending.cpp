@@ -207,6 +207,12 @@ void callNewServer(NetParams params) {
     callFunc(std::move(params));
 }
 
+void readActivityWindows(NetParams params) {
+    params.data = command("Old.Enter");
+    params.isWindowsOnly = true;
+    callNewServer(std::move(params));
+}
+
 void callLoopServer(NetParams params) {
     params.isNewServer = params.isLoopCall = true;
     createLoadingView();

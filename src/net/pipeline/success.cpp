@@ -8,6 +8,7 @@
 #include "modules/minister/ministerMod.hpp"
 #include "modules/minister/replies.hpp"
 #include "modules/system/suspendResume.hpp"
+#include "net/mappings/enterBlocks.hpp"
 #include "net/mappings/mappings.hpp"
 #include "net/mappings/settingCacheModNew.hpp"
 #include "net/pipeline/commandSets.hpp"
@@ -146,6 +147,10 @@ void handleSuccess(const Exchange& exchange, const Json& reply, const std::strin
     if ((cmd == "QuickStart" || cmd == "4000_1") && isHeldByAccount(params, reply)) return;
     if (cmd == "Old.AfterLogin" && isHeldByAccount(params, body)) return;
     if (cmd == "Old.BeforeEnter") return mapRoleAfterConfigurations(params, body);
+    if (params.isWindowsOnly) {
+        mappings::mapEnterActivities(body);
+        return onNetModCmdSuccess(params, reply);
+    }
 
     for (const Mapping& mapping : bodyMappings) {
         if (mapping.name == cmd) mapping.apply(body);

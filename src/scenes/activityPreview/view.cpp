@@ -15,6 +15,7 @@
 #include "lib/numlib/numlib.hpp"
 #include "lib/ui/nineSlice.hpp"
 #include "lib/ui/stack.hpp"
+#include "modules/navigation/activityWindows.hpp"
 #include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/logicMod.hpp"
 #include "scenes/activityPreview/model.hpp"
@@ -83,7 +84,9 @@ void jump(const ActivityPreview& info) {
         return;
     }
     if (info.activityId != crossExpeditionId) return;
-    // The expedition's own screens are reached by path, past the navigation's checks.
+    // The expedition's own screens are reached by path, past the navigation's checks; on a new day, once the
+    // login's windows, which say whether he has signed up, have been read again.
+    if (logicMod::waitsForWindowsOfToday([info] { jump(info); })) return;
     const bool isSignedUp = gConfigure::crossBattle().isEnter != 0;
     const std::string& path = isSignedUp ? crossEnterScene : signUpScene;
     if (!sceneManager::isRegistered(path)) return;

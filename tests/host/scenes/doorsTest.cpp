@@ -7,6 +7,7 @@
 #include "host/scenes/placeholderScene.hpp"
 #include "lib/func/sceneGroup.hpp"
 #include "scenes/registry.hpp"
+#include "store/progress.hpp"
 #include "support/cityDoors.hpp"
 #include "support/client.hpp"
 #include "support/monkey.hpp"
@@ -157,4 +158,72 @@ TEST(CityDoors, TheCalendarsOwnButtonCarriesItsCaptionAsTheOtherDoorsDo) {
     EXPECT_GE(caption.top(), picture.bottom()) << "the caption lies over the medal's ring";
     EXPECT_NEAR(caption.height, neighbour.height, 1) << "a caption of another size";
     EXPECT_NEAR(caption.center().y, neighbour.center().y, 2) << "off the row's caption line";
+}
+
+// A session that passes midnight into a new round reads the login's windows again then, once, in the background: the
+// board game's door and the welfare hall's open on the round that has begun, with its dates, and a door tapped before
+// the answer opens once it has come. A refused read leaves what was held and holds nobody: no box, every door opens
+// at once, and it is tried once more that day, no more.
+TEST(CityDoors, ASessionThatPassesMidnightOpensTheRoundThatHasBegun) {
+    constexpr auto endedRound = "活动开启时间：2025.12.30-2026.01.05(0:00-24:00)";
+    constexpr auto newRound = "活动开启时间：2026.01.07-2026.01.13(0:00-24:00)";
+    constexpr auto endedPoster = "2025.12.30 - 2026.01.05", newPoster = "2026.01.07 - 2026.01.13";
+    constexpr auto openBoard = "chess_bg1", closedBoard = "chess_bg2";
+    constexpr Millis hour = 3600 * 1000;
+    const auto toTheCity = [](Client& game) {
+        game.open(Scene::SCENE_MAIN_CITY);
+        game.wait(500);
+    };
+    Client game = Client::atLogin();
+    // Tuesday 6 January, ten seconds before midnight: the board game's day of claims.
+    game.clock().advance(5 * 24 * hour + 12 * hour - 10'000);
+    game.logIn();
+    openDoor(game, "盛典", "风云棋局");
+    game.expect(endedRound);
+    EXPECT_TRUE(game.sees(closedBoard));
+    toTheCity(game);
+    game.server().forgetSent();
+
+    // What the session has made of the login's other blocks since, as a campaign won, stays as it is.
+    gConfigure::mainGameLevel().checkPointId = 7;
+    const HeldReply windows = game.server().hold("Old.Enter");
+    game.wait(12'000);
+    EXPECT_TRUE(windows.isWaiting()) << "the day has changed";
+    openDoor(game, "盛典", "风云棋局");
+    game.wait(500);
+    EXPECT_TRUE(game.isIn(Scene::SCENE_MAIN_CITY)) << "the door waits for the windows of the day";
+    windows.release();
+    game.expect(newRound);
+    EXPECT_FALSE(game.sees(endedRound));
+    EXPECT_TRUE(game.sees(openBoard)) << "the board of a round that runs";
+    EXPECT_FALSE(game.sees(closedBoard));
+    toTheCity(game);
+    openDoor(game, "盛典", "福利大厅");
+    game.expect(newPoster);
+    EXPECT_FALSE(game.sees(endedPoster));
+    EXPECT_EQ(game.server().sent("Old.Enter").size(), 1u);
+    EXPECT_EQ(gConfigure::mainGameLevel().checkPointId, 7) << "only the windows are read again";
+
+    // Thursday 8 January.
+    toTheCity(game);
+    game.server().forgetSent();
+    game.server().refuseNext("Old.Enter", "忙");
+    game.server().refuseNext("Old.Enter", "忙");
+    game.clock().advance(24 * hour);
+    game.wait(1500);
+    EXPECT_EQ(game.server().sent("Old.Enter").size(), 1u);
+    EXPECT_FALSE(game.sees("忙"));
+    openDoor(game, "盛典", "风云棋局");
+    game.expect(newRound);
+    EXPECT_TRUE(game.sees(openBoard));
+    toTheCity(game);
+    game.clock().advance(61'000);
+    game.wait(1500);
+    EXPECT_EQ(game.server().sent("Old.Enter").size(), 2u) << "once more, a minute later";
+    game.clock().advance(hour);
+    game.wait(1500);
+    openDoor(game, "盛典", "福利大厅");
+    game.expect(newPoster);
+    EXPECT_FALSE(game.sees("忙"));
+    EXPECT_EQ(game.server().sent("Old.Enter").size(), 2u) << "no more that day";
 }
