@@ -133,8 +133,8 @@ Me castOne(std::string_view name) {
 
 std::vector<Me> castOfArea(int areaId) {
     std::vector<Me> cast;
-    for (const auto& [name, one] : dataModule("server/otherPlayers")["elsewhere"].members())
-        if (one["areaId"].integer(1) == areaId) cast.push_back(castOne(name));
+    const int areas[] = {areaId};
+    for (const std::string_view name : castOfAreas(areas)) cast.push_back(castOne(name));
     return cast;
 }
 
