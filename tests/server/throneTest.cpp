@@ -330,23 +330,30 @@ TEST(Throne, ItsTotalRewardWaitsForTheFinalsPlace) {
     const Json counting = run.body("established", "Throne.EnterFinal");
     ASSERT_EQ(counting["isAudience"], 0);
     EXPECT_EQ(counting["readyState"], 1);
+    // The page gives him the place that the final's ranking gives him, and none before it is fought.
+    const std::string name = meOf(run.world.players["established"]).name;
+    const auto placed = [&](const char* when) {
+        Count place = 0;
+        for (const Json& row : run.body("established", "Throne.EnterRank")["rankList"])
+            if (row["name"].string() == name) place = row["rankIndex"].count();
+        const Json total = run.body("established", "Throne.EnterReward")["totalReward"];
+        EXPECT_EQ(total["myRank"], place) << when;
+        return place;
+    };
+    EXPECT_EQ(placed("the final counts down"), 0);
     EXPECT_EQ(run.body("established", "Throne.EnterReward")["totalReward"]["state"], -1) << "the final counts down";
     toTheFinal(run.world, 60);  // its first rounds are settled, and it goes on
     ASSERT_NE(run.body("established", "Throne.Refresh")["readyState"], 4);
+    placed("the final is not over");
     EXPECT_EQ(run.body("established", "Throne.EnterReward")["totalReward"]["state"], -1) << "the final is not over";
     EXPECT_EQ(claimTotal().first, Stat::refused);
 
     run.world.clockOffset += 600;
     ASSERT_EQ(run.body("established", "Throne.Refresh")["readyState"], 4);
-    const Json ranking = run.body("established", "Throne.EnterRank")["rankList"];
-    const std::string name = meOf(run.world.players["established"]).name;
-    Count place = 0;
-    for (const Json& row : ranking)
-        if (row["name"].string() == name) place = row["rankIndex"].count();
+    const Count place = placed("the final is over");
     ASSERT_GT(place, 0);
     const Json total = run.body("established", "Throne.EnterReward")["totalReward"];
     EXPECT_EQ(total["state"], 0);
-    EXPECT_EQ(total["myRank"], place);
     Json band;
     for (const Json& row : total["list"])
         if (row["firstRank"].count() <= place && place <= row["lastRank"].count()) band = row["award"];
