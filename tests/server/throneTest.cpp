@@ -645,8 +645,7 @@ TEST(Throne, AnEndedTripodsChargeRankingListsOnlyWhoChargedIt) {
     run.world.clockOffset += 30;
     ASSERT_EQ(run.play("newPlayer", {{"cmd", "Throne.Occupy"}, {"tripodId", 5}})["Stat"], Stat::success);
     run.world.clockOffset += calendar::day;  // the Friday
-    const Json newcomer = meOf(run.world.players["newPlayer"]).name,
-               veteran = meOf(run.world.players["established"]).name;
+    const Json newcomer = meOf(run.world.players["newPlayer"]).name;
     int ended = 0;
     for (const Json& tripod : run.body("established", "Throne.EnterMap")["tripodList"]) {
         if (tripod["state"] != 3) continue;
@@ -656,10 +655,15 @@ TEST(Throne, AnEndedTripodsChargeRankingListsOnlyWhoChargedIt) {
         const Json listed =
             run.body("established", "Throne.EnterPVP", {{"tripodId", id}})["roleProgress"]["progressList"];
         EXPECT_EQ(run.body("newPlayer", "Throne.EnterPVP", {{"tripodId", id}})["roleProgress"]["progressList"], listed);
+        // Who held it charged it while he held it: the panel names those whom its occupation ranking names.
+        const Json held = run.body("established", "Throne.EnterRegionRank", {{"tripodId", id}})["rankList"];
+        ASSERT_EQ(listed.size(), held.size());
         bool hasNewcomer = false;
-        for (const Json& row : listed) {
+        for (std::size_t i = 0; i < listed.size(); ++i) {
+            const Json &row = listed[i], &holder = held[i];
             EXPECT_GT(row["replenishEnergyTime"].count(), 0) << row["name"].string() << " charged nothing";
-            EXPECT_NE(row["name"], veteran) << "he charged nothing";
+            EXPECT_EQ(row["name"], holder["name"]);
+            EXPECT_EQ(row["replenishEnergyTime"], std::min<Count>(holder["occupyTime"].count(), 700));
             hasNewcomer = hasNewcomer || row["name"] == newcomer;
         }
         EXPECT_EQ(hasNewcomer, id == 5);

@@ -64,7 +64,8 @@ Json rivalsFight(int tripodId, Count day) {
             {"protectUntil", day + firstProtection},
             {"mirrorUsed", 0},
             {"npcMirrorDone", false},
-            {"charges", {{first, 150}, {second, 90}}},
+            {"charges", Json::object()},
+            {"held", Json::object()},
             {"defender", Json::array({fighter(holder, 5, 0), fighter(holder, 6, 0), fighter(holder, monsterId, 0, 1)})},
             {"attacker", Json::array({fighter(first, 7, 0), fighter(second, 8, 0)})},
             {"attackDead", 0},
@@ -74,7 +75,6 @@ Json rivalsFight(int tripodId, Count day) {
             {"lastStepAt", day},
             {"attackerDispatchs", 2},
             {"defenderDispatchs", 3},
-            {"held", Json::object()},
             {"fallen", Json::array()},
             {"nextFighter", 1}};
 }
@@ -368,8 +368,17 @@ Json resultInfoOf(Call& call, Json& pvp) {
 }
 
 /// Those who charged in the fight, by what each charged, and the occupier who charges now; nobody else, the asker
-/// neither.
+/// neither. Who held the tripod charged it while he held it: on a day that the world did not see, those are the ones
+/// whom its occupation ranking names.
 Json roleProgressOf(Call& call, Json& pvp) {
+    if (pvp["isPast"].boolean()) {
+        Json rows = Json::array();
+        for (const Json& row : occupiers(call, pvp["tripodId"].integer()).rows)
+            rows.push({{"name", row["name"]},
+                       {"userId", row["userId"]},
+                       {"replenishEnergyTime", std::min(row["score"].count(), chargeMax)}});
+        return {{"myUserId", myUserId(call)}, {"progressList", numbered(rows, "rankIndex")}};
+    }
     std::vector<std::string> ids;
     for (const auto& [userId, charge] : pvp["charges"].members()) ids.push_back(userId);
     const std::string occupier = pvp["occupier"].string();
@@ -503,7 +512,6 @@ void occupationCommands() {
         const std::string first = contenderOf(tripodId, 0).id, second = contenderOf(tripodId, 1).id;
         pvp.set("attacker", Json::array({fighter(first, 7, 0), fighter(second, 8, 0)}));
         pvp.set("attackerDispatchs", 2);
-        pvp.set("charges", {{first, 60}});
         return ok();
     });
 
