@@ -652,8 +652,8 @@ TEST(Throne, AnEndedTripodsChargeRankingListsOnlyWhoChargedIt) {
         ++ended;
         const Json id = tripod["tripodId"];
         SCOPED_TRACE(id.dump());
-        const Json listed =
-            run.body("established", "Throne.EnterPVP", {{"tripodId", id}})["roleProgress"]["progressList"];
+        const Json fight = run.body("established", "Throne.EnterPVP", {{"tripodId", id}});
+        const Json listed = fight["roleProgress"]["progressList"];
         EXPECT_EQ(run.body("newPlayer", "Throne.EnterPVP", {{"tripodId", id}})["roleProgress"]["progressList"], listed);
         // Who held it charged it while he held it: the panel names those whom its occupation ranking names.
         const Json held = run.body("established", "Throne.EnterRegionRank", {{"tripodId", id}})["rankList"];
@@ -667,6 +667,8 @@ TEST(Throne, AnEndedTripodsChargeRankingListsOnlyWhoChargedIt) {
             hasNewcomer = hasNewcomer || row["name"] == newcomer;
         }
         EXPECT_EQ(hasNewcomer, id == 5);
+        ASSERT_FALSE(listed.empty());
+        EXPECT_EQ(fight["occupyInfo"]["replenishEnergyTime"], listed[0]["replenishEnergyTime"]) << "its master's";
     }
     EXPECT_GE(ended, 5);
 }

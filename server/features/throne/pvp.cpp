@@ -112,6 +112,11 @@ Json& occupation(Call& call, int tripodId) {
     }
     if (isPast) {
         initial.set("occupier", masterOf(call, tripodId));
+        // Who held it on that day charged it while he held it: those whom its occupation ranking names.
+        Json charges = Json::object();
+        for (const Json& row : occupiers(call, tripodId).rows)
+            charges.set(row["userId"].string(), std::min(row["score"].count(), chargeMax));
+        initial.set("charges", charges);
     } else if (liesOpen(call, tripodId)) {
         // It may be occupied from a moment after its day began.
         initial.set("phase", occupyFree);
@@ -368,17 +373,8 @@ Json resultInfoOf(Call& call, Json& pvp) {
 }
 
 /// Those who charged in the fight, by what each charged, and the occupier who charges now; nobody else, the asker
-/// neither. Who held the tripod charged it while he held it: on a day that the world did not see, those are the ones
-/// whom its occupation ranking names.
+/// neither.
 Json roleProgressOf(Call& call, Json& pvp) {
-    if (pvp["isPast"].boolean()) {
-        Json rows = Json::array();
-        for (const Json& row : occupiers(call, pvp["tripodId"].integer()).rows)
-            rows.push({{"name", row["name"]},
-                       {"userId", row["userId"]},
-                       {"replenishEnergyTime", std::min(row["score"].count(), chargeMax)}});
-        return {{"myUserId", myUserId(call)}, {"progressList", numbered(rows, "rankIndex")}};
-    }
     std::vector<std::string> ids;
     for (const auto& [userId, charge] : pvp["charges"].members()) ids.push_back(userId);
     const std::string occupier = pvp["occupier"].string();
