@@ -330,23 +330,30 @@ TEST(Throne, ItsTotalRewardWaitsForTheFinalsPlace) {
     const Json counting = run.body("established", "Throne.EnterFinal");
     ASSERT_EQ(counting["isAudience"], 0);
     EXPECT_EQ(counting["readyState"], 1);
+    // The page gives him the place that the final's ranking gives him, and none before it is fought.
+    const std::string name = meOf(run.world.players["established"]).name;
+    const auto placed = [&](const char* when) {
+        Count place = 0;
+        for (const Json& row : run.body("established", "Throne.EnterRank")["rankList"])
+            if (row["name"].string() == name) place = row["rankIndex"].count();
+        const Json total = run.body("established", "Throne.EnterReward")["totalReward"];
+        EXPECT_EQ(total["myRank"], place) << when;
+        return place;
+    };
+    EXPECT_EQ(placed("the final counts down"), 0);
     EXPECT_EQ(run.body("established", "Throne.EnterReward")["totalReward"]["state"], -1) << "the final counts down";
     toTheFinal(run.world, 60);  // its first rounds are settled, and it goes on
     ASSERT_NE(run.body("established", "Throne.Refresh")["readyState"], 4);
+    placed("the final is not over");
     EXPECT_EQ(run.body("established", "Throne.EnterReward")["totalReward"]["state"], -1) << "the final is not over";
     EXPECT_EQ(claimTotal().first, Stat::refused);
 
     run.world.clockOffset += 600;
     ASSERT_EQ(run.body("established", "Throne.Refresh")["readyState"], 4);
-    const Json ranking = run.body("established", "Throne.EnterRank")["rankList"];
-    const std::string name = meOf(run.world.players["established"]).name;
-    Count place = 0;
-    for (const Json& row : ranking)
-        if (row["name"].string() == name) place = row["rankIndex"].count();
+    const Count place = placed("the final is over");
     ASSERT_GT(place, 0);
     const Json total = run.body("established", "Throne.EnterReward")["totalReward"];
     EXPECT_EQ(total["state"], 0);
-    EXPECT_EQ(total["myRank"], place);
     Json band;
     for (const Json& row : total["list"])
         if (row["firstRank"].count() <= place && place <= row["lastRank"].count()) band = row["award"];
@@ -638,24 +645,30 @@ TEST(Throne, AnEndedTripodsChargeRankingListsOnlyWhoChargedIt) {
     run.world.clockOffset += 30;
     ASSERT_EQ(run.play("newPlayer", {{"cmd", "Throne.Occupy"}, {"tripodId", 5}})["Stat"], Stat::success);
     run.world.clockOffset += calendar::day;  // the Friday
-    const Json newcomer = meOf(run.world.players["newPlayer"]).name,
-               veteran = meOf(run.world.players["established"]).name;
+    const Json newcomer = meOf(run.world.players["newPlayer"]).name;
     int ended = 0;
     for (const Json& tripod : run.body("established", "Throne.EnterMap")["tripodList"]) {
         if (tripod["state"] != 3) continue;
         ++ended;
         const Json id = tripod["tripodId"];
         SCOPED_TRACE(id.dump());
-        const Json listed =
-            run.body("established", "Throne.EnterPVP", {{"tripodId", id}})["roleProgress"]["progressList"];
+        const Json fight = run.body("established", "Throne.EnterPVP", {{"tripodId", id}});
+        const Json listed = fight["roleProgress"]["progressList"];
         EXPECT_EQ(run.body("newPlayer", "Throne.EnterPVP", {{"tripodId", id}})["roleProgress"]["progressList"], listed);
+        // Who held it charged it while he held it: the panel names those whom its occupation ranking names.
+        const Json held = run.body("established", "Throne.EnterRegionRank", {{"tripodId", id}})["rankList"];
+        ASSERT_EQ(listed.size(), held.size());
         bool hasNewcomer = false;
-        for (const Json& row : listed) {
+        for (std::size_t i = 0; i < listed.size(); ++i) {
+            const Json &row = listed[i], &holder = held[i];
             EXPECT_GT(row["replenishEnergyTime"].count(), 0) << row["name"].string() << " charged nothing";
-            EXPECT_NE(row["name"], veteran) << "he charged nothing";
+            EXPECT_EQ(row["name"], holder["name"]);
+            EXPECT_EQ(row["replenishEnergyTime"], std::min<Count>(holder["occupyTime"].count(), 700));
             hasNewcomer = hasNewcomer || row["name"] == newcomer;
         }
         EXPECT_EQ(hasNewcomer, id == 5);
+        ASSERT_FALSE(listed.empty());
+        EXPECT_EQ(fight["occupyInfo"]["replenishEnergyTime"], listed[0]["replenishEnergyTime"]) << "its master's";
     }
     EXPECT_GE(ended, 5);
 }

@@ -5,9 +5,10 @@
 namespace server::throne {
 namespace {
 
-/// How long the tripod's rivals held it on a day that the world did not see, its holder first: less than an emperor
-/// held the master's tripod on the day on which he reigned, so that its master heads its ranking.
-constexpr Count unseenHolds[rivalsPerTripod] = {4800, 3000, 1800};
+/// How long the tripod's rivals held it on a day that the world did not see, its holder first: in all, one fight's
+/// length, which none could hold it longer, and less than an emperor held the master's tripod on the day on which he
+/// reigned, so that its master heads its ranking.
+constexpr Count unseenHolds[rivalsPerTripod] = {300, 180, 120};
 
 }
 
@@ -23,11 +24,13 @@ Ranking occupiers(Call& call, int tripodId, Count week) {
         for (int turn = 0; turn < rivalsPerTripod; ++turn) {
             const Rival& rival = rivals[(tripodId - 1) * rivalsPerTripod + turn];
             const Count held = fight ? heldIn(call, *fight, rival.id) : unseenHolds[turn];
-            if (held > 0) others.push({{"name", rival.name}, {"areaId", rival.areaId}, {"score", held}});
+            if (held > 0)
+                others.push({{"name", rival.name}, {"userId", rival.id}, {"areaId", rival.areaId}, {"score", held}});
         }
     }
     return rankWorld(call, others, [&call, tripodId, week](const Emperor& one) {
         return Json{{"name", one.me.name},
+                    {"userId", std::to_string(one.me.userId)},
                     {"areaId", one.me.areaId},
                     {"score", one.record ? occupiedBy(call, *one.record, tripodId, week) : 0}};
     });

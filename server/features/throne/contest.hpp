@@ -212,6 +212,10 @@ Phase advance(Call& call, Json& battle);
 int mySeat(Call& call, const Json& battle);
 /// When the final's first round begins.
 Count roundsStart(const Json& battle);
+/// How many sat in the final of the week that begins at `week`, once it has been fought; 0 before.
+Count finalistsOf(Call& call, Count week);
+/// Whether the emperor of that id sat in that final, once it has been fought.
+bool isFinalist(Call& call, Count userId, Count week);
 /// The reward week's final as it stands, its holders ranked; empty before its first round is settled.
 Json finalRank(Call& call);
 /// The sender's place on that ranking and the rounds that he survived; 0 and 0 for one who holds no seat on it.

@@ -398,6 +398,16 @@ std::pair<Count, Count> finalPlaceOf(Call& call, Count week) {
     return {0, 0};
 }
 
+Count finalistsOf(Call& call, Count week) {
+    const Json* battle = foughtFinal(call, week);
+    return battle ? Count((*battle)["roles"].size()) : 0;
+}
+
+bool isFinalist(Call& call, Count userId, Count week) {
+    const Json* battle = foughtFinal(call, week);
+    return battle && seatOf(*battle, userId) != 0;
+}
+
 Json finalRank(Call& call) {
     const Json* battle = foughtFinal(call);
     if (!battle) return Json::array();

@@ -64,7 +64,8 @@ Json rivalsFight(int tripodId, Count day) {
             {"protectUntil", day + firstProtection},
             {"mirrorUsed", 0},
             {"npcMirrorDone", false},
-            {"charges", {{first, 150}, {second, 90}}},
+            {"charges", Json::object()},
+            {"held", Json::object()},
             {"defender", Json::array({fighter(holder, 5, 0), fighter(holder, 6, 0), fighter(holder, monsterId, 0, 1)})},
             {"attacker", Json::array({fighter(first, 7, 0), fighter(second, 8, 0)})},
             {"attackDead", 0},
@@ -74,7 +75,6 @@ Json rivalsFight(int tripodId, Count day) {
             {"lastStepAt", day},
             {"attackerDispatchs", 2},
             {"defenderDispatchs", 3},
-            {"held", Json::object()},
             {"fallen", Json::array()},
             {"nextFighter", 1}};
 }
@@ -112,6 +112,11 @@ Json& occupation(Call& call, int tripodId) {
     }
     if (isPast) {
         initial.set("occupier", masterOf(call, tripodId));
+        // Who held it on that day charged it while he held it: those whom its occupation ranking names.
+        Json charges = Json::object();
+        for (const Json& row : occupiers(call, tripodId).rows)
+            charges.set(row["userId"].string(), std::min(row["score"].count(), chargeMax));
+        initial.set("charges", charges);
     } else if (liesOpen(call, tripodId)) {
         // It may be occupied from a moment after its day began.
         initial.set("phase", occupyFree);
@@ -503,7 +508,6 @@ void occupationCommands() {
         const std::string first = contenderOf(tripodId, 0).id, second = contenderOf(tripodId, 1).id;
         pvp.set("attacker", Json::array({fighter(first, 7, 0), fighter(second, 8, 0)}));
         pvp.set("attackerDispatchs", 2);
-        pvp.set("charges", {{first, 60}});
         return ok();
     });
 

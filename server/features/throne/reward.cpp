@@ -14,20 +14,20 @@ Json rankBands() {
                         {{"firstRank", 11}, {"lastRank", 100}, {"award", Json::array({gold(100)})}}});
 }
 
-/// His place in the whole contest of the week that begins at `week`, once he has held a tripod in it: after the
-/// seven who outlasted every emperor who plays here, among whom the strongest stands first; 0 for one who held none.
+/// His place in the whole contest of the week that begins at `week`: none before its final is fought, then the one
+/// that the final gives him, the place that its ranking shows; once it is over, after its holders, among the emperors
+/// who play here, the strongest first, for one who held a tripod of the week but sat in no seat; 0 for one who held
+/// none.
 Count totalRankOf(Call& call, Count week) {
     if (!heldAny(call, call.player(), week)) return 0;
-    // Once the final has been fought, his place is the one that it gave him.
     if (const Count place = finalPlaceOf(call, week).first; place > 0) return place;
-    constexpr Count finalists = 7;
-    std::vector<Ranked> holders;
+    if (!isFinalOver(call, week)) return 0;
+    std::vector<Ranked> unseated;
     for (const Emperor& one : emperors(call))
-        if (one.record && heldAny(call, *one.record, week))
-            holders.push_back({.score = one.me.power, .isMine = one.me.userId == me(call).userId});
-    // One who is not among the emperors stands after all of them.
-    const Count place = ranked(holders).myRank;
-    return finalists + (place > 0 ? place : Count(holders.size()) + 1);
+        if (one.record && heldAny(call, *one.record, week) && !isFinalist(call, one.me.userId, week))
+            unseated.push_back({.score = one.me.power, .isMine = one.me.userId == me(call).userId});
+    const Count place = ranked(unseated).myRank;
+    return finalistsOf(call, week) + (place > 0 ? place : Count(unseated.size()) + 1);
 }
 
 }

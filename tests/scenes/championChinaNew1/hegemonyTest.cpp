@@ -452,3 +452,42 @@ TEST(TripodFinalBattle, AWrongIntervalPollsOnceASecond) {
         EXPECT_THAT(game.server().sent("Throne.Refresh").size(), testing::AllOf(testing::Ge(2u), testing::Le(3u)));
     }
 }
+
+// On a short phone as on a tall one, an empty seat's picture keeps off the name and the blood bar of the seat above
+// it, and no seat's name or bar touches another's, whether the rows below are held or empty.
+TEST(TripodFinalBattle, TheSeatsStandClearOfEachOtherOnEveryPhone) {
+    const std::vector<std::set<int>> fields = {{3, 4, 5, 6, 7}, {1}, {}};
+    for (const ClientOptions& options :
+         {ClientOptions{}, ClientOptions{.device = {.pixelHeight = 1624}},
+          ClientOptions{.device = {.pixelHeight = 1624, .insets = {.top = 88, .bottom = 68}}}}) {
+        for (const std::set<int>& empty : fields) {
+            SCOPED_TRACE(text::cat(options.device.pixelHeight, " high, empty seats: ", empty.size()));
+            Client game = Client::inMainCity(options);
+            Json seats = Json::array();
+            for (int tripodId = 1; tripodId <= 9; ++tripodId) {
+                if (empty.contains(tripodId)) {
+                    seats.push({{"tripodId", tripodId}, {"roleInfo", Json::object()}});
+                } else {
+                    seats.push(seat(tripodId, 6'000'000, tripodId == 4 ? 1 : 0));
+                }
+            }
+            openBattle(game, battle({{"readyState", 1}, {"unitBlood", 1'000'000}, {"mapInfo", seats}}));
+            std::vector<Rect> held;
+            for (const Rect& number : game.placesOf("600万")) {
+                const Point centre = {number.x + number.width / 2, number.y + number.height / 2};
+                held.push_back(Rect::fromEdges(centre.x - 169 / 2.0, centre.y - 21 / 2.0, centre.x + 169 / 2.0,
+                                               centre.y + 21 / 2.0));
+            }
+            for (int tripodId = 1; tripodId <= 9; ++tripodId)
+                if (!empty.contains(tripodId)) held.push_back(game.locate(text::cat("鼎主", tripodId)));
+            ASSERT_EQ(held.size(), 2 * (9 - empty.size()));
+            const std::vector<Rect> cards = empty.empty() ? std::vector<Rect>() : game.placesOf("no_role");
+            ASSERT_EQ(cards.size(), empty.size());
+            for (const Rect& card : cards)
+                for (const Rect& shown : held) EXPECT_FALSE(card.overlaps(shown)) << "an empty seat over a held one";
+            for (std::size_t i = 0; i < held.size(); ++i)
+                for (std::size_t j = i + 1; j < held.size(); ++j)
+                    EXPECT_FALSE(held[i].overlaps(held[j])) << i << " " << j;
+        }
+    }
+}

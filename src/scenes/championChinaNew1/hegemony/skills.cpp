@@ -20,6 +20,8 @@ constexpr double seatsBelowInset = 2.5;
 // Where the field's lowest seat would meet the own panel, the seats move up between the heading and the panel.
 constexpr double firstSeatY = 420, lastSeatY = 1200, seatsTop = 290, seatsAbovePanel = 515;
 constexpr double tipAbovePanel = 374;
+/// From the top of an empty seat's picture to the foot of the blood bar of a held seat above it, and a little more.
+constexpr double stackedSeats = 185;
 constexpr Millis tipIn = 100;
 constexpr double tipRise = 20;
 constexpr Millis dotStep = 400;
@@ -49,6 +51,51 @@ std::string fillTemplate(std::string words, const std::string& first, const std:
     return words;
 }
 
+/// The rows of the field, top to bottom, as the tripod table places the seats.
+std::vector<double> fieldRows() {
+    std::vector<double> rows;
+    for (int tripodId = 1; tripodId <= component::tripodCount; ++tripodId) {
+        const component::TripodRow* row = component::tripodRow(tripodId);
+        if (row && row->nineTripodPos) rows.push_back(row->nineTripodPos->y);
+    }
+    std::ranges::sort(rows);
+    rows.erase(std::ranges::unique(rows).begin(), rows.end());
+    return rows;
+}
+
+/// Where the field's rows stand when they must close up into `room`. A gap narrower than a seat lies between seats
+/// that stand side by side, since the table's places keep seats apart, so such gaps close first; one in which a seat
+/// may stand over another keeps the room of a seat while it can, so that an empty seat's picture stays off the name
+/// and the blood bar of the seat above it.
+double closedUp(double fieldY, double room) {
+    const std::vector<double> rows = fieldRows();
+    const double even = room / (lastSeatY - firstSeatY);
+    const auto wideShare = [even](double gap) { return std::max(even, std::min(1.0, stackedSeats / gap)); };
+    double keptWide = 0, narrow = 0;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const double gap = rows[i] - rows[i - 1];
+        if (gap >= stackedSeats) {
+            keptWide += gap * wideShare(gap);
+        } else {
+            narrow += gap;
+        }
+    }
+    // Where even the narrow gaps shut cannot make that room, every gap closes alike.
+    const bool isEven = narrow <= 0 || keptWide > room;
+    const double narrowShare = isEven ? even : (room - keptWide) / narrow;
+    const auto kept = [&](double gap) {
+        return gap * (isEven ? even : gap >= stackedSeats ? wideShare(gap) : narrowShare);
+    };
+    if (rows.empty() || fieldY < rows.front()) return (fieldY - firstSeatY) * even;
+    double y = (rows.front() - firstSeatY) * even;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const double gap = rows[i] - rows[i - 1];
+        if (fieldY <= rows[i]) return y + kept(gap) * std::max(0.0, fieldY - rows[i - 1]) / gap;
+        y += kept(gap);
+    }
+    return y + (fieldY - rows.back()) * even;
+}
+
 double seatY(double fieldY) {
     const double span = lastSeatY - firstSeatY;
     const double bottom = screenH() - EX_B() - seatsAbovePanel;
@@ -56,7 +103,8 @@ double seatY(double fieldY) {
     // The lowest seat would sit under the tip strip and the own panel: the seats move up, and close up only when
     // even that leaves too little room.
     const double top = std::max(EX_T() + seatsTop, std::min(firstSeatY + seatsBelowInset * EX_T(), bottom - span));
-    return top + (fieldY - firstSeatY) * std::min(1.0, (bottom - top) / span);
+    if (bottom - top >= span) return top + (fieldY - firstSeatY);
+    return top + closedUp(fieldY, bottom - top);
 }
 
 Count ownAura(const std::optional<RoleInfo>& me) { return me ? me->aura.value_or(0) : 0; }
