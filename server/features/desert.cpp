@@ -598,7 +598,13 @@ Json watch(Call& call) {
                      {"killEliteMonster", 0},
                      {"allEliteMonster", 3},
                      {"mapData", desertTeam::watchedMap(0, opened)}}},
-                   {"continueMapInfo", {{"isEnable", 1}, {"mapProp", item(mapItem, 1)}, {"isLastMap", 0}}},
+                   // On its first map the team has used none of the maps that it goes on to, as the list says.
+                   {"continueMapInfo",
+                    {{"isEnable", 1},
+                     {"mapProp", item(mapItem, 1)},
+                     {"curUseMapValue", 0},
+                     {"maxUseMapValue", game.remainMaps()},
+                     {"isLastMap", 0}}},
                    {"treasureChestState", hasTakenChest(call, game) ? 2 : 1},
                    {"maxTreasureChest", 3}});
     }
