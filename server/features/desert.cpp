@@ -10,6 +10,7 @@
 #include "engine/core/text.hpp"
 
 #include "server/chatRooms.hpp"
+#include "server/features/desertArab.hpp"
 #include "server/features/desertBoss.hpp"
 #include "server/features/desertTeam.hpp"
 #include "server/me.hpp"
@@ -615,7 +616,7 @@ const Feature desertFeature([] {
     on("Desert.Enter", [](Call& call) {
         advance(call);
         Json body = {{"bossData", bossData(call)},
-                     {"arabData", Json(allDay()).set("curChapterId", call.state("desertArab")["chapter"].count())},
+                     {"arabData", Json(allDay()).set("curChapterId", desertArab::chapterShown(call))},
                      {"gobiData", allDay()},
                      {"treasureMapData",
                       {{"rewards", desert(call)["rewards"]},
