@@ -10,6 +10,7 @@
 #include "engine/core/text.hpp"
 
 #include "server/chatRooms.hpp"
+#include "server/features/desertArab.hpp"
 #include "server/features/desertBoss.hpp"
 #include "server/features/desertTeam.hpp"
 #include "server/me.hpp"
@@ -632,7 +633,13 @@ Json watch(Call& call) {
                      {"killEliteMonster", 0},
                      {"allEliteMonster", 3},
                      {"mapData", desertTeam::watchedMap(0, opened)}}},
-                   {"continueMapInfo", {{"isEnable", 1}, {"mapProp", item(mapItem, 1)}, {"isLastMap", 0}}},
+                   // On its first map the team has used none of the maps that it goes on to, as the list says.
+                   {"continueMapInfo",
+                    {{"isEnable", 1},
+                     {"mapProp", item(mapItem, 1)},
+                     {"curUseMapValue", 0},
+                     {"maxUseMapValue", game.remainMaps()},
+                     {"isLastMap", 0}}},
                    {"treasureChestState", hasTakenChest(call, game) ? 2 : 1},
                    {"maxTreasureChest", 3}});
     }
@@ -643,7 +650,7 @@ const Feature desertFeature([] {
     on("Desert.Enter", [](Call& call) {
         advance(call);
         Json body = {{"bossData", bossData(call)},
-                     {"arabData", Json(allDay()).set("curChapterId", call.state("desertArab")["chapter"].count())},
+                     {"arabData", Json(allDay()).set("curChapterId", desertArab::chapterShown(call))},
                      {"gobiData", allDay()},
                      {"treasureMapData",
                       {{"rewards", desert(call)["rewards"]},

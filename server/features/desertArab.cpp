@@ -7,6 +7,7 @@
 
 #include "engine/core/dataModules.hpp"
 
+#include "server/features/desertArab.hpp"
 #include "server/me.hpp"
 #include "server/purse.hpp"
 
@@ -28,6 +29,8 @@ Json& arab(Call& call) {
     return call.state("desertArab", {{"chapter", 0}, {"resets", 0}, {"claimed", Json::object()}});
 }
 int chapterOf(Call& call) { return arab(call)["chapter"].integer(); }
+/// A chapter as the screens name it: past the last is on the last.
+Count onMap(Count chapter) { return std::min<Count>(chapter, chapterCount() - 1); }
 
 int needKinglv(int id) { return id >= table()["lockedFrom"].integer(14) ? table()["lockedLevel"].integer(5) : 1; }
 
@@ -520,14 +523,15 @@ const Feature desertArabFeature([] {
         Json others = Json::array();
         for (const Played& one : othersPlayed(call, othersClimb()))
             others.push({{"name", one.who.name}, {"score", one.score}});
-        // Every emperor who has cleared a chapter stands by the chapter that his own record reached.
+        // Every emperor who has cleared a chapter stands by the chapter that his own record reached; one who has
+        // cleared them all stands on the map's last, ahead of those who have still to clear it.
         const Ranking ranking = rankWorld(call, others, [](const Emperor& one) {
             return Json{{"name", one.me.name}, {"score", stateOf(one, "desertArab")["chapter"].count()}};
         });
         Json rows = Json::array();
         for (const Json& row : numbered(ranking.rows, "rank"))
-            rows.push({{"rank", row["rank"]}, {"name", row["name"]}, {"chapterId", row["score"]}});
-        return ok({{"myRank", ranking.myRank}, {"curChapterId", chapterOf(call)}, {"rankList", rows}});
+            rows.push({{"rank", row["rank"]}, {"name", row["name"]}, {"chapterId", onMap(row["score"].count())}});
+        return ok({{"myRank", ranking.myRank}, {"curChapterId", desertArab::chapterShown(call)}, {"rankList", rows}});
     });
     on("Desert.FindAchievementReward", [](Call& call) {
         return ok(Json::array({{{"id", 1}, {"currentProgress", chapterOf(call)}, {"levels", levels(call)}}}));
@@ -545,5 +549,7 @@ const Feature desertArabFeature([] {
         return refuse("成就不存在");
     });
 });
+
+Count desertArab::chapterShown(Call& call) { return onMap(chapterOf(call)); }
 
 }

@@ -117,9 +117,13 @@ void creditGold(Call& call, const Json& productCode, Json& body) {
 }
 
 /// A recharge of diamonds brings ten for each yuan, and counts towards the VIP level as much as the gold of the list
-/// that the same money buys.
+/// that the same money buys. It is a recharge at its price, so the first at a price of the list is that price's
+/// first purchase, and the gold screen offers its double no more.
 void creditDiamonds(Call& call, Json& body) {
-    const Count bought = diamondPrice(call).value_or(0) * diamondsPerYuan;
+    const Count price = diamondPrice(call).value_or(0);
+    for (const auto& [id, product] : dataModule("settings/rechargeProducts").members())
+        if (product["price"].count() == price) firstPurchases(call).set(id, true);
+    const Count bought = price * diamondsPerYuan;
     body.set("awards", grant(call, Json::array({diamonds(bought)})));
     countRecharge(call, bought);
     tellStanding(call, body);

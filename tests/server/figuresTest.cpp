@@ -619,6 +619,24 @@ TEST_F(Figures, EachOfTheOthersStandsInOneDesertTeamAtAMoment) {
     for (const auto& [name, seen] : places) EXPECT_EQ(seen, 1) << name << " stands in " << seen << " places at once";
 }
 
+// The Arabian desert's ranking places no one past the map's last chapter, however far the season has gone, nor him
+// when he has cleared them all, there or in the hub.
+TEST_F(Figures, TheArabianRankingEndsOnTheMapsLastChapter) {
+    const Count chapters = dataModule("server/desertArab")["chapterCount"].count();
+    world.players["established"].edit("desertArab").set("chapter", chapters);
+    for (const int month : {1, 3, 6}) {
+        setClock(inZone(2026, month, 1));
+        const Json ranking = body("established", "Desert.GetArabRank");
+        EXPECT_EQ(ranking["curChapterId"].count(), chapters - 1) << month;
+        EXPECT_EQ(body("established", "Desert.Enter")["arabData"]["curChapterId"].count(), chapters - 1)
+            << "the hub's progress names the same chapter";
+        ASSERT_FALSE(ranking["rankList"].empty());
+        Count top = 0;
+        for (const Json& row : ranking["rankList"]) top = std::max(top, row["chapterId"].count());
+        EXPECT_EQ(top, chapters - 1) << "the best stand on the last chapter, in month " << month;
+    }
+}
+
 // The games that the desert offers to watch run when he taps them, a minute later too, and their teams change as
 // games end and begin.
 TEST_F(Figures, TheDesertOffersOnlyGamesThatRun) {

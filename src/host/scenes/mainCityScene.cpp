@@ -179,9 +179,8 @@ void MainCityScene::addEmperor() {
     headMod::createRoleHeadWithBox(header, {roleRtUtils::getRoleHeadID(), roleRtUtils::getRoleHeadBoxID()})
         .setScale(0.86)
         .at(82, 70);
-    uiMod::layout({uiMod::strokeText(header, {roleRtUtils::getRoleName(), 32}),
-                   headMod::newVIPIcon(header, roleRtUtils::getRoleVipLv(), 0.8)},
-                  {.x = 160, .y = 44, .padding = 14});
+    title = display::newGroup(header);
+    showTitle();
 
     const Text strength = uiMod::strokeText(header, {"", 28, "newColor2"}).anchor(0, 0.5).at(160, 96);
     uiMod::touchDelegate(strength, mainCity::to(Scene::SCENE_STRENGTH));
@@ -237,6 +236,15 @@ void MainCityScene::addGates() {
     });
 }
 
-void MainCityScene::showFigures() const {
+void MainCityScene::showTitle() {
+    shownVip = roleRtUtils::getRoleVipLv();
+    title.removeChildren();
+    uiMod::layout(
+        {uiMod::strokeText(title, {roleRtUtils::getRoleName(), 32}), headMod::newVIPIcon(title, shownVip, 0.8)},
+        {.x = 160, .y = 44, .padding = 14});
+}
+
+void MainCityScene::showFigures() {
     for (const Figure& figure : figures) figure.text.setText(figure.read());
+    if (roleRtUtils::getRoleVipLv() != shownVip) showTitle();
 }

@@ -15,7 +15,9 @@ private:
     void addStocks();
     void addDoors(Rect area);
     void addGates();
-    void showFigures() const;
+    void showFigures();
+    /// His name and, beside it, the VIP level that the store holds.
+    void showTitle();
 
     /// A text that follows the store.
     struct Figure {
@@ -23,6 +25,9 @@ private:
         Fn<std::string()> read;
     };
     std::vector<Figure> figures;
+    /// The name and the VIP badge, drawn again when a recharge or a login changes the level.
+    Group title;
+    int shownVip = -1;
     /// The shelf of doors and the two gates, which give way to the entry of a guide that stands over them.
     Group doorShelf, gates;
 };

@@ -116,6 +116,30 @@ TEST(OldRecharge, DiamondsBoughtOnTheDiamondScreenRaiseHisVipOnBoth) {
     EXPECT_EQ(gConfigure::achieveJudgeValue().rechargeValue, rechargedBefore + 300);
 }
 
+// The reply to a recharge on the diamond screen is his standing at once: the city's top bar under the screen shows the
+// level it reached, and the gold screen no longer offers a first double at the price he has paid.
+TEST(OldRecharge, ADiamondRechargeShowsItsLevelInTheTopBarAndUsesItsPricesFirst) {
+    Client game = Client::inMainCity();
+    game.server().player().edit("progress").set("rechargeValue", 69'700);  // 300 short of VIP9
+    game.expect("VIP8");
+    func::gotoRecharScene();
+    game.expect("钻石充值");
+    game.tap("¥ 30");
+    game.tap("确认支付");
+    EXPECT_TRUE(game.waitUntil([] { return roleRtUtils::getRoleVipLv() == 9; }));
+    game.tap("钻石充值");  // the board's close
+    game.wait(300);
+    EXPECT_TRUE(game.sees("VIP9"));
+    EXPECT_FALSE(game.sees("VIP8"));
+    openPrices(game);
+    EXPECT_EQ(game.count("首充双倍"), 4) << "his ¥30 was that price's first recharge, as his 6480 was its own";
+    const Count goldBefore = roleRtUtils::getGoldNum();
+    game.tap("¥ 30");
+    game.tap("确认支付");
+    game.wait(500);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 300 + 30) << "no double at a price already recharged";
+}
+
 TEST(OldRecharge, TheGatesStopABuyInTheirOrder) {
     const struct {
         const char* what;

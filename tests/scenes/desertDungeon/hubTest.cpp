@@ -435,6 +435,44 @@ TEST(DesertHub, TheWatchButtonFollowsThePollAndOpensAWatchedGame) {
     EXPECT_FALSE(game.server().sent("Desert.Seeking").empty()) << "the poll goes on with the switch off";
 }
 
+// A watched game is the one that the list offered: the maps that its captain goes on to are those that the list
+// counts, none used yet on its first map, and the leave box warns of the chest while it stands to be grabbed.
+TEST(DesertHub, AWatchedGameShowsTheListsMapsAndTheChestThatLeavingWarnsOf) {
+    Client game = Client::inMainCity();
+    game.setSwitch("desertNewContent", 1);
+    game.server().replyAlways("Desert.Seeking", {{"display", 1}});
+    openHub(game);
+    game.wait(1500);
+    game.tap(watchButton);
+    game.expect("平台六星宝图");
+    std::vector<Rect> buttons = game.placesOf("观  看");
+    std::ranges::sort(buttons, {}, [](const Rect& place) { return place.center().y; });
+    ASSERT_FALSE(buttons.empty());
+    std::string maps;
+    double nearest = 1e9;
+    for (const std::string& shown : game.texts()) {
+        if (shown.size() < 2 || shown[0] != 'x' || !std::isdigit(static_cast<unsigned char>(shown[1]))) continue;
+        const double apart = std::abs(game.locate(shown).center().y - buttons.front().center().y);
+        if (apart < nearest) std::tie(nearest, maps) = std::pair(apart, shown.substr(1));
+    }
+    ASSERT_FALSE(maps.empty());
+    game.tap(buttons.front().center());
+    game.expect("房主开启续图，已完成");
+    EXPECT_EQ(std::ranges::count(game.texts(), "0/" + maps), 1) << "the list offered x" << maps;
+
+    EXPECT_TRUE(game.sees("box_4"));
+    game.tap("btn_close7");
+    game.expect("有观战宝箱尚未领取，是否确认离开？");
+    game.tap("取  消");
+    game.tap("box_4");
+    game.expect("获得了观战礼包");
+    dismissRewards(game, "获得了观战礼包");
+    EXPECT_TRUE(game.sees("choose_box_open_empty"));
+    game.tap("btn_close7");
+    game.expect("是否确认离开？");
+    EXPECT_FALSE(game.sees("有观战宝箱尚未领取"));
+}
+
 TEST(DesertHub, TheRewardViewOpensOnTheLocalTabUnderTheKillerCaveAndOnTheCrossTabWithout) {
     for (const int killerCave : {1, 0}) {
         Client game = Client::inMainCity();
