@@ -824,6 +824,24 @@ TEST_F(Figures, TheExpeditionsAreasScoreWhatTheirPeopleDidAndWinWhatTheyWon) {
     EXPECT_EQ(body("newPlayer", "Anabasis.RecordLeaderBoard")["rankList"], wins);
 }
 
+// An attack on his line-up is made by one of the attacker's own masters, each named as the ministers' table names him.
+TEST_F(Figures, TheExpeditionsAttackersSendMastersOfTheirOwnLineUp) {
+    setClock(world.now() + calendar::day);
+    std::map<std::string, std::set<Count>> sentBy;
+    std::set<Count> sent;
+    const Json records = body("established", "Anabasis.GetDefendList")["defendList"];
+    ASSERT_GT(records.size(), 3u);
+    for (const Json& row : records) {
+        const Count id = row["ministerId"].count();
+        EXPECT_EQ(row["ministerName"], dataModule("settings/minister")["minister"][std::to_string(id)]["name"])
+            << row.dump();
+        sentBy[row["name"].string()].insert(id);
+        sent.insert(id);
+    }
+    for (const auto& [attacker, masters] : sentBy) EXPECT_LE(masters.size(), 5u) << attacker;
+    EXPECT_GT(sent.size(), 1u) << "not one minister for all";
+}
+
 // The treasure map's lobby shows each member's strength, his own as his header does, and their average.
 TEST_F(Figures, TheTreasureMapsLobbyAveragesTheStrengthOfItsMembers) {
     const Json made = body("established", "Desert.GenMultiMapTeam", {{"id", 1}});
