@@ -391,9 +391,9 @@ TEST(StandInCalendar, TheTripodsStatesFollowTheirDaysInTheContestsWeek) {
     }
 }
 
-// The expedition's battle is its round's: every emperor's looks and sorties move one block of the areas through the
-// round, and what each has claimed stays claimed; the next round of the calendar begins from the same scores again,
-// with its own rewards.
+// The expedition's battle is its round's: its scores move with the round's clock, the same for every emperor however
+// often he looks, and what each has claimed stays claimed; the next round of the calendar is fought afresh, with its
+// own rewards.
 TEST(StandInCalendar, EachExpeditionRoundFightsTheAreasAfresh) {
     Sandbox box;
     TwoEmperors run(20'454);
@@ -409,7 +409,8 @@ TEST(StandInCalendar, EachExpeditionRoundFightsTheAreasAfresh) {
         run.world.clockOffset += run.body(run.sessions[0], "Anabasis.Enter")["endCd"].count() + 3600;
     };
     const auto first = look(run.sessions[0]);
-    for (int again = 0; again < 3; ++again) look(run.sessions[again % 2]);
+    for (int again = 0; again < 3; ++again) EXPECT_EQ(look(run.sessions[again % 2]), first) << "a look moves nothing";
+    run.world.clockOffset += 3600;
     EXPECT_GT(look(run.sessions[0]).second, first.second) << "the round's battle goes on";
     EXPECT_EQ(claim(), 0) << "not while the battle runs";
     toItsDayOfRewards();
@@ -417,8 +418,9 @@ TEST(StandInCalendar, EachExpeditionRoundFightsTheAreasAfresh) {
     EXPECT_EQ(claim(), 0) << "once a round";
     const Count end = run.world.now() + run.body(run.sessions[0], "Anabasis.Enter")["awardEndCd"].count();
     run.world.clockOffset += end - run.world.now() + 3600;
-    EXPECT_EQ(look(run.sessions[0]), first) << "the next round starts afresh";
-    EXPECT_GT(look(run.sessions[1]).second, first.second) << "and goes on for everyone";
+    EXPECT_EQ(look(run.sessions[0]).second, 0) << "the next round starts afresh: none has fought in it yet";
+    run.world.clockOffset += 2 * 86'400;
+    EXPECT_GT(look(run.sessions[1]).second, 0) << "and goes on for everyone";
     toItsDayOfRewards();
     EXPECT_EQ(claim(), 1) << "the next round has its own rewards";
 }

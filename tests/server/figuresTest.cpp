@@ -823,6 +823,74 @@ TEST_F(Figures, TheExpeditionsOthersAreTheWorldsEachOfHisOneArea) {
     }
 }
 
+// An area's expedition score is the sum of what its people scored, on the hub, the battlefield and the score list
+// alike: early in the battle, when all who have fought are listed, the sum of its rows; a sortie's points are his
+// area's too. Its wins are the battles that it won: none before the world's first battle is over, then one for each
+// winner of the report.
+TEST_F(Figures, TheExpeditionsAreasScoreWhatTheirPeopleDidAndWinWhatTheyWon) {
+    const Count battleBegins = body("established", "Anabasis.Enter")["startCd"].count() + world.now();
+    setClock(battleBegins + 20 * 60);
+    const auto scores = [&](const char* mark) {
+        std::map<std::string, Count> areas;
+        for (const Json& row : body(mark, "Anabasis.IntergralLeaderBoard")["rankList"])
+            areas[row["areaStr"].string()] = row["score"].count();
+        return areas;
+    };
+    const Json hub = body("established", "Anabasis.Enter");
+    const std::string mine = areaName(hub["myAreaId"].integer()), enemy = areaName(hub["enemyAreaId"].integer());
+    std::map<std::string, Count> rows;
+    const Json people = body("established", "Anabasis.AreaLeaderBorad")["rankList"];
+    ASSERT_LT(people.size(), 10u) << "all who have fought are listed";
+    for (const Json& row : people) rows[row["areaStr"].string()] += row["score"].count();
+    const auto areas = scores("established");
+    EXPECT_EQ(areas.at(mine), rows[mine]);
+    EXPECT_EQ(areas.at(enemy), rows[enemy]);
+    EXPECT_EQ(hub["myScore"].count(), areas.at(mine));
+    EXPECT_EQ(hub["enemyScore"].count(), areas.at(enemy));
+    EXPECT_EQ(scores("newPlayer"), areas) << "the same whoever asks";
+    for (int look = 0; look < 5; ++look) {
+        const Json again = body(look % 2 == 0 ? "newPlayer" : "established", "Anabasis.Enter");
+        EXPECT_EQ(again["enemyScore"], hub["enemyScore"]) << "however often he looks";
+    }
+
+    const Json minister = body("established", "Anabasis.GetLineUps")["lineUpInfo"][0];
+    body("established", "Anabasis.ChooseLineUp", {{"id", minister["masterId"]}});
+    const Json sortie = body("established", "Anabasis.OneKeyFight")["oneKeySettlement"];
+    const Count scored = sortie["killScore"].count() + sortie["allKillScore"].count();
+    ASSERT_GT(scored, 0);
+    EXPECT_EQ(body("established", "Anabasis.Enter")["myScore"].count(), areas.at(mine) + scored);
+    EXPECT_EQ(body("established", "Anabasis.GoToFight")["my"]["score"].count(), areas.at(mine) + scored);
+
+    for (const Json& row : body("established", "Anabasis.RecordLeaderBoard")["rankList"])
+        EXPECT_EQ(row["winTimes"], 0) << "no battle of this world is over yet: " << row.dump();
+    setClock(world.now() + body("established", "Anabasis.Enter")["endCd"].count() + calendar::hour);
+    std::map<std::string, Count> won;
+    for (const Json& battle : body("established", "Anabasis.LastBattleReport")["rankList"])
+        ++won[battle["firstAreaStr"].string()];
+    const Json wins = body("established", "Anabasis.RecordLeaderBoard")["rankList"];
+    ASSERT_EQ(wins.size(), scores("established").size());
+    for (const Json& row : wins) EXPECT_EQ(row["winTimes"].count(), won[row["areaStr"].string()]) << row.dump();
+    EXPECT_EQ(body("newPlayer", "Anabasis.RecordLeaderBoard")["rankList"], wins);
+}
+
+// An attack on his line-up is made by one of the attacker's own masters, each named as the ministers' table names him.
+TEST_F(Figures, TheExpeditionsAttackersSendMastersOfTheirOwnLineUp) {
+    setClock(world.now() + calendar::day);
+    std::map<std::string, std::set<Count>> sentBy;
+    std::set<Count> sent;
+    const Json records = body("established", "Anabasis.GetDefendList")["defendList"];
+    ASSERT_GT(records.size(), 3u);
+    for (const Json& row : records) {
+        const Count id = row["ministerId"].count();
+        EXPECT_EQ(row["ministerName"], dataModule("settings/minister")["minister"][std::to_string(id)]["name"])
+            << row.dump();
+        sentBy[row["name"].string()].insert(id);
+        sent.insert(id);
+    }
+    for (const auto& [attacker, masters] : sentBy) EXPECT_LE(masters.size(), 5u) << attacker;
+    EXPECT_GT(sent.size(), 1u) << "not one minister for all";
+}
+
 // The treasure map's lobby shows each member's strength, his own as his header does, and their average.
 TEST_F(Figures, TheTreasureMapsLobbyAveragesTheStrengthOfItsMembers) {
     const Json made = body("established", "Desert.GenMultiMapTeam", {{"id", 1}});

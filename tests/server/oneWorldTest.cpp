@@ -752,11 +752,17 @@ TEST(OneWorld, TheExpeditionsAreaAwardPaysEachEmperorWhatHeEarned) {
             EXPECT_EQ(claim(mark, given)["Stat"], Stat::refused);
             EXPECT_TRUE(given.empty()) << given.dump();
         }
-        // The enemy gains with every look while the battle runs; enough of them overtake his area's lead.
-        for (int look = 0; !isWon && look < 12; ++look) run.body("established", "Anabasis.Enter");
-        run.world.clockOffset += run.body("established", "Anabasis.Enter")["endCd"].count() + 3600;
+        // The world's battles decide: the first round of the calendar whose battle his area ended so.
+        const auto toItsDayOfRewards = [&] {
+            run.world.clockOffset += run.body("established", "Anabasis.Enter")["endCd"].count() + 3600;
+        };
+        toItsDayOfRewards();
+        for (int round = 0; round < 12 && (run.body("established", "Anabasis.Enter")["isWin"] == 1) != isWon; ++round) {
+            run.world.clockOffset += run.body("established", "Anabasis.Enter")["awardEndCd"].count() + 2 * 86'400;
+            toItsDayOfRewards();
+        }
         const Json settled = run.body("established", "Anabasis.Enter");
-        EXPECT_EQ(settled["isWin"], isWon ? 1 : 4);
+        ASSERT_EQ(settled["isWin"], isWon ? 1 : 4);
         for (int look = 0; look < 12; ++look) run.body("established", "Anabasis.Enter");
         const Json later = run.body("established", "Anabasis.Enter");
         EXPECT_EQ(later["enemyScore"], settled["enemyScore"]) << "the battle's result stands";

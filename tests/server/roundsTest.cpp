@@ -514,6 +514,15 @@ TEST(Moments, AreTheWorldsWhoeverReadsThemFirstAndHowOften) {
              }
              return said;
          }},
+        {"the expedition's battle scores and the areas' scores and wins",
+         6 * calendar::hour,
+         {},
+         [](const Asking& ask, const char* mark) {
+             const Json hub = ask(mark, "Anabasis.Enter", {});
+             return Json::array({hub["myScore"], hub["enemyScore"],
+                                 ask(mark, "Anabasis.IntergralLeaderBoard", {})["rankList"],
+                                 ask(mark, "Anabasis.RecordLeaderBoard", {})["rankList"]});
+         }},
         {"the expedition's notices, last battles, challengers and ranking",
          2 * calendar::day,
          {},

@@ -93,12 +93,12 @@ Json battlefield(Call& call) {
     const Json opponent = state["challengeState"].integer() == 1 ? state["challenged"] : Json();
     Json body = {{"my",
                   {{"name", me(call).name},
-                   {"score", areaBattle(call)["myScore"]},
+                   {"score", areaBattle(call).myScore},
                    {"areaStr", areaName(myAreaId(call))},
                    {"ministers", lineUp(call)}}},
                  {"enemy",
                   {{"name", opponent.has("name") ? opponent["name"].string() : enemyGeneral(call, call.world.now(), 0)},
-                   {"score", opponent["score"].exists() ? opponent["score"] : areaBattle(call)["enemyScore"]},
+                   {"score", opponent["score"].exists() ? opponent["score"] : Json(areaBattle(call).enemyScore)},
                    {"areaStr", areaName(enemyAreaId)},
                    {"maxMinister", enemyMinistersInAll},
                    {"currentMinister", field["left"]},
@@ -120,8 +120,7 @@ Json endSortie(Call& call, bool isAllKill) {
     const Count kills = field["killNum"].count();
     if (Json* row = lineUpEntry(call, state["fightId"].integer())) row->set("state", 1);
     const Count scored = kills * killScore + (isAllKill ? allKillScore : 0);
-    Json& war = areaBattle(call);
-    war.set("myScore", war["myScore"].count() + scored);
+    // What he scores is his area's too: its score is the sum of its people's.
     state.set("personalScore", state["personalScore"].count() + scored);
     state.erase("fightId");
     state.set("fightState", 0).set("challengeState", 0);

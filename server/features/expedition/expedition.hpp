@@ -40,10 +40,22 @@ Json& cycle(Call& call);
 
 int myAreaId(Call& call);
 
-/// The battle of the player's area against the area set against it in the round of the calendar that holds now:
-/// `myScore` for his area and `enemyScore` for the other, one block for every emperor of that area, which their
-/// sorties and their looks move. Every round is fought from the same scores afresh.
-Json& areaBattle(Call& call);
+/// What an emperor has scored in the battle of the round that began at `round`: one who has not yet looked at the
+/// battlefield in it stands at the score that his hub begins with.
+Count scoreInRound(const Emperor& one, Count round);
+
+/// An area's score in the battle of the round that holds `moment`: the sum of what its generals and its emperors have
+/// scored in it by then, as its rankings list them. Every round is fought from nothing afresh.
+Count areaScore(Call& call, int areaId, Count moment);
+
+/// The battle of the player's area against the area set against it, in the round of the calendar that holds now.
+struct AreaBattle {
+    Count myScore = 0;
+    Count enemyScore = 0;
+    /// The higher score wins, and a tie is his area's.
+    bool hasWon() const { return myScore >= enemyScore; }
+};
+AreaBattle areaBattle(Call& call);
 
 /// The days of the battle of the round that holds `moment`: the days after its sign-up.
 Period battleOf(Count moment);

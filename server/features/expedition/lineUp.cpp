@@ -1,4 +1,5 @@
 // The line-up that the player sends onto the battlefield, and the attacks that it has stood there.
+#include "engine/core/dataModules.hpp"
 #include "server/features/expedition/expedition.hpp"
 
 namespace server::expedition {
@@ -42,6 +43,25 @@ Json lineUpReply(Call& call) {
     Count total = 0;
     for (const Json& slot : lineUp(call).items()) total += slot["tough"].count();
     return {{"totalTough", total}, {"lineUpInfo", lineUp(call)}};
+}
+
+/// The masters that a general of the world sends onto the battlefield: five ministers of his own, picked by his name,
+/// the same in every battle that he fights.
+std::vector<Count> mastersOf(std::string_view general) {
+    std::vector<Count> ministers;
+    for (const auto& [id, minister] : dataModule("settings/minister")["minister"].members())
+        ministers.push_back(std::stoll(id));
+    std::ranges::sort(ministers);
+    std::uint64_t drawn = 14'695'981'039'346'656'037ULL;
+    for (const unsigned char byte : general) drawn = (drawn ^ byte) * 1'099'511'628'211ULL;
+    std::vector<Count> masters;
+    while (std::ssize(masters) < lineUpSize && !ministers.empty()) {
+        const auto at = ministers.begin() + std::ptrdiff_t(drawn % ministers.size());
+        masters.push_back(*at);
+        ministers.erase(at);
+        drawn = drawn / 7 + 3;
+    }
+    return masters;
 }
 
 /// Until the battle begins; a player who has never signed up may still do so.
@@ -165,16 +185,21 @@ const Feature expeditionLineUp([] {
         for (Count serial = (page - 1) * perPage + 1; serial <= std::min(page * perPage, inAll); ++serial) {
             const Count attack = inAll - serial + 1;
             const Count moment = since + attack * calendar::hour;
-            records.push({{"strArea", areaName(enemyAreaId)},
-                          {"name", enemyGeneral(call, moment, std::size_t(attack))},
-                          {"grade", "甲"},
-                          {"strTime", inServersZone(moment, "%Y-%m-%d %H:%M")},
-                          {"ministerName", "张廷玉"},
-                          {"ministerId", 2},
-                          {"defendTimes", attack % 4},
-                          {"score", attack % 3 == 0 ? 5 : -3 * attack},
-                          {"isAllKill", attack % 5 == 0 ? 1 : 0},
-                          {"defendType", attack % 2 + 1}});
+            // He sends one of the masters of his own line-up.
+            const std::string attacker = enemyGeneral(call, moment, std::size_t(attack));
+            const std::vector<Count> masters = mastersOf(attacker);
+            const Count minister = masters.empty() ? 0 : masters[std::size_t(attack) % masters.size()];
+            records.push(
+                {{"strArea", areaName(enemyAreaId)},
+                 {"name", attacker},
+                 {"grade", "甲"},
+                 {"strTime", inServersZone(moment, "%Y-%m-%d %H:%M")},
+                 {"ministerName", dataModule("settings/minister")["minister"][std::to_string(minister)]["name"]},
+                 {"ministerId", minister},
+                 {"defendTimes", attack % 4},
+                 {"score", attack % 3 == 0 ? 5 : -3 * attack},
+                 {"isAllKill", attack % 5 == 0 ? 1 : 0},
+                 {"defendType", attack % 2 + 1}});
         }
         return ok({{"totalPage", pages}, {"currentPage", page}, {"defendList", records}});
     });

@@ -73,9 +73,6 @@ std::vector<int> otherAreas(Call& call) {
     return areas;
 }
 
-/// An area's score in the battle of the round that holds `moment`: what its generals have done in it by then.
-Count areaScore(Call& call, int areaId, Count moment) { return totalOf(generalsOfArea(call, areaId, moment)); }
-
 }
 
 /// The personal ranking: the ten highest of the stand-ins and every emperor by his own record's score, of whom the
@@ -95,18 +92,11 @@ Ranking personalStanding(Call& call, std::optional<std::string> area) {
     // this round stands at the score that his hub begins with.
     const Count round = calendar::roundOf(calendar::expedition, call.world.now()).begin;
     const Ranking ranking = rankWorld(call, others, [round](const Emperor& one) {
-        const Json& held = stateOf(one, "anabasis");
-        const bool isThisRound = held.has("joinStart") && held["joinStart"].count() == round;
-        const bool veteran = one.record && isVeteran(*one.record);
-        const Count score = !isThisRound ? (veteran ? veteransScore : 0)
-                            : held["signedUp"].boolean() || held["isEnter"].integer() != 0
-                                ? held["personalScore"].count()
-                                : 0;
         return Json{{"name", one.me.name},
                     {"headId", one.me.headId},
                     {"areaStr", areaName(one.me.areaId)},
                     {"grade", "甲"},
-                    {"score", score}};
+                    {"score", scoreInRound(one, round)}};
     });
     if (!area) return {numbered(ranking.rows, "rank", rankedPlayers), ranking.myRank};
     Ranking within;
@@ -166,44 +156,74 @@ Json worship(Call& call) {
         {{"name", first["name"]}, {"headId", first["headId"]}, {"headWearId", 0}, {"award", grant(call, gold(1))}});
 }
 
-/// The areas by their battle score: the player's and his enemy's as the hub shows them, among the others.
+/// The areas by their battle score, the player's and his enemy's among the others.
 Json areaRanking(Call& call) {
-    const Json& war = areaBattle(call);
+    const Count now = call.world.now();
     const int mine = myAreaId(call);
-    std::vector<std::pair<int, Count>> areas = {{mine, war["myScore"].count()},
-                                                {enemyAreaId, war["enemyScore"].count()}};
-    for (const int other : otherAreas(call)) areas.emplace_back(other, areaScore(call, other, call.world.now()));
+    std::vector<int> areas = {mine, enemyAreaId};
+    std::ranges::copy(otherAreas(call), std::back_inserter(areas));
     std::vector<Ranked> rows;
-    for (const auto& [area, score] : areas)
+    for (const int area : areas) {
+        const Count score = areaScore(call, area, now);
         rows.push_back({{{"areaStr", areaName(area)}, {"score", score}, {"isMyArea", area == mine ? 1 : 0}}, score});
+    }
     return {{"myAreaStr", areaName(mine)}, {"rankList", ranked(std::move(rows)).rows}};
 }
 
-/// The last battles of the areas, each naming its winner first, with the winner's best general in it: the player's own
-/// battle, against the area that the hub sets him against, and then the others' two by two. Until the round's battle
-/// is over, the last battle is the round's before, whose result stays as it ended.
+/// One battle of a round, its winner first.
+struct Fought {
+    int winner = 0;
+    int loser = 0;
+};
+
+/// The battles of the round that holds `moment` as they stood then, each won by the higher score: the player's own,
+/// against the area that the hub sets him against, and then the others' two by two.
+std::vector<Fought> battlesAt(Call& call, Count moment) {
+    std::vector<Fought> battles;
+    const auto fight = [&](int one, int other) {
+        const bool isFirstAhead = areaScore(call, one, moment) >= areaScore(call, other, moment);
+        battles.push_back(isFirstAhead ? Fought{one, other} : Fought{other, one});
+    };
+    fight(myAreaId(call), enemyAreaId);
+    const std::vector<int> others = otherAreas(call);
+    for (std::size_t first = 0; first + 1 < others.size(); first += 2) fight(others[first], others[first + 1]);
+    return battles;
+}
+
+/// The last battles of the areas, each naming its winner first, with the winner's best general in it. Until the
+/// round's battle is over, the last battle is the round's before, which stands as it ended.
 Json lastBattleReport(Call& call) {
     const Count now = call.world.now();
     const bool isOver = now >= cycle(call)["end"].count();
     // A moment after the last battle's end, from which its generals are read as they ended it.
     const Count ended = isOver ? now : calendar::roundOf(calendar::expedition, now).begin - 1;
-    const Json& war = areaBattle(call);
-    const bool hasWon = isOver ? war["myScore"].count() >= war["enemyScore"].count() : !war["hasLostTheLast"].boolean();
     Json rows = Json::array();
-    const auto add = [&](int winner, int loser) {
+    for (const auto& [winner, loser] : battlesAt(call, ended)) {
         Json row = {{"firstAreaStr", areaName(winner)}, {"secondAreaStr", areaName(loser)}, {"winType", 0}};
         const std::vector<Played> best = generalsOfArea(call, winner, ended);
         if (!best.empty()) row.set("mvpAreaStr", areaName(winner)).set("mvpName", best.front().who.name);
         rows.push(row);
-    };
-    add(hasWon ? myAreaId(call) : enemyAreaId, hasWon ? enemyAreaId : myAreaId(call));
-    const std::vector<int> others = otherAreas(call);
-    for (std::size_t first = 0; first + 1 < others.size(); first += 2) {
-        const int one = others[first], other = others[first + 1];
-        const bool isFirstAhead = areaScore(call, one, ended) >= areaScore(call, other, ended);
-        add(isFirstAhead ? one : other, isFirstAhead ? other : one);
     }
     return {{"rankList", rows}};
+}
+
+/// The areas by the battles that each has won in this world, the most first: those of every round since the one that
+/// ran when the world began, once it was over.
+Json winRanking(Call& call) {
+    const Count now = call.world.now();
+    std::map<std::string, Count> wins;
+    for (Count round = calendar::roundOf(calendar::expedition, call.world.began).begin;;
+         round += calendar::expedition.every) {
+        const Count end = battleOf(round).end;
+        if (end > now) break;
+        for (const Fought& battle : battlesAt(call, end - 1)) ++wins[areaName(battle.winner)];
+    }
+    std::vector<Ranked> rows;
+    for (const Json& area : areaRanking(call)["rankList"]) {
+        const Count won = wins[area["areaStr"].string()];
+        rows.push_back({{{"areaStr", area["areaStr"]}, {"winTimes", won}}, won});
+    }
+    return {{"rankList", ranked(std::move(rows)).rows}, {"myAreaStr", areaName(myAreaId(call))}};
 }
 
 }
@@ -214,18 +234,7 @@ const Feature expeditionRankings([] {
     on("Anabasis.Worship", worship);
     on("Anabasis.IntergralLeaderBoard", [](Call& call) { return ok(areaRanking(call)); });
     on("Anabasis.LastBattleReport", [](Call& call) { return ok(lastBattleReport(call)); });
-    on("Anabasis.RecordLeaderBoard", [](Call& call) {
-        // The same areas as the score list, by their own names, each with its wins, the most first.
-        const Json stored = storedReplies::find("Anabasis.RecordLeaderBoard")->envelope["Body"]["rankList"];
-        std::vector<Count> wins;
-        for (const Json& row : stored) wins.push_back(row["winTimes"].count());
-        std::ranges::sort(wins, std::greater<>());
-        const Json areas = areaRanking(call)["rankList"];
-        Json rows = Json::array();
-        for (std::size_t i = 0; i < areas.size() && i < wins.size(); ++i)
-            rows.push({{"areaStr", areas[i]["areaStr"]}, {"winTimes", wins[i]}});
-        return ok({{"rankList", rows}, {"myAreaStr", areaName(myAreaId(call))}});
-    });
+    on("Anabasis.RecordLeaderBoard", [](Call& call) { return ok(winRanking(call)); });
     on("Anabasis.GetNotices", [](Call& call) {
         const int totalPage = (noticesTold(call) + noticesPerPage - 1) / noticesPerPage;
         const std::optional<Count> asked = askedPage(call["pageIndex"], 1, totalPage);

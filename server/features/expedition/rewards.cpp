@@ -44,10 +44,7 @@ Json winnersAward() { return Json::array({gold(200), item(82, 2), item(2, 5)}); 
 Json participationAward() { return Json::array({gold(50), item(1, 3)}); }
 
 /// Whether the player's area has won the round's battle: it is decided once the battle is over.
-bool hasAreaWon(Call& call) {
-    const Json& war = areaBattle(call);
-    return isAwardPeriod(call) && war["myScore"].count() >= war["enemyScore"].count();
-}
+bool hasAreaWon(Call& call) { return isAwardPeriod(call) && areaBattle(call).hasWon(); }
 
 /// The area's reward is for those who took part in the round, and is given on its day of rewards.
 int serverAwardState(Call& call) { return claimState(call, "server", isSigned(call) && isAwardPeriod(call)); }

@@ -9,7 +9,6 @@ constexpr int expeditionChannel = 8;
 constexpr const char* expeditionRoom = "anabasis-1";
 
 constexpr Count day = 24 * 60 * 60;
-constexpr Count enemyGainPerLook = 12;
 
 }
 
@@ -69,26 +68,45 @@ Json fightNumInfo(Call& call) {
 
 int myAreaId(Call& call) { return me(call).areaId; }
 
-/// The battle of the player's area against the area set against it in the round of the calendar that holds now:
-/// `myScore` for his area and `enemyScore` for the other, one block for every emperor of that area, which their
-/// sorties and their looks move. Every round is fought from the same scores afresh.
-Json& areaBattle(Call& call) {
-    constexpr Count myScoreAtFirst = 360, enemyScoreAtFirst = 240;
-    Json& areas = call.shared("anabasisAreas");
-    const std::string key = std::to_string(myAreaId(call));
-    const Count round = calendar::roundOf(calendar::expedition, call.world.now()).begin;
-    if (!areas[key].isObject() || areas[key]["round"].count() != round) {
-        // The battle of the round before stands as it ended; one that nobody here saw ended as it began.
-        const Json& before = areas[key];
-        const bool hasSeenTheLast = before.isObject() && before["round"].count() == round - calendar::expedition.every;
-        const bool hasLostTheLast = hasSeenTheLast ? before["myScore"].count() < before["enemyScore"].count()
-                                                   : myScoreAtFirst < enemyScoreAtFirst;
-        areas.set(key, {{"round", round},
-                        {"myScore", myScoreAtFirst},
-                        {"enemyScore", enemyScoreAtFirst},
-                        {"hasLostTheLast", hasLostTheLast}});
-    }
-    return areas.edit(key);
+Count scoreInRound(const Emperor& one, Count round) {
+    const Json& held = stateOf(one, "anabasis");
+    const bool isThisRound = held.has("joinStart") && held["joinStart"].count() == round;
+    if (!isThisRound) return one.record && isVeteran(*one.record) ? veteransScore : 0;
+    return held["signedUp"].boolean() || held["isEnter"].integer() != 0 ? held["personalScore"].count() : 0;
+}
+namespace {
+
+/// What the emperors who play here of an area have scored in the battle of the round that holds `moment`: from their
+/// records while that round holds; of a round gone by, as they stood when it was last looked at, and nothing of one
+/// that nobody here saw. The world keeps one sum an area for each round.
+Count emperorsScore(Call& call, int areaId, Count moment) {
+    Json& kept = call.shared("anabasisEmperors");
+    const Count round = calendar::roundOf(calendar::expedition, moment).begin;
+    const Count current = calendar::roundOf(calendar::expedition, call.world.now()).begin;
+    const std::string key = std::to_string(round), area = std::to_string(areaId);
+    if (round != current) return kept[key][area].count();
+    Count sum = 0;
+    for (const Emperor& one : emperors(call))
+        if (one.record && one.me.areaId == areaId) sum += scoreInRound(one, round);
+    if (!kept[key].isObject()) kept.set(key, Json::object());
+    kept.edit(key).set(area, sum);
+    return sum;
+}
+
+}
+
+Count areaScore(Call& call, int areaId, Count moment) {
+    Count sum = emperorsScore(call, areaId, moment);
+    const std::vector<Emperor> here = emperors(call);
+    for (const Played& one : generalsOfArea(call, areaId, moment))
+        if (std::ranges::none_of(here, [&](const Emperor& e) { return e.record && e.me.name == one.who.name; }))
+            sum += one.score;
+    return sum;
+}
+
+AreaBattle areaBattle(Call& call) {
+    const Count now = call.world.now();
+    return {.myScore = areaScore(call, myAreaId(call), now), .enemyScore = areaScore(call, enemyAreaId, now)};
 }
 Period battleOf(Count moment) {
     const Period round = calendar::roundOf(calendar::expedition, moment);
@@ -171,15 +189,13 @@ namespace {
 
 Json enter(Call& call) {
     Json& state = cycle(call);
-    Json& war = areaBattle(call);
-    // The enemy gains while the battle runs; once it is over, its scores stand as the round's result.
-    if (call.world.now() < state["end"].count()) war.set("enemyScore", war["enemyScore"].count() + enemyGainPerLook);
+    const AreaBattle war = areaBattle(call);
     Json body = countdowns(call);
     body.merge({{"isJoin", isJoin(call)},
                 {"enemyAreaId", enemyAreaId},
                 {"myAreaId", myAreaId(call)},
-                {"enemyScore", war["enemyScore"]},
-                {"myScore", war["myScore"]},
+                {"enemyScore", war.enemyScore},
+                {"myScore", war.myScore},
                 {"fightState", state["fightState"]},
                 {"challengeState", state["challengeState"]},
                 {"fightNumInfo", fightNumInfo(call)},
@@ -197,7 +213,7 @@ Json enter(Call& call) {
                     {"endTime", lastMoment(state)}});
     }
     if (isAwardPeriod(call)) {
-        const bool hasWon = war["myScore"].count() >= war["enemyScore"].count();
+        const bool hasWon = war.hasWon();
         body.set("isWin", hasWon ? 1 : 4);
         // The best general of the last battle, whose report names him too.
         body.set("mvpInfo",

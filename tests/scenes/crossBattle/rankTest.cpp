@@ -52,6 +52,10 @@ TEST(ExpeditionRank, DuringTheBattleThePersonalListComesFirstAndTheAreaListsFoll
 // Both areas of his battle stand on the score and the win lists without a scroll, and the most wins come first.
 TEST(ExpeditionRank, TheAreaListsShowBothAreasOfHisBattle) {
     Client game = Client::inMainCity();
+    // Areas that have won battles, as a world a few rounds on has them.
+    game.server().replyNext(
+        "Anabasis.RecordLeaderBoard",
+        {{"rankList", {{{"areaStr", "APP1区"}, {"winTimes", 10}}, {{"areaStr", "谷歌8区"}, {"winTimes", 9}}}}});
     openRank(game);
     game.tap("区服榜");
     for (const char* tab : {"积分榜", "战绩榜"}) {
