@@ -281,7 +281,7 @@ std::vector<Road> ownRoads() {
          .from = crossBattleChallengePath,
          .ready =
              [](Client& game) {
-                 game.tap("敌方勇士1");
+                 game.tap("grade_box");  // the first challenger's card
                  game.expect("是否消耗挑战书：");
              },
          .open = tapping("确  定")},
