@@ -133,7 +133,7 @@ const std::vector<Road>& roads() {
             {"跨服远征",
              {{"expeditionLineUp", {"出战"}},
               {"expeditionChallenge", {"挑战"}},
-              {"expeditionPreparation", {"挑战", maybe("敌方勇士1"), maybe("确  定")}},
+              {"expeditionPreparation", {"挑战", maybe("grade_box"), maybe("确  定")}},
               {"expeditionRank", {"排行"}},
               {"expeditionAwards", {"奖励"}},
               {"expeditionReports", {"战报"}}}},
