@@ -33,6 +33,11 @@ protected:
 
     void setClock(Count moment) { world.clockOffset += moment - world.now(); }
 
+    /// His ministers raised to `level`, as long play raises them: the catastrophe fields each by the power it gives.
+    void trainMinisters(const char* mark, Count level) {
+        for (Json& minister : world.players[mark].edit("ministers").editItems()) minister.set("lv", level);
+    }
+
     Sandbox box;
     server::World world = TestServer().world();
     std::map<std::string, Json> sessions;

@@ -1143,6 +1143,7 @@ TEST_F(Figures, TheDragonVeinsOneKeyStrategiesPickFromTheLitBoard) {
 // world's clock has it: the same rows whoever asks, an emperor only once he took part, the others playing on while the
 // round runs and each round afresh.
 TEST_F(Figures, TheCatastrophesAndTheDesertsRankingsAreOfTheWorldsOthersByWhatEachDid) {
+    trainMinisters("newPlayer", 140);
     const Json none;
     Call asked(world, none, world.players["newPlayer"]);
     std::set<std::string> reigning;
@@ -1190,7 +1191,8 @@ TEST_F(Figures, TheCatastrophesAndTheDesertsRankingsAreOfTheWorldsOthersByWhatEa
         }
     }
 
-    // Two kills of the fiercest beasts place the newcomer on the catastrophe's ranking, the same for both emperors.
+    // Two kills of the fiercest beasts, by ministers strong enough to face them, place the newcomer on the
+    // catastrophe's ranking of his server, the same for both emperors.
     setClock(start);
     for (const int minister : {1, 2}) body("newPlayer", "Havoc.Fight", {{"id", 4}, {"ministerId", minister}});
     const Json mine = body("newPlayer", "Havoc.GetHavocRank")["personRank"];

@@ -43,8 +43,8 @@ std::vector<Step> then(std::vector<Step> path, const Step& last) {
 const std::vector<Step> teamMapPassed(20, {"TeamDragonVein.LightVein", {{"answer", 1}}});
 /// Ten points of the hunt's first map lit: the first level of the achievement of points lit.
 const std::vector<Step> tenPointsLit(10, {"DragonGuardian.LightVein", {{"answer", 1}}});
-/// The catastrophe's two fiercest beasts, each brought down by one of the ministers that both emperors field: enough
-/// to stand among the first ten of the week's fighters.
+/// The catastrophe's two fiercest beasts, each brought down by one of the established emperor's first two ministers,
+/// the only ones strong enough to face them: enough to stand among the first ten of his server's fighters.
 const std::vector<Step> fiercestKills = {{"Havoc.Fight", {{"id", 4}, {"ministerId", 1}}},
                                          {"Havoc.Fight", {{"id", 4}, {"ministerId", 2}}}};
 /// A whole set of the purple gems held, which the first achievement of their suit counts.

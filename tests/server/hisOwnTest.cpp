@@ -216,6 +216,7 @@ TEST_F(HisOwn, TheAppraisalsScoreAndPartnerAreOneOnEveryScreen) {
 
 // The return asks what his record meets; the vote ends at one moment, however often it is opened.
 TEST_F(HisOwn, TheCatastrophesReturnAndVoteReadHisRecordAndTheCalendar) {
+    trainMinisters("newPlayer", 140);
     const Json newcomer = body("newPlayer", "Havoc.Comeback");
     EXPECT_FALSE(newcomer["vipAchieve"].boolean()) << "VIP 0";
     EXPECT_FALSE(newcomer["isGod"].boolean());
@@ -226,7 +227,7 @@ TEST_F(HisOwn, TheCatastrophesReturnAndVoteReadHisRecordAndTheCalendar) {
     EXPECT_EQ(reply("established", "Havoc.Migrate")["Stat"], 1);
 
     // Once the event is over, its rank reward waits only for one whose score placed him among the first ten: the two
-    // fiercest beasts brought down do.
+    // fiercest beasts brought down, by ministers strong enough to face them, do.
     const Count fighting = world.now();
     const Count publicity = calendar::roundOf(calendar::catastrophe, fighting).end + calendar::hour;
     setClock(publicity);

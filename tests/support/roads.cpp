@@ -281,7 +281,8 @@ std::vector<Road> ownRoads() {
          .from = crossBattleChallengePath,
          .ready =
              [](Client& game) {
-                 game.tap("grade_box");  // the first challenger's card
+                 // The first challenger's card, whichever of the enemy's generals it offers.
+                 game.tap("grade_box");
                  game.expect("是否消耗挑战书：");
              },
          .open = tapping("确  定")},

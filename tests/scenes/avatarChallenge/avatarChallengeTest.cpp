@@ -276,16 +276,24 @@ TEST(AvatarChallenge, DefendersClaimTheirBoxesAndTheEntrysDotGoesWithTheLast) {
     openHost(game, defenderDoor);
     game.expect("化身降临，前来挑战");
     EXPECT_EQ(game.count("red_dot"), 1);
-    // The world's first challenger broke through this server's defence.
+    // The world's first challenger broke through this server's defence; two that it held off carry their boxes, the
+    // rows kept to those that the frame shows at once.
     Count firstLevel = 0;
+    int boxes = 0;
     game.server().editNext("Incarnate.GetIncarnateList", [&](Json& reply) {
-        Json& first = reply.edit("Body").edit("challengeList").editItems().front();
-        firstLevel = first["kingLv"].count();
-        first.set("resultState", 3);
+        Json::Array& list = reply.edit("Body").edit("challengeList").editItems();
+        list.front().set("resultState", 3).set("state", 0);
+        firstLevel = list.front()["kingLv"].count();
+        Json::Array kept = {list.front()};
+        for (const Json& row : list)
+            if (row["state"] == 2 && kept.size() < 3) kept.push_back(row);
+        boxes = int(kept.size()) - 1;
+        list = std::move(kept);
     });
     game.tap(defenceEntry);
     game.expect("以下圣上的化身降临挑战");
     EXPECT_TRUE(game.sees("君王等级：" + std::to_string(firstLevel)));
+    ASSERT_EQ(boxes, 2) << "the world's server holds off two of them by now";
     EXPECT_EQ(game.count("avatar_challenge_defend_box"), 2);
     EXPECT_EQ(game.count("avatar_challenge_defend_fail"), 1);
     game.tapNth("avatar_challenge_defend_box", 1);

@@ -28,11 +28,11 @@ constexpr auto nightBoard = "board2";
 constexpr auto holdButton = "text_hold2";
 constexpr auto confirm = "确  定";
 constexpr auto joinButton = "btn_go_banquet.png";
-/// The chat bar's line at noon of the tests' first day: the world's small talk of that moment.
-constexpr auto chatLine = "逍遥王";
 constexpr auto nightTab = "画舫";
 constexpr auto enterNight = "btn_go_banquet2";
 constexpr auto attend = "btn_join_feast";
+/// The banquet's chat bar, whatever its channel says at the moment.
+constexpr auto chatBar = "chat_box_bg_7";
 /// The family banquet 小宴 takes one of each.
 constexpr int smallFood = 104, smallSpice = 105;
 
@@ -421,7 +421,7 @@ TEST(Banquet, TheFeastsBottomControlsStandAboveAHomeBar) {
     game.tapNth(holdButton, 1);
     game.tap(confirm);
     game.expect("宴会倒计时");
-    for (const auto* control : {"btn_close_left_bottom", "btn_next_feast", chatLine})
+    for (const auto* control : {"btn_close_left_bottom", "btn_next_feast", chatBar})
         EXPECT_LE(game.locate(control).bottom(), screenH() - EX_B()) << control;
 }
 
@@ -430,7 +430,7 @@ TEST(Banquet, TheEntrysChatBarLeavesItsCloseButtonInSightAboveAHomeBar) {
         Client game = Client::inMainCity({.device = phoneOfHeight(height)});
         enterBanquet(game);
         // The bar lies between the join button and the close button, as far from each on every phone.
-        const Point close = game.locate("btn_close_left_bottom").center(), bar = game.locate(chatLine).center(),
+        const Point close = game.locate("btn_close_left_bottom").center(), bar = game.locate(chatBar).center(),
                     join = game.locate(joinButton).center();
         EXPECT_NEAR(close.y - bar.y, 70, 1) << height;
         EXPECT_NEAR(bar.y - join.y, 150, 1) << height;
