@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/core/dataModules.hpp"
 #include "engine/core/text.hpp"
 #include "server/features/storedRankings.hpp"
 #include "server/me.hpp"
@@ -39,12 +38,10 @@ OthersPlay othersRace(Call& call) {
 /// others whose avatars may come to his.
 std::vector<std::string_view> castOf(Call& call, bool isTarget) {
     const int mine = me(call).areaId;
-    std::vector<std::string_view> names;
-    for (const auto& [name, cast] : dataModule("server/otherPlayers")["elsewhere"].members()) {
-        const int area = cast["areaId"].integer();
-        if (area != mine && (area == targetArea) == isTarget) names.push_back(name);
-    }
-    return names;
+    std::vector<int> areas;
+    for (const int area : areasOfTheWorld(call))
+        if (area != mine && (area == targetArea) == isTarget) areas.push_back(area);
+    return castOfAreas(areas);
 }
 
 /// The challenged server's race of the week: its players, each by what he has gained in the race by now.
