@@ -240,3 +240,15 @@ TEST_F(Earned, APackIsSoldOnlyInItsOwnCurrency) {
     EXPECT_EQ(reply("newPlayer", "DoubleAppraisal.goldBuyGifts", {{"productId", "11"}, {"buyNum", 1}})["Stat"], 1);
     EXPECT_EQ(reply("newPlayer", "DoubleAppraisal.BuyPackage", {{"id", "12"}, {"buyCount", 1}})["Stat"], 1);
 }
+
+// The avatar bought in the app store goes out only once its order is paid, and once for each order.
+TEST_F(Earned, AnAvatarBoughtInTheStoreGoesOutOnlyOfAPaidOrder) {
+    body("newPlayer", "Incarnate.CheckBuyState", {{"productId", "incarnate_gift"}});
+    EXPECT_EQ(reply("newPlayer", "Incarnate.Match")["Stat"], 0) << "checked, and not paid";
+    body("newPlayer", "Iap.Pay", {{"productId", "incarnate_gift"}, {"price", 30}});
+    body("newPlayer", "Incarnate.Match");
+    // Next week's race begins him with none, and the order paid last week sends out no other.
+    setClock(world.now() + calendar::week);
+    body("newPlayer", "Incarnate.CheckBuyState", {{"productId", "incarnate_gift"}});
+    EXPECT_EQ(reply("newPlayer", "Incarnate.Match")["Stat"], 0);
+}
