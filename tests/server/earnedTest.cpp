@@ -214,7 +214,7 @@ TEST_F(Earned, TheExpeditionsRankingIsPaidOnItsDayOfRewards) {
 }
 
 // A pack is sold only in its own currency: gold buys none of those sold for diamonds or money, diamonds none of those
-// sold for gold or money, and a pack for gold comes of no paid order, so a refused purchase leaves his purse as it was.
+// sold for gold, and a pack for gold comes of no paid order, so a refused purchase leaves his purse as it was.
 TEST_F(Earned, APackIsSoldOnlyInItsOwnCurrency) {
     Json& role = world.players["newPlayer"].edit("role");
     role.set("gold", 100000).set("diamond", 100000);
@@ -225,7 +225,6 @@ TEST_F(Earned, APackIsSoldOnlyInItsOwnCurrency) {
     } elsewhere[] = {
         {"DoubleAppraisal.goldBuyGifts", {{"productId", "2"}, {"buyNum", 1}}},
         {"DoubleAppraisal.goldBuyGifts", {{"productId", "12"}, {"buyNum", 1}}},
-        {"DoubleAppraisal.BuyPackage", {{"id", "2"}, {"buyCount", 1}}},
         {"DoubleAppraisal.BuyPackage", {{"id", "11"}, {"buyCount", 1}}},
         {"Fairyland.AwardPackage", {{"productId", "fairyland_pack_gold"}}},
     };

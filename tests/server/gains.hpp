@@ -77,7 +77,7 @@ inline const std::vector<std::pair<std::string, Json>> requests = {
     {"Fairyland.AwardPackage", {{"productId", "fairyland_pack_money"}}},
     {"Havoc.Fight", {{"id", 1}, {"ministerId", 1}}},
     {"Annual.Exchange", {{"year", "2024"}}},
-    {"DoubleAppraisal.BuyPackage", {{"id", "12"}, {"buyCount", 1}}},
+    {"DoubleAppraisal.BuyPackage", {{"id", "2"}, {"buyCount", 1}}},
     {"DoubleAppraisal.goldBuyGifts", {{"productId", "11"}, {"buyNum", 1}}},
 };
 

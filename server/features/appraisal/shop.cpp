@@ -4,7 +4,7 @@
 namespace server::appraisal {
 namespace {
 
-constexpr int forMoneyType = 0, forGoldType = 1, forDiamondsType = 2;
+constexpr int forMoneyType = 0, forGoldType = 1;
 int giftTypeOf(const Json& gift) { return gift["giftType"].integer(forGoldType); }
 bool forMoney(const Json& gift) { return giftTypeOf(gift) == forMoneyType; }
 
@@ -117,11 +117,13 @@ Json goldBuy(Call& call) {
     return ok({{"rewards", grant(call, contentsTimes(*gift, count))}});
 }
 
-/// A diamond purchase delivers at once: the client applies `contents`, and no claim step follows.
+/// A diamond purchase delivers at once: the client applies `contents`, and no claim step follows. Diamonds buy the
+/// packs sold for them and, where the client recharges in diamonds, the boxes sold for money, at their price tier in
+/// diamonds; never a pack sold for gold.
 Json buyPackage(Call& call) {
     const Json* gift = giftById(call["id"]);
     const Count count = wholeWithinOr(call["buyCount"], 1).value_or(0);
-    if (!gift || giftTypeOf(*gift) != forDiamondsType) return refuse("礼包不存在");
+    if (!gift || giftTypeOf(*gift) == forGoldType) return refuse("礼包不存在");
     if (count < 1) return refuse(wrongFigure);
     if (shownState(call, *gift)["limit"].count() + count > (*gift)["maxLimit"].count()) return refuse("已达购买上限");
     if (!pay(call, diamonds((*gift)["reuseId"].count() * count))) return refuse("钻石不足");
