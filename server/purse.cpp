@@ -188,6 +188,12 @@ bool pay(Call& call, const Json& cost) {
     return true;
 }
 
-std::optional<Count> diamondPrice(const Call& call) { return wholeWithin(call["price"]); }
+std::optional<Count> diamondPrice(const Call& call) {
+    const std::optional<Count> price = wholeWithin(call["price"]);
+    if (!price) return std::nullopt;
+    for (const auto& [id, product] : dataModule("settings/rechargeProducts").members())
+        if (product["price"].count() == *price) return price;
+    return std::nullopt;
+}
 
 }

@@ -34,8 +34,8 @@ std::optional<Json> recruitMinister(Call& call, int ministerId);
 /// One award or a list of them. False, and nothing is taken, when the player has too little of any.
 bool pay(Call& call, const Json& cost);
 
-/// The price of a recharge of diamonds that an order names: whole yuan, as every price of the recharge list is;
-/// nothing for any other, which buys nothing.
+/// The price of a recharge of diamonds that an order names: one of the prices of the recharge list, whose screen sells
+/// the diamonds; nothing for any other, which buys nothing.
 std::optional<Count> diamondPrice(const Call& call);
 
 /// The gift packs of a product delivered to the asker and counted against a limit of `limitType`: those of the

@@ -162,8 +162,9 @@ OthersPlay othersClimb() {
             .most = chapterCount()};
 }
 
-/// The chapter that each of his friends stands on: a friend who plays here by the chapter that his own record reached,
-/// another by the chapter that the ranking gives him. One who has made no friend finds none.
+/// The chapter that each of his friends stands on, as the ranking shows him: a friend who plays here by the chapter
+/// that his own record reached, another by the chapter that he has climbed to, and one who has cleared them all on the
+/// last. One who has made no friend finds none.
 struct OnChapter {
     Json friendRow;
     Count chapter = 0;
@@ -181,7 +182,7 @@ std::vector<OnChapter> friendsOnChapters(Call& call) {
                             {"lv", (*one.record)["progress"]["kingLv"].count(1)},
                             {"roleId", one.me.userId},
                             {"resetTimes", his["resets"].count()}},
-                           his["chapter"].count()});
+                           onMap(his["chapter"].count())});
             continue;
         }
         for (const Played& other : climbed)
@@ -191,7 +192,7 @@ std::vector<OnChapter> friendsOnChapters(Call& call) {
                                 {"lv", standings[std::to_string(one.me.userId)]["kingLv"].count(1)},
                                 {"roleId", one.me.userId},
                                 {"resetTimes", 0}},
-                               other.score});
+                               onMap(other.score)});
     }
     return all;
 }

@@ -222,7 +222,8 @@ Json goldBuy(Call& call) {
 
 Json claimPack(Call& call) {
     const PackKind* pack = packOf(call["productId"]);
-    if (!pack || paidOf(call, *pack) <= claimedOf(call, *pack)) return refuse("礼包尚未购买");
+    if (!pack || pack->giftType != moneyPack || paidOf(call, *pack) <= claimedOf(call, *pack))
+        return refuse("礼包尚未购买");
     state(call).edit("claimedPacks").set(pack->productId, claimedOf(call, *pack) + 1);
     const Json given = grant(call, contentsOf(*pack));
     return ok({{"reward", given}, {"ticketCount", tickets(call)}});

@@ -64,7 +64,7 @@ enum Result { undecided = 1, heldOff = 2, brokeThrough = 3 };
 /// His avatar of the week's race, whose end its countdown shows: each week's race begins him with none.
 Json& mine(Call& call) {
     return stateOfRound(call, "incarnate", calendar::ordinaryWeek,
-                        {{"state", notBought}, {"checked", false}, {"defended", Json::object()}});
+                        {{"state", notBought}, {"checked", false}, {"defended", Json::object()}}, {"ordersUsed"});
 }
 
 /// His score in the personal race, the gain that its ranking shows him.
@@ -211,8 +211,12 @@ const Feature incarnate([] {
     on("Incarnate.Match", [](Call& call) {
         Json& record = mine(call);
         const int state = record["state"].integer();
-        // An avatar paid in the app store has passed the check first.
-        if (state != bought && !(state == notBought && record["checked"].boolean())) return refuse("请先购买化身");
+        // An avatar paid in the app store has passed the check first, and is sent out once for each order paid.
+        const Count ordersUsed = record["ordersUsed"].count();
+        const bool isPaidInStore = state == notBought && record["checked"].boolean() &&
+                                   call.state("paidOrders")[productId].count() > ordersUsed;
+        if (state != bought && !isPaidInStore) return refuse("请先购买化身");
+        if (state != bought) record.set("ordersUsed", ordersUsed + 1);
         record.set("state", sent);
         return ok();
     });

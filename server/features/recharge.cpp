@@ -51,11 +51,15 @@ Json orderList(Call& call) {
     return okLegacy({{"orderInfo", rows}});
 }
 
+/// An order of the gold of the list is kept at that gold's price, whatever price the order named.
 void recordOrder(Call& call, Json&) {
+    Json price = call["price"];
+    for (const auto& [id, product] : dataModule("settings/rechargeProducts").members())
+        if (product["code"] == call["productId"]) price = product["price"];
     Json& list = orders(call);
     list.push({{"id", text::cat("GM", call.world.now(), list.size())},
                {"at", call.world.now()},
-               {"price", call["price"]},
+               {"price", price},
                {"state", credited},
                {"product", call["productId"]}});
 }

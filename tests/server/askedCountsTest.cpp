@@ -393,9 +393,9 @@ TEST(AskedCounts, AreRefusedOutsideTheRuleAndMoveNothing) {
         // A text of whole digits counts as its number, the same under every rule.
         looking(field("the captcha's verdict", "Basic.VerifySumCaptcha", "IsVerify", Json::object(), "1", {0, 2, 1.5},
                       "验证失败，请重试")),
-        // Every price of the recharge list is whole yuan.
-        field("the price of diamonds recharged", "Iap.Pay", "price", {{"productId", "diamonds"}}, 6, {0, 6.5},
-              "参数错误"),
+        // Diamonds are sold at the prices of the recharge list, and at no other.
+        field("the price of diamonds recharged", "Iap.Pay", "price", {{"productId", "diamonds"}}, 6,
+              {0, 6.5, 7, 100000}, "参数错误"),
         {"an invitation to a seat made or taken back",
          "Banquet.HandelInvite",
          [couple](const Json& figure) {

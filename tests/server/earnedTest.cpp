@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "engine/core/text.hpp"
 #include "server/bothReign.hpp"
 #include "server/dispatch.hpp"
 #include "server/me.hpp"
@@ -210,4 +211,43 @@ TEST_F(Earned, TheExpeditionsRankingIsPaidOnItsDayOfRewards) {
     setClock(world.now() + 5 * calendar::day);
     EXPECT_EQ(body("established", "Anabasis.RankRewards")["getAwardState"], 0);
     EXPECT_FALSE(body("established", "Anabasis.GetRankRewards")["awards"].empty());
+}
+
+// A pack is sold only in its own currency: gold buys none of those sold for diamonds or money, diamonds none of those
+// sold for gold, and a pack for gold comes of no paid order, so a refused purchase leaves his purse as it was.
+TEST_F(Earned, APackIsSoldOnlyInItsOwnCurrency) {
+    Json& role = world.players["newPlayer"].edit("role");
+    role.set("gold", 100000).set("diamond", 100000);
+    reply("newPlayer", "Iap.Pay", {{"productId", "fairyland_pack_gold"}, {"price", 6}});
+    const struct {
+        const char* cmd;
+        Json fields;
+    } elsewhere[] = {
+        {"DoubleAppraisal.goldBuyGifts", {{"productId", "2"}, {"buyNum", 1}}},
+        {"DoubleAppraisal.goldBuyGifts", {{"productId", "12"}, {"buyNum", 1}}},
+        {"DoubleAppraisal.BuyPackage", {{"id", "11"}, {"buyCount", 1}}},
+        {"Fairyland.AwardPackage", {{"productId", "fairyland_pack_gold"}}},
+    };
+    for (const auto& [cmd, fields] : elsewhere) {
+        SCOPED_TRACE(text::cat(cmd, " ", fields.dump()));
+        const std::string purse =
+            world.players["newPlayer"]["role"].dump() + world.players["newPlayer"]["items"].dump();
+        EXPECT_EQ(reply("newPlayer", cmd, fields)["Stat"], 0);
+        EXPECT_EQ(world.players["newPlayer"]["role"].dump() + world.players["newPlayer"]["items"].dump(), purse);
+    }
+    // In its own currency each is sold.
+    EXPECT_EQ(reply("newPlayer", "DoubleAppraisal.goldBuyGifts", {{"productId", "11"}, {"buyNum", 1}})["Stat"], 1);
+    EXPECT_EQ(reply("newPlayer", "DoubleAppraisal.BuyPackage", {{"id", "12"}, {"buyCount", 1}})["Stat"], 1);
+}
+
+// The avatar bought in the app store goes out only once its order is paid, and once for each order.
+TEST_F(Earned, AnAvatarBoughtInTheStoreGoesOutOnlyOfAPaidOrder) {
+    body("newPlayer", "Incarnate.CheckBuyState", {{"productId", "incarnate_gift"}});
+    EXPECT_EQ(reply("newPlayer", "Incarnate.Match")["Stat"], 0) << "checked, and not paid";
+    body("newPlayer", "Iap.Pay", {{"productId", "incarnate_gift"}, {"price", 30}});
+    body("newPlayer", "Incarnate.Match");
+    // Next week's race begins him with none, and the order paid last week sends out no other.
+    setClock(world.now() + calendar::week);
+    body("newPlayer", "Incarnate.CheckBuyState", {{"productId", "incarnate_gift"}});
+    EXPECT_EQ(reply("newPlayer", "Incarnate.Match")["Stat"], 0);
 }

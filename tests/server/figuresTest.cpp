@@ -554,6 +554,21 @@ TEST_F(Figures, TheDesertChaptersShowHisStrengthAndOnlyHisFriends) {
     world.players["newPlayer"].edit("friends").set("10001", 10);
     const std::map<Count, std::set<std::string>> befriended = {{3, {"承天大帝"}}};
     EXPECT_EQ(chapterFriends("newPlayer"), befriended);
+    // One who has cleared every chapter stands on the last, as the ranking shows him; one who has cleared none is
+    // neither on the ranking nor on a chapter.
+    const auto rankedOn = [this](const char* name) {
+        for (const Json& row : body("newPlayer", "Desert.GetArabRank")["rankList"])
+            if (row["name"] == name) return row["chapterId"].count();
+        return Count{-1};
+    };
+    const Count chapters = dataModule("server/desertArab")["chapterCount"].count(20);
+    world.players["established"].edit("desertArab").set("chapter", chapters);
+    EXPECT_EQ(rankedOn("承天大帝"), chapters - 1);
+    const std::map<Count, std::set<std::string>> cleared = {{chapters - 1, {"承天大帝"}}};
+    EXPECT_EQ(chapterFriends("newPlayer"), cleared);
+    world.players["established"].edit("desertArab").set("chapter", 0);
+    EXPECT_EQ(rankedOn("承天大帝"), -1);
+    EXPECT_TRUE(chapterFriends("newPlayer").empty());
 
     // On the chapter's map he goes with his own head.
     world.players["newPlayer"].edit("role").set("headMark", "1003_0_0_0_0");

@@ -78,7 +78,7 @@ inline const std::vector<std::pair<std::string, Json>> requests = {
     {"Havoc.Fight", {{"id", 1}, {"ministerId", 1}}},
     {"Annual.Exchange", {{"year", "2024"}}},
     {"DoubleAppraisal.BuyPackage", {{"id", "2"}, {"buyCount", 1}}},
-    {"DoubleAppraisal.goldBuyGifts", {{"productId", "2"}, {"buyNum", 1}}},
+    {"DoubleAppraisal.goldBuyGifts", {{"productId", "11"}, {"buyNum", 1}}},
 };
 
 /// A field whose name says that it holds what was given: "rewards", "fightAwards", "GetContent" ...

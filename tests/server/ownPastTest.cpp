@@ -107,6 +107,9 @@ TEST_F(OwnPast, TheOrderListHoldsTheOrdersThatThePlayerPaid) {
     EXPECT_GT(paid, 0);
     EXPECT_EQ(reply("newPlayer", "Order.SyncOrder", {{"orderId", mine[0][0]}})["Stat"], 0) << "credited once";
     EXPECT_EQ(gold("newPlayer"), paid);
+    // An order of the list's gold is kept at that gold's price, whatever price it names.
+    legacy("newPlayer", "Iap.Pay", {{"productId", "court.gold.60"}, {"price", 648}});
+    EXPECT_EQ(legacy("newPlayer", "4012")["orderInfo"][0][2], 6);
 
     // His own order that the store had not confirmed is credited when it is verified again, and then only once.
     const Count before = gold("established");

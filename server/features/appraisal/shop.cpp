@@ -4,7 +4,9 @@
 namespace server::appraisal {
 namespace {
 
-bool forMoney(const Json& gift) { return gift["giftType"].integer(1) == 0; }
+constexpr int forMoneyType = 0, forGoldType = 1;
+int giftTypeOf(const Json& gift) { return gift["giftType"].integer(forGoldType); }
+bool forMoney(const Json& gift) { return giftTypeOf(gift) == forMoneyType; }
 
 /// A gift bought for money is known by its paid orders, and waits to be opened until it is; what diamonds and
 /// gold buy is delivered at once and only counts towards the limit.
@@ -102,10 +104,11 @@ Json contentsTimes(const Json& gift, Count count) {
     return rewards;
 }
 
+/// A gift is sold in its own currency only: gold buys none of those sold for money or diamonds.
 Json goldBuy(Call& call) {
     const Json* gift = giftById(call["productId"]);
     const Count count = wholeWithinOr(call["buyNum"], 1).value_or(0);
-    if (!gift) return refuse("礼包不存在");
+    if (!gift || giftTypeOf(*gift) != forGoldType) return refuse("礼包不存在");
     if (count < 1) return refuse(wrongFigure);
     const Count bought = limitedCount(call, *gift)["limit"].count();
     if (bought + count > (*gift)["maxLimit"].count()) return refuse("已达购买上限");
@@ -114,11 +117,13 @@ Json goldBuy(Call& call) {
     return ok({{"rewards", grant(call, contentsTimes(*gift, count))}});
 }
 
-/// A diamond purchase delivers at once: the client applies `contents`, and no claim step follows.
+/// A diamond purchase delivers at once: the client applies `contents`, and no claim step follows. Diamonds buy the
+/// packs sold for them and, where the client recharges in diamonds, the boxes sold for money, at their price tier in
+/// diamonds; never a pack sold for gold.
 Json buyPackage(Call& call) {
     const Json* gift = giftById(call["id"]);
     const Count count = wholeWithinOr(call["buyCount"], 1).value_or(0);
-    if (!gift) return refuse("礼包不存在");
+    if (!gift || giftTypeOf(*gift) == forGoldType) return refuse("礼包不存在");
     if (count < 1) return refuse(wrongFigure);
     if (shownState(call, *gift)["limit"].count() + count > (*gift)["maxLimit"].count()) return refuse("已达购买上限");
     if (!pay(call, diamonds((*gift)["reuseId"].count() * count))) return refuse("钻石不足");
