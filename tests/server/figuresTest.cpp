@@ -35,6 +35,17 @@ Count inZone(int year, int month, int day, int hour = 12) {
 
 class Figures : public BothReign {};
 
+/// The area of everyone whom the world knows: the emperors and the others who reign here, and the cast.
+std::map<std::string, int> areasOfEveryone(World& world) {
+    const Json none;
+    Call asked(world, none, world.players["established"]);
+    std::map<std::string, int> areaOf;
+    for (const Emperor& one : emperors(asked)) areaOf[one.me.name] = one.me.areaId;
+    for (const auto& [name, cast] : dataModule("server/otherPlayers")["elsewhere"].members())
+        areaOf.try_emplace(name, cast["areaId"].integer(1));
+    return areaOf;
+}
+
 }
 
 // The draw counts the score that the hall's seasons of this year give him, on any day of the year.
@@ -416,12 +427,7 @@ TEST_F(Figures, TheAvatarChallengesWithThePlayersOwnRaceScore) {
 // the newcomer nowhere, and at each moment of the week one figure a person. The avatars that came are judged by the
 // very board that lists them: one broke through exactly when his gain passes its first two together.
 TEST_F(Figures, TheAvatarsRacesAreHisServersOwnRankings) {
-    const Json none;
-    Call asked(world, none, world.players["established"]);
-    std::map<std::string, int> areaOf;
-    for (const Emperor& one : emperors(asked)) areaOf[one.me.name] = one.me.areaId;
-    for (const auto& [name, cast] : dataModule("server/otherPlayers")["elsewhere"].members())
-        areaOf.try_emplace(name, cast["areaId"].integer(1));
+    std::map<std::string, int> areaOf = areasOfEveryone(world);
     const Period week = calendar::roundOf(calendar::ordinaryWeek, world.now());
     for (const Count moment : {week.begin + calendar::day, world.now(), week.end - calendar::hour}) {
         setClock(moment);
@@ -774,12 +780,7 @@ TEST_F(Figures, TheOthersOfARankingAreTheWorldsAndEachTotalIsTheSumOfItsRows) {
 // each union stands by what its members scored in the season, and the rankings are the same whoever asks. The next
 // season is fought afresh.
 TEST_F(Figures, TheDrillGroundsUnionsScoreWhatTheirMembersScored) {
-    const Json none;
-    Call asked(world, none, world.players["established"]);
-    std::map<std::string, int> areaOf;
-    for (const Emperor& one : emperors(asked)) areaOf[one.me.name] = one.me.areaId;
-    for (const auto& [name, cast] : dataModule("server/otherPlayers")["elsewhere"].members())
-        areaOf.try_emplace(name, cast["areaId"].integer(1));
+    std::map<std::string, int> areaOf = areasOfEveryone(world);
     const auto fromTheWorld = [&](const Json& row, const std::string& where) {
         const int* area = lookUp(areaOf, row["name"].string());
         ASSERT_TRUE(area) << row["name"].string() << " reigns nowhere, at " << where;
