@@ -289,20 +289,20 @@ struct Entrant {
     bool isMine = false;
 };
 
-/// The list's model row, made that emperor's.
-Json rowOf(const Json& model, const Emperor& one) {
+/// The list's model row, made that player's.
+Json rowOf(const Json& model, const Me& who) {
     Json row = model.isObject() ? model : Json::object();
     for (const char* field : {"name", "userName", "roleName"})
-        if (row.has(field)) row.set(field, one.me.name);
-    if (!row.has("name") && !row.has("userName") && !row.has("roleName")) row.set("name", one.me.name);
-    if (row.has("userId")) row.set("userId", typedLike(row["userId"], one.me.userId));
-    if (row.has("roleId")) row.set("roleId", std::to_string(one.me.userId));
-    if (row.has("areaId")) row.set("areaId", one.me.areaId);
-    if (row["area"].isString()) row.set("area", areaName(one.me.areaId));
-    if (row.has("headId")) row.set("headId", one.me.headId);
-    if (row.has("headMark")) row.set("headMark", one.me.headMark);
-    if (row.has("vip")) row.set("vip", one.me.vip);
-    if (row.has("unionName")) row.set("unionName", one.me.unionName);
+        if (row.has(field)) row.set(field, who.name);
+    if (!row.has("name") && !row.has("userName") && !row.has("roleName")) row.set("name", who.name);
+    if (row.has("userId")) row.set("userId", typedLike(row["userId"], who.userId));
+    if (row.has("roleId")) row.set("roleId", std::to_string(who.userId));
+    if (row.has("areaId")) row.set("areaId", who.areaId);
+    if (row["area"].isString()) row.set("area", areaName(who.areaId));
+    if (row.has("headId")) row.set("headId", who.headId);
+    if (row.has("headMark")) row.set("headMark", who.headMark);
+    if (row.has("vip")) row.set("vip", who.vip);
+    if (row.has("unionName")) row.set("unionName", who.unionName);
     return row;
 }
 
@@ -317,14 +317,17 @@ void setScore(Json& row, const StoredRanking& shape, Count score) {
     }
 }
 
-/// The stored rows, highest first, with the entrants among them; the block tells the sender his place and `myScore`.
+/// The stored rows, highest first, with the entrants among them, or the entrants alone in place of the stored rows;
+/// the block tells the sender his place and `myScore`.
+enum class Stored { kept, replaced };
 void placeAmong(Json& block, const StoredRanking& shape, std::string_view nameField, std::vector<Entrant> entrants,
-                Count myScore) {
+                Count myScore, Stored others = Stored::kept) {
     const Json stored = block[shape.list];
     // One stands once on a ranking: a row that names an entrant gives way to his own, and a name is listed once.
     std::vector<Ranked> rows;
     std::set<std::string> listed;
     for (const Json& row : stored) {
+        if (others == Stored::replaced) break;
         const std::string name = row[nameField].string();
         if (std::ranges::find(entrants, name, &Entrant::name) != entrants.end()) continue;
         if (name.empty() || listed.insert(name).second) rows.push_back({row, row[shape.score].count()});
@@ -353,13 +356,28 @@ void placeEmperors(Call& call, Json& block, const StoredRanking& shape, const Fn
     Count myScore = 0;
     for (const Emperor& one : emperors(call)) {
         if (!one.record) continue;
-        Entrant entrant{one.me.name, scoreOf(one), rowOf(model, one), one.me.userId == self.userId};
+        Entrant entrant{one.me.name, scoreOf(one), rowOf(model, one.me), one.me.userId == self.userId};
         setScore(entrant.row, shape, entrant.score);
         if (entrant.isMine) myScore = entrant.score;
         entrants.push_back(std::move(entrant));
     }
     if (!shape.myName.empty()) block.set(shape.myName, self.name);
     placeAmong(block, shape, "name", std::move(entrants), myScore);
+}
+
+void placePlayed(Call& call, Json& block, const StoredRanking& shape, const std::vector<Played>& played) {
+    const Me self = me(call);
+    const Json model = block[shape.list][0];
+    std::vector<Entrant> entrants;
+    Count myScore = 0;
+    for (const Played& one : played) {
+        Entrant entrant{one.who.name, one.score, rowOf(model, one.who), one.who.userId == self.userId};
+        setScore(entrant.row, shape, entrant.score);
+        if (entrant.isMine) myScore = entrant.score;
+        entrants.push_back(std::move(entrant));
+    }
+    if (!shape.myName.empty()) block.set(shape.myName, self.name);
+    placeAmong(block, shape, "name", std::move(entrants), myScore, Stored::replaced);
 }
 
 void placeUnions(Call& call, Json& block, const StoredRanking& shape, std::string_view nameField,

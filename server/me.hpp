@@ -159,6 +159,10 @@ struct StoredRanking {
 /// ranking's highest rows. The sender is told his own place (0 when he
 /// has not scored) and his score.
 void placeEmperors(Call& call, Json& block, const StoredRanking& shape, const Fn<Count(const Emperor&)>& scoreOf);
+/// A stored ranking block whose rows are those players in place of its stored ones, in the list's own form, highest
+/// first, those who did nothing left out; it holds at most the rows and the places that it was stored with, as above,
+/// and the sender is told his own place (0 when he is not among them) and his score.
+void placePlayed(Call& call, Json& block, const StoredRanking& shape, const std::vector<Played>& played);
 /// Likewise for a ranking of unions, named in the rows' `nameField`: each union of an emperor who plays here stands by
 /// what its emperors who play here scored, and the sender is told his union's place and score.
 void placeUnions(Call& call, Json& block, const StoredRanking& shape, std::string_view nameField,

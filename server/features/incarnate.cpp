@@ -1,9 +1,9 @@
 // The avatar challenge of the rank races. The personal race's rank reply carries the challenger's block: the gift,
 // then the avatar bought, sent and its challenge decided by the player's own score in that race against the first
-// two of the server it challenges; the beauty race's carries the defenders' block, with the avatars that came to
-// this server and their defence boxes, which the first five of that race may claim where the server held. Buying
-// for diamonds pays from the purse; buying in the app store is the payments' own, after which the match sends the
-// avatar.
+// two of the server it challenges; the beauty race's carries the defenders' block, with the avatars of that race that
+// came to this server and their defence boxes, which the first five of that race may claim where the server held.
+// Each race is the one ranking of it that its own screen shows. Buying for diamonds pays from the purse; buying in the
+// app store is the payments' own, after which the match sends the avatar.
 #include <algorithm>
 #include <map>
 
@@ -16,8 +16,15 @@
 namespace server {
 namespace {
 
-constexpr int personalRace = 8;
-constexpr int beautyRace = 12;
+using storedRankings::beautyRace;
+using storedRankings::personalRace;
+
+/// The kinds of the two races, as their rank replies name them and the challenge sends them back.
+constexpr int personalKind = 8;
+constexpr int beautyKind = 14;
+/// The kinds of race by which the challenge names their scores: 国力 and 亲密.
+constexpr int personalScore = 1;
+constexpr int beautyScore = 3;
 constexpr const char* productId = "incarnate_gift";
 /// The recharge tier of ¥ 30 in the app store, and as many diamonds in diamond-recharge mode.
 constexpr int reuseId = 2;
@@ -26,36 +33,20 @@ constexpr int targetArea = 3;
 /// When the server holds against an avatar, each of the first five of the beauty race may claim its defence box.
 constexpr Count boxHolders = 5;
 
-/// How the others race the week: the best of them gains some eighty-five thousand by its end.
-OthersPlay othersRace(Call& call) {
-    return {.activity = "incarnate",
-            .round = calendar::roundOf(calendar::ordinaryWeek, call.world.now()),
-            .most = 85'000,
-            .step = 100};
-}
-
-/// The cast of the servers that are not his, in the cast's own order: those of the challenged server, or those of the
-/// others whose avatars may come to his.
-std::vector<std::string_view> castOf(Call& call, bool isTarget) {
-    const int mine = me(call).areaId;
-    std::vector<int> areas;
-    for (const int area : areasOfTheWorld(call))
-        if (area != mine && (area == targetArea) == isTarget) areas.push_back(area);
-    return castOfAreas(areas);
-}
-
-/// The challenged server's race of the week: its players, each by what he has gained in the race by now.
+/// The challenged server's personal race of the week, as its ranking shows it.
 std::vector<Played> targetsRace(Call& call) {
-    return castPlayed(castOf(call, true), othersRace(call), call.world.now());
+    return storedRankings::racersOn(call, personalRace, targetArea, call.world.now());
+}
+
+/// What the first two of a race have gained together.
+Count firstTwo(const std::vector<Played>& race) {
+    Count sum = 0;
+    for (std::size_t at = 0; at < race.size() && at < 2; ++at) sum += race[at].score;
+    return sum;
 }
 
 /// The challenge succeeds when the race score passes the first two places of the server challenged together.
-Count aimValue(Call& call) {
-    const std::vector<Played> race = targetsRace(call);
-    Count aim = 0;
-    for (std::size_t at = 0; at < race.size() && at < 2; ++at) aim += race[at].score;
-    return aim;
-}
+Count aimValue(Call& call) { return firstTwo(targetsRace(call)); }
 
 enum State { notBought = 0, bought = 1, sent = 2, rewarded = 3 };
 /// How a challenger's avatar fares against this server.
@@ -68,7 +59,7 @@ Json& mine(Call& call) {
 }
 
 /// His score in the personal race, the gain that its ranking shows him.
-Count raceScore(Call& call) { return call.player()["tallies"]["sprintGains"]["personal"].count(); }
+Count raceScore(Call& call) { return call.player()["tallies"]["sprintGains"][personalRace].count(); }
 
 /// 1 while his sent avatar has not passed the target, 2 once it has, 3 once its reward is claimed.
 int challengeState(Call& call) {
@@ -81,17 +72,10 @@ Json giftRewards() {
 }
 Json challengeRewards() { return Json::array({item(201, 1), diamonds(300), gold(500)}); }
 
-/// What the first two of his server's race have gained together by now: the others of his server as the world has
-/// them, and every emperor of it who plays here by his own score in the race.
+/// What the first two of his server's beauty race have gained together by now, as the board that lists the avatars
+/// shows them.
 Count defenceOf(Call& call) {
-    const int area = me(call).areaId;
-    std::vector<Count> scores;
-    for (const Played& one : othersPlayed(call, othersRace(call)))
-        if (one.who.areaId == area) scores.push_back(one.score);
-    for (const Emperor& one : emperors(call))
-        if (one.record && one.me.areaId == area) scores.push_back((*one.tallies)["sprintGains"]["personal"].count());
-    std::ranges::sort(scores, std::greater<>());
-    return (scores.size() > 0 ? scores[0] : 0) + (scores.size() > 1 ? scores[1] : 0);
+    return firstTwo(storedRankings::racersOn(call, beautyRace, me(call).areaId, call.world.now()));
 }
 
 /// The first five of the beauty race may claim the boxes of the avatars that the server held off.
@@ -100,19 +84,30 @@ bool holdsBoxes(Call& call) {
     return place >= 1 && place <= boxHolders;
 }
 
-/// The avatars of the week that came to his server: one of each of the other servers' players who races it, each by
-/// his race score against the first two of this server's race together. One who passes them has broken the
-/// defence; one who has run his race without passing them is held off, and each held one carries a box; the others are
-/// still undecided. Each is numbered by his place in the cast, which the week does not change.
+/// The cast of the servers whose avatars may come to his: neither his own nor the one that his avatar challenges, in
+/// the cast's own order.
+std::vector<std::string_view> visitingCast(Call& call) {
+    const int mine = me(call).areaId;
+    std::vector<int> areas;
+    for (const int area : areasOfTheWorld(call))
+        if (area != mine && area != targetArea) areas.push_back(area);
+    return castOfAreas(areas);
+}
+
+/// The avatars of the week that came to his server: one of each of the other servers' players who runs the beauty
+/// race, each by what he has gained in it against the first two of this server's beauty race together. One who passes
+/// them has broken the defence; one who has run his race without passing them is held off, and each held one carries
+/// a box; the others are still undecided. Each is numbered by his place in the cast, which the week does not change.
 Json challengers(Call& call) {
     const Json& claimed = mine(call)["defended"];
     const bool holds = holdsBoxes(call);
-    const std::vector<std::string_view> cast = castOf(call, false);
-    const OthersPlay race = othersRace(call);
-    const std::vector<Played> came = castPlayed(cast, race, call.world.now());
+    const std::vector<std::string_view> cast = visitingCast(call);
+    const Count weekEnd = calendar::roundOf(calendar::ordinaryWeek, call.world.now()).end;
+    const std::vector<Played> came = storedRankings::castRacing(call, beautyRace, cast, call.world.now());
     const Count defence = defenceOf(call);
     std::map<std::string, Count> whole;
-    for (const Played& one : castPlayed(cast, race, race.round.end)) whole[one.who.name] = one.score;
+    for (const Played& one : storedRankings::castRacing(call, beautyRace, cast, weekEnd))
+        whole[one.who.name] = one.score;
     Json list = Json::array();
     for (const Played& one : came) {
         const auto place = std::ranges::find(cast, one.who.name);
@@ -130,7 +125,7 @@ Json challengers(Call& call) {
                    {"score", one.score},
                    {"resultState", result},
                    {"state", box},
-                   {"activityType", beautyRace}});
+                   {"activityType", beautyKind}});
     }
     return list;
 }
@@ -149,8 +144,8 @@ Json challengerBlock(Call& call) {
               {"price", 30},
               {"giftName", "化身礼包"}}},
             {"challengeList", Json::array()},
-            {"iconId", 1},
-            {"activityType", personalRace}};
+            {"iconId", personalScore},
+            {"activityType", personalKind}};
 }
 
 Json defenderBlock(Call& call) {
@@ -162,8 +157,8 @@ Json defenderBlock(Call& call) {
             {"state", 0},
             {"redPoint", hasBox ? 1 : 0},
             {"challengeList", list},
-            {"iconId", 2},
-            {"activityType", beautyRace}};
+            {"iconId", beautyScore},
+            {"activityType", beautyKind}};
 }
 
 Json challengeRank(Call& call) {

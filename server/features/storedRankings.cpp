@@ -6,6 +6,7 @@
 #include <map>
 
 #include "server/me.hpp"
+#include "server/periods.hpp"
 
 namespace server {
 namespace {
@@ -68,6 +69,13 @@ void placeDays(Call& call, Json& body) {
 
 // ---- The rank races of territory, of the unions and of the beauties
 
+/// How the others run a race of the week: what the best of them gains in it by its end.
+OthersPlay othersRacing(Call& call, std::string_view race) {
+    const Period week = calendar::roundOf(calendar::ordinaryWeek, call.world.now());
+    if (race == storedRankings::beautyRace) return {.activity = "sprint.beauty", .round = week, .most = 3'000};
+    return {.activity = "sprint.personal", .round = week, .most = 85'000, .step = 100};
+}
+
 constexpr StoredRanking raceRows{.myScore = "myGrowth", .place = "rank", .lazy = "rankLazy"};
 constexpr StoredRanking unionRaceRows{.score = "growth", .myScore = "myGrowth", .place = "rank", .lazy = "rankLazy"};
 constexpr StoredRanking unionRaceUnions{
@@ -95,8 +103,10 @@ const Feature storedRankings([] {
         placeEmperors(call, body.edit("boss"), reports, tallied("bandits", "bossDamage"));
     });
 
+    // His server's race: its players as the world has them, in the rows of the stored form.
     answerRanking("sprint.EnterRank", [](Call& call, Json& body) {
-        placeEmperors(call, body, raceRows, tallied("sprintGains", "personal"));
+        placePlayed(call, body, raceRows,
+                    storedRankings::racersOn(call, storedRankings::personalRace, me(call).areaId, call.world.now()));
     });
     answer("sprint.EnterReward", [](Call& call, Json& body) {
         const Json ranks = ranking(call, "sprint.EnterRank");
@@ -139,7 +149,8 @@ const Feature storedRankings([] {
         },
         true);
     answerRanking("sprint.EnterBeautyRank", [](Call& call, Json& body) {
-        placeEmperors(call, body, raceRows, tallied("sprintGains", "beauty"));
+        placePlayed(call, body, raceRows,
+                    storedRankings::racersOn(call, storedRankings::beautyRace, me(call).areaId, call.world.now()));
     });
     answerRanking("sprint.EnterBeautyAllRank", [](Call& call, Json& body) {
         placeEmperors(call, body, raceRows, tallied("sprintGains", "allBeauties"));
@@ -177,6 +188,24 @@ const Feature storedRankings([] {
 namespace storedRankings {
 
 Count placeOf(Call& call, std::string_view rankingCmd) { return ranking(call, rankingCmd)["myRank"].count(); }
+
+std::vector<Played> castRacing(Call& call, std::string_view race, std::span<const std::string_view> names,
+                               Count moment) {
+    return castPlayed(names, othersRacing(call, race), moment);
+}
+
+std::vector<Played> racersOn(Call& call, std::string_view race, int areaId, Count moment) {
+    std::vector<Played> racers;
+    for (const Played& one : othersPlayed(call, othersRacing(call, race), moment))
+        if (one.who.areaId == areaId) racers.push_back(one);
+    const int areas[] = {areaId};
+    std::ranges::move(castRacing(call, race, castOfAreas(areas), moment), std::back_inserter(racers));
+    for (const Emperor& one : emperors(call))
+        if (one.record && one.me.areaId == areaId) racers.push_back({one.me, tally(one, "sprintGains")[race].count()});
+    std::erase_if(racers, [](const Played& one) { return one.score <= 0; });
+    std::ranges::stable_sort(racers, std::greater<>(), &Played::score);
+    return racers;
+}
 
 }
 }

@@ -2,10 +2,22 @@
 #pragma once
 
 #include "server/feature.hpp"
+#include "server/me.hpp"
 
 namespace server::storedRankings {
 
 /// The sender's place on that ranking, "sprint.EnterBeautyRank", as its `myRank` tells him: 0 while he is not on it.
 Count placeOf(Call& call, std::string_view rankingCmd);
+
+/// The rank races of the week that the avatar challenge rides on, each ranked by its own measure of an emperor's
+/// `sprintGains`: the personal race and the beauty race.
+inline constexpr std::string_view personalRace = "personal", beautyRace = "beauty";
+/// Who runs that race of the week on one server, each by what he has gained in it by `moment`: the others of the world
+/// and the cast who play there, and every emperor of that server who plays here by his own record; highest first, and
+/// none who has gained nothing. Every ranking of that race, on every screen, is this one.
+std::vector<Played> racersOn(Call& call, std::string_view race, int areaId, Count moment);
+/// The same of the named cast alone, as they stand at `moment`.
+std::vector<Played> castRacing(Call& call, std::string_view race, std::span<const std::string_view> names,
+                               Count moment);
 
 }

@@ -35,6 +35,17 @@ Count inZone(int year, int month, int day, int hour = 12) {
 
 class Figures : public BothReign {};
 
+/// The area of everyone whom the world knows: the emperors and the others who reign here, and the cast.
+std::map<std::string, int> areasOfEveryone(World& world) {
+    const Json none;
+    Call asked(world, none, world.players["established"]);
+    std::map<std::string, int> areaOf;
+    for (const Emperor& one : emperors(asked)) areaOf[one.me.name] = one.me.areaId;
+    for (const auto& [name, cast] : dataModule("server/otherPlayers")["elsewhere"].members())
+        areaOf.try_emplace(name, cast["areaId"].integer(1));
+    return areaOf;
+}
+
 }
 
 // The draw counts the score that the hall's seasons of this year give him, on any day of the year.
@@ -411,6 +422,56 @@ TEST_F(Figures, TheAvatarChallengesWithThePlayersOwnRaceScore) {
     EXPECT_EQ(body("established", "Incarnate.GetChallengeRank")["state"], 3);
 }
 
+// Each rank race of the avatar challenge is one ranking of his server, the same for both emperors: only its players,
+// each of the area that the world gives him, the emperor where he took part by the gain that his record tallies and
+// the newcomer nowhere, and at each moment of the week one figure a person. The avatars that came are judged by the
+// very board that lists them: one broke through exactly when his gain passes its first two together.
+TEST_F(Figures, TheAvatarsRacesAreHisServersOwnRankings) {
+    std::map<std::string, int> areaOf = areasOfEveryone(world);
+    const Period week = calendar::roundOf(calendar::ordinaryWeek, world.now());
+    for (const Count moment : {week.begin + calendar::day, world.now(), week.end - calendar::hour}) {
+        setClock(moment);
+        for (const auto& [cmd, tally] :
+             {std::pair{"sprint.EnterRank", "personal"}, {"sprint.EnterBeautyRank", "beauty"}}) {
+            SCOPED_TRACE(text::cat(cmd, " at ", moment));
+            const Json board = body("established", cmd);
+            const Json& rows = board["rankList"];
+            ASSERT_GE(rows.size(), 2u);
+            EXPECT_EQ(body("newPlayer", cmd)["rankList"], rows);
+            EXPECT_EQ(body("newPlayer", cmd)["myRank"], 0) << "the newcomer has not raced";
+            std::set<std::string> named;
+            for (const Json& row : rows) {
+                const std::string name = row["name"].string();
+                EXPECT_TRUE(named.insert(name).second) << name << " stands twice";
+                ASSERT_TRUE(areaOf.contains(name)) << name << " reigns nowhere";
+                EXPECT_EQ(areaOf[name], 1) << name << " is not of his server";
+                EXPECT_EQ(row["areaId"], 1) << name;
+                EXPECT_NE(name, "少年天子");
+            }
+            const Count mine = world.players["established"]["tallies"]["sprintGains"][tally].count();
+            const Count place = board["myRank"].count();
+            ASSERT_GT(place, 0);
+            EXPECT_EQ(rows[place - 1]["name"], "承天大帝");
+            EXPECT_EQ(rows[place - 1]["score"].count(), mine);
+            EXPECT_EQ(board["myGrowth"].count(), mine);
+        }
+        const Json beauty = body("established", "sprint.EnterBeautyRank")["rankList"];
+        const Count defence = beauty[0]["score"].count() + beauty[1]["score"].count();
+        for (const char* mark : marks) {
+            for (const Json& row : body(mark, "Incarnate.GetIncarnateList")["challengeList"]) {
+                EXPECT_EQ(row["resultState"] == 3, row["score"].count() > defence)
+                    << row.dump() << " against " << defence;
+                EXPECT_FALSE(areaOf.contains(row["name"].string()) && areaOf[row["name"].string()] == 1) << row.dump();
+            }
+        }
+    }
+    for (const char* mark : marks) {
+        const Json block = body(mark, "sprint.EnterBeautyRank")["avatarChallenge"];
+        EXPECT_EQ(block["activityType"], 14) << "the beauty race's own kind";
+        EXPECT_EQ(block["iconId"], 3) << "its score is 亲密";
+    }
+}
+
 // The red envelopes' daily purchases are counted by the day of the servers' zone, which begins at 16:00 UTC.
 TEST_F(Figures, TheRedEnvelopesDayIsTheServersDay) {
     const auto leftToday = [this] {
@@ -734,12 +795,7 @@ TEST_F(Figures, TheOthersOfARankingAreTheWorldsAndEachTotalIsTheSumOfItsRows) {
 // each union stands by what its members scored in the season, and the rankings are the same whoever asks. The next
 // season is fought afresh.
 TEST_F(Figures, TheDrillGroundsUnionsScoreWhatTheirMembersScored) {
-    const Json none;
-    Call asked(world, none, world.players["established"]);
-    std::map<std::string, int> areaOf;
-    for (const Emperor& one : emperors(asked)) areaOf[one.me.name] = one.me.areaId;
-    for (const auto& [name, cast] : dataModule("server/otherPlayers")["elsewhere"].members())
-        areaOf.try_emplace(name, cast["areaId"].integer(1));
+    std::map<std::string, int> areaOf = areasOfEveryone(world);
     const auto fromTheWorld = [&](const Json& row, const std::string& where) {
         const int* area = lookUp(areaOf, row["name"].string());
         ASSERT_TRUE(area) << row["name"].string() << " reigns nowhere, at " << where;

@@ -230,7 +230,7 @@ TEST(StandInFreshPlayer, TheNewPlayerHasNoRecordsOrdersDrawsVisitsOrReports) {
 // them sees none and claims none.
 TEST(StandInFreshPlayer, OnlyTheFirstFiveOfTheBeautyRaceClaimTheDefenceBoxes) {
     Sandbox box;
-    for (const Count score : {2, 0}) {
+    for (const Count score : {5000, 0}) {
         World world = TestServer().world();
         const Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", "newPlayer"}})["Session"];
         world.players["newPlayer"].edit("tallies").edit("sprintGains").set("beauty", score);

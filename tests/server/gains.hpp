@@ -53,8 +53,9 @@ inline const std::vector<std::pair<std::string, Json>> requests = {
     {"DragonGuardian.LightVein", {{"answer", 1}}},
     {"TeamDragonVein.LightVein", {{"answer", 1}}},
     {"ImperialEdict.JoinFeast", {{"BanquetID", "1"}}},
-    // The cast's second avatar has run his race by the test clock's Thursday without passing the server's first two.
-    {"Incarnate.ReceiveDefendRewards", {{"id", 2}}},
+    // The cast's third avatar has run his beauty race by the test clock's Thursday without passing the server's first
+    // two, and the veteran stands fifth in that race.
+    {"Incarnate.ReceiveDefendRewards", {{"id", 3}}},
     {"SilkRoad.GetAchieveAward", {{"step", 5}}},
     {"SilkRoad.Exchange", {{"index", 1}, {"nums", 1}}},
     {"SilkRoad.Buy", {{"productId", "silk.gold"}, {"buyNum", 1}}},

@@ -432,7 +432,6 @@ TEST(OneWorld, AStoredRankingPlacesTheSenderByHisRecordInItsOwnForm) {
     const StoredCase cases[] = {
         {"Fortune.GetRank", "Body/daysList/0", "rankList", "luckyValue", "", "myLuckyValue", {"fortuneLuck", "0"}, 3},
         {"Bandit.GetStageReport", "Body/boss", "rankList", "value", "rank", "value", {"bandits", "bossDamage"}, 2},
-        {"sprint.EnterRank", "Body", "rankList", "score", "rank", "myGrowth", {"sprintGains", "personal"}, 18},
         {"PlatLuBan.EnterRank", "Body", "rankList", "score", "rankIndex", "myScore", {"luBanScore"}, 21},
         {"LotusLampGift.Rank", "Body", "rank", "score", "rank", "myScore", {"lotusLamps"}, 4},
         {"CrossAnabasis.GetRank", "Body/unionRank", "rankList", "score", "", "myScore", {"crossAnabasisScore"}, 7},

@@ -44,8 +44,11 @@ void show(const Json& body, const std::string& cmd, const std::string& title) {
              return row;
          },
          .isMsg = true});
-    // The panel stands above the ranking; its entry goes where the host keeps it.
-    const Group panel = avatarChallengeView::create();
+    // The panel stands above the ranking; its entry goes where the host keeps it. A completed purchase is followed by
+    // the block as the server now has it, so that the entry opens what he holds and never offers the gift again.
+    const Group panel = avatarChallengeView::create([cmd, title, board] {
+        if (board) fetch(cmd, title, board);
+    });
     board.insert(panel);
     const Json& block = body["avatarChallenge"];
     avatarChallengeView::mapModelData(block);
@@ -54,7 +57,6 @@ void show(const Json& body, const std::string& cmd, const std::string& title) {
     entrance.at(screenW() - 90, board->bottomArea.y + board->bottomArea.height / 2);
     avatarChallengeView::createAvatarChallengeAni();
     entrance->displayRedPoint(block["redPoint"].integer());
-    // A purchase leaves the block as it was: the host asks again when the player wants.
     myWidget::newButton(
         board->bottomBox,
         {.normal = 18, .label = {"刷新榜单"}, .onRelease = [cmd, title, board] { fetch(cmd, title, board); }})

@@ -36,6 +36,7 @@ using namespace avatarChallengeModel;
 struct Panel {
     Group group, gButton, gAnimation, gPop, gRank;
     Ref<Entrance> gBtn;
+    Fn<void()> onPurchased;
 };
 ModuleState<Panel> panel{"scenes.avatarChallenge.view", Until::login};
 
@@ -161,6 +162,7 @@ Group buildGiftBox() {
                      const auto done = [box] {
                          func::prompt(activated);
                          closeGiftBox(box);
+                         func::tryCall(panel->onPurchased);
                      };
                      if (isDiamond) {
                          DiamondPurchase purchase{
@@ -528,8 +530,9 @@ void Entrance::displayRedPoint(int redPoint) {
     button->setRoundNum(redPoint == 1);
 }
 
-Group create() {
+Group create(Fn<void()> onPurchased) {
     Panel& shown = *panel;
+    shown.onPurchased = std::move(onPurchased);
     shown.group = display::newGroup();
     shown.gButton = display::newGroup(shown.group);
     shown.gAnimation = display::newGroup(shown.group);

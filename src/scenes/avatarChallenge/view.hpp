@@ -24,8 +24,10 @@ private:
     Widget<myWidget::Button> button;
 };
 
-/// A fresh panel, in place of the groups of an earlier one; the host puts it above its content.
-Group create();
+/// A fresh panel, in place of the groups of an earlier one; the host puts it above its content. A purchase leaves the
+/// model's state as it was mapped, so `onPurchased` runs once one completes, for the host to fetch and map its block
+/// again: until then the gift box would still offer what he has bought.
+Group create(Fn<void()> onPurchased = {});
 void mapModelData(const Json& block);
 /// Made inside the panel; the host places it.
 Widget<Entrance> createButtnonEntrance();

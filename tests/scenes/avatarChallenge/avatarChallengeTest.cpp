@@ -80,6 +80,7 @@ TEST(AvatarChallenge, DiamondsBuyTheAvatarWhichIsThenActivatedAndItsChallengeCla
     game.tap(challengeEntry);
     game.expect(giftRule);
     EXPECT_FALSE(game.sees("激活化身"));
+    const int diamondIcons = game.count("prop_small/diamond");
     game.tap("prop_small/diamond");
     game.tap("确认购买");
     game.expect(activated);
@@ -90,12 +91,15 @@ TEST(AvatarChallenge, DiamondsBuyTheAvatarWhichIsThenActivatedAndItsChallengeCla
     EXPECT_TRUE(game.server().sent("Incarnate.Match").empty()) << "the diamond route sends no match";
     EXPECT_EQ(roleRtUtils::getDiamondNum(), diamonds - 2) << "the tier is the price in diamonds";
     EXPECT_EQ(record().isActivate, 1);
-    EXPECT_EQ(record().state, 0) << "until the host maps the block again";
 
+    // The host maps the block as the server now has it: the entry offers what he holds, never the gift again.
     game.expectGone(activated);
-    game.tap(refresh);
     game.wait(300);
+    EXPECT_EQ(game.server().sent("sprint.EnterRank").size(), 2u);
+    EXPECT_EQ(record().state, 1);
     game.tap(challengeEntry);
+    game.expect(giftRule);
+    EXPECT_EQ(game.count("prop_small/diamond"), diamondIcons - 1) << "no price to pay again";
     game.tap("激活化身");
     game.expect(activated);
     EXPECT_EQ(game.server().sent("Incarnate.Match").size(), 1u);
@@ -175,8 +179,15 @@ TEST(AvatarChallenge, TheAppStoreChecksThenPaysThenMatches) {
     game.expect(activated);
     EXPECT_EQ(game.server().sent("Incarnate.Match").size(), 1u);
     EXPECT_EQ(record().isActivate, 1);
-    EXPECT_EQ(record().state, 0);
     EXPECT_FALSE(game.sees(giftRule));
+    // The avatar that has gone out opens its board, not the gift that bought it.
+    game.expectGone(activated);
+    game.wait(300);
+    game.tap(challengeEntry);
+    game.wait(300);
+    EXPECT_EQ(game.server().sent("Incarnate.GetChallengeRank").size(), 1u);
+    EXPECT_FALSE(game.sees(giftRule));
+    EXPECT_EQ(game.server().sent("Incarnate.CheckBuyState").size(), 2u) << "the refused check and the one that paid";
 }
 
 // The boxes of the account system that a purchase may meet stand over the host's ranking, not hidden under it.
