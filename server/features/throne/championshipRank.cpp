@@ -10,7 +10,9 @@ Ranking occupiers(Call& call, int tripodId) { return occupiers(call, tripodId, c
 Ranking occupiers(Call& call, int tripodId, Count week) {
     contest(call);
     Json others = Json::array();
-    for (int turn = 0; turn < rivalsPerTripod; ++turn) {
+    // A tripod that the contest does not hold has no rivals.
+    const bool isTripod = tripodId >= 1 && tripodId <= tripodCount;
+    for (int turn = 0; isTripod && turn < rivalsPerTripod; ++turn) {
         const Rival& rival = rivals[(tripodId - 1) * rivalsPerTripod + turn];
         if (const Count held = heldOn(call, tripodId, week, rival.id); held > 0)
             others.push({{"name", rival.name}, {"userId", rival.id}, {"areaId", rival.areaId}, {"score", held}});
