@@ -673,6 +673,63 @@ TEST(Throne, AnEndedTripodsChargeRankingListsOnlyWhoChargedIt) {
     EXPECT_GE(ended, 5);
 }
 
+// The holds of one tripod's fight add up to no more than the fight's length, and its master holds the most, on a day
+// that the world did not see as on one that it saw: each hold is one figure on the occupation ranking, the charge
+// panel, the own rows and the reward page, for both emperors, whichever of them looks first. Both reigned on the
+// master's tripod's day, which only one of them can have mastered.
+TEST(Throne, EachEndedTripodsHoldsFitOneFightAndReadAlikeOnEveryScreen) {
+    Sandbox box;
+    constexpr Count fightLength = 600;
+    const std::vector<std::string> marks = {"established", "newPlayer"};
+    std::vector<std::map<Count, Json>> worlds;
+    for (const bool newcomerFirst : {false, true}) {
+        SCOPED_TRACE(newcomerFirst ? "the newcomer looks first" : "the veteran looks first");
+        Contest run;
+        run.world.players["newPlayer"].set("daysPlayed", 120);
+        run.world.clockOffset += 3 * calendar::day;  // the Sunday
+        std::vector<std::string> lookers = marks;
+        if (newcomerFirst) std::ranges::reverse(lookers);
+        std::map<Count, Json> seen;
+        for (const Json& tripod : run.body(lookers[0], "Throne.EnterMap")["tripodList"]) {
+            if (tripod["state"] != 3) continue;
+            const Count id = tripod["tripodId"].count();
+            SCOPED_TRACE(id);
+            const Json reward = run.body(lookers[0], "Throne.EnterReward")["damageReward"][id - 1];
+            const Json panel = run.body(lookers[0], "Throne.EnterPVP", {{"tripodId", id}})["roleProgress"];
+            const Json ranking = run.body(lookers[1], "Throne.EnterRegionRank", {{"tripodId", id}});
+            const Json held = ranking["rankList"];
+            ASSERT_GE(held.size(), 2u);
+            EXPECT_EQ(held[0]["name"], tripod["name"]) << "its master heads its occupiers";
+            EXPECT_GT(held[0]["occupyTime"].count(), held[1]["occupyTime"].count()) << "its master holds the most";
+            Count total = 0;
+            for (const Json& row : held) total += row["occupyTime"].count();
+            EXPECT_LE(total, fightLength);
+            const Json listed = panel["progressList"];
+            ASSERT_EQ(listed.size(), held.size());
+            for (std::size_t i = 0; i < listed.size(); ++i) {
+                EXPECT_EQ(listed[i]["name"], held[i]["name"]);
+                EXPECT_EQ(listed[i]["replenishEnergyTime"], held[i]["occupyTime"]) << held[i]["name"].string();
+            }
+            for (const std::string& mark : marks) {
+                const Json own = run.body(mark, "Throne.EnterRegionRank", {{"tripodId", id}});
+                Count onList = 0;
+                for (const Json& row : held)
+                    if (row["name"] == meOf(run.world.players[mark]).name) onList = row["occupyTime"].count();
+                EXPECT_EQ(own["myOccupyTime"], onList) << mark;
+                EXPECT_EQ(own["rankList"], held) << mark;
+                const Json ownReward = run.body(mark, "Throne.EnterReward")["damageReward"][id - 1];
+                EXPECT_EQ(ownReward["myOccupyTime"], onList) << mark << "'s reward page";
+            }
+            EXPECT_EQ(reward["myOccupyTime"],
+                      run.body(lookers[0], "Throne.EnterRegionRank", {{"tripodId", id}})["myOccupyTime"]);
+            seen[id] = held;
+        }
+        EXPECT_GE(seen.size(), 7u);
+        worlds.push_back(seen);
+    }
+    EXPECT_EQ(worlds[1], worlds[0]) << "the same, whichever of them looks first";
+}
+
 // A tripod's fight of its day is the world's from the day's beginning, whoever looks first and when: in a world first
 // looked at by dawn and in one first looked at by noon, the rivals' fight and the free tripod's opening are the same.
 TEST(Throne, ATripodsFightIsTheSameWhoeverLooksFirst) {

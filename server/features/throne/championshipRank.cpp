@@ -3,15 +3,6 @@
 #include "server/me.hpp"
 
 namespace server::throne {
-namespace {
-
-/// How long the tripod's rivals held it on a day that the world did not see, its holder first: in all, one fight's
-/// length, which none could hold it longer, and less than an emperor held the master's tripod on the day on which he
-/// reigned, so that its master heads its ranking.
-constexpr Count unseenHolds[rivalsPerTripod] = {300, 180, 120};
-
-}
-
 Ranking occupiers(Call& call, int tripodId) { return occupiers(call, tripodId, contestWeek(call).begin); }
 
 /// The tripod's own rivals, by how long they held it in its fight of that day, or as the day went where the world did
@@ -19,14 +10,12 @@ Ranking occupiers(Call& call, int tripodId) { return occupiers(call, tripodId, c
 Ranking occupiers(Call& call, int tripodId, Count week) {
     contest(call);
     Json others = Json::array();
-    const Json* fight = seenFight(call, tripodId, week);
-    if (fight || tripodState(call, tripodId, week) == ended) {
-        for (int turn = 0; turn < rivalsPerTripod; ++turn) {
-            const Rival& rival = rivals[(tripodId - 1) * rivalsPerTripod + turn];
-            const Count held = fight ? heldIn(call, *fight, rival.id) : unseenHolds[turn];
-            if (held > 0)
-                others.push({{"name", rival.name}, {"userId", rival.id}, {"areaId", rival.areaId}, {"score", held}});
-        }
+    // A tripod that the contest does not hold has no rivals.
+    const bool isTripod = tripodId >= 1 && tripodId <= tripodCount;
+    for (int turn = 0; isTripod && turn < rivalsPerTripod; ++turn) {
+        const Rival& rival = rivals[(tripodId - 1) * rivalsPerTripod + turn];
+        if (const Count held = heldOn(call, tripodId, week, rival.id); held > 0)
+            others.push({{"name", rival.name}, {"userId", rival.id}, {"areaId", rival.areaId}, {"score", held}});
     }
     return rankWorld(call, others, [&call, tripodId, week](const Emperor& one) {
         return Json{{"name", one.me.name},

@@ -41,13 +41,13 @@ Json fightingToday(const Call& call) {
     return ids;
 }
 
-bool heldAny(const Call& call, const Json& record, Count week) {
+bool heldAny(Call& call, const Json& record, Count week) {
     for (int id = 1; id <= tripodCount; ++id)
         if (occupiedBy(call, record, id, week) > 0) return true;
     return false;
 }
 
-bool heldAny(const Call& call, const Json& record) { return heldAny(call, record, contestWeek(call).begin); }
+bool heldAny(Call& call, const Json& record) { return heldAny(call, record, contestWeek(call).begin); }
 
 /// Whether some tripod has a master this week: the final opens once its first day is over.
 bool hasMaster(const Call& call) {

@@ -92,15 +92,15 @@ bool liesOpen(const Call& call, int tripodId);
 Json fightingToday(const Call& call);
 
 /// How long an emperor held a tripod on its day of the week that begins at `week`, as his record tells it.
-Count occupiedBy(const Call& call, const Json& record, int tripodId, Count week);
+Count occupiedBy(Call& call, const Json& record, int tripodId, Count week);
 /// How long he held it on its day of this week.
-Count occupiedBy(const Call& call, const Json& record, int tripodId);
+Count occupiedBy(Call& call, const Json& record, int tripodId);
 /// How long the sender held it.
 inline Count occupiedBy(Call& call, int tripodId) { return occupiedBy(call, call.player(), tripodId); }
 /// Whether he held any tripod in the week that begins at `week`.
-bool heldAny(const Call& call, const Json& record, Count week);
+bool heldAny(Call& call, const Json& record, Count week);
 /// Whether he held any tripod this week.
-bool heldAny(const Call& call, const Json& record);
+bool heldAny(Call& call, const Json& record);
 
 /// Who holds a tripod that is fought today, as its fight says; nobody while it lies free.
 std::string holderOf(Call& call, int tripodId);
@@ -109,9 +109,14 @@ std::string holderOf(Call& call, int tripodId);
 const Json* seenFight(const Call& call, int tripodId, Count week);
 /// How long that one, emperor or rival by his id, held the tripod in that fight.
 Count heldIn(const Call& call, const Json& fight, const std::string& userId);
+/// How long that one held a tripod on its day of the week that begins at `week`: in its fight where the world saw it,
+/// and else as that day went where nobody here looked, once it is over. The holds of one day add up to one fight's
+/// length at most, its master's the longest; every screen that shows a hold reads it here.
+Count heldOn(Call& call, int tripodId, Count week, const std::string& userId);
 /// A tripod's master of this week by his id, once its day is over, the one whom the map names and the final seats
-/// at it: who held it when its fight was settled; where the world saw nobody take it, the emperor who reigned on the
-/// day of the master's tripod, or else its rival holder. Empty while its day is not over.
+/// at it: who held it when its fight was settled; where the world saw nobody take it, the emperor here who has reigned
+/// longest of those who reigned on the day of the master's tripod, or else its rival holder. Empty while its day is
+/// not over.
 std::string masterOf(Call& call, int tripodId);
 /// The same in the week that begins at `week`.
 std::string masterOf(Call& call, int tripodId, Count week);

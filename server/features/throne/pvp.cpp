@@ -182,12 +182,46 @@ void takeOver(Json& pvp, const std::string& winner, Count now) {
     pvp.set("takeovers", pvp["takeovers"].count() + 1);
 }
 
-/// The master's tripod was fought before this world began: an emperor who reigned on its day held it this long.
-constexpr Count veteransHold = 5400;
+/// How long each held a tripod on a day that the world did not see, its holder first: in all one fight's length, which
+/// none could hold it longer, its holder the most.
+constexpr Count unseenShares[rivalsPerTripod] = {occupationLength / 2, occupationLength * 3 / 10, occupationLength / 5};
+static_assert(unseenShares[0] + unseenShares[1] + unseenShares[2] == occupationLength);
+
+/// The emperor who mastered the master's tripod on a day of it that the world did not see: of those here who reigned
+/// on it, the one who has reigned longest, the first to come of those alike, whoever asks and whenever; none where
+/// nobody here reigned then.
+std::optional<std::string> veteranOf(Call& call, Count week) {
+    if (tripodState(call, masteredTripod, week) != ended) return std::nullopt;
+    const Count daysSince = (todayStart(call) - dayOf(masteredTripod, week)) / secondsPerDay;
+    const Emperor* longest = nullptr;
+    const std::vector<Emperor> all = emperors(call);
+    for (const Emperor& one : all) {
+        if (!one.playsHere || !one.record || (*one.record)["daysPlayed"].count() <= daysSince) continue;
+        const auto reign = [](const Emperor& who) {
+            return std::pair((*who.record)["daysPlayed"].count(), -who.me.userId);
+        };
+        if (!longest || reign(one) > reign(*longest)) longest = &one;
+    }
+    if (!longest) return std::nullopt;
+    return std::to_string(longest->me.userId);
+}
+
+/// How long each, by his id, held a tripod on a day of it that the world did not see. Its rival holder holds it the
+/// most; on the master's tripod the emperor who reigned on its day holds it as long, and its rivals share the rest.
+Json unseenHolds(Call& call, int tripodId, Count week) {
+    Json holds = Json::object();
+    const std::optional<std::string> veteran = tripodId == masteredTripod ? veteranOf(call, week) : std::nullopt;
+    if (veteran) holds.set(*veteran, unseenShares[0]);
+    for (int turn = 0; turn < rivalsPerTripod; ++turn)
+        holds.set(rivals[(tripodId - 1) * rivalsPerTripod + turn].id,
+                  veteran ? unseenShares[turn] * (occupationLength - unseenShares[0]) / occupationLength
+                          : unseenShares[turn]);
+    return holds;
+}
 
 }
 
-Count occupiedBy(const Call& call, const Json& record, int tripodId) {
+Count occupiedBy(Call& call, const Json& record, int tripodId) {
     return occupiedBy(call, record, tripodId, contestWeek(call).begin);
 }
 
@@ -225,15 +259,15 @@ Count heldIn(const Call& call, const Json& fight, const std::string& userId) {
     return held;
 }
 
-Count occupiedBy(const Call& call, const Json& record, int tripodId, Count week) {
+Count heldOn(Call& call, int tripodId, Count week, const std::string& userId) {
     if (tripodId < 1 || tripodId > tripodCount) return 0;
     // The tripod's fight of its day, where the world saw it: what he held and lost, and what he holds.
-    if (const Json* fight = seenFight(call, tripodId, week))
-        return heldIn(call, *fight, std::to_string(meOf(record).userId));
-    if (tripodId != masteredTripod) return 0;
-    const Count daysSince = (todayStart(call) - dayOf(tripodId, week)) / secondsPerDay;
-    return tripodState(call, masteredTripod, week) == ended && record["daysPlayed"].count() > daysSince ? veteransHold
-                                                                                                        : 0;
+    if (const Json* fight = seenFight(call, tripodId, week)) return heldIn(call, *fight, userId);
+    return tripodState(call, tripodId, week) == ended ? unseenHolds(call, tripodId, week)[userId].count() : 0;
+}
+
+Count occupiedBy(Call& call, const Json& record, int tripodId, Count week) {
+    return heldOn(call, tripodId, week, std::to_string(meOf(record).userId));
 }
 
 namespace {
@@ -337,10 +371,7 @@ std::string masterOf(Call& call, int tripodId, Count week) {
     if (const Json* fight = seenFight(call, tripodId, week)) {
         if (!(*fight)["occupier"].string().empty()) return (*fight)["occupier"].string();
     } else if (tripodId == masteredTripod) {
-        // The strongest of those who reigned on its day.
-        for (const Emperor& one : emperors(call))
-            if (one.playsHere && one.record && occupiedBy(call, *one.record, tripodId, week) > 0)
-                return std::to_string(one.me.userId);
+        if (const std::optional<std::string> veteran = veteranOf(call, week)) return *veteran;
     }
     return holderOfTripod(tripodId).id;
 }
