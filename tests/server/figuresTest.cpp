@@ -16,6 +16,7 @@
 #include "engine/core/text.hpp"
 #include "server/bothReign.hpp"
 #include "server/dispatch.hpp"
+#include "server/features/expedition/expedition.hpp"
 #include "server/lunarDate.hpp"
 #include "server/me.hpp"
 #include "server/periods.hpp"
@@ -944,22 +945,97 @@ TEST_F(Figures, TheExpeditionsAreasScoreWhatTheirPeopleDidAndWinWhatTheyWon) {
     EXPECT_EQ(body("newPlayer", "Anabasis.RecordLeaderBoard")["rankList"], wins);
 }
 
-// An attack on his line-up is made by one of the attacker's own masters, each named as the ministers' table names him.
-TEST_F(Figures, TheExpeditionsAttackersSendMastersOfTheirOwnLineUp) {
+// The last battle's report names only battles of this world, and every winner that it names counts that battle among
+// his wins: none while the world's first battle runs, then that battle on its day of rewards and through the round
+// after.
+TEST_F(Figures, TheExpeditionsReportNamesOnlyBattlesThatItsWinsCount) {
+    const Count firstEnds = world.now() + body("established", "Anabasis.Enter")["endCd"].count();
+    for (const Count moment :
+         {world.now(), firstEnds + calendar::hour, firstEnds + calendar::expedition.every - calendar::day}) {
+        setClock(moment);
+        std::map<std::string, Count> wins;
+        for (const Json& row : body("newPlayer", "Anabasis.RecordLeaderBoard")["rankList"])
+            wins[row["areaStr"].string()] = row["winTimes"].count();
+        const Json report = body("newPlayer", "Anabasis.LastBattleReport")["rankList"];
+        EXPECT_EQ(report.empty(), moment < firstEnds) << "at " << moment;
+        for (const Json& battle : report) EXPECT_GE(wins[battle["firstAreaStr"].string()], 1) << battle.dump();
+    }
+}
+
+// A round's battle stands as it ended, whoever looked when: a world in which nobody looked at a round tells its result
+// as one that was looked at on its day of rewards, on the report and the wins alike; and a sortie begun before the
+// end fights no more after it.
+TEST_F(Figures, TheExpeditionsRoundStandsAsItsBattleEnded) {
+    World unwatched = TestServer().world();
+    std::map<std::string, Json> unwatchedSessions;
+    for (const char* mark : marks)
+        unwatchedSessions[mark] = execute(unwatched, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
+    const auto lookUnwatched = [&](const char* cmd) {
+        return execute(unwatched, {{"cmd", cmd}, {"Session", unwatchedSessions["established"]}})["Body"];
+    };
+    const Period first = calendar::roundOf(calendar::expedition, world.now());
+    const Json minister = body("established", "Anabasis.GetLineUps")["lineUpInfo"][0];
+    body("established", "Anabasis.ChooseLineUp", {{"id", minister["masterId"]}});
+    setClock(first.end + calendar::hour);
+    const Json over = body("established", "Anabasis.Enter");
+    EXPECT_EQ(reply("established", "Anabasis.OneKeyFight")["Stat"], 0) << "the battle is over";
+    EXPECT_EQ(body("established", "Anabasis.Enter")["myScore"], over["myScore"]);
+
+    // The next round is looked at on its day of rewards here, and not at all in the other world.
+    setClock(first.end + calendar::expedition.every + calendar::hour);
+    const Json second = body("established", "Anabasis.Enter");
+    ASSERT_TRUE(second.has("isWin")) << "its day of rewards";
+    setClock(first.begin + 2 * calendar::expedition.every + 2 * calendar::day);
+    unwatched.clockOffset = world.clockOffset;
+    const Json none;
+    for (World* each : {&world, &unwatched}) {
+        Call call(*each, none, each->players["established"]);
+        EXPECT_EQ(expedition::areaScore(call, second["myAreaId"].integer(), first.end + calendar::expedition.every),
+                  second["myScore"].count());
+        EXPECT_EQ(expedition::areaScore(call, second["enemyAreaId"].integer(), first.end + calendar::expedition.every),
+                  second["enemyScore"].count());
+    }
+    EXPECT_EQ(lookUnwatched("Anabasis.LastBattleReport"), body("established", "Anabasis.LastBattleReport"));
+    EXPECT_EQ(lookUnwatched("Anabasis.RecordLeaderBoard"), body("established", "Anabasis.RecordLeaderBoard"));
+}
+
+// A general of the enemy fields one line-up of five masters on every screen that shows his ministers: in the attacks
+// on the player's line-up, on the battlefield of a sortie however often its ministers are refreshed, and in a
+// challenge of him; each is named as the ministers' table names him.
+TEST_F(Figures, AnExpeditionGeneralFieldsOneLineUpOnEveryScreen) {
     setClock(world.now() + calendar::day);
     std::map<std::string, std::set<Count>> sentBy;
-    std::set<Count> sent;
+    const Json& table = dataModule("settings/minister")["minister"];
     const Json records = body("established", "Anabasis.GetDefendList")["defendList"];
     ASSERT_GT(records.size(), 3u);
+    std::set<Count> sent;
     for (const Json& row : records) {
         const Count id = row["ministerId"].count();
-        EXPECT_EQ(row["ministerName"], dataModule("settings/minister")["minister"][std::to_string(id)]["name"])
-            << row.dump();
+        EXPECT_EQ(row["ministerName"], table[std::to_string(id)]["name"]) << row.dump();
         sentBy[row["name"].string()].insert(id);
         sent.insert(id);
     }
-    for (const auto& [attacker, masters] : sentBy) EXPECT_LE(masters.size(), 5u) << attacker;
     EXPECT_GT(sent.size(), 1u) << "not one minister for all";
+    const auto fieldedBy = [&](const Json& enemy) {
+        ASSERT_FALSE(enemy["ministers"].empty()) << enemy.dump();
+        for (const Json& minister : enemy["ministers"]) {
+            EXPECT_TRUE(table.has(std::to_string(minister["id"].count()))) << minister.dump();
+            sentBy[enemy["name"].string()].insert(minister["id"].count());
+        }
+    };
+    const Json field = body("established", "Anabasis.GoToFight")["enemy"];
+    fieldedBy(field);
+    for (int refresh = 0; refresh < 3; ++refresh) {
+        const Json enemy = body("established", "Anabasis.RefreshMinisters")["enemy"];
+        EXPECT_EQ(enemy["name"], field["name"]) << "the same general after a refresh";
+        fieldedBy(enemy);
+    }
+    const Json challenger = body("established", "Anabasis.GetChallenges")["fightList"][0];
+    const Json challenge = body("established", "Anabasis.GoToFight", {{"id", challenger["id"]}})["enemy"];
+    EXPECT_EQ(challenge["name"], challenger["name"]);
+    fieldedBy(challenge);
+    fieldedBy(body("established", "Anabasis.RefreshMinisters")["enemy"]);
+    for (const auto& [general, masters] : sentBy) EXPECT_LE(masters.size(), 5u) << general;
 }
 
 // The treasure map's lobby shows each member's strength, his own as his header does, and their average.

@@ -230,9 +230,9 @@ TEST_F(OwnDoings, AnEndedStreakOfTheExpeditionIsTheOtherSidesOwn) {
     EXPECT_GT(ended, 1);
 }
 
-// The last battle's report tells a battle that has ended, and that result stays: looks and sorties of the battle that
-// runs move nothing in it; once this battle is over it is this battle's, as the hub says, with the same best general,
-// and so through the next.
+// The last battle's report tells a battle of this world that has ended, and that result stays: while the world's first
+// battle runs it tells none; once this battle is over it is this battle's, as the hub says, with the same best
+// general, and so through the next.
 TEST_F(OwnDoings, TheExpeditionsLastBattleStaysAsItEnded) {
     const Json hub = body("newPlayer", "Anabasis.Enter");
     const std::string mine = areaName(hub["myAreaId"].integer()), enemy = areaName(hub["enemyAreaId"].integer());
@@ -249,12 +249,10 @@ TEST_F(OwnDoings, TheExpeditionsLastBattleStaysAsItEnded) {
                 EXPECT_EQ(notice["strArea"], area);
             }
     };
-    ASSERT_GT(hub["endCd"].count(), 0) << "the battle runs";
-    const Json before = report();
-    expectBestOf(before["firstAreaStr"].string(), before["mvpName"]);
+    ASSERT_GT(hub["endCd"].count(), 0) << "the world's first battle runs";
     for (int look = 0; look < 20; ++look) body("newPlayer", "Anabasis.Enter");
     const Json later = body("newPlayer", "Anabasis.Enter");
-    EXPECT_EQ(report(), before) << "the battle that runs is not the last";
+    EXPECT_FALSE(report().exists()) << "the battle that runs is not the last, and none was fought here before it";
 
     world.clockOffset += later["endCd"].count() + calendar::hour;
     const Json over = body("newPlayer", "Anabasis.Enter");

@@ -6,25 +6,41 @@ namespace {
 
 constexpr Count refreshGold = 2, killScore = 30, allKillScore = 120, stonesPerWin = 2;
 
-Json enemyMinister(Count serial) {
-    const int id = static_cast<int>(serial % 30) + 1;
-    return {{"id", id},
-            {"lv", 100 + serial},
+/// The `serial`th minister whom the enemy sends on, from the first: the masters of his line-up in turn, each as he
+/// always stands, so that a general shows his own five on every screen.
+Json enemyMinister(const std::vector<Count>& masters, Count serial) {
+    const Count place = masters.empty() ? 0 : (serial - 1) % std::ssize(masters) + 1;
+    return {{"id", masters.empty() ? Count{1} : masters[std::size_t(place - 1)]},
+            {"lv", 100 + place},
             {"changeMinister", 0},
-            {"nobility", serial % 4 == 0 ? 1 : 0},
-            {"strongTimes", serial % 5}};
+            {"nobility", place % 4 == 0 ? 1 : 0},
+            {"strongTimes", place % 5}};
 }
 
+/// The sortie's or the challenge's field: the general whom it is fought against and his ministers on show. A challenge
+/// is fought against the player challenged; otherwise against the line-up of the enemy's best general when it began.
 Json& battle(Call& call) {
     Json& state = cycle(call);
     if (!state.has("battle")) {
+        const std::string general = state["challengeState"].integer() == 1 ? state["challenged"]["name"].string()
+                                                                           : enemyGeneral(call, call.world.now(), 0);
+        const std::vector<Count> masters = mastersOf(general);
         Json shown = Json::array();
-        for (Count serial = 1; serial <= onShow; ++serial) shown.push(enemyMinister(serial));
-        state.set(
-            "battle",
-            {{"left", enemyMinistersInAll}, {"serial", onShow}, {"shown", shown}, {"winTimes", 0}, {"killNum", 0}});
+        for (Count serial = 1; serial <= onShow; ++serial) shown.push(enemyMinister(masters, serial));
+        state.set("battle", {{"general", general},
+                             {"left", enemyMinistersInAll},
+                             {"serial", onShow},
+                             {"shown", shown},
+                             {"winTimes", 0},
+                             {"killNum", 0}});
     }
     return state.edit("battle");
+}
+
+/// The next of the field's general's ministers to take the field.
+Json nextEnemy(Json& field) {
+    field.set("serial", field["serial"].count() + 1);
+    return enemyMinister(mastersOf(field["general"].string()), field["serial"].count());
 }
 
 /// The player's spirit stones: earned in duels and spent on buffs, they stay his from one sortie to the next.
@@ -89,7 +105,6 @@ Json fightMinister(Call& call) {
 Json battlefield(Call& call) {
     Json& state = cycle(call);
     Json& field = battle(call);
-    // A challenge is fought against the player challenged; otherwise against the line-up of the enemy's best general.
     const Json opponent = state["challengeState"].integer() == 1 ? state["challenged"] : Json();
     Json body = {{"my",
                   {{"name", me(call).name},
@@ -97,7 +112,7 @@ Json battlefield(Call& call) {
                    {"areaStr", areaName(myAreaId(call))},
                    {"ministers", lineUp(call)}}},
                  {"enemy",
-                  {{"name", opponent.has("name") ? opponent["name"].string() : enemyGeneral(call, call.world.now(), 0)},
+                  {{"name", field["general"]},
                    {"score", opponent["score"].exists() ? opponent["score"] : Json(areaBattle(call).enemyScore)},
                    {"areaStr", areaName(enemyAreaId)},
                    {"maxMinister", enemyMinistersInAll},
@@ -146,8 +161,10 @@ Json endSortie(Call& call, bool isAllKill) {
 /// One duel. The minister loses a share of his blood, less with an attack buff; he wins while he has blood.
 Json duel(Call& call, Count enemyId) {
     Json& state = cycle(call);
-    Json& field = battle(call);
     if (!state.has("fightId")) return refuse("请先选择出战大臣");
+    // A sortie that began before the battle's end fights no more after it: the battle stands as it ended.
+    if (isAwardPeriod(call)) return refuse(battleIsOver);
+    Json& field = battle(call);
     Json& shown = field.edit("shown");
     auto& enemies = shown.editItems();
     const auto target =
@@ -171,10 +188,7 @@ Json duel(Call& call, Count enemyId) {
     field.set("left", field["left"].count() - 1);
     addSpiritStones(call, stonesPerWin);
     enemies.erase(target);
-    if (field["left"].count() >= onShow) {
-        field.set("serial", field["serial"].count() + 1);
-        enemies.push_back(enemyMinister(field["serial"].count()));
-    }
+    if (field["left"].count() >= onShow) enemies.push_back(nextEnemy(field));
     const bool isStreak = winTimes % 3 == 0;
     const Json duelAwards = grant(call, Json::array({{4, state["fightId"].integer(), meritAttribute, 5}}));
     Json streak = isStreak ? Json::array({gold(30), item(82, 1)}) : Json::array();
@@ -279,10 +293,7 @@ const Feature expeditionBattle([] {
         if (!pay(call, gold(refreshGold))) return refuse("元宝不足");
         Json& field = battle(call);
         Json shown = Json::array();
-        for (std::size_t i = 0; i < field["shown"].size(); ++i) {
-            field.set("serial", field["serial"].count() + 1);
-            shown.push(enemyMinister(field["serial"].count()));
-        }
+        for (std::size_t i = 0; i < field["shown"].size(); ++i) shown.push(nextEnemy(field));
         field.set("shown", shown);
         return ok({{"consume", gold(refreshGold)}, {"enemy", battlefield(call)["enemy"]}});
     });
@@ -294,6 +305,7 @@ const Feature expeditionBattle([] {
 
     on("Anabasis.OneKeyFight", [](Call& call) {
         if (!cycle(call).has("fightId")) return refuse("请先选择出战大臣");
+        if (isAwardPeriod(call)) return refuse(battleIsOver);
         Count lingshi = 0;
         Json fightAwards = Json::array(), streak = Json::array();
         Json result;

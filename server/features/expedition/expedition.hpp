@@ -44,6 +44,12 @@ int myAreaId(Call& call);
 /// battlefield in it stands at the score that his hub begins with.
 Count scoreInRound(const Emperor& one, Count round);
 
+/// What the emperors who play here scored in the battle of the round that began at `round`, by the id of each one's
+/// area, as that battle ended. It is settled once, at the first look after the battle's end or when the first record
+/// that holds the round goes on to the next, whichever comes first: after it nothing that they do changes it, and no
+/// record that has gone on forgets it.
+const Json& settledRound(Call& call, Count round);
+
 /// An area's score in the battle of the round that holds `moment`: the sum of what its generals and its emperors have
 /// scored in it by then, as its rankings list them. Every round is fought from nothing afresh.
 Count areaScore(Call& call, int areaId, Count moment);
@@ -108,6 +114,10 @@ inline constexpr int lineUpSize = 5, enemyMinistersInAll = lineUpSize, onShow = 
 
 /// The most slots that a line-up holds.
 inline constexpr std::size_t mostSlots = lineUpSize * 4;
+
+/// The masters that a general of the world sends onto the battlefield: five ministers of his own, picked by his name,
+/// the same in every battle that he fights and on every screen that shows them.
+std::vector<Count> mastersOf(std::string_view general);
 
 /// The line-up: five masters, each with a vice, from the player's own ministers.
 Json& lineUp(Call& call);

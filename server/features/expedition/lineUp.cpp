@@ -45,8 +45,8 @@ Json lineUpReply(Call& call) {
     return {{"totalTough", total}, {"lineUpInfo", lineUp(call)}};
 }
 
-/// The masters that a general of the world sends onto the battlefield: five ministers of his own, picked by his name,
-/// the same in every battle that he fights.
+}
+
 std::vector<Count> mastersOf(std::string_view general) {
     std::vector<Count> ministers;
     for (const auto& [id, minister] : dataModule("settings/minister")["minister"].members())
@@ -63,6 +63,7 @@ std::vector<Count> mastersOf(std::string_view general) {
     }
     return masters;
 }
+namespace {
 
 /// Until the battle begins; a player who has never signed up may still do so.
 bool canChangeLineUp(Call& call) {

@@ -190,13 +190,19 @@ std::vector<Fought> battlesAt(Call& call, Count moment) {
     return battles;
 }
 
+/// The first round of this world: the one that ran when it began. No battle before it was fought here.
+Count firstRound(Call& call) { return calendar::roundOf(calendar::expedition, call.world.began).begin; }
+
 /// The last battles of the areas, each naming its winner first, with the winner's best general in it. Until the
-/// round's battle is over, the last battle is the round's before, which stands as it ended.
+/// round's battle is over, the last battle is the round's before, which stands as it ended; while the world's first
+/// battle runs, none has been fought here.
 Json lastBattleReport(Call& call) {
     const Count now = call.world.now();
     const bool isOver = now >= cycle(call)["end"].count();
+    const Count round = calendar::roundOf(calendar::expedition, now).begin;
+    if (!isOver && round <= firstRound(call)) return {{"rankList", Json::array()}};
     // A moment after the last battle's end, from which its generals are read as they ended it.
-    const Count ended = isOver ? now : calendar::roundOf(calendar::expedition, now).begin - 1;
+    const Count ended = isOver ? now : round - 1;
     Json rows = Json::array();
     for (const auto& [winner, loser] : battlesAt(call, ended)) {
         Json row = {{"firstAreaStr", areaName(winner)}, {"secondAreaStr", areaName(loser)}, {"winType", 0}};
@@ -212,8 +218,7 @@ Json lastBattleReport(Call& call) {
 Json winRanking(Call& call) {
     const Count now = call.world.now();
     std::map<std::string, Count> wins;
-    for (Count round = calendar::roundOf(calendar::expedition, call.world.began).begin;;
-         round += calendar::expedition.every) {
+    for (Count round = firstRound(call);; round += calendar::expedition.every) {
         const Count end = battleOf(round).end;
         if (end > now) break;
         for (const Fought& battle : battlesAt(call, end - 1)) ++wins[areaName(battle.winner)];

@@ -28,7 +28,11 @@ Json& cycle(Call& call) {
     // The world's calendar gives every emperor the same cycle: a day of sign-up, the battle, a day of rewards. What
     // he did in an earlier round stays there: every round begins afresh.
     const Period round = calendar::roundOf(calendar::expedition, now);
-    if (state.has("joinStart") && state["joinStart"].count() != round.begin) state = fresh;
+    if (state.has("joinStart") && state["joinStart"].count() != round.begin) {
+        // The round that he leaves stands as its battle ended before his record forgets what he scored in it.
+        settledRound(call, state["joinStart"].count());
+        state = fresh;
+    }
     state.set("joinStart", round.begin)
         .set("joinEnd", round.begin + day)
         .set("start", round.begin + day)
@@ -74,22 +78,30 @@ Count scoreInRound(const Emperor& one, Count round) {
     if (!isThisRound) return one.record && isVeteran(*one.record) ? veteransScore : 0;
     return held["signedUp"].boolean() || held["isEnter"].integer() != 0 ? held["personalScore"].count() : 0;
 }
+const Json& settledRound(Call& call, Count round) {
+    Json& kept = call.shared("anabasisEmperors");
+    const std::string key = std::to_string(round);
+    if (!kept[key].isObject()) {
+        Json sums = Json::object();
+        for (const Emperor& one : emperors(call)) {
+            if (!one.record) continue;
+            const std::string area = std::to_string(one.me.areaId);
+            sums.set(area, sums[area].count() + scoreInRound(one, round));
+        }
+        kept.set(key, std::move(sums));
+    }
+    return kept[key];
+}
 namespace {
 
 /// What the emperors who play here of an area have scored in the battle of the round that holds `moment`: from their
-/// records while that round holds; of a round gone by, as they stood when it was last looked at, and nothing of one
-/// that nobody here saw. The world keeps one sum an area for each round.
+/// records while that battle runs, and once it is over as it ended.
 Count emperorsScore(Call& call, int areaId, Count moment) {
-    Json& kept = call.shared("anabasisEmperors");
     const Count round = calendar::roundOf(calendar::expedition, moment).begin;
-    const Count current = calendar::roundOf(calendar::expedition, call.world.now()).begin;
-    const std::string key = std::to_string(round), area = std::to_string(areaId);
-    if (round != current) return kept[key][area].count();
+    if (call.world.now() >= battleOf(round).end) return settledRound(call, round)[std::to_string(areaId)].count();
     Count sum = 0;
     for (const Emperor& one : emperors(call))
         if (one.record && one.me.areaId == areaId) sum += scoreInRound(one, round);
-    if (!kept[key].isObject()) kept.set(key, Json::object());
-    kept.edit(key).set(area, sum);
     return sum;
 }
 

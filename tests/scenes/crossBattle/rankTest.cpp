@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include "lib/timelib/timelib.hpp"
 #include "modules/navigation/params/crossBattle.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "store/contests.hpp"
 #include "support/client.hpp"
 
 namespace {
@@ -27,10 +29,26 @@ TEST(ExpeditionRank, DuringTheBattleThePersonalListComesFirstAndTheAreaListsFoll
     EXPECT_EQ(game.server().sent("Anabasis.IntergralLeaderBoard").size(), 1u);
     game.tap("战绩榜");
     game.expect("胜");
+    // No battle of this world has ended yet: the report has none to tell.
+    game.tap("战报");
+    game.expect("暂无相关内容");
+    EXPECT_EQ(game.server().sent("Anabasis.LastBattleReport").size(), 1u);
+    game.tap("积分榜");
+    EXPECT_EQ(game.server().sent("Anabasis.IntergralLeaderBoard").size(), 1u) << "a tab is asked for once";
+}
+
+// On the day of rewards the report tells the battle that has just ended: the player's own first, against the area
+// that the hub sets him against, with its best general, each mark within its card.
+TEST(ExpeditionRank, OnItsDayOfRewardsTheReportTellsTheBattleThatEnded) {
+    Client game = Client::inMainCity();
+    const Count battleLeft = gConfigure::crossBattle().activity.endDate - timelib::getCurrentStamp();
+    ASSERT_GT(battleLeft, 0);
+    game.clock().advance((battleLeft + 3600) * 1000);
+    openRank(game);
+    game.tap("区服榜");
     auto report = std::make_shared<Json>();
     game.server().editNext("Anabasis.LastBattleReport", [report](Json& reply) { *report = reply["Body"]["rankList"]; });
     game.tap("战报");
-    // The player's own battle first, against the area that the hub sets him against, with its best general.
     game.expect("战报");
     game.wait(500);
     ASSERT_FALSE(report->empty());
@@ -45,8 +63,6 @@ TEST(ExpeditionRank, DuringTheBattleThePersonalListComesFirstAndTheAreaListsFoll
             EXPECT_TRUE(card->contains({place.left(), place.top()}) && card->contains({place.right(), place.bottom()}))
                 << mark << " stands within its card";
         }
-    game.tap("积分榜");
-    EXPECT_EQ(game.server().sent("Anabasis.IntergralLeaderBoard").size(), 1u) << "a tab is asked for once";
 }
 
 // Both areas of his battle stand on the score and the win lists without a scroll, and the most wins come first.
