@@ -980,6 +980,18 @@ TEST_F(Figures, ANewPlayerHasNoFriendStockOrApplicantThatHeDidNotMake) {
     EXPECT_EQ(reply("newPlayer", "Havoc.Repair")["Stat"], 0);
 }
 
+// The catastrophe's dates are its days of fighting, Monday to Saturday; its Sunday is the day of publicity, which
+// still names the week's fighting.
+TEST_F(Figures, TheCatastrophesDatesAreItsDaysOfFighting) {
+    constexpr int fighting = 3, publicity = 4;
+    for (const auto& [day, stage] : {std::pair{5, fighting}, std::pair{10, fighting}, std::pair{11, publicity}}) {
+        setClock(inZone(2026, 1, day));
+        const Json hub = body("established", "Havoc.Enter");
+        EXPECT_EQ(hub["activityState"], stage) << day;
+        EXPECT_EQ(hub["activityTime"], "2026.1.5 ~ 2026.1.10") << day;
+    }
+}
+
 // A repair stone that a claim pays is one stone: the hub counts what his purse holds, and a repair takes it from there.
 TEST_F(Figures, ARepairStoneIsCountedOnceAndSpentOnce) {
     const auto stonesHeld = [&] {
