@@ -45,7 +45,7 @@ constexpr Listed listed[] = {
     {22, calendar::fairyland},            // 仙境寻宝
     {24, calendar::battlePass},           // 战令
     {11, calendar::ordinaryWeek},         // 沙漠宝藏
-    {12, calendar::ordinaryWeek},         // 天地浩劫, whose screen dates its whole week
+    {12, calendar::catastrophe},          // 天地浩劫, dated by its days of fighting
     {13, calendar::ordinaryWeek},         // 福利礼包
 };
 

@@ -28,14 +28,6 @@ Json& mine(Call& call) {
     return call.state("artifacts", {{"drawn", Json::object()}, {"owned", Json::object()}, {"history", Json::array()}});
 }
 
-/// The year's pool holds so many of each artifact, and a draw takes one of them.
-constexpr Count eachInPool = 3;
-
-/// How many of that artifact the year's pool still holds for him.
-Count leftInPool(Call& call, int id) {
-    return std::max<Count>(0, eachInPool - mine(call)["pool"][yearKey(call)][std::to_string(id)].count());
-}
-
 /// The draws of the year that the player has not made yet.
 Count drawsLeft(Call& call) {
     const Count score = seasonScoreOfYear(call);
@@ -62,6 +54,27 @@ Json noticeOf(Count id, const std::string& name, const std::string& artifact, in
 
 /// The draws that the emperors who play here made, as the world keeps them.
 Json& playersDraws(Call& call) { return call.shared("artifactDraws", Json::array()); }
+
+/// The year's pool is the world's: it holds so many of each artifact, and every draw takes one of them, the others'
+/// as the world's clock brings them and those of the emperors who play here.
+constexpr Count eachInPool = 10000;
+
+/// How many of the artifact the year's pool still holds.
+Count leftInPool(Call& call, int id) {
+    const Period year = yearOfSeasons(call);
+    const Count now = std::min(call.world.now(), year.end - 1);
+    Count drawn = 0;
+    if (!othersOfTheWorld(call).empty()) {
+        // The others' draw of each ten minutes from the first is of the artifacts in turn, as their notices tell.
+        const Count slotNow = std::max<Count>(0, (now - year.begin) / othersDrawEvery), turn = id - 1;
+        drawn += (slotNow + artifactCount - turn) / artifactCount - (turn == 0 ? 1 : 0);
+    }
+    for (const Json& draw : playersDraws(call)) {
+        const Count at = draw["at"].count();
+        if (at >= year.begin && at < year.end && draw["artifact"].string() == names[id - 1]) ++drawn;
+    }
+    return std::max<Count>(0, eachInPool - drawn);
+}
 
 /// Notices of everyone, oldest first.
 Json notices(Call& call) {
@@ -119,7 +132,6 @@ const Feature artifactsFeature([] {
         record.edit("owned").set(key, grade);
         const std::string year = yearKey(call);
         record.edit("drawn").set(year, record["drawn"][year].count() + 1);
-        record.edit("pool").edit(year).set(key, record["pool"][year][key].count() + 1);
         record.edit("history").push(
             {{"id", id}, {"time", inServersZone(call.world.now(), "%Y-%m-%d %H:%M")}, {"name", names[id - 1]}});
         addNotice(call, me(call).name, names[id - 1]);

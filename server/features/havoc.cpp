@@ -23,10 +23,10 @@ constexpr Count pillars = 3;
 constexpr Count boxThresholds[] = {1, 3, 5};
 constexpr Count boxGold[] = {40, 70, 100};
 
-/// Like every timed activity, the event runs for the week of the world's calendar.
+/// The dates of the event are its days of fighting; its day of publicity follows them.
 std::string period(Call& call) {
-    const Period week = calendar::roundOf(calendar::ordinaryWeek, call.world.now());
-    return inServersZone(week.begin, "%Y.%-m.%-d") + " ~ " + inServersZone(week.end - 1, "%Y.%-m.%-d");
+    const Period fighting = calendar::roundOf(calendar::catastrophe, call.world.now());
+    return inServersZone(fighting.begin, "%Y.%-m.%-d") + " ~ " + inServersZone(fighting.end - 1, "%Y.%-m.%-d");
 }
 
 Json stone(Count num) { return {1, repairStoneId, 0, num}; }

@@ -129,7 +129,7 @@ Own battlePass(Visit& run) {
     return Own{.ends = run.world.now() + run.body("Boisterous.Enter")["activity"]["deadLineCountDown"].count()};
 }
 
-/// The catastrophe's "2026.1.5 ~ 2026.1.11".
+/// The catastrophe's "2026.1.5 ~ 2026.1.10", its days of fighting, after which its day of publicity shows the result.
 Own havoc(Visit& run) {
     static const std::regex date(R"((20\d\d)\.(\d{1,2})\.(\d{1,2}))");
     const std::string shown = run.body("Havoc.Enter")["activityTime"].string();
@@ -141,7 +141,7 @@ Own havoc(Visit& run) {
         moments.push_back(timegm(&civil) - 8 * 3600);
     }
     if (moments.size() != 2) return Own{};
-    return Own{.begins = moments[0], .ends = moments[1] + day};
+    return Own{.begins = moments[0], .ends = moments[1] + day, .pays = moments[1] + 2 * day};
 }
 
 Own undated(Visit&) { return Own{}; }

@@ -168,7 +168,8 @@ TEST(StandInClock, TimedActivitiesComeRoundWithTheClockWithinOneRun) {
          [](const Json& body, Count now) {
              const std::vector<Count> ends = daysNamedIn(body["activityTime"].string());
              const Count today = (now + 8 * 3600) / 86'400;
-             return ends.size() == 2 && ends[1] - ends[0] == 6 && ends[0] <= today && today <= ends[1];
+             // Its six days of fighting, and the day of publicity after them.
+             return ends.size() == 2 && ends[1] - ends[0] == 5 && ends[0] <= today && today <= ends[1] + 1;
          }},
         {{{"cmd", "DoubleAppraisal.Enter"}}, [](const Json& body, Count) { return body["cdTime"].count() > 0; }},
         {{{"cmd", "TeamDragonVein.Enter"}},

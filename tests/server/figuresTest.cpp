@@ -96,6 +96,29 @@ TEST_F(Figures, AnArtifactDrawIsOneOfThoseThatTheScoreEarned) {
     EXPECT_EQ(body("established", "Artifact.Enter")["times"], 1);
 }
 
+// The artifacts' pool is the world's: what the others draw as the world's clock goes, and what another emperor draws,
+// leave less of it for him, artifact by artifact as the notices name them.
+TEST_F(Figures, TheArtifactsPoolHoldsLessOfWhatTheOthersDrew) {
+    setClock(inZone(2026, 1, 7, 10));
+    const auto pool = [this] {
+        std::map<std::string, Count> left;
+        for (const Json& row : body("newPlayer", "Artifact.Preview"))
+            left[row["name"].string()] = row["remain"].count();
+        return left;
+    };
+    std::map<std::string, Count> expected = pool();
+    const Json told = body("newPlayer", "Artifact.NewNotice")["messageList"];
+    ASSERT_FALSE(told.empty());
+    setClock(world.now() + 3600);
+    const Json fresh = body("newPlayer", "Artifact.NewNotice", {{"noticeId", told[0]["noticeId"]}})["messageList"];
+    EXPECT_EQ(fresh.size(), 6u) << "an hour of the others' draws";
+    for (const Json& notice : fresh) --expected[notice["artifactName"].string()];
+    EXPECT_EQ(pool(), expected);
+    const std::string drawn = body("established", "Artifact.Wager", {{"year", 0}})["name"].string();
+    --expected[drawn];
+    EXPECT_EQ(pool(), expected) << "the other emperor's draw of " << drawn;
+}
+
 // A newcomer's roulette holds no ticket; the pool shows what each slot still holds, and a spin takes what it gave.
 TEST_F(Figures, TheRoulettesPoolHoldsLessOfWhatASpinGave) {
     const auto pool = [this](const char* mark) {
@@ -1125,6 +1148,18 @@ TEST_F(Figures, ANewPlayerHasNoFriendStockOrApplicantThatHeDidNotMake) {
 
     EXPECT_EQ(body("newPlayer", "Havoc.Enter")["repairStone"][3], 0);
     EXPECT_EQ(reply("newPlayer", "Havoc.Repair")["Stat"], 0);
+}
+
+// The catastrophe's dates are its days of fighting, Monday to Saturday; its Sunday is the day of publicity, which
+// still names the week's fighting.
+TEST_F(Figures, TheCatastrophesDatesAreItsDaysOfFighting) {
+    constexpr int fighting = 3, publicity = 4;
+    for (const auto& [day, stage] : {std::pair{5, fighting}, std::pair{10, fighting}, std::pair{11, publicity}}) {
+        setClock(inZone(2026, 1, day));
+        const Json hub = body("established", "Havoc.Enter");
+        EXPECT_EQ(hub["activityState"], stage) << day;
+        EXPECT_EQ(hub["activityTime"], "2026.1.5 ~ 2026.1.10") << day;
+    }
 }
 
 // A repair stone that a claim pays is one stone: the hub counts what his purse holds, and a repair takes it from there.

@@ -61,8 +61,12 @@ const std::vector<std::vector<Step>> paths = {
     {{"SilkRoad.Enter"},
      {"SilkRoad.Move", {{"moveType", 2}, {"step", 3}}},
      {"SilkRoad.GetRankAward", {}, 4 * 24 * 60 * 60}},
-    // One stage of the expedition's achievements, before a one-key claim has taken them all.
-    {{"Anabasis.GetPersonalRewards", {{"id", 2}, {"progress", 1}}}},
+    // The first stage of the expedition's achievement of ministers beaten, once a sortie has beaten one.
+    {{"Anabasis.ChooseLineUp", {{"id", 1}}},
+     {"Anabasis.OneKeyFight"},
+     {"Anabasis.GetPersonalRewards", {{"id", 71}, {"progress", 1}}}},
+    // All that the sortie reached, at once.
+    {{"Anabasis.ChooseLineUp", {{"id", 1}}}, {"Anabasis.OneKeyFight"}, {"Anabasis.OneKeyAchievementReward"}},
     // The expedition's area award, on the round's day of rewards once its battle is over.
     {{"Anabasis.Enter"}, {"Anabasis.GetServerRewards", {}, 5 * 24 * 60 * 60}},
     // Its ranking's award likewise.
@@ -198,6 +202,7 @@ const std::set<std::string> givers = {
     "Anabasis.GetRankRewards",
     "Anabasis.GetServerRewards",
     "Anabasis.OneKeyAchievementReward",
+    "Anabasis.OneKeyFight",
     "Anabasis.Worship",
     "AnnivLike.Award",
     "Annual.Exchange",

@@ -614,7 +614,7 @@ const std::vector<Activity>& activities() {
           {{"cmd", "Anabasis.Enter"}, {"enterType", 1}}},
          {{{"cmd", "Anabasis.GetServerRewards"}},
           {{"cmd", "Anabasis.GetRankRewards"}},
-          {{"cmd", "Anabasis.GetPersonalRewards"}, {"id", 2}, {"progress", 1}},
+          {{"cmd", "Anabasis.GetPersonalRewards"}, {"id", 71}, {"progress", 1}},
           {{"cmd", "Anabasis.OneKeyAchievementReward"}}}},
         {"the tripods",
          {"Throne.Signup", "Throne.Occupy", "Throne.Dispatch", "Throne.OneKeyDispatch", "Throne.Revive",

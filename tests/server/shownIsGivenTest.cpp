@@ -402,8 +402,10 @@ TEST_F(Shown, TheCollectorUnlockPaysWhatItsProductNames) {
     EXPECT_TRUE(body("Boisterous.Enter")["isOwn"].boolean());
 }
 
-// The expedition's achievement list shows what is left to claim: one stage at a time or all at once, each stage gives
-// its own rewards once, and a one-key claim with nothing left gives nothing while the list shows nothing to claim.
+// The expedition's achievements count what the player did in the round: before he has fought, none of their stages
+// can be claimed and a one-key claim gives nothing. Once a sortie has beaten enemy ministers, the list shows what is
+// left to claim: one stage at a time or all at once, each stage gives its own rewards once, and a one-key claim with
+// nothing left gives nothing while the list shows nothing to claim.
 TEST_F(Shown, TheExpeditionsAchievementsGiveWhatTheirStagesShowOnce) {
     const auto open = [&] {
         std::vector<Json> stages;
@@ -416,6 +418,21 @@ TEST_F(Shown, TheExpeditionsAchievementsGiveWhatTheirStagesShowOnce) {
         }
         return stages;
     };
+    const auto progressOf = [&](Count id) {
+        for (const Json& achievement : body("Anabasis.PersonalAchievement")["personList"])
+            if (achievement["id"].count() == id) return achievement["currentProgress"].count();
+        return Count{-1};
+    };
+    EXPECT_TRUE(open().empty()) << "nothing done, nothing earned";
+    EXPECT_EQ(body("Anabasis.ServerRewards")["achieveFlag"], 0);
+    EXPECT_EQ(body("Anabasis.OneKeyAchievementReward")["awards"], Json::array());
+    EXPECT_EQ(progressOf(71), 0);
+
+    body("Anabasis.ChooseLineUp", {{"id", body("Anabasis.GetLineUps")["lineUpInfo"][0]["masterId"]}});
+    const Json sortie = body("Anabasis.OneKeyFight", {{"fightType", 1}})["oneKeySettlement"];
+    ASSERT_GE(sortie["killNum"].count(), 3);
+    EXPECT_EQ(progressOf(71), sortie["killNum"].count()) << "the ministers that he beat";
+    EXPECT_EQ(progressOf(70), body("Anabasis.RankRewards")["currentScore"].count()) << "his score";
     const std::vector<Json> before = open();
     ASSERT_GE(before.size(), 2u);
     EXPECT_EQ(body("Anabasis.ServerRewards")["achieveFlag"], 1);

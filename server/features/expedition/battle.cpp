@@ -137,6 +137,9 @@ Json endSortie(Call& call, bool isAllKill) {
     const Count scored = kills * killScore + (isAllKill ? allKillScore : 0);
     // What he scores is his area's too: its score is the sum of its people's.
     state.set("personalScore", state["personalScore"].count() + scored);
+    // What the personal achievements count.
+    state.set("ministersBeaten", state["ministersBeaten"].count() + kills);
+    if (isAllKill) state.set("sortiesSwept", state["sortiesSwept"].count() + 1);
     state.erase("fightId");
     state.set("fightState", 0).set("challengeState", 0);
     state.erase("challenged");

@@ -106,6 +106,9 @@ bool takesPart(Call& call);
 
 bool isAwardPeriod(Call& call);
 
+/// The expedition grade, 1 to 4, that a score in the battle has reached.
+int gradeOf(Count score);
+
 /// The five players that the challenge board offers in its current round.
 Json challengeList(Call& call);
 

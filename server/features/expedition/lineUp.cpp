@@ -72,12 +72,7 @@ bool canChangeLineUp(Call& call) {
 
 }
 
-namespace {
-
-/// The expedition grade, 1 to 4, that a score in the battle has reached.
 int gradeOf(Count score) { return 1 + static_cast<int>(std::min<Count>(3, score / 800)); }
-
-}
 
 /// The challenge board's players in its current round: five of the enemy's generals who have fought in the battle by
 /// now, each with his score in it; a fresh list offers the next five of them.

@@ -1,21 +1,65 @@
 // The round's rewards: the area's, the ranking's and the personal achievements', each claimed once.
+#include <array>
+
+#include <fmt/format.h>
+
 #include "server/features/expedition/expedition.hpp"
 
 namespace server::expedition {
 namespace {
 
+/// The personal achievements, each of stages that what the player did in the round reaches: his grade, his score,
+/// the enemy ministers that he has beaten and the sorties in which he beat them all. Each stage pays once.
+struct Achievement {
+    int id;
+    const char* title;
+    /// What a stage asks, with "{}" for the figure that it names.
+    const char* detail;
+    std::array<Count, 4> stages;
+    /// How far the player has come in the round.
+    Count (*progress)(Call&);
+};
+
+Count gradeReached(Call& call) { return gradeOf(cycle(call)["personalScore"].count()); }
+Count scoreReached(Call& call) { return cycle(call)["personalScore"].count(); }
+Count ministersBeaten(Call& call) { return cycle(call)["ministersBeaten"].count(); }
+Count sortiesSwept(Call& call) { return cycle(call)["sortiesSwept"].count(); }
+
+/// A grade's stages stop at the highest; the figure 0 ends the stages of an achievement.
+constexpr Achievement achievementsOfRound[] = {
+    {69, "远征段位", "远征段位升至{}阶", {2, 3, 4, 0}, gradeReached},
+    {70, "远征积分", "本期远征积分达到{}", {300, 600, 1200, 2400}, scoreReached},
+    {71, "远征击杀", "累计击败敌方大臣{}名", {1, 3, 10, 30}, ministersBeaten},
+    {68, "远征全歼", "全歼敌军{}次", {1, 3, 5, 10}, sortiesSwept},
+};
+
+/// What the `stage`th stage pays, the first being 1: the further, the more.
+Json stageRewards(Count stage) { return Json::array({gold(20 * stage), item(82, stage)}); }
+
 /// The personal achievements as the list shows them, each stage taken once: how many of an achievement's stages the
 /// player has taken, in their order, is kept in the cycle under the achievement's id. One who takes no part in the
 /// round has made no progress in it.
 Json achievements(Call& call) {
-    Json list = storedReplies::find("Anabasis.PersonalAchievement")->envelope["Body"]["personList"];
     const Json& taken = cycle(call)["achievementsTaken"];
     const bool hasTakenPart = isSigned(call);
-    for (Json& achievement : list.editItems()) {
-        if (!hasTakenPart) achievement.set("currentProgress", 0);
-        const Count takenStages = taken[std::to_string(achievement["id"].integer())].count();
-        Count index = 0;
-        for (Json& level : achievement.edit("levels").editItems()) level.set("isGet", index++ < takenStages ? 1 : 0);
+    Json list = Json::array();
+    for (const Achievement& achievement : achievementsOfRound) {
+        const Count takenStages = taken[std::to_string(achievement.id)].count();
+        Json levels = Json::array();
+        for (Count stage = 1; stage <= std::ssize(achievement.stages); ++stage) {
+            const Count target = achievement.stages[static_cast<std::size_t>(stage - 1)];
+            if (target == 0) break;
+            levels.push({{"id", stage},
+                         {"needLv", stage - 1},
+                         {"rewards", stageRewards(stage)},
+                         {"isGet", stage <= takenStages ? 1 : 0},
+                         {"progress", target},
+                         {"detail", fmt::format(fmt::runtime(achievement.detail), target)}});
+        }
+        list.push({{"id", achievement.id},
+                   {"strTitle", achievement.title},
+                   {"currentProgress", hasTakenPart ? achievement.progress(call) : 0},
+                   {"levels", levels}});
     }
     return list;
 }

@@ -55,12 +55,21 @@ TEST(ExpeditionRewards, AnOverviewWithoutAStateOffersNoClaimAndAnUnrankedPlayerR
 
 TEST(ExpeditionRewards, AnAchievementStageIsClaimedWithItsProgress) {
     Client game = Client::inMainCity();
+    const auto stage = [](int id, Count progress) {
+        return Json{{"id", id},   {"needLv", id - 1},     {"rewards", Json::array({Json::array({1, 4, 0, 20 * id})})},
+                    {"isGet", 0}, {"progress", progress}, {"detail", "累计击败敌方大臣%d名"}};
+    };
+    game.server().replyNext(
+        "Anabasis.PersonalAchievement",
+        {{"personList",
+          {{{"id", 71}, {"strTitle", "远征击杀"}, {"currentProgress", 3}, {"levels", {stage(1, 1), stage(2, 3)}}}}}});
     openRewards(game);
     game.tap("个人成就");
-    game.expect("远征成就1");
+    game.expect("远征击杀");
+    game.expect("累计击败敌方大臣1名");
     game.tapNth("领  取", 1);
     const Json sent = game.server().lastSent("Anabasis.GetPersonalRewards");
-    EXPECT_EQ(sent["id"], 1);
+    EXPECT_EQ(sent["id"], 71);
     EXPECT_EQ(sent["progress"], 1);
 }
 
