@@ -112,10 +112,6 @@ inline constexpr int lineUpSize = 5, enemyMinistersInAll = lineUpSize, onShow = 
 /// The most slots that a line-up holds.
 inline constexpr std::size_t mostSlots = lineUpSize * 4;
 
-/// The masters that a general of the world sends onto the battlefield: five ministers of his own, picked by his name,
-/// the same in every battle that he fights and on every screen that shows them.
-std::vector<Count> mastersOf(std::string_view general);
-
 /// The line-up: five masters, each with a vice, from the player's own ministers.
 Json& lineUp(Call& call);
 
