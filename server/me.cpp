@@ -144,6 +144,34 @@ const Json* recordOf(Call& call, Count userId) {
     return nullptr;
 }
 
+std::vector<Count> ministersOf(std::string_view name, std::size_t count) {
+    std::vector<Count> ministers;
+    for (const auto& [id, minister] : dataModule("settings/minister")["minister"].members())
+        ministers.push_back(std::stoll(id));
+    std::ranges::sort(ministers);
+    std::uint64_t drawn = 14'695'981'039'346'656'037ULL;
+    for (const unsigned char byte : name) drawn = (drawn ^ byte) * 1'099'511'628'211ULL;
+    std::vector<Count> picked;
+    while (picked.size() < count && !ministers.empty()) {
+        const auto at = ministers.begin() + std::ptrdiff_t(drawn % ministers.size());
+        picked.push_back(*at);
+        ministers.erase(at);
+        drawn = drawn / 7 + 3;
+    }
+    return picked;
+}
+
+std::vector<Count> ministersOf(Call& call, std::string_view name, std::size_t count) {
+    for (const Emperor& one : emperors(call)) {
+        if (!one.record || one.me.name != name) continue;
+        std::vector<Count> own;
+        for (const Json& minister : (*one.record)["ministers"].items())
+            if (own.size() < count) own.push_back(minister["id"].count());
+        return own;
+    }
+    return ministersOf(name, count);
+}
+
 namespace {
 
 /// A well-mixed number of 64 bits from a seed.

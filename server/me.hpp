@@ -81,6 +81,12 @@ Me castOne(std::string_view name);
 std::vector<Me> castOfArea(int areaId);
 /// The record of the emperor of that id who plays here; none for anyone else.
 const Json* recordOf(Call& call, Count userId);
+/// The ministers, by id, that one of the others (of the world's roster or of the cast) fields wherever he fights:
+/// `count` of the minister table, picked by his name, the same in every fight, refresh and screen that shows them.
+std::vector<Count> ministersOf(std::string_view name, std::size_t count);
+/// The same for anyone by his name: an emperor who plays here fields his record's own ministers, the first `count` of
+/// them in its order.
+std::vector<Count> ministersOf(Call& call, std::string_view name, std::size_t count);
 /// A ranking by score, highest first, and the sender's place on it: 0 when he is not on it.
 struct Ranking {
     Json rows = Json::array();

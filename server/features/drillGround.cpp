@@ -381,17 +381,33 @@ Json& duel(Call& call) { return call.state("drillGroundDuel", {{"left", enemyMin
 
 Json soul(Count num) { return {1, soulStone, 0, num}; }
 
-Json offeredMinisters(Call& call) {
-    Json list = Json::array();
-    const Count left = duel(call)["left"].count();
-    const Count shift = duel(call)["refreshes"].count();
-    for (Count i = 0; i < std::min<Count>(left, onOffer); ++i)
-        list.push({{"id", 1 + (i + shift) % 30}, {"strongTimes", i}, {"skinMark", "0"}});
-    return list;
-}
-
 Json challenger(Call& call, int serial);
 Json rival(Call& call, Count at);
+
+/// The opponent's ministers that still stand in the duel: his own, less those beaten in it.
+std::vector<Count> standingMinisters(Call& call) {
+    const Json& foe = duel(call)["foe"];
+    const std::string name = foe["name"].string(rival(call, 0)["name"].string());
+    std::vector<Count> standing = ministersOf(call, name, enemyMinisters);
+    std::erase_if(standing, [&](Count id) { return std::ranges::count(duel(call)["beaten"].items(), Json(id)) > 0; });
+    return standing;
+}
+
+/// Three of those on offer: each refresh turns to the next of them.
+std::vector<Count> offeredIds(Call& call) {
+    const std::vector<Count> standing = standingMinisters(call);
+    const std::size_t shift = static_cast<std::size_t>(duel(call)["refreshes"].count());
+    std::vector<Count> offered;
+    for (std::size_t i = 0; i < std::min<std::size_t>(standing.size(), onOffer); ++i)
+        offered.push_back(standing[(i + shift) % standing.size()]);
+    return offered;
+}
+
+Json offeredMinisters(Call& call) {
+    Json list = Json::array();
+    for (const Count id : offeredIds(call)) list.push({{"id", id}, {"strongTimes", 0}, {"skinMark", "0"}});
+    return list;
+}
 
 /// Whom a match fights: the challenger or the rival that it names, and otherwise the send's own opponent.
 Json foeOf(Call& call) {
@@ -525,9 +541,12 @@ Json fight(Call& call) {
     const std::optional<Count> fightType = wholeWithinOr(call["fightType"], 0, 0);
     if (!fightType) return refuse(wrongFigure);
     if (fighter(call).integer() == 0) return refuse("请选择出战大臣!");
+    const std::optional<Count> tapped = wholeWithinOr(call["id"], 0, 0, std::numeric_limits<Count>::max());
+    if (!tapped) return refuse(wrongFigure);
     if (*fightType == 1) {
         const Count killed = state["left"].count();
         const Count addScore = 10 * killed + 20;
+        for (const Count id : standingMinisters(call)) state.edit("beaten").push(id);
         state.set("left", 0).set("winTimes", state["winTimes"].count() + killed);
         advance(call, beaten, killed);
         endSend(call, addScore);
@@ -553,6 +572,10 @@ Json fight(Call& call) {
     const bool isWin = remaining > 0;
     state.set("blood", std::max<Count>(remaining, 0));
     if (isWin) {
+        // The minister tapped falls, or the first on offer where the tap named none of them.
+        const std::vector<Count> offered = offeredIds(call);
+        const bool isOffered = std::ranges::find(offered, *tapped) != offered.end();
+        if (!offered.empty()) state.edit("beaten").push(isOffered ? *tapped : offered.front());
         state.set("left", state["left"].count() - 1).set("winTimes", state["winTimes"].count() + 1);
         advance(call, beaten);
     }
@@ -730,7 +753,7 @@ Json challenger(Call& call, int serial) {
     return {{"roleId", challengerIds + serial},
             {"headMark", text::cat(row["headId"].integer(), "_0_0_0_0")},
             {"name", row["name"]},
-            {"ministerNums", 10 + serial},
+            {"ministerNums", std::ssize(ministersOf(call, row["name"].string(), enemyMinisters))},
             {"gradeId", row["gradeId"]},
             {"strength", row["strength"]},
             {"areaId", row["areaId"]},

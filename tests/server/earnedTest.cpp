@@ -205,6 +205,10 @@ TEST_F(Earned, APollOfTheRoulettesNoticesFindsOnlyWhatTheWorldsTimeBrought) {
 // The expedition pays its ranking, like its areas' award, on the round's day of rewards, not while the battle runs.
 TEST_F(Earned, TheExpeditionsRankingIsPaidOnItsDayOfRewards) {
     body("established", "Anabasis.Enter");
+    // He ranks once he has fought in the battle.
+    const Json minister = body("established", "Anabasis.GetLineUps")["lineUpInfo"][0];
+    body("established", "Anabasis.ChooseLineUp", {{"id", minister["masterId"]}});
+    body("established", "Anabasis.OneKeyFight");
     EXPECT_GT(body("established", "Anabasis.RankRewards")["currentRank"].count(), 0);
     EXPECT_EQ(body("established", "Anabasis.RankRewards")["getAwardState"], -1);
     EXPECT_EQ(reply("established", "Anabasis.GetRankRewards")["Message"], "远征尚未结束，暂不能领奖");

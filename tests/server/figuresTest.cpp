@@ -918,6 +918,23 @@ TEST_F(Figures, TheExpeditionsOthersAreTheWorldsEachOfHisOneArea) {
     }
 }
 
+// On the expedition's day of sign-up nobody has fought: every area, his own among them, and he himself stand at 0 on
+// the hub, the area ranking and his rank reward, whether or not he was on an earlier round's battlefield.
+TEST_F(Figures, NobodyHasScoredOnTheExpeditionsDayOfSignUp) {
+    setClock(inZone(2026, 1, 7, 10));
+    for (const char* mark : {"established", "newPlayer"}) {
+        const Json hub = body(mark, "Anabasis.Enter");
+        ASSERT_GT(hub["joinEndCd"].count(), 0) << "the sign-up runs";
+        ASSERT_LE(hub["joinStartCd"].count(), 0);
+        EXPECT_EQ(hub["myScore"], 0) << mark;
+        EXPECT_EQ(hub["enemyScore"], 0) << mark;
+        const Json areas = body(mark, "Anabasis.IntergralLeaderBoard")["rankList"];
+        ASSERT_FALSE(areas.empty());
+        for (const Json& row : areas) EXPECT_EQ(row["score"], 0) << mark << " " << row["areaStr"].string();
+        EXPECT_EQ(body(mark, "Anabasis.RankRewards")["currentScore"].count(), 0) << mark;
+    }
+}
+
 // An area's expedition score is the sum of what its people scored, on the hub, the battlefield and the score list
 // alike: early in the battle, when all who have fought are listed, the sum of its rows; a sortie's points are his
 // area's too. Its wins are the battles that it won: none before the world's first battle is over, then one for each

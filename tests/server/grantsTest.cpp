@@ -69,8 +69,11 @@ const std::vector<std::vector<Step>> paths = {
     {{"Anabasis.ChooseLineUp", {{"id", 1}}}, {"Anabasis.OneKeyFight"}, {"Anabasis.OneKeyAchievementReward"}},
     // The expedition's area award, on the round's day of rewards once its battle is over.
     {{"Anabasis.Enter"}, {"Anabasis.GetServerRewards", {}, 5 * 24 * 60 * 60}},
-    // Its ranking's award likewise.
-    {{"Anabasis.Enter"}, {"Anabasis.GetRankRewards", {}, 5 * 24 * 60 * 60}},
+    // Its ranking's award likewise, to one who has fought in its battle.
+    {{"Anabasis.Enter"},
+     {"Anabasis.ChooseLineUp", {{"id", 1}}},
+     {"Anabasis.OneKeyFight"},
+     {"Anabasis.GetRankRewards", {}, 5 * 24 * 60 * 60}},
     // The first map opens at its cell (2, 5): a pile of gold lies three cells off, a merchant three more.
     {{"Desert.ExploreArabStage"},
      {"Desert.TurnArabSquare", {{"pos", {3, 5}}}},
@@ -582,11 +585,12 @@ TEST(StandInGrants, APersonalRankRewardPaysTheBandOfTheRankThatItsRankingShows) 
          {},
          [](const Json& body) { return body["person"]["myRank"].count(); },
          [](const Json& body) { return body["person"]["reward"]; }},
-        // The expedition pays its ranking on the round's day of rewards, once its battle is over.
+        // The expedition pays its ranking on the round's day of rewards, once its battle is over, to one who fought in
+        // it.
         {"Anabasis.RankRewards",
          "Anabasis.GetRankRewards",
          "Anabasis.RankRewards",
-         {{"Anabasis.Enter", {}, 5 * calendar::day}},
+         {{"Anabasis.ChooseLineUp", {{"id", 1}}}, {"Anabasis.OneKeyFight"}, {"Anabasis.Enter", {}, 5 * calendar::day}},
          [](const Json& body) { return body["currentRank"].count(); },
          [](const Json& body) { return body["rankList"]; }},
         // The catastrophe pays once its days of fighting are over.

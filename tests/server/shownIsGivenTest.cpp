@@ -6,6 +6,7 @@
 
 #include "engine/core/text.hpp"
 #include "server/dispatch.hpp"
+#include "server/features/throne/contest.hpp"
 #include "server/me.hpp"
 #include "support/sandbox.hpp"
 #include "support/testServer.hpp"
@@ -126,6 +127,10 @@ TEST_F(Shown, TheAppraisalsHubRankingAndRewardsGiveOneRankAndScore) {
 }
 
 TEST_F(Shown, TheExpeditionsRankingsAgreeWithItsHubAndWithEachOther) {
+    body("Anabasis.Enter");
+    // He stands on the rankings once he has fought.
+    body("Anabasis.ChooseLineUp", {{"id", body("Anabasis.GetLineUps")["lineUpInfo"][0]["masterId"]}});
+    body("Anabasis.OneKeyFight");
     const Json hub = body("Anabasis.Enter");
     const Json person = body("Anabasis.AreaLeaderBorad");
     const Json rewards = body("Anabasis.RankRewards");
@@ -338,6 +343,69 @@ TEST_F(Shown, TheDrillGroundFightsWhomeverThePlayerChallenged) {
     const Json hunted = body("JiaoChangUnion.enemies")["list"][1];
     const Json enemy = body("JiaoChangUnion.MatchCompetitor", {{"nType", 10}, {"roleId", hunted["id"]}})["enemy"];
     EXPECT_EQ(enemy["name"], hunted["name"]);
+}
+
+// A drill-ground challenger fields his own ministers, as many as his card says: the refreshes turn among them and
+// never beyond, the one beaten leaves them, and another challenger fields others.
+TEST_F(Shown, EachDrillGroundChallengerFieldsHisOwnMinisters) {
+    std::vector<std::set<Count>> fielded;
+    for (const int pick : {0, 1}) {
+        const Json offered = body("JiaoChangUnion.Challenge")["roleList"][pick];
+        const Json enemy = body("JiaoChangUnion.MatchCompetitor",
+                                {{"nType", 2}, {"roleId", offered["roleId"]}, {"ministerId", 1}})["enemy"];
+        EXPECT_EQ(enemy["maxMinister"], offered["ministerNums"]);
+        std::set<Count> seen;
+        const auto refreshed = [&](int times) {
+            std::set<Count> shown;
+            for (int turn = 0; turn < times; ++turn)
+                for (const Json& minister : body("JiaoChangUnion.RefreshMinister")["enemy"]["ministerList"])
+                    shown.insert(minister["id"].count());
+            return shown;
+        };
+        for (const Json& minister : enemy["ministerList"]) seen.insert(minister["id"].count());
+        seen.merge(refreshed(6));
+        EXPECT_EQ(std::ssize(seen), offered["ministerNums"].count()) << offered["name"].string();
+        if (pick == 0) {
+            const Count tapped = enemy["ministerList"][1]["id"].count();
+            const Json fought = body("JiaoChangUnion.Fight", {{"id", tapped}, {"fightType", 2}});
+            ASSERT_EQ(fought["fightSettlement"]["isWin"], 1);
+            std::set<Count> left = refreshed(6);
+            EXPECT_FALSE(left.contains(tapped)) << "the beaten minister is on offer again";
+            EXPECT_EQ(left.size(), seen.size() - 1);
+        }
+        fielded.push_back(seen);
+    }
+    EXPECT_NE(fielded[0], fielded[1]) << "two challengers field one line-up";
+}
+
+// Each rival of a tripod fights there with his own ministers, those that the world gives him wherever he fights, and
+// the settled tripod names one of its master's own as the minister that took it.
+TEST_F(Shown, EachTripodRivalFightsWithHisOwnMinisters) {
+    const auto enter = [&] { return body("Throne.EnterPVP", {{"tripodId", throne::contestedTripod}}); };
+    const Count dayBegins = world.now() + enter()["countDown"].count() - calendar::day;
+    const auto own = [](const std::string& userId) {
+        const std::vector<Count> ministers = ministersOf(throne::rivalOf(userId)->name, 8);
+        return std::set<Count>(ministers.begin(), ministers.end());
+    };
+    std::size_t fighters = 0;
+    for (const Count after : {60, 150, 300, 450}) {
+        world.clockOffset += dayBegins + after - world.now();
+        const Json fight = enter()["fightSequence"];
+        for (const char* side : {"attacker", "defender"}) {
+            for (const Json& entry : fight[side]) {
+                if (entry.has("monsterId")) continue;
+                ++fighters;
+                EXPECT_TRUE(own(entry["userId"].string()).contains(entry["ministerId"].count())) << entry.dump();
+            }
+        }
+    }
+    EXPECT_GT(fighters, 4u);
+    world.clockOffset += dayBegins + 20 * 60 - world.now();
+    const Json result = enter()["resultInfo"];
+    ASSERT_TRUE(result.has("ministerId"));
+    const auto master = std::ranges::find(throne::rivals, result["name"].string(), &throne::Rival::name);
+    ASSERT_NE(master, std::end(throne::rivals)) << result.dump();
+    EXPECT_TRUE(own(master->id).contains(result["ministerId"].count())) << result.dump();
 }
 
 // The expedition's hub names its two areas from their ids, as the client does; its rankings and records must name

@@ -24,7 +24,7 @@ Json& battle(Call& call) {
     if (!state.has("battle")) {
         const std::string general = state["challengeState"].integer() == 1 ? state["challenged"]["name"].string()
                                                                            : enemyGeneral(call, call.world.now(), 0);
-        const std::vector<Count> masters = mastersOf(general);
+        const std::vector<Count> masters = ministersOf(general, lineUpSize);
         Json shown = Json::array();
         for (Count serial = 1; serial <= onShow; ++serial) shown.push(enemyMinister(masters, serial));
         state.set("battle", {{"general", general},
@@ -40,7 +40,7 @@ Json& battle(Call& call) {
 /// The next of the field's general's ministers to take the field.
 Json nextEnemy(Json& field) {
     field.set("serial", field["serial"].count() + 1);
-    return enemyMinister(mastersOf(field["general"].string()), field["serial"].count());
+    return enemyMinister(ministersOf(field["general"].string(), lineUpSize), field["serial"].count());
 }
 
 /// The player's spirit stones: earned in duels and spent on buffs, they stay his from one sortie to the next.

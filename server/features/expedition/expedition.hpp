@@ -25,9 +25,6 @@ inline constexpr std::string_view notTakingPart = "未参与本期远征";
 
 inline constexpr std::string_view battleIsOver = "本期远征已结束";
 
-/// What an emperor who was already on the battlefield before this round has scored in it when he first looks.
-inline constexpr Count veteransScore = 120;
-
 /// The most that an id of a request may be: any minister, enemy, rival or achievement of the expedition.
 inline constexpr Count anyId = std::numeric_limits<int>::max();
 
@@ -40,8 +37,8 @@ Json& cycle(Call& call);
 
 int myAreaId(Call& call);
 
-/// What an emperor has scored in the battle of the round that began at `round`: one who has not yet looked at the
-/// battlefield in it stands at the score that his hub begins with.
+/// What an emperor has scored in the battle of the round that began at `round`: nothing until he fights in it, whether
+/// or not he was on the battlefield of an earlier round.
 Count scoreInRound(const Emperor& one, Count round);
 
 /// What the emperors who play here scored in the battle of the round that began at `round`, by the id of each one's
@@ -117,10 +114,6 @@ inline constexpr int lineUpSize = 5, enemyMinistersInAll = lineUpSize, onShow = 
 
 /// The most slots that a line-up holds.
 inline constexpr std::size_t mostSlots = lineUpSize * 4;
-
-/// The masters that a general of the world sends onto the battlefield: five ministers of his own, picked by his name,
-/// the same in every battle that he fights and on every screen that shows them.
-std::vector<Count> mastersOf(std::string_view general);
 
 /// The line-up: five masters, each with a vice, from the player's own ministers.
 Json& lineUp(Call& call);

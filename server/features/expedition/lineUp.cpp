@@ -47,22 +47,6 @@ Json lineUpReply(Call& call) {
 
 }
 
-std::vector<Count> mastersOf(std::string_view general) {
-    std::vector<Count> ministers;
-    for (const auto& [id, minister] : dataModule("settings/minister")["minister"].members())
-        ministers.push_back(std::stoll(id));
-    std::ranges::sort(ministers);
-    std::uint64_t drawn = 14'695'981'039'346'656'037ULL;
-    for (const unsigned char byte : general) drawn = (drawn ^ byte) * 1'099'511'628'211ULL;
-    std::vector<Count> masters;
-    while (std::ssize(masters) < lineUpSize && !ministers.empty()) {
-        const auto at = ministers.begin() + std::ptrdiff_t(drawn % ministers.size());
-        masters.push_back(*at);
-        ministers.erase(at);
-        drawn = drawn / 7 + 3;
-    }
-    return masters;
-}
 namespace {
 
 /// Until the battle begins; a player who has never signed up may still do so.
@@ -183,7 +167,7 @@ const Feature expeditionLineUp([] {
             const Count moment = since + attack * calendar::hour;
             // He sends one of the masters of his own line-up.
             const std::string attacker = enemyGeneral(call, moment, std::size_t(attack));
-            const std::vector<Count> masters = mastersOf(attacker);
+            const std::vector<Count> masters = ministersOf(attacker, lineUpSize);
             const Count minister = masters.empty() ? 0 : masters[std::size_t(attack) % masters.size()];
             records.push(
                 {{"strArea", areaName(enemyAreaId)},

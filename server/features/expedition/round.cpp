@@ -19,11 +19,10 @@ bool isVeteran(const Json& player) { return player["progress"]["IsFreshMan"].int
 /// in them.
 Json& cycle(Call& call) {
     const Count now = call.world.now();
-    // A new emperor has not gone onto the battlefield, and has scored nothing on it.
+    // A new emperor has not gone onto the battlefield; nobody has scored on it before he fights in this round.
     const int isEnter = isVeteran(call.player()) ? 1 : 0;
-    const Json fresh = {{"isEnter", isEnter}, {"activityState", 1}, {"personalScore", isEnter ? veteransScore : 0},
-                        {"hasBuy", 0},        {"fightNum", 3},      {"freeNum", 2},
-                        {"fightState", 0},    {"challengeState", 0}};
+    const Json fresh = {{"isEnter", isEnter}, {"activityState", 1}, {"personalScore", 0}, {"hasBuy", 0},
+                        {"fightNum", 3},      {"freeNum", 2},       {"fightState", 0},    {"challengeState", 0}};
     Json& state = call.state("anabasis", fresh);
     // The world's calendar gives every emperor the same cycle: a day of sign-up, the battle, a day of rewards. What
     // he did in an earlier round stays there: every round begins afresh.
@@ -75,7 +74,7 @@ int myAreaId(Call& call) { return me(call).areaId; }
 Count scoreInRound(const Emperor& one, Count round) {
     const Json& held = stateOf(one, "anabasis");
     const bool isThisRound = held.has("joinStart") && held["joinStart"].count() == round;
-    if (!isThisRound) return one.record && isVeteran(*one.record) ? veteransScore : 0;
+    if (!isThisRound) return 0;
     return held["signedUp"].boolean() || held["isEnter"].integer() != 0 ? held["personalScore"].count() : 0;
 }
 const Json& settledRound(Call& call, Count round) {

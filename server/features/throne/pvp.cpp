@@ -30,6 +30,13 @@ Json fighter(const std::string& userId, int ministerId, int isMyUnion, Json mons
     return entry;
 }
 
+/// The `turn`th of a rival's own ministers, by turn, as he sends them into a fight.
+int rivalsMinister(const std::string& userId, int turn) {
+    const Rival* one = rivalOf(userId);
+    const std::vector<Count> own = ministersOf(one ? one->name : userId, fightMinisters);
+    return own.empty() ? 0 : static_cast<int>(own[static_cast<std::size_t>(turn) % own.size()]);
+}
+
 Json reviveCostOf(Count revives) { return revives == 0 ? gold(100) : item(reviveItem, revives); }
 
 Json fightMinisterList(Call& call) {
@@ -54,29 +61,32 @@ bool isRivalsFrom(int tripodId) { return tripodId == contestedTripod || tripodId
 Json rivalsFight(int tripodId, Count day) {
     const std::string holder = holderOfTripod(tripodId).id, first = contenderOf(tripodId, 0).id,
                       second = contenderOf(tripodId, 1).id;
-    return {{"tripodId", tripodId},
-            {"day", day},
-            {"phase", occupying},
-            {"occupier", holder},
-            {"openAt", day},
-            {"settleAt", day + occupationLength},
-            {"heldSince", day},
-            {"protectUntil", day + firstProtection},
-            {"mirrorUsed", 0},
-            {"npcMirrorDone", false},
-            {"charges", Json::object()},
-            {"held", Json::object()},
-            {"defender", Json::array({fighter(holder, 5, 0), fighter(holder, 6, 0), fighter(holder, monsterId, 0, 1)})},
-            {"attacker", Json::array({fighter(first, 7, 0), fighter(second, 8, 0)})},
-            {"attackDead", 0},
-            {"defenderDead", 0},
-            {"changeIndex", 1},
-            {"step", 0},
-            {"lastStepAt", day},
-            {"attackerDispatchs", 2},
-            {"defenderDispatchs", 3},
-            {"fallen", Json::array()},
-            {"nextFighter", 1}};
+    return {
+        {"tripodId", tripodId},
+        {"day", day},
+        {"phase", occupying},
+        {"occupier", holder},
+        {"openAt", day},
+        {"settleAt", day + occupationLength},
+        {"heldSince", day},
+        {"protectUntil", day + firstProtection},
+        {"mirrorUsed", 0},
+        {"npcMirrorDone", false},
+        {"charges", Json::object()},
+        {"held", Json::object()},
+        {"defender", Json::array({fighter(holder, rivalsMinister(holder, 0), 0),
+                                  fighter(holder, rivalsMinister(holder, 1), 0), fighter(holder, monsterId, 0, 1)})},
+        {"attacker",
+         Json::array({fighter(first, rivalsMinister(first, 0), 0), fighter(second, rivalsMinister(second, 0), 0)})},
+        {"attackDead", 0},
+        {"defenderDead", 0},
+        {"changeIndex", 1},
+        {"step", 0},
+        {"lastStepAt", day},
+        {"attackerDispatchs", 2},
+        {"defenderDispatchs", 3},
+        {"fallen", Json::array()},
+        {"nextFighter", 1}};
 }
 
 /// A tripod's fight of today, one for the whole world: whoever occupies it occupies it for everyone who looks.
@@ -287,7 +297,8 @@ void fightStep(Json& pvp) {
     pvp.set("attackDead", 0);
     pvp.set("defenderDead", 0);
     if (step % 2 == 0) {
-        pvp.edit("attacker").push(fighter(contenderOf(pvp["tripodId"].integer(), step / 2).id, 1 + step % 20, 0));
+        const std::string contender = contenderOf(pvp["tripodId"].integer(), step / 2).id;
+        pvp.edit("attacker").push(fighter(contender, rivalsMinister(contender, 1 + step / 4), 0));
         pvp.set("attackerDispatchs", pvp["attackerDispatchs"].count() + 1);
     }
     const std::string occupier = pvp["occupier"].string();
@@ -315,6 +326,7 @@ void fightStep(Json& pvp) {
     if (isDefended) return;
     for (const Json& entry : pvp["attacker"].items()) {
         if (entry["state"] == 1) {
+            pvp.edit("takenWith").set(entry["userId"].string(), entry["ministerId"]);
             takeOver(pvp, entry["userId"].string(), now);
             return;
         }
@@ -394,13 +406,23 @@ Json occupyInfoOf(Call& call, Json& pvp) {
     return info;
 }
 
+/// The minister with whom the occupier took the tripod; where he held it from the fight's beginning, the first of his
+/// own.
+Count takenWith(Call& call, const Json& pvp, const std::string& occupier, const Looks& looks) {
+    if (pvp["takenWith"][occupier].exists()) return pvp["takenWith"][occupier].count();
+    if (isRival(occupier)) return rivalsMinister(occupier, 0);
+    const std::vector<Count> own = ministersOf(call, looks.name, 1);
+    return own.empty() ? 0 : own.front();
+}
+
 Json resultInfoOf(Call& call, Json& pvp) {
     const std::string occupier = pvp["occupier"].string();
     if (pvp["phase"] != occupySettled || occupier.empty()) return Json::object();
     const Looks looks = looksOf(call, occupier).value_or(Looks{});
-    return {{"areaId", looks.areaId}, {"name", looks.name}, {"kingName", "天子"}, {"headId", looks.headId},
-            {"headWearId", 1},        {"ministerId", 5},    {"skinMark", "0"},    {"nobilityLv", 3},
-            {"huaLingLv", 2},         {"strongTimes", 1}};
+    return {{"areaId", looks.areaId}, {"name", looks.name}, {"kingName", "天子"},
+            {"headId", looks.headId}, {"headWearId", 1},    {"ministerId", takenWith(call, pvp, occupier, looks)},
+            {"skinMark", "0"},        {"nobilityLv", 3},    {"huaLingLv", 2},
+            {"strongTimes", 1}};
 }
 
 /// Those who charged in the fight, by what each charged, and the occupier who charges now; nobody else, the asker
@@ -537,7 +559,8 @@ void occupationCommands() {
         pvp.set("defender", Json::array({fighter(myUserId(call), monsterId, 1, 1)}));
         pvp.set("defenderDispatchs", 1);
         const std::string first = contenderOf(tripodId, 0).id, second = contenderOf(tripodId, 1).id;
-        pvp.set("attacker", Json::array({fighter(first, 7, 0), fighter(second, 8, 0)}));
+        pvp.set("attacker", Json::array({fighter(first, rivalsMinister(first, 0), 0),
+                                         fighter(second, rivalsMinister(second, 0), 0)}));
         pvp.set("attackerDispatchs", 2);
         return ok();
     });
