@@ -265,6 +265,12 @@ TEST(Throne, ItsScreensTellOneDayOneSetOfServersAndOneFinal) {
         EXPECT_EQ(winner["name"], ranking[0]["name"]) << mark;
         EXPECT_EQ(winner["name"], end["winRoleInfo"]["name"]) << mark;
         EXPECT_EQ(winner["areaId"], ranking[0]["areaId"]) << mark;
+        // He is shown with a minister of his own.
+        Count own = ministersOf(winner["name"].string(), 1).front();
+        for (const char* one : {"newPlayer", "established"})
+            if (meOf(run.world.players[one]).name == winner["name"].string())
+                own = run.world.players[one]["ministers"][0]["id"].count();
+        EXPECT_EQ(winner["ministerId"].count(), own) << mark;
     }
 }
 

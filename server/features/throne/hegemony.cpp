@@ -679,6 +679,16 @@ bool isFinalOver(Call& call, Count week) {
     return battle && battle->has("endRound");
 }
 
+namespace {
+
+/// The minister whom the winner is shown with: the first of his own.
+Count firstMinisterOf(Call& call, std::string_view name) {
+    const std::vector<Count> own = ministersOf(call, name, 1);
+    return own.empty() ? 1 : own.front();
+}
+
+}
+
 std::optional<Json> contestWinner(Call& call) {
     if (!isFinalOver(call)) return std::nullopt;
     const Json* battle = foughtFinal(call);
@@ -690,7 +700,7 @@ std::optional<Json> contestWinner(Call& call) {
     return Json{{"areaId", won["areaId"]},
                 {"unionName", emperor ? emperor->unionName : std::string()},
                 {"name", won["name"]},
-                {"ministerId", 1},
+                {"ministerId", firstMinisterOf(call, won["name"].string())},
                 {"headMark", won["headMark"]}};
 }
 
