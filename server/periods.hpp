@@ -49,6 +49,8 @@ inline constexpr Timed wordCollecting{.runs = 6 * day, .claims = day};
 inline constexpr Timed dragonBoat{};
 /// The week of the activities that the login announces without a clock of their own, the tripods among them.
 inline constexpr Timed ordinaryWeek{};
+/// The union drill ground: six days of fighting from a Monday, then its Sunday, on which the final places are paid.
+inline constexpr Timed drillGround{.runs = 6 * day, .claims = day};
 /// Sign-up for a day, the battle for seven and the rewards for one.
 inline constexpr Timed expedition{.every = 9 * day, .runs = 8 * day, .claims = day};
 

@@ -29,7 +29,7 @@ constexpr Listed listed[] = {
     {15, calendar::fameRace},             // 名望冲榜
     {16, calendar::unionRace},            // 联盟冲榜
     {5, calendar::ordinaryWeek},          // 九鼎之争
-    {4, calendar::ordinaryWeek},          // 跨服联盟校场
+    {4, calendar::drillGround},           // 跨服联盟校场
     {10022, calendar::expedition, day},   // 跨服远征, after its day of sign-up
     {6, calendar::appraisal},             // 双人鉴宝
     {7, calendar::dragonVein},            // 龙脉探宝

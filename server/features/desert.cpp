@@ -64,7 +64,7 @@ Json mateRow(const Me& one) {
             {"power", one.power}};
 }
 
-/// The two who join a new treasure map's team, of those who are free at this moment.
+/// The two who join a team of the others, of those who are free at this moment.
 Json mates(Call& call) {
     Json rows = Json::array();
     for (const Me& one : desertTeam::freeMates(call, 2)) rows.push(mateRow(one));
@@ -76,7 +76,6 @@ Json& desert(Call& call) {
         "desert", {{"state", choosing},
                    {"team", nullptr},
                    {"rewards", Json::array()},
-                   {"bossResultShown", false},
                    {"continuation", {{"isEnable", continuationOff}, {"maxUseMapValue", 0}, {"curUseMapValue", 0}}}});
 }
 
@@ -102,22 +101,8 @@ Json bossData(Call& call) {
                  {"dailyEndedOn", bossEnds}};
     const Count nextChange = now < start ? start : now < end ? end : calendar::dayStart(now) + secondsPerDay + 1;
     boss.set("nextBossRefreshCd", nextChange - now);
-    Json& played = desert(call);
-    if (!played["bossResultShown"].boolean()) {
-        played.set("bossResultShown", true);
-        // Only an emperor who reigned yesterday fought yesterday's boss: each of his ministers struck it once, with
-        // the strength that his header shows.
-        if (call.player()["daysPlayed"].count() > 0) {
-            constexpr Count yesterdaysRank = 17;
-            boss.set("myBossRankData", {{"rewards", grant(call, desertBoss::rankReward(false, yesterdaysRank))},
-                                        {"bossIconId", desertBoss::localBossIcon(now - secondsPerDay)},
-                                        {"isMyBoss", false},
-                                        {"rank", yesterdaysRank},
-                                        {"score", me(call).power}});
-        }
-    } else if (Json unseen = desertBoss::takeResult(call); unseen.exists()) {
-        boss.set("myBossRankData", std::move(unseen));
-    }
+    // Only a boss that he struck, and that has fallen, has a result of his to tell.
+    if (Json unseen = desertBoss::takeResult(call); unseen.exists()) boss.set("myBossRankData", std::move(unseen));
     return boss;
 }
 
@@ -180,13 +165,16 @@ bool sitsIn(const Json& standing, const std::string& userId) {
 }
 bool isCaptainOf(const Json& standing, const std::string& userId) { return standing["captain"].string() == userId; }
 
-/// A team as the world first holds it: the captain in the first seat, the stand-in mates in the others.
+/// A team as the world first holds it. A player's own team holds him alone in the first seat: his mates come by his
+/// invitation or his union's share. A team of the others is led and filled by the stand-in mates.
 Json newTeam(Call& call, const Json& map, const std::string& captain) {
     Json seats = Json::array();
-    if (!captain.empty()) seats.push({{"slot", 1}, {"userId", captain}});
-    const Json others = mates(call);
-    for (int slot = static_cast<int>(seats.size()) + 1; const Json& row : others.items())
-        seats.push({{"slot", slot++}, {"mate", row}});
+    if (!captain.empty()) {
+        seats.push({{"slot", 1}, {"userId", captain}});
+    } else {
+        const Json others = mates(call);
+        for (int slot = 1; const Json& row : others.items()) seats.push({{"slot", slot++}, {"mate", row}});
+    }
     return {{"captain", captain}, {"map", map}, {"invited", Json::array()}, {"seats", seats}};
 }
 

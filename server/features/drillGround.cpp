@@ -16,10 +16,18 @@ namespace {
 constexpr int drillChannel = 15;
 constexpr const char* drillRoom = "drill-1";
 
-/// The season is the world's week, as the hub shows it: each begins his claims and his deeds afresh.
+/// The season is the drill ground's round, as the hub shows it: each begins his claims and his deeds afresh.
 Json& season(Call& call) {
-    return stateOfRound(call, "drillGround", calendar::ordinaryWeek, {{"claimed", Json::object()}});
+    return stateOfRound(call, "drillGround", calendar::drillGround, {{"claimed", Json::object()}});
 }
+
+/// Whether the season's fighting is over, so that its places are final.
+bool isSeasonOver(Call& call) {
+    return call.world.now() >= calendar::roundOf(calendar::drillGround, call.world.now()).end;
+}
+
+constexpr const char* placesNotFinal = "校场比拼尚未结束，排名奖励待结束后领取";
+constexpr const char* seasonOver = "本期校场比拼已结束";
 
 bool isClaimed(Call& call, const std::string& key) { return season(call)["claimed"][key].boolean(); }
 
@@ -67,11 +75,11 @@ Json bands() {
 
 // ---- The hub: a send a day for free, two more with items or gold, matched against other servers' players.
 
-/// His sends and score of the week's season: the next season begins him afresh, and each of the servers' days gives
+/// His sends and score of the season: the next season begins him afresh, and each of the servers' days gives
 /// him his free send again.
 Json& hub(Call& call) {
     const Count today = calendar::dayOf(call.world.now());
-    Json& held = stateOfRound(call, "drillGroundHub", calendar::ordinaryWeek,
+    Json& held = stateOfRound(call, "drillGroundHub", calendar::drillGround,
                               {{"state", 0},
                                {"freeNum", 1},
                                {"extraNum", 0},
@@ -152,10 +160,10 @@ constexpr Rival rivals[] = {{"苏听雪", 0}, {"陆青崖", 1}, {"陆明轩", 2}
                             {"秦无衣", 1}, {"白若溪", 2}, {"林晚照", 3}, {"宋知秋", 1}};
 constexpr int rivalCount = static_cast<int>(std::size(rivals));
 
-/// How the week's season is fought by those who do not play here: what the best of them reaches, ten at a time.
+/// How the season is fought by those who do not play here: what the best of them reaches, ten at a time.
 OthersPlay drills(const World& world) {
     return {.activity = "drillGround",
-            .round = calendar::roundOf(calendar::ordinaryWeek, world.now()),
+            .round = calendar::roundOf(calendar::drillGround, world.now()),
             .most = 900,
             .step = 10};
 }
@@ -167,7 +175,7 @@ Count rivalScore(const World& world, int at) {
     return played.empty() ? 0 : played.front().score;
 }
 
-/// One who fights in the week's season, the union that his score counts for, and whether he is an emperor who plays
+/// One who fights in the season, the union that his score counts for, and whether he is an emperor who plays
 /// here, whose own drill ground scores him.
 struct Fighter {
     Me who;
@@ -176,7 +184,7 @@ struct Fighter {
     bool playsHere = false;
 };
 
-/// Everyone who fights in the week's season with what he has scored by now, the same whoever asks: the world's others
+/// Everyone who fights in the season with what he has scored by now, the same whoever asks: the world's others
 /// in a union, the other servers' players, and every emperor in a union who plays here by the score of his own drill
 /// ground. The world's unions are numbered from 1 as their strongest members come.
 std::vector<Fighter> fighters(Call& call) {
@@ -193,9 +201,9 @@ std::vector<Fighter> fighters(Call& call) {
     for (const Emperor& one : emperors(call)) {
         if (one.me.unionName.empty()) continue;
         const Json& held = stateOf(one, "drillGroundHub");
-        const Count score = !one.record                                    ? othersScore[one.me.userId]
-                            : isOfRound(held, calendar::ordinaryWeek, now) ? held["score"].count()
-                                                                           : 0;
+        const Count score = !one.record                                   ? othersScore[one.me.userId]
+                            : isOfRound(held, calendar::drillGround, now) ? held["score"].count()
+                                                                          : 0;
         all.push_back({one.me, unionIdHere(one.me.unionName), score, one.record != nullptr});
     }
     for (int at = 0; at < rivalCount; ++at) {
@@ -288,9 +296,10 @@ Count unionPlace(Call& call) {
 
 /// The union's places that its members' reward is for.
 constexpr Count rewardedPlaces = 3;
-/// A member is rewarded for his union's place only when he fought for it.
+/// A member is rewarded for his union's place only when he fought for it, once the fighting is over.
 int unionRewardState(Call& call) {
     if (isClaimed(call, "rank")) return 2;
+    if (!isSeasonOver(call)) return 0;
     const Count place = unionPlace(call);
     return place > 0 && place <= rewardedPlaces && hub(call)["score"].count() > 0 ? 1 : 0;
 }
@@ -338,10 +347,20 @@ Count visitsUnread(Call& call) {
     return unread;
 }
 
+/// The season's days, the same whoever asks and whenever: fought from its first moment to the last second of its days
+/// of fighting, which the hub dates by their last day, then its day on which the final places are paid.
+Json seasonWindow(Count now) {
+    const Period round = calendar::roundOf(calendar::drillGround, now);
+    return {{"picShowTime", round.begin},
+            {"beginTime", round.begin},
+            {"endTime", inclusive(round).end},
+            {"picHideTime", round.end + calendar::drillGround.claims},
+            {"startHour", 0},
+            {"endHour", 24}};
+}
+
 Json hubBody(Call& call) {
     Json& state = hub(call);
-    // The drills run for the world's week, as the login announces them, the same whoever asks and whenever.
-    const Period round = calendar::roundOf(calendar::ordinaryWeek, call.world.now());
     return {{"crossWholeRunId", drillRoom},
             {"isSignUp", true},
             {"userSignUpState", true},
@@ -361,13 +380,7 @@ Json hubBody(Call& call) {
               {"extraNum", state["extraNum"]},
               {"extraMaxNum", 2}}},
             {"ministerList", ministerList(call)},
-            {"drillGroundCrossServiceUnion",
-             {{"picShowTime", round.begin},
-              {"beginTime", round.begin},
-              {"endTime", round.end},
-              {"picHideTime", round.end},
-              {"startHour", 0},
-              {"endHour", 24}}}};
+            {"drillGroundCrossServiceUnion", seasonWindow(call.world.now())}};
 }
 
 // ---- The battle preparation: the appointed minister against the opponent's ministers, three on offer at a time.
@@ -499,6 +512,7 @@ Json match(Call& call) {
     const Count anyId = std::numeric_limits<Count>::max();
     const std::optional<Count> ministerId = wholeWithinOr(call["ministerId"], 0, 0, anyId);
     if (!ministerId || (call["roleId"].exists() && !wholeWithin(call["roleId"], 0, anyId))) return refuse(wrongFigure);
+    if (isSeasonOver(call)) return refuse(seasonOver);
     const int nType = static_cast<int>(*asked);
     Json& state = hub(call);
     // A catch finds its target on the third asking.
@@ -644,7 +658,7 @@ Ranking personalRanking(Call& call) {
     }
     return rankWorld(call, others, [now = call.world.now()](const Emperor& one) {
         const Json& held = stateOf(one, "drillGroundHub");
-        const bool isOfNow = !one.me.unionName.empty() && isOfRound(held, calendar::ordinaryWeek, now);
+        const bool isOfNow = !one.me.unionName.empty() && isOfRound(held, calendar::drillGround, now);
         const Count score = isOfNow ? held["score"].count() : 0;
         return Json{{"name", one.me.name},
                     {"areaId", one.me.areaId},
@@ -656,9 +670,10 @@ Ranking personalRanking(Call& call) {
 /// The player's place on the personal ranking; 0 below the score that ranks, or outside any union.
 Count personalRank(Call& call) { return personalRanking(call).myRank; }
 
-/// His rank reward: 1 claimable, 2 claimed, 0 when his rank has no band.
+/// His rank reward: 1 claimable, 2 claimed, 0 while the fighting goes on or when his final rank has no band.
 int personState(Call& call) {
     if (isClaimed(call, "person")) return 2;
+    if (!isSeasonOver(call)) return 0;
     return bandOf(bands(), personalRank(call)).exists() ? 1 : 0;
 }
 
@@ -765,9 +780,9 @@ void onUnion(std::string_view cmd, Handler handler) { on(cmd, unionOnly(std::mov
 
 const Feature drillGround([] {
     activityRoom(drillChannel, [](Call&, const std::string& id) { return id == drillRoom; });
-    extend("Old.Enter", [](Call&, Json& body) {
+    extend("Old.Enter", [](Call& call, Json& body) {
         if (body.has("drillGroundCrossServiceUnion"))
-            body.edit("drillGroundCrossServiceUnion").set("startHour", 0).set("endHour", 24);
+            body.set("drillGroundCrossServiceUnion", seasonWindow(call.world.now()));
     });
 
     onUnion("JiaoChangUnion.Enter", [](Call& call) { return ok(hubBody(call)); });
@@ -811,6 +826,7 @@ const Feature drillGround([] {
     });
     onUnion("JiaoChangUnion.Signup", [](Call&) { return ok(); });
     onUnion("JiaoChangUnion.Challenge", [](Call& call) {
+        if (isSeasonOver(call)) return refuse(seasonOver);
         if (!pay(call, item(82, 1))) return refuse("挑战书不足");
         hub(call).set("state", 2);
         Json candidates = Json::array();
@@ -868,8 +884,8 @@ const Feature drillGround([] {
             return page ? ok(*page) : refuse(wrongFigure);
         }
         Json list = Json::array();
-        // Posted in the week's season on its first days, and never after now.
-        const Count season = calendar::roundOf(calendar::ordinaryWeek, call.world.now()).begin;
+        // Posted in the season on its first days, and never after now.
+        const Count season = calendar::roundOf(calendar::drillGround, call.world.now()).begin;
         for (int i = 3; i < 5; ++i) {
             const Count postedAt = std::min(call.world.now(), season + (i - 3) * calendar::day + 9 * calendar::hour);
             list.push(rival(call, i).set("strTime", inServersZone(postedAt, "%Y-%m-%d %H:%M")));
@@ -990,10 +1006,12 @@ const Feature drillGround([] {
     });
 
     onUnion("JiaoChangUnion.getRankReward", [](Call& call) {
+        if (!isSeasonOver(call)) return refuse(placesNotFinal);
         if (unionRewardState(call) == 0) return refuse("未上榜，无排名奖励");
         return claimOnce(call, "rank", {gold(300), item(136, 3)});
     });
     onUnion("JiaoChangUnion.GetPersonRankReward", [](Call& call) {
+        if (!isSeasonOver(call)) return refuse(placesNotFinal);
         if (personState(call) == 0) return refuse("未上榜，无排名奖励");
         return claimOnce(call, "person", bandOf(bands(), personalRank(call))["award"]);
     });

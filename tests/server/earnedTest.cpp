@@ -1,7 +1,7 @@
 // A claim pays only what he did, and a promise comes when its time is up: the likes are the world's and only a like
 // moves them, a tier of the levy counts what he levied, a vote comes only for a pillar repaired, a treasure map is
 // used only when its game starts, a cave's boxes come when the killer's time is up, and a rank is paid in its hunt's
-// days of rewards.
+// days of rewards, the drill ground's once its fighting is over.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -104,6 +104,35 @@ TEST_F(Earned, ATreasureMapIsUsedWhenItsGameStartsAndALobbyLeftBeforeKeepsIt) {
     const Json his = body("newPlayer", "Desert.GenMultiMapTeam", {{"id", 1}})["teamData"];
     world.players["newPlayer"].edit("items").set(std::to_string(threeStarMap), 0);
     EXPECT_EQ(reply("newPlayer", "Desert.StartMultiMapTeam", {{"teamId", his["teamId"]}})["Message"], "道具不足");
+}
+
+// The drill ground's places are paid once they are final: on the season's Sunday, after its six days of fighting,
+// which the hub dates to their last day, and on which no fight changes them any more.
+TEST_F(Earned, TheDrillGroundPaysItsPlacesOnlyOnceTheFightingIsOver) {
+    world.players["established"].edit("drillGroundHub").merge({{"score", 600}});
+    const Json window = body("established", "JiaoChangUnion.Enter")["drillGroundCrossServiceUnion"];
+    EXPECT_EQ(inServersZone(window["beginTime"].count(), "%Y.%m.%d %H:%M"), "2025.12.29 00:00");
+    EXPECT_EQ(inServersZone(window["endTime"].count(), "%Y.%m.%d %H:%M:%S"), "2026.01.03 23:59:59");
+    EXPECT_EQ(inServersZone(window["picHideTime"].count(), "%Y.%m.%d %H:%M"), "2026.01.05 00:00");
+    EXPECT_EQ(body("established", "Old.Enter")["drillGroundCrossServiceUnion"], window) << "as the login announces it";
+
+    const auto claims = [&] {
+        const Json page = body("established", "JiaoChangUnion.crossServiceReward");
+        return std::pair{page["person"]["state"], page["getRankRewardState"]};
+    };
+    const Json placed = body("established", "JiaoChangUnion.crossServiceReward")["person"];
+    ASSERT_GT(placed["myRank"].count(), 0) << "ranked while the fighting goes on";
+    EXPECT_EQ(claims(), std::pair(Json(0), Json(0)));
+    for (const char* cmd : {"JiaoChangUnion.GetPersonRankReward", "JiaoChangUnion.getRankReward"})
+        EXPECT_EQ(reply("established", cmd)["Stat"], 0) << cmd;
+
+    setClock(window["endTime"].count() + 1);
+    EXPECT_EQ(claims(), std::pair(Json(1), Json(1)));
+    EXPECT_EQ(reply("established", "JiaoChangUnion.MatchRival", {{"nType", 1}})["Stat"], 0) << "no more fights";
+    EXPECT_EQ(reply("established", "JiaoChangUnion.Challenge")["Stat"], 0);
+    for (const char* cmd : {"JiaoChangUnion.GetPersonRankReward", "JiaoChangUnion.getRankReward"})
+        EXPECT_FALSE(body("established", cmd)["rewards"].empty()) << cmd;
+    EXPECT_EQ(claims(), std::pair(Json(2), Json(2)));
 }
 
 // The cross-server boss falls to the others; its killer's time in the cave runs out unplayed, and the guaranteed box

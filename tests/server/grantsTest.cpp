@@ -157,6 +157,11 @@ const std::vector<std::vector<Step>> paths = {
     // The chest of a watched game is for its watcher: at noon of the test clock's first day, the game 9800 has just
     // begun.
     {{"Desert.Watching", {{"matchingTeamId", "9800"}}}, {"Desert.Scramble"}},
+    // The hub tells the result of a boss that he struck, once it has fallen, and pays his place: a day on, with his
+    // ministers fresh, and by the evening, when the others have felled it.
+    {{"DesertBoss.Enter", {{"isCrossBoss", 0}}, server::calendar::day},
+     {"DesertBoss.Send", {{"isCrossBoss", 0}, {"isOneKey", true}}},
+     {"Desert.Enter", {}, 10 * 3600}},
     // The drill ground's claims, once his record holds the score and the deeds that reach them.
     {{"JiaoChangUnion.getAchievementReward",
       {{"isOneKey", true}},
@@ -164,8 +169,9 @@ const std::vector<std::vector<Step>> paths = {
       {},
       {{"drillGround", {{"progress", {{"82", 10}}}}}}}},
     {{"JiaoChangUnion.GetHybridAchievementReward", {}, 0, {}, {{"drillGroundHub", {{"score", 120}}}}}},
-    {{"JiaoChangUnion.getRankReward", {}, 0, {}, {{"drillGroundHub", {{"score", 120}}}}}},
-    {{"JiaoChangUnion.GetPersonRankReward", {}, 0, {}, {{"drillGroundHub", {{"score", 600}}}}}},
+    // Its places, on the season's Sunday, once the fighting is over.
+    {{"JiaoChangUnion.getRankReward", {}, toHavocPublicity, {}, {{"drillGroundHub", {{"score", 120}}}}}},
+    {{"JiaoChangUnion.GetPersonRankReward", {}, toHavocPublicity, {}, {{"drillGroundHub", {{"score", 600}}}}}},
     // The dungeon's first stage, once his fights of the days before reached it.
     {{"UnionDungeon.OneKeyAward", {{"awardType", 1}}, 0, {}, {{"unionDungeon", {{"earlierLv", 6}}}}}},
     {{"Havoc.Repair", {}, 0, {}, {{"havoc", {{"stones", 3}}}}},
@@ -578,11 +584,12 @@ TEST(StandInGrants, APersonalRankRewardPaysTheBandOfTheRankThatItsRankingShows) 
          then(teamMapPassed, {"TeamDragonVein.Enter", {}, toTeamHuntsRewards}),
          [](const Json& body) { return body["myRank"].count(); },
          [](const Json& body) { return body["personRewards"]["list"]; }},
-        // The established emperor's sends of the season have raised his score above the one that ranks.
+        // The established emperor's sends of the season have raised his score above the one that ranks; the places
+        // are paid on the season's Sunday, once the fighting is over.
         {"JiaoChangUnion.rank",
          "JiaoChangUnion.GetPersonRankReward",
          "JiaoChangUnion.crossServiceReward",
-         {},
+         {{"JiaoChangUnion.Enter", {}, toHavocPublicity}},
          [](const Json& body) { return body["person"]["myRank"].count(); },
          [](const Json& body) { return body["person"]["reward"]; }},
         // The expedition pays its ranking on the round's day of rewards, once its battle is over, to one who fought in

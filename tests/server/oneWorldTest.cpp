@@ -377,20 +377,18 @@ TEST(OneWorld, AUnionsFeaturesHoldNothingOfAUnionForOneInNone) {
     EXPECT_GT(played, 40);
 }
 
-// Yesterday's desert boss was fought by the emperor who reigned yesterday, who is told his place on it once; the new
-// emperor, who was not there, is told none and given nothing for it.
-TEST(OneWorld, OnlyAnEmperorWhoReignedYesterdayHasAResultOfYesterdaysBoss) {
+// A world begun today holds no boss fight of yesterday: neither the emperor of long standing nor the new one is told a
+// place on a boss he never struck, or given anything for it.
+TEST(OneWorld, NoEmperorHasAResultOfABossHeNeverStruck) {
     Sandbox box;
     World world = TestServer().world();
-    for (const auto& [mark, wasThere] : {std::pair{"established", true}, {"newPlayer", false}}) {
+    for (const char* mark : {"established", "newPlayer"}) {
         SCOPED_TRACE(mark);
         const Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
         Json given = Json::array();
         const Json first = execute(world, {{"cmd", "Desert.Enter"}, {"Session", session}}, &given);
-        EXPECT_EQ(first["Body"]["bossData"]["myBossRankData"].exists(), wasThere);
-        EXPECT_EQ(!given.empty(), wasThere) << given.dump();
-        const Json again = execute(world, {{"cmd", "Desert.Enter"}, {"Session", session}});
-        EXPECT_FALSE(again["Body"]["bossData"]["myBossRankData"].exists());
+        EXPECT_FALSE(first["Body"]["bossData"]["myBossRankData"].exists());
+        EXPECT_TRUE(given.empty()) << given.dump();
     }
 }
 

@@ -65,7 +65,8 @@ Count queueAfterReplay(const Json& fight) {
 }
 
 // The established emperor fells the local boss alone; the new one strikes the cross-server boss, which the others
-// then fell. Each result pays what the reward page shows for its place, and the hub's result of yesterday's boss too.
+// then fell. Each result pays what the reward page shows for its place; before either has struck a boss, the hub tells
+// neither of any result.
 TEST_F(OwnDoings, AFallenDesertBossPaysThePlaceWhatItsRewardPageShows) {
     world.players["established"].edit("role").edit("strength").set("military", Count(1'000'000'000'000));
     std::vector<std::pair<std::string, Json>> results;
@@ -74,7 +75,7 @@ TEST_F(OwnDoings, AFallenDesertBossPaysThePlaceWhatItsRewardPageShows) {
         const Json hub = body(mark, "Desert.Enter", {}, &given)["bossData"];
         if (hub.has("myBossRankData")) results.emplace_back(mark, Json(hub["myBossRankData"]).set("given", given));
     }
-    ASSERT_EQ(results.size(), 1u) << "only the established emperor reigned yesterday";
+    ASSERT_TRUE(results.empty()) << "no boss of this world has been struck by either";
 
     body("established", "DesertBoss.Enter", {{"isCrossBoss", 0}});
     body("established", "DesertBoss.Send", {{"isCrossBoss", 0}, {"isOneKey", true}});
@@ -90,7 +91,7 @@ TEST_F(OwnDoings, AFallenDesertBossPaysThePlaceWhatItsRewardPageShows) {
                 results.emplace_back(mark, Json(rank["myBossRankData"]).set("given", given));
         }
     }
-    ASSERT_EQ(results.size(), 3u);
+    ASSERT_EQ(results.size(), 2u);
     std::set<Count> places;
     for (const auto& [mark, result] : results) {
         SCOPED_TRACE(mark + " " + result.dump());
@@ -103,7 +104,7 @@ TEST_F(OwnDoings, AFallenDesertBossPaysThePlaceWhatItsRewardPageShows) {
         EXPECT_EQ(result["rewards"], row);
         EXPECT_EQ(result["given"], row);
     }
-    EXPECT_EQ(places.size(), 3u) << "three places, three rows of the page";
+    EXPECT_EQ(places.size(), 2u) << "two places, two rows of the page";
 }
 
 // At one moment both emperors count the same queue: the attacks that wait, once each screen has played the resolved

@@ -120,12 +120,16 @@ TEST_F(OwnRooms, AnUninvitedEmperorJoinsNoTeamByItsId) {
 }
 
 // A friend whom a captain invites reads the invitation in their private talk, joins by it, and sits in the captain's
-// team: one team, the same for each of its members in the lobby, on the board and in the wait, with the stand-in
-// mate who keeps the seat that no player took, one room and one board.
+// team: one team, the same for each of its members in the lobby, on the board and in the wait, one room and one board.
+// Until then the captain's team holds him alone: nobody comes to it uninvited.
 TEST_F(OwnRooms, AJoinedDesertTeamIsOneTeamForAllItsMembers) {
     const Count established = userIdOf("established"), newcomer = userIdOf("newPlayer");
     world.players["established"].edit("friends").set(std::to_string(newcomer), 1);
-    const Json teamId = body("established", "Desert.GenMultiMapTeam", {{"id", 1}})["teamData"]["teamId"];
+    const Json made = body("established", "Desert.GenMultiMapTeam", {{"id", 1}})["teamData"];
+    const Json teamId = made["teamId"];
+    EXPECT_EQ(made["teamList"].size(), 1u) << made.dump();
+    world.clockOffset += 60;
+    EXPECT_EQ(body("established", "Desert.RefreshMapTeam", {{"teamId", teamId}})["teamList"].size(), 1u);
     EXPECT_EQ(reply("newPlayer", "Desert.JoinMultiMapTeam", {{"teamId", teamId}})["Stat"], 0) << "not invited yet";
     body("established", "Desert.InviteMultiMapTeam", {{"userId", std::to_string(newcomer)}, {"friendType", 0}});
     const Json talk = {{"ChatId", 9}, {"FriendId", established}, {"LastTime", 0}};
@@ -160,11 +164,11 @@ TEST_F(OwnRooms, AJoinedDesertTeamIsOneTeamForAllItsMembers) {
         const Json lobby = body(mark, "Desert.RefreshMapTeam", {{"teamId", teamId}});
         ASSERT_EQ(lobby["state"], 2);
         const std::vector<std::string> seated = names(lobby["teamList"], "name");
-        EXPECT_EQ(seated.size(), 3u);
+        EXPECT_EQ(seated.size(), 2u);
         EXPECT_EQ(std::vector(seated.begin(), seated.begin() + 1), std::vector{team[0]}) << "the captain first";
         EXPECT_NE(std::ranges::find(seated, team[1]), seated.end());
         EXPECT_EQ(own(lobby["teamList"], "isSelf"), std::vector{meOf(world.players[mark]).name});
-        EXPECT_EQ(body(mark, "Desert.EnterMultiMap")["teamData"]["teamList"].size(), 3u);
+        EXPECT_EQ(body(mark, "Desert.EnterMultiMap")["teamData"]["teamList"].size(), 2u);
     }
     EXPECT_EQ(reply("newPlayer", "Desert.StartMultiMapTeam", {{"teamId", teamId}})["Stat"], 0) << "the captain's word";
     const Json room = {{"ChatId", 14}, {"Id", teamId}, {"LastTime", 0}};
@@ -216,7 +220,8 @@ TEST_F(OwnRooms, ADesertTeamsMemberWhoIsSentOutOrWhoseCaptainLeavesHasNoTeam) {
             const Json seen = body("newPlayer", "Desert.RefreshMapTeam", {{"teamId", teamId}});
             EXPECT_EQ(seen["state"], 2);
             EXPECT_EQ(seen["teamList"].dump().find("\"isSelf\":true"), std::string::npos) << seen.dump();
-            EXPECT_EQ(body("established", "Desert.RefreshMapTeam", {{"teamId", teamId}})["teamList"].size(), 2u);
+            EXPECT_EQ(body("established", "Desert.RefreshMapTeam", {{"teamId", teamId}})["teamList"].size(), 1u)
+                << "the captain alone";
         } else {
             body("established", "Desert.ExitMultiMapTeam", {{"teamId", teamId}});
         }

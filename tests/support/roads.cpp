@@ -159,8 +159,8 @@ void reachWarReport(Client& game) {
     }
 }
 
-/// The desert's hub shows what the last fights brought on its first visit.
-void seeResults(Client& game) { dismissRewards(game); }
+/// The desert's hub, drawn: a box of a boss result comes only after a boss that he struck has fallen.
+void seeResults(Client& game) { game.expect("阿拉伯沙漠开启时间"); }
 
 Json appraisingTeam() {
     return {{"state", 2},

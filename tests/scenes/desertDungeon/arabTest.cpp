@@ -22,8 +22,7 @@ constexpr auto wheelTip = "点击启动转盘";
 /// The hub, then the chapter map.
 void openChapters(Client& game) {
     game.open(Scene::SCENE_DESERT_DUNGEON);
-    // The hub shows the last boss result on the first visit.
-    dismissRewards(game);
+    game.expect("阿拉伯沙漠开启时间");
     game.tap(arabCard);
     game.wait(600);
     ASSERT_EQ(sceneManager::currentSceneName(), desertChapterPath);

@@ -75,13 +75,21 @@ Json inWait(int isEnable, int isLastMap = 0) {
 TEST(DesertHub, TheFestivityDoorLeadsInAndTheLastBossResultPaysOnceWithItsScoreApart) {
     Client game = Client::inMainCity();
     const auto goldBefore = roleRtUtils::getGoldNum();
+    // The boss that he struck has fallen since he last looked: 17th by 5,510,000 of damage.
+    const int struck = server::desertBoss::localBossIcon(game.server().world().now());
+    Json entry = hub(boss(-60, 3600));
+    entry.edit("bossData")
+        .set("myBossRankData", {{"rewards", Json::array({{1, 66, 0, 300}, {1, 4, 0, 100}})},
+                                {"bossIconId", struck},
+                                {"isMyBoss", false},
+                                {"rank", 17},
+                                {"score", 5'510'000}});
+    game.server().replyNext("Desert.Enter", entry);
     openDoor(game, "盛典", "大漠远征");
-    // Yesterday's boss, which each of the established emperor's ministers struck once with his strength.
-    const int yesterdaysBoss = server::desertBoss::localBossIcon(game.server().world().now() - 86'400);
-    game.expect("对" + desertDungeon::component::bossName(yesterdaysBoss) + "造成551万伤害");
+    game.expect("对" + desertDungeon::component::bossName(struck) + "造成551万伤害");
     EXPECT_TRUE(game.isIn(Scene::SCENE_DESERT_DUNGEON));
     EXPECT_TRUE(game.sees("排名 : 17"));
-    // The row of the reward page that holds the 17th place: 300 of the desert score and 100 gold.
+    // What the result holds: 300 of the desert score and 100 gold.
     EXPECT_TRUE(game.sees("+300"));
     EXPECT_FALSE(game.sees(scoreIcon)) << "the score is no award icon";
     EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 100);

@@ -25,7 +25,7 @@ constexpr auto boardFrame = "grid_list_type1";
 
 void openHub(Client& game) {
     game.open(Scene::SCENE_DESERT_DUNGEON);
-    dismissRewards(game);
+    game.expect("阿拉伯沙漠开启时间");
 }
 
 std::string current() { return sceneManager::currentSceneName(); }
@@ -292,10 +292,22 @@ TEST(DesertTeam, ATreasureMapLobbyStartsTheRunAndTheCaptainCanPlayAlone) {
     game.wait(600);
     ASSERT_EQ(current(), desertTreasureMapPath);
     game.expect("BOSS战力：3.2亿");
-    EXPECT_TRUE(game.sees("沈怀远"));
+    game.wait(1500);
+    EXPECT_EQ(game.count("btn_addfriend"), 2) << "he alone, until those whom he invites join";
     game.tourStop();
 
-    // The captain expels a mate; the slot empties before the next poll.
+    // Two have joined; the captain expels one, and the slot empties before the next poll.
+    const auto member = [](int index, const char* name, bool isSelf = false) {
+        return Json{{"index", index}, {"name", name}, {"areaId", 1}, {"power", 8'000'000}, {"isSelf", isSelf}};
+    };
+    const Json self = member(1, "承天大帝", true);
+    game.server().replyNext(
+        "Desert.RefreshMapTeam",
+        {{"state", 2}, {"averagePower", 8'000'000}, {"teamList", {self, member(2, "沈怀远"), member(3, "武德大帝")}}});
+    game.expect("沈怀远");
+    game.server().replyNext("Desert.ExpelMultiMapUser", Json::object());
+    game.server().replyNext("Desert.RefreshMapTeam",
+                            {{"state", 2}, {"averagePower", 8'000'000}, {"teamList", {self, member(3, "武德大帝")}}});
     game.tapNth("cha", 2);
     game.wait(100);
     EXPECT_EQ(game.server().lastSent("Desert.ExpelMultiMapUser")["index"], 2);
@@ -327,8 +339,11 @@ TEST(DesertTeam, ATreasureMapLobbyStartsTheRunAndTheCaptainCanPlayAlone) {
 
     game.tap("开  始");
     game.expect("是否确认进入副本？");
+    // The band waits for the poll that finds the game started.
+    const auto poll = game.server().hold("Desert.RefreshMapTeam");
     game.tap("确  定");
     game.expect("正在进入游戏......");
+    poll.release();
     for (int k = 0; k < 30 && current() != desertTeamGamePath; ++k) game.wait(200);
     ASSERT_EQ(current(), desertTeamGamePath);
     game.expect(boardFrame);

@@ -2,12 +2,17 @@
 
 #include "modules/player/roleRtUtils.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/crossReward/scene.hpp"
+#include "server/periods.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
 
 namespace {
 
+/// The reward screen on the season's Sunday, once the fighting is over and the places are final.
 void openRewards(Client& game) {
+    server::World& world = game.server().world();
+    world.clockOffset +=
+        server::calendar::roundOf(server::calendar::drillGround, world.now()).end + 12 * 3600 - world.now();
     game.open(drillGround::crossReward::crossRewardPath);
     game.expect("联盟当前排名:1");
     game.wait(300);
@@ -21,7 +26,7 @@ TEST(DrillGroundRewards, EachTabClaimsAndStampsOnce) {
     const auto goldBefore = roleRtUtils::getGoldNum();
     game.tap("领取奖励");
     dismissRewards(game);
-    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 300) << "the band of ranks 2 to 10, which holds his";
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 100) << "the band of ranks 11 to 50, which holds his final place";
     EXPECT_FALSE(game.sees("领取奖励"));
 
     game.tap("联盟奖励");
@@ -92,5 +97,5 @@ TEST(DrillGroundRewards, AClaimAnsweredAfterThePlayerHasLeftStillPays) {
     ASSERT_TRUE(reply.isWaiting());
     game.open(Scene::SCENE_MAIN_CITY);
     reply.release();
-    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 300) << "the band of ranks 2 to 10, which holds his";
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 100) << "the band of ranks 11 to 50, which holds his final place";
 }

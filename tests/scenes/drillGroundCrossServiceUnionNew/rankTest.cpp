@@ -34,7 +34,7 @@ TEST(DrillGroundRankings, HiddenPlayersAreNumberedInListOrder) {
 TEST(DrillGroundRankings, ThePersonalListsTheUnionsAndTheMembersByScore) {
     Client game = Client::inMainCity();
     game.open(rankPath);
-    game.expect("我的排名：10");  // below the nine of the season who have more
+    game.expect("我的排名：11");  // below the ten of the season who have more
     game.expect("上榜条件：个人积分>=100");
     game.expect("隐世君主1");
     EXPECT_EQ(game.count("联盟贡献榜"), 0) << "no contribution block, two tabs";
@@ -44,7 +44,7 @@ TEST(DrillGroundRankings, ThePersonalListsTheUnionsAndTheMembersByScore) {
     game.tap("逍遥阁");
     game.expect("积分详情");
     EXPECT_EQ(game.server().lastSent("JiaoChangUnion.rankSearch")["unionId"], 8);
-    // Its members of the other server come highest first: 宋知秋 250, 陆青崖 150, 秦无衣 90.
+    // Its members of the other server come highest first.
     const Rect first = game.locate("宋知秋"), second = game.locate("陆青崖"), third = game.locate("秦无衣");
     EXPECT_LT(first.y, second.y);
     EXPECT_LT(second.y, third.y);
