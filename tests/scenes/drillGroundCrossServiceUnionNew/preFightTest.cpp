@@ -15,8 +15,15 @@ namespace {
 
 constexpr auto battleButton = "btn_content";
 constexpr auto preparation = "综合论战";
-/// The third enemy minister on offer, on his name plate.
-constexpr auto thirdEnemy = "张";
+/// The opponent's ministers, by the first character of their name plates: he offers three of those still standing.
+constexpr const char* enemies[] = {"郑", "图", "纪", "遏"};
+
+/// Taps an enemy minister on offer, the first of the opponent's who stands.
+void tapAnEnemy(Client& game) {
+    for (const char* enemy : enemies)
+        if (game.sees(enemy)) return game.tap(enemy);
+    game.tap(enemies[0]);
+}
 
 void useOlderDrillGround(Client& game) { game.setSwitch("newDrillGroundUnion", 0); }
 
@@ -61,7 +68,7 @@ TEST(DrillGroundPreparation, ASendFightsMinisterByMinisterUntilItIsLostAndTheHub
     game.expect("攻击加成：10%");
 
     // Bought, so no question before the fight; the replay plays, then the settlement.
-    game.tap(thirdEnemy);
+    tapAnEnemy(game);
     EXPECT_FALSE(game.sees("尚有临时属性还未购买，"));
     EXPECT_EQ(game.server().lastSent("JiaoChangUnion.Fight")["fightType"], 0);
     game.expect("连胜,再连胜", 15000);
@@ -103,7 +110,7 @@ TEST(DrillGroundPreparation, QuickFightsSkipTheReplayAndALossGoesBackWithTheStre
     gConfigure::newDrillGround().isQuickFight = true;
     storageMod::readExtraSidFile().set("drillHideAttr", true);
     sendIntoPreparation(game);
-    game.tap(thirdEnemy);
+    tapAnEnemy(game);
     game.expect("尚有临时属性还未购买，");
     game.tap("确  定");
     EXPECT_EQ(game.server().lastSent("JiaoChangUnion.Fight")["fightType"], 2);
@@ -112,11 +119,11 @@ TEST(DrillGroundPreparation, QuickFightsSkipTheReplayAndALossGoesBackWithTheStre
     closeBox(game);
     EXPECT_FALSE(game.sees("临时属性加成")) << "hidden by the player's choice";
 
-    game.tap(thirdEnemy);
+    tapAnEnemy(game);
     EXPECT_FALSE(game.sees("尚有临时属性还未购买，")) << "asked once a visit";
     game.expect("连胜,再连胜");
     closeBox(game);
-    game.tap(thirdEnemy);
+    tapAnEnemy(game);
     game.expect("继续努力");
     closeBox(game);
     // Back on the hub with two wins: the minister's middle report.
@@ -190,7 +197,7 @@ TEST(DrillGroundPreparation, WithoutAFightingMinisterNothingIsSent) {
     game.expect(preparation);
     game.wait(500);
     EXPECT_FALSE(game.sees("临时属性")) << "no fighting minister, no shop";
-    game.tap(thirdEnemy);
+    tapAnEnemy(game);
     game.expect("请选择出战大臣!");
     EXPECT_TRUE(game.server().sent("JiaoChangUnion.Fight").empty());
 }
@@ -229,7 +236,7 @@ TEST(DrillGroundPreparation, QuickFightIsKeptOnTheServerAndAFailedSaveChangesNot
     EXPECT_EQ(saved["OneKeyTypeName"], "DRILLGROUND_QUICKFIGHT");
     EXPECT_EQ(saved["IsOpen"], 1);
     EXPECT_TRUE(gConfigure::newDrillGround().isQuickFight);
-    game.tap(thirdEnemy);
+    tapAnEnemy(game);
     game.tap("确  定");
     EXPECT_EQ(game.server().lastSent("JiaoChangUnion.Fight")["fightType"], 2);
 }
