@@ -4,6 +4,7 @@
 #include "lib/timelib/timelib.hpp"
 #include "modules/navigation/params/crossBattle.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "server/dispatch.hpp"
 #include "store/contests.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
@@ -11,6 +12,16 @@
 namespace {
 
 constexpr auto claim = "领取奖励";
+
+/// He fights a sortie of the round's battle on the stand-in, in his own session, as its screens would send it.
+void fightASortie(Client& game) {
+    const Json session = game.server().sent().back()["Session"];
+    for (const Json& request : {Json{{"cmd", "Anabasis.Enter"}}, Json{{"cmd", "Anabasis.ChooseLineUp"}, {"id", 1}},
+                                Json{{"cmd", "Anabasis.OneKeyFight"}}}) {
+        const Json reply = server::execute(game.server().world(), Json(request).set("Session", session));
+        ASSERT_EQ(reply["Stat"], 1) << request["cmd"].string() << " " << reply["Message"].string();
+    }
+}
 
 /// Opens the rewards on the round's day of rewards, an hour after its battle has ended, when the area's award is
 /// given.
@@ -27,6 +38,7 @@ void openRewards(Client& game) {
 
 TEST(ExpeditionRewards, EachTabClaimsOnceAndStampsItsControl) {
     Client game = Client::inMainCity();
+    fightASortie(game);
     openRewards(game);
     const auto goldBefore = roleRtUtils::getGoldNum();
     game.tap(claim);
