@@ -2,6 +2,7 @@
 // theirs as the round goes, and the world's calendar decides when the walk and then the claims end. Each round starts
 // every walker afresh.
 #include <algorithm>
+#include <set>
 
 #include "engine/core/dataModules.hpp"
 #include "engine/core/rng.hpp"
@@ -365,14 +366,16 @@ Json preview(Call& call) {
 }
 
 Json rank(Call& call) {
-    // The second list is the road of the other servers, which the cast walks.
-    std::vector<std::string_view> elsewhere;
-    const int area = me(call).areaId;
-    for (const auto& [name, one] : dataModule("server/otherPlayers")["elsewhere"].members())
-        if (one["areaId"].integer(1) != area) elsewhere.push_back(name);
+    // The second list is the road of the other servers, which the cast walks: the world's areas where none of those
+    // on the first list plays, each of its walkers by his name.
+    std::set<int> ours;
+    for (const Emperor& one : emperors(call)) ours.insert(one.me.areaId);
+    std::vector<int> theirs;
+    std::ranges::copy_if(areasOfTheWorld(call), std::back_inserter(theirs),
+                         [&](int area) { return !ours.contains(area); });
     Json second = Json::array();
-    for (const Played& one : castPlayed(elsewhere, walking(call), call.world.now()))
-        second.push(rankRow(one.who.name, one.who.areaId, one.score, one.who.userId, hidesHisName(one.who.userId)));
+    for (const Played& one : castPlayed(castOfAreas(theirs), walking(call), call.world.now()))
+        second.push(rankRow(one.who.name, one.who.areaId, one.score, one.who.userId, 0));
     const Ranking ranking = stepRanking(call);
     return ok({{"myRank", ranking.myRank},
                {"myScore", stepOf(call)},
@@ -405,13 +408,14 @@ Json bulletin(Call& call) {
     const std::optional<Count> since = wholeWithinOr(call["noticeTime"], 0, 0, std::numeric_limits<Count>::max());
     if (!since) return refuse(wrongFigure);
     // A notice every few seconds of the walk, while it runs: one of those who have walked by then tells of the
-    // reward of the cell where he stands.
+    // reward of the cell where he stands. One who hides his name on the ranking is not named here either.
     const Count now = std::min(call.world.now(), clock(call)["endTime"].count() - 1);
     const Count from = std::max(*since / noticeEvery + 1, now / noticeEvery - noticesAtMost + 1) * noticeEvery;
     Json list = Json::array();
     for (Count at = std::max(from, (clock(call)["beginTime"].count() + noticeEvery - 1) / noticeEvery * noticeEvery);
          at <= now; at += noticeEvery) {
-        const std::vector<Played> walked = othersPlayed(call, walking(call), at);
+        std::vector<Played> walked = othersPlayed(call, walking(call), at);
+        std::erase_if(walked, [](const Played& one) { return hidesHisName(one.who.userId) != 0; });
         if (walked.empty()) continue;
         const Played& finder = walked[std::size_t(at / noticeEvery) % walked.size()];
         list.push({{"noticeId", at / noticeEvery},

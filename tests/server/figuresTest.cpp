@@ -555,6 +555,39 @@ TEST_F(Figures, EachRoundOfTheSilkRoadStartsTheWalkAfresh) {
         EXPECT_EQ(stepOnRanking(asker, "承天大帝"), -1) << "last round's walk places him nowhere now, as " << asker;
 }
 
+// The road's notices come from the walkers whom its first ranking names, as it names them; its second ranking is the
+// road of the servers on which none of the first one plays, each walker there by his own name.
+TEST_F(Figures, TheSilkRoadsNoticesAndRankingsNameTheSameWalkers) {
+    const Period round = calendar::roundOf(calendar::silkRoad, inZone(2026, 1, 7));
+    int notices = 0, elsewhere = 0;
+    for (Count moment = round.begin + calendar::hour; moment < round.end; moment += 9 * calendar::hour) {
+        setClock(moment);
+        const Json ranks = body("newPlayer", "SilkRoad.Rank");
+        std::map<std::string, Json> named;
+        std::set<Count> ourAreas;
+        for (const Json& row : ranks["rank"]) {
+            ourAreas.insert(row["areaId"].count());
+            if (row["isLazy"] == 0) named[row["name"].string()] = row["areaId"];
+        }
+        for (const Json& notice : body("newPlayer", "SilkRoad.Bulletin", {{"noticeTime", moment - 60}})) {
+            ++notices;
+            const auto shown = named.find(notice["name"].string());
+            EXPECT_NE(shown, named.end()) << notice["name"].string() << " is not named on the ranking";
+            if (shown != named.end()) {
+                EXPECT_EQ(shown->second, notice["areaId"]) << notice["name"].string();
+            }
+        }
+        for (const Json& row : ranks["rankLazy"]) {
+            ++elsewhere;
+            EXPECT_EQ(row["isLazy"], 0) << row["name"].string();
+            EXPECT_FALSE(ourAreas.contains(row["areaId"].count()))
+                << row["name"].string() << " " << row["areaId"].count();
+        }
+    }
+    EXPECT_GT(notices, 20);
+    EXPECT_GT(elsewhere, 20);
+}
+
 // The records tally the strength race's gains of the world's first round; each later round starts everyone from
 // nothing and counts the rise of his strength in it, the same whoever asks, and pays out by that alone.
 TEST_F(Figures, EachRoundOfTheStrengthRaceCountsTheRiseInIt) {
