@@ -185,10 +185,39 @@ std::uint64_t mixed(std::uint64_t seed) {
 /// A share from 0 up to 1 of one draw.
 double share(std::uint64_t draw) { return double(draw >> 11) / double(std::uint64_t{1} << 53); }
 
+std::uint64_t seedOf(std::string_view activity) {
+    std::uint64_t seed = 0xcbf29ce484222325ULL;
+    for (const unsigned char c : activity) seed = (seed ^ c) * 0x100000001b3ULL;
+    return seed;
+}
+
+/// What one has gained of a measure on the world's clock from `from` to `to`: every day's own draw, a day that the
+/// span holds in part by the share of it that the span holds.
+Count gainedBetween(Count id, const OthersPlay& play, Count from, Count to) {
+    constexpr Count day = 24 * 60 * 60;
+    // The days are those of the servers' zone, counted from 2010.
+    constexpr Count firstDay = 1'262'275'200;
+    const std::uint64_t seed = mixed(seedOf(play.activity) ^ mixed(std::uint64_t(id) * 0x2545f4914f6cdd1dULL));
+    double gained = 0;
+    for (Count index = (from - firstDay) / day; index * day + firstDay < to; ++index) {
+        const Count begins = index * day + firstDay;
+        const Count held = std::min(to, begins + day) - std::max(from, begins);
+        const std::uint64_t drawn = mixed(seed ^ mixed(std::uint64_t(index)));
+        // One day in five he gains nothing.
+        if (held > 0 && share(drawn) >= 0.2)
+            gained += double(play.mostADay) * share(mixed(drawn + 1)) * double(held) / double(day);
+    }
+    return toCount(gained);
+}
+
 /// What one of them has done by now: a round's whole, reached at his own pace.
 Count playedBy(Count id, const OthersPlay& play, Count now) {
-    std::uint64_t seed = 0xcbf29ce484222325ULL;
-    for (const unsigned char c : play.activity) seed = (seed ^ c) * 0x100000001b3ULL;
+    if (play.mostADay > 0) {
+        const Count to = std::clamp(now, play.round.begin, play.round.end);
+        const Count step = std::max<Count>(1, play.step);
+        return gainedBetween(id, play, play.round.begin, to) / step * step;
+    }
+    std::uint64_t seed = seedOf(play.activity);
     seed = mixed(seed ^ mixed(std::uint64_t(play.round.begin)) ^ mixed(std::uint64_t(id) * 0x2545f4914f6cdd1dULL));
     // One in five sits the round out.
     if (share(seed) < 0.2) return 0;

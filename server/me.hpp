@@ -121,6 +121,11 @@ struct OthersPlay {
     Period round;
     Count most = 0;
     Count step = 1;
+    /// When set, the activity names a measure that runs on the world's clock rather than a round of its own: each one
+    /// gains of it on each day up to that much, drawn from the measure, the day and his id, so that what he gained
+    /// over any span is one figure whoever asks, and a span holds at least what any part of it does. `round` is then
+    /// only the span counted, and `most` is not read.
+    Count mostADay = 0;
 };
 /// One of the others and what he has done in a round by now.
 struct Played {

@@ -328,7 +328,9 @@ const Feature havocFeature([] {
     });
     on("Havoc.GetRankReward", [](Call& call) {
         const Count score = havoc(call)["score"].count();
-        const int state = havoc(call)["rankClaimed"].boolean() ? 1 : rankRewardWaits(call) ? 0 : -1;
+        // Claiming begins with the day of publicity for everyone; one whom the ranking does not place finds his
+        // button grey, not a claim still to come.
+        const int state = havoc(call)["rankClaimed"].boolean() ? 1 : stage(call) == publicityStage ? 0 : -1;
         return ok({{"rewardState", state},
                    {"myRank", havocRanking(call).myRank},
                    {"myScore", score},

@@ -69,12 +69,14 @@ void placeDays(Call& call, Json& body) {
 
 // ---- The rank races of territory, of the unions and of the beauties
 
-/// How the others run a race of the week: what the best of them gains in it by its end.
-OthersPlay othersRacing(Call& call, std::string_view race) {
-    const Period week = calendar::roundOf(calendar::ordinaryWeek, call.world.now());
-    if (race == storedRankings::beautyRace) return {.activity = "sprint.beauty", .round = week, .most = 3'000};
-    return {.activity = "sprint.personal", .round = week, .most = 85'000, .step = 100};
+/// How the others run a race over that span: intimacy is gained on the world's clock, so that every race of it, the
+/// week's or a shorter one within it, counts one gain of each person; the personal race draws its own week.
+OthersPlay othersRacing(std::string_view race, const Period& span) {
+    if (race == storedRankings::beautyRace) return {.activity = "intimacy", .round = span, .mostADay = 250};
+    return {.activity = "sprint.personal", .round = span, .most = 85'000, .step = 100};
 }
+
+Period weekOf(Call& call) { return calendar::roundOf(calendar::ordinaryWeek, call.world.now()); }
 
 constexpr StoredRanking raceRows{.myScore = "myGrowth", .place = "rank", .lazy = "rankLazy"};
 constexpr StoredRanking unionRaceRows{.score = "growth", .myScore = "myGrowth", .place = "rank", .lazy = "rankLazy"};
@@ -191,15 +193,24 @@ Count placeOf(Call& call, std::string_view rankingCmd) { return ranking(call, ra
 
 std::vector<Played> castRacing(Call& call, std::string_view race, std::span<const std::string_view> names,
                                Count moment) {
-    return castPlayed(names, othersRacing(call, race), moment);
+    // The avatars that come from other servers run the week at their own pace, so that one may be held off before
+    // it ends; no screen ranks their servers beside them.
+    if (race == storedRankings::beautyRace)
+        return castPlayed(names, {.activity = "sprint.beauty", .round = weekOf(call), .most = 3'000}, moment);
+    return castPlayed(names, othersRacing(race, weekOf(call)), moment);
 }
 
 std::vector<Played> racersOn(Call& call, std::string_view race, int areaId, Count moment) {
+    return racersOver(call, race, areaId, weekOf(call), moment);
+}
+
+std::vector<Played> racersOver(Call& call, std::string_view race, int areaId, const Period& span, Count moment) {
     std::vector<Played> racers;
-    for (const Played& one : othersPlayed(call, othersRacing(call, race), moment))
+    const OthersPlay play = othersRacing(race, span);
+    for (const Played& one : othersPlayed(call, play, moment))
         if (one.who.areaId == areaId) racers.push_back(one);
     const int areas[] = {areaId};
-    std::ranges::move(castRacing(call, race, castOfAreas(areas), moment), std::back_inserter(racers));
+    std::ranges::move(castPlayed(castOfAreas(areas), play, moment), std::back_inserter(racers));
     for (const Emperor& one : emperors(call))
         if (one.record && one.me.areaId == areaId) racers.push_back({one.me, tally(one, "sprintGains")[race].count()});
     std::erase_if(racers, [](const Played& one) { return one.score <= 0; });

@@ -16,6 +16,9 @@ inline constexpr std::string_view personalRace = "personal", beautyRace = "beaut
 /// and the cast who play there, and every emperor of that server who plays here by his own record; highest first, and
 /// none who has gained nothing. Every ranking of that race, on every screen, is this one.
 std::vector<Played> racersOn(Call& call, std::string_view race, int areaId, Count moment);
+/// The same over another span of that race's measure, such as a rank race's round: intimacy, which the beauty race
+/// counts, is one gain of each person over any span, whichever race counts it.
+std::vector<Played> racersOver(Call& call, std::string_view race, int areaId, const Period& span, Count moment);
 /// The same of the named cast alone, as they stand at `moment`.
 std::vector<Played> castRacing(Call& call, std::string_view race, std::span<const std::string_view> names,
                                Count moment);

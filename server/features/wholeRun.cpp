@@ -5,6 +5,7 @@
 #include "engine/core/dataModules.hpp"
 #include "engine/core/search.hpp"
 #include "engine/core/text.hpp"
+#include "server/features/storedRankings.hpp"
 #include "server/me.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
@@ -13,7 +14,7 @@ namespace server {
 namespace {
 
 constexpr Count hour = 60 * 60;
-constexpr int strengthRace = 1, unionRace = 5, fameRace = 7, unionPositions = 4;
+constexpr int strengthRace = 1, intimacyRace = 3, unionRace = 5, fameRace = 7, unionPositions = 4;
 constexpr int notMet = 0, claimable = 1, claimed = 2;
 
 struct Race {
@@ -24,7 +25,7 @@ struct Race {
 constexpr Race races[] = {{fameRace, calendar::fameRace, 10},
                           {strengthRace, calendar::strengthRace, 1},
                           {unionRace, calendar::unionRace, 5},
-                          {3, calendar::intimacyRace, 3}};
+                          {intimacyRace, calendar::intimacyRace, 3}};
 constexpr std::pair<int, int> brackets[] = {{1, 1}, {2, 2}, {3, 3}, {4, 10}, {11, 50}};
 
 /// The days of play of the race's round that runs or pays out now.
@@ -140,7 +141,7 @@ Count gainOf(Call& call, const Emperor& one, int kind) {
     const Json& tallied = (*one.tallies)["raceGains"][std::to_string(kind)];
     if (one.playsHere && kind == strengthRace) return tallied.count() + one.me.power - beginningPower(one);
     if (one.playsHere || tallied.exists()) return tallied.count();
-    constexpr std::pair<int, Count> perMillion[] = {{1, 40'000}, {3, 500}, {unionRace, 1'000}, {fameRace, 50'000}};
+    constexpr std::pair<int, Count> perMillion[] = {{1, 40'000}, {unionRace, 1'000}, {fameRace, 50'000}};
     for (const auto& [measured, share] : perMillion)
         if (measured == kind) return one.me.power / 1'000'000 * share + one.me.power % 1'000'000 * share / 1'000'000;
     return 0;
@@ -151,7 +152,16 @@ Count gainOf(Call& call, const Emperor& one, int kind) {
 Ranking standings(Call& call, int kind) {
     const Me self = me(call);
     std::vector<std::pair<std::string, Count>> rows;
-    for (const Emperor& one : emperors(call)) {
+    if (kind == intimacyRace) {
+        // Intimacy is one gain of each person over any span: this round's is counted as the avatar's beauty race
+        // counts the week's, of the same people of his server.
+        const Race& race = *findBy(races, &Race::kind, kind);
+        const Period round = roundOf(call, race);
+        for (const Played& one : storedRankings::racersOver(call, storedRankings::beautyRace, self.areaId, round,
+                                                            std::min(call.world.now(), round.end)))
+            rows.emplace_back(one.who.name, one.score);
+    }
+    for (const Emperor& one : kind == intimacyRace ? std::vector<Emperor>{} : emperors(call)) {
         const Count gain = gainOf(call, one, kind);
         const std::string name = kind == unionRace ? one.me.unionName : one.me.name;
         if (gain <= 0 || name.empty()) continue;

@@ -496,6 +496,30 @@ TEST_F(Figures, TheAvatarsRacesAreHisServersOwnRankings) {
     }
 }
 
+// Intimacy is one gain of each person over any span: the intimacy race, whose round lies within the week, ranks the
+// people of the week's beauty race, none of them above what he gained in the whole week, and the two agree at the
+// moment that closes the race.
+TEST_F(Figures, TheIntimacyRaceAndTheWeeksBeautyRaceCountOneGain) {
+    setClock(inZone(2026, 1, 11, 10));
+    const Period round = calendar::roundOf(calendar::intimacyRace, world.now());
+    const Period week = calendar::roundOf(calendar::ordinaryWeek, world.now());
+    ASSERT_TRUE(round.begin >= week.begin && round.end <= week.end);
+    std::map<std::string, Count> weeks;
+    for (const Json& row : body("established", "sprint.EnterBeautyRank")["rankList"])
+        weeks[row["name"].string()] = row["score"].count();
+    const Json race = reply("established", "4800", {{"RankType", 3}})["RankList"];
+    std::size_t inBoth = 0;
+    for (const Json& row : race) {
+        const std::string name = row[0].string();
+        if (!weeks.contains(name)) continue;
+        ++inBoth;
+        EXPECT_LE(row[1].count(), weeks[name]) << name << ": a week's gain below the gain of part of it";
+    }
+    EXPECT_GE(inBoth, std::min<std::size_t>(weeks.size(), race.size()) / 2) << "the two rank the same people";
+    ASSERT_FALSE(race.empty());
+    EXPECT_TRUE(weeks.contains(race[0][0].string())) << "the race's first is among the week's best";
+}
+
 // The red envelopes' daily purchases are counted by the day of the servers' zone, which begins at 16:00 UTC.
 TEST_F(Figures, TheRedEnvelopesDayIsTheServersDay) {
     const auto leftToday = [this] {

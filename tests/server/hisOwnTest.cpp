@@ -231,7 +231,9 @@ TEST_F(HisOwn, TheCatastrophesReturnAndVoteReadHisRecordAndTheCalendar) {
     const Count fighting = world.now();
     const Count publicity = calendar::roundOf(calendar::catastrophe, fighting).end + calendar::hour;
     setClock(publicity);
-    EXPECT_EQ(body("newPlayer", "Havoc.GetRankReward")["rewardState"], -1);
+    const Json unplaced = body("newPlayer", "Havoc.GetRankReward");
+    EXPECT_EQ(unplaced["rewardState"], 0) << "the claims have begun";
+    EXPECT_EQ(unplaced["myRank"], 0);
     EXPECT_EQ(reply("newPlayer", "Havoc.RankAward")["Stat"], 0);
     setClock(fighting);
     for (const int minister : {1, 2}) body("newPlayer", "Havoc.Fight", {{"id", 4}, {"ministerId", minister}});

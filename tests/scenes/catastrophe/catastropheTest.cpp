@@ -305,6 +305,12 @@ TEST(Catastrophe, ARepairMarksTheNextPillarAndSpendsOneStone) {
     dismissRewards(game);
     EXPECT_EQ(game.count("未\n修\n复"), 2);
     EXPECT_EQ(game.server().player()["havoc"]["stones"], 1);
+    game.tap("使用修复石");
+    game.wait(300);
+    dismissRewards(game);
+    game.tap("使用修复石");
+    game.expect("修复石不足");
+    EXPECT_EQ(game.server().sent("Havoc.Repair").size(), 2u) << "the tap without a stone sends nothing";
 }
 
 TEST(Catastrophe, ThePlayerReturnsToTheOldServersAfterTwoConfirmations) {
@@ -450,6 +456,28 @@ TEST(Catastrophe, InThePublicityStageTheRankRewardIsStillWithinReach) {
     dismissRewards(game);
     EXPECT_EQ(game.server().sent("Havoc.RankAward").size(), 1u);
     EXPECT_EQ(game.count("stamp/geted"), 1);
+}
+
+TEST(Catastrophe, OnTheDayOfClaimsOneWhomTheRankingLeavesOutIsToldSoNotToWait) {
+    Client game = Client::inMainCity();
+    game.open(Scene::SCENE_CATASTROPHE);
+    skipOpening(game);
+    game.tap("btn_activity_award_new");
+    game.expect("尚未开始领奖");
+    const Rect line = game.locate("尚未开始领奖");
+    for (const Rect& bracket : game.placesOf("kit/card"))
+        EXPECT_LT(line.bottom() + 4, bracket.top()) << "the line stands clear of the brackets";
+    game.tap("kit/close");
+
+    afterTheFighting(game, server::calendar::hour);
+    game.open(Scene::SCENE_CATASTROPHE);
+    game.expect("公示期：");
+    game.tap("btn_activity_award_new");
+    game.expect("未上榜");
+    EXPECT_FALSE(game.sees("尚未开始领奖"));
+    game.tap("领取奖励");
+    game.wait(300);
+    EXPECT_TRUE(game.server().sent("Havoc.RankAward").empty()) << "his button is grey";
 }
 
 TEST(Catastrophe, AStoneThatIsNoAwardLeavesTheUsualStoneInUse) {

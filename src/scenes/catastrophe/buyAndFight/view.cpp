@@ -10,6 +10,7 @@
 #include "launch/screen.hpp"
 #include "lib/animations/loops.hpp"
 #include "lib/func/events.hpp"
+#include "lib/func/prompt.hpp"
 #include "lib/numlib/numlib.hpp"
 #include "lib/ui/nineSlice.hpp"
 
@@ -188,7 +189,11 @@ void AreaView::addRepairButton() {
     showCount();
     func::addEventListener(button, events::catastropheRepairItemNum, showCount);
     uiMod::btnClickEffect(button, [this] {
-        if (callAction(&FightAction::getData).repairStoneItem.count() <= 0) return;
+        // Without a stone there is nothing to send, but the tap is still answered.
+        if (callAction(&FightAction::getData).repairStoneItem.count() <= 0) {
+            func::prompt("修复石不足");
+            return;
+        }
         callAction(&FightAction::repair, guard([this](const Awards& rewards) {
             updateColumns(callAction(&FightAction::getData).columnInfo);
             if (!rewards.empty()) gameUiMod::createCongratulationView({.parent = group, .tAward = rewards});

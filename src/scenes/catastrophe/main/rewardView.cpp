@@ -1,5 +1,7 @@
 #include "scenes/catastrophe/main/rewardView.hpp"
 
+#include <algorithm>
+
 #include "engine/core/text.hpp"
 #include "engine/widgets/scrollView.hpp"
 #include "host/kit/gameUiMod.hpp"
@@ -36,24 +38,27 @@ RewardView::RewardView(Group parent, Delegate<RewardAction> delegate, RewardReco
 
 void RewardView::addPersonalTab(Group page) {
     const Rect area = gView->area;
-    addRankHeader(page, area.top() + 55, record.myRank, record.myScore);
-    uiMod::newText(page, {"尚未开始领奖", 24, "newColor11"})
-        // In the gap between the header and the brackets.
-        .at(screenMW(), area.top() + 114)
-        .setVisible(rewardState == -1);
-    gameUiMod::createRankRewardView(
-        page, {.area = Rect::fromEdges(30, EX_T() + 300, screenW() - 30, screenH() - EX_B() - 100),
-               .rankList =
-                   [this] {
-                       std::vector<gameUiMod::RankReward> brackets;
-                       for (const auto& bracket : record.personList)
-                           brackets.push_back({.firstRank = static_cast<int>(bracket.firstRank),
-                                               .lastRank = static_cast<int>(bracket.lastRank),
-                                               .award = bracket.award});
-                       return brackets;
-                   }(),
-               .lineNum = 5,
-               .awardItemWidth = 90});
+    const Rect header = addRankHeader(page, area.top() + 55, record.myRank, record.myScore).boundsInParent();
+    double bracketsTop = EX_T() + 300;
+    if (rewardState == -1) {
+        // Under the header, the brackets giving way where the gap is too narrow for the line.
+        const Text notYet = uiMod::newText(page, {"尚未开始领奖", 24, "newColor11"});
+        notYet.anchor(0.5, 0).at(screenMW(), header.bottom() + 6);
+        bracketsTop = std::max(bracketsTop, notYet.boundsInParent().bottom() + 8);
+    }
+    gameUiMod::createRankRewardView(page,
+                                    {.area = Rect::fromEdges(30, bracketsTop, screenW() - 30, screenH() - EX_B() - 100),
+                                     .rankList =
+                                         [this] {
+                                             std::vector<gameUiMod::RankReward> brackets;
+                                             for (const auto& bracket : record.personList)
+                                                 brackets.push_back({.firstRank = static_cast<int>(bracket.firstRank),
+                                                                     .lastRank = static_cast<int>(bracket.lastRank),
+                                                                     .award = bracket.award});
+                                             return brackets;
+                                         }(),
+                                     .lineNum = 5,
+                                     .awardItemWidth = 90});
     const Point place{screenMW(), screenH() - EX_B() - 50};
     const auto claim = gameUiMod::newClaimButton(page, place, {.normal = 17, .label = {"领取奖励"}}, rewardState > 0);
     claim.button->setIsGray(rewardState == -1 || record.myRank <= 0);
