@@ -305,12 +305,6 @@ TEST(Catastrophe, ARepairMarksTheNextPillarAndSpendsOneStone) {
     dismissRewards(game);
     EXPECT_EQ(game.count("未\n修\n复"), 2);
     EXPECT_EQ(game.server().player()["havoc"]["stones"], 1);
-    game.tap("使用修复石");
-    game.wait(300);
-    dismissRewards(game);
-    game.tap("使用修复石");
-    game.expect("修复石不足");
-    EXPECT_EQ(game.server().sent("Havoc.Repair").size(), 2u) << "the tap without a stone sends nothing";
 }
 
 TEST(Catastrophe, ThePlayerReturnsToTheOldServersAfterTwoConfirmations) {

@@ -10,7 +10,6 @@
 #include "launch/screen.hpp"
 #include "lib/animations/loops.hpp"
 #include "lib/func/events.hpp"
-#include "lib/func/prompt.hpp"
 #include "lib/numlib/numlib.hpp"
 #include "lib/ui/nineSlice.hpp"
 
@@ -189,11 +188,7 @@ void AreaView::addRepairButton() {
     showCount();
     func::addEventListener(button, events::catastropheRepairItemNum, showCount);
     uiMod::btnClickEffect(button, [this] {
-        // Without a stone there is nothing to send, but the tap is still answered.
-        if (callAction(&FightAction::getData).repairStoneItem.count() <= 0) {
-            func::prompt("修复石不足");
-            return;
-        }
+        if (callAction(&FightAction::getData).repairStoneItem.count() <= 0) return;
         callAction(&FightAction::repair, guard([this](const Awards& rewards) {
             updateColumns(callAction(&FightAction::getData).columnInfo);
             if (!rewards.empty()) gameUiMod::createCongratulationView({.parent = group, .tAward = rewards});
