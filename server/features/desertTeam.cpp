@@ -6,6 +6,7 @@
 #include "server/me.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/text.hpp"
 
@@ -187,12 +188,13 @@ Count tick(Json& game) {
     return stamp;
 }
 
-/// Changes his blood by `change` of the measured blood, as much of his own.
+/// Changes his blood by `change` of the measured blood, as much of his own to the nearest whole point: blood is
+/// counted in whole points, as his power is.
 double changeMyBlood(Call& call, Json& game, double change) {
     Json& mine = me(call, game);
     const double before = mine["blood"].number();
     const double whole = std::max(1.0, mine["maxBlood"].number());
-    mine.set("blood", std::clamp(before + change * whole / measuredBlood, 1.0, whole));
+    mine.set("blood", std::clamp(before + std::round(change * whole / measuredBlood), 1.0, whole));
     return mine["blood"].number() - before;
 }
 
@@ -310,9 +312,16 @@ Json trigger(Call& call, Json& game, Json& cell) {
         }
         case rewardBox:
         case goldPile: {
+            // What he finds is shown to him in the reward pop-up, in automatic play too.
             const Json rewards = Json::array({gold(30)});
             cell.set("gridEventData", {{"eventId", 0}});
-            return {{"eventData", {{"rewardBoxEvent", Json::object()}}},
+            return {{"eventData",
+                     {{"optionEvent",
+                       {{"eventViewId", 2},
+                        {"avatarId", 5},
+                        {"isHasNext", 0},
+                        {"data", {{"tip", "你在沙丘下拾得一堆金子"}, {"rewards", rewards}}},
+                        {"optionList", Json::array()}}}}},
                     {"awardPunishData", block(call, rewards)},
                     {"isGridEventDisappear", true}};
         }

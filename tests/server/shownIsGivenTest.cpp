@@ -1,6 +1,7 @@
 // What the stand-in shows that a pool, a pack or a poster holds is what it gives.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -524,4 +525,67 @@ TEST_F(Shown, TheExpeditionsAchievementsGiveWhatTheirStagesShowOnce) {
                                        {"id", first["id"]},
                                        {"progress", first["level"]["progress"]}});
     EXPECT_NE(again["Stat"], 1);
+}
+
+// The team game's board pays only what its events show: a gold pile opens a reward pop-up with what it gives, a
+// monster's reward flies from it, and nothing pays unseen. His blood stays a whole figure whatever befalls him.
+TEST_F(Shown, TheTeamGamesBoardPaysWhatItsEventsShowInWholeBlood) {
+    // A newcomer's power, as the tutorial leaves it: no round figure.
+    session = execute(world, {{"cmd", "Old.Login"}, {"Mark", "newPlayer"}})["Session"];
+    world.players["newPlayer"].edit("role").set("strength", {{"1", 416}});
+    body("Desert.JoinTeam", {{"diffId", 1}});
+    Json game = body("Desert.AgreeSingleMode")["gameData"];
+    const Json teamId = game["matchingTeamId"];
+    const auto mapIndex = [&] { return game["mapData"]["curMapIndex"].integer() + 1; };
+    const auto isWhole = [](const Json& figure) { return figure.number() == std::floor(figure.number()); };
+    const auto own = [&] {
+        for (const Json& member : game["teamDataList"])
+            if (member["isMy"].boolean()) return member;
+        return Json();
+    };
+    std::set<int> paidBy;
+    for (int step = 0; step < 200; ++step) {
+        game = body("Desert.RefreshGobi", {{"matchingTeamId", teamId}})["gameData"];
+        if (!game.exists() || game["mapData"]["curMapIndex"].integer() > 0) break;
+        EXPECT_TRUE(isWhole(own()["blood"])) << own().dump();
+        std::set<std::pair<int, int>> open;
+        for (const Json& cell : game["mapData"]["gridList"])
+            if (cell["isOpen"] == 1) open.emplace(cell["pos"][0].integer(), cell["pos"][1].integer());
+        const auto isNextToOpen = [&](const Json& at) {
+            const int x = at[0].integer(), y = at[1].integer();
+            return open.contains({x - 1, y}) || open.contains({x + 1, y}) || open.contains({x, y - 1}) ||
+                   open.contains({x, y + 1});
+        };
+        const Json* next = nullptr;
+        for (const Json& cell : game["mapData"]["gridList"]) {
+            if (cell["isObstruct"] == 1) continue;
+            if (cell["isOpen"] == 1 && cell["gridEventData"]["eventId"].integer() != 0) {
+                next = &cell;
+                break;
+            }
+            if (!next && cell["isOpen"] != 1 && isNextToOpen(cell["pos"])) next = &cell;
+        }
+        if (!next) break;
+        const Json pos = (*next)["pos"];
+        const int eventId = (*next)["gridEventData"]["eventId"].integer();
+        const char* cmd = (*next)["isOpen"] == 1 ? "Desert.TriggerGobiEvent" : "Desert.TurnGobiSquare";
+        const Json answer = execute(
+            world,
+            {{"cmd", cmd}, {"Session", session}, {"pos", pos}, {"mapIndex", mapIndex()}, {"matchingTeamId", teamId}});
+        ASSERT_EQ(answer["Stat"], 1) << answer.dump();
+        const Json& paid = answer["Body"]["awardPunishData"];
+        if (paid["blood"].exists()) {
+            EXPECT_TRUE(isWhole(paid["blood"])) << paid.dump();
+        }
+        if (paid["rewards"].empty()) continue;
+        const Json& event = answer["Body"]["eventData"];
+        const Json shown = event["fastFightEvent"].exists() ? event["fastFightEvent"]["rewards"]
+                                                            : event["optionEvent"]["data"]["rewards"];
+        EXPECT_EQ(paid["rewards"], shown) << "event " << eventId << ": " << answer.dump();
+        if (event["optionEvent"].exists()) {
+            EXPECT_EQ(event["optionEvent"]["eventViewId"], 2) << "a reward pop-up";
+        }
+        paidBy.insert(eventId);
+    }
+    EXPECT_TRUE(paidBy.contains(2) && paidBy.contains(24)) << "a monster fell and a gold pile was taken";
 }
