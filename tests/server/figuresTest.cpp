@@ -992,6 +992,42 @@ TEST_F(Figures, NobodyHasScoredOnTheExpeditionsDayOfSignUp) {
     }
 }
 
+// The expedition tells each of himself: while its sign-up runs, the login sends everyone to the sign-up, signed or
+// not; once the battle runs, the signed to the battlefield. There each side stands at its own score, he at what he
+// has scored and the general whom he fights at what the ranking gives him, not at the areas' sums of the hub; and
+// what he scores in a sortie is his score and place on the battlefield, the rank reward and the sign-up screen alike.
+TEST_F(Figures, TheExpeditionsBattlefieldShowsEachSideAtItsOwnScore) {
+    const auto isEnter = [&](const char* mark) { return body(mark, "Old.Enter")["crossBattle"]["isEnter"]; };
+    setClock(inZone(2026, 1, 7, 10));
+    for (const char* mark : marks) EXPECT_EQ(isEnter(mark), 0) << mark << " on the day of sign-up";
+    body("newPlayer", "Anabasis.SetLineUps", {{"postType", 1}});
+    setClock(inZone(2026, 1, 8, 10));
+    for (const char* mark : marks) EXPECT_EQ(isEnter(mark), 1) << mark << " in the battle";
+
+    const Json hub = body("newPlayer", "Anabasis.Enter");
+    ASSERT_GT(hub["myScore"].count(), 0) << "his area's others have fought";
+    const auto scoreListed = [&](const Json& name) {
+        for (const Json& row : body("newPlayer", "Anabasis.AreaLeaderBorad")["rankList"])
+            if (row["name"] == name) return row["score"].count();
+        return Count{0};
+    };
+    const Json field = body("newPlayer", "Anabasis.GoToFight");
+    EXPECT_EQ(field["my"]["score"], 0) << "he has not fought";
+    EXPECT_EQ(field["enemy"]["score"].count(), scoreListed(field["enemy"]["name"])) << field["enemy"].dump();
+    EXPECT_NE(field["enemy"]["score"], hub["enemyScore"]) << "not the enemy area's sum";
+
+    body("newPlayer", "Anabasis.ChooseLineUp", {{"id", field["my"]["ministers"][0]["masterId"]}});
+    const Json sortie = body("newPlayer", "Anabasis.OneKeyFight")["oneKeySettlement"];
+    const Count scored = sortie["killScore"].count() + sortie["allKillScore"].count();
+    ASSERT_GT(scored, 0);
+    const Json reward = body("newPlayer", "Anabasis.RankRewards");
+    EXPECT_EQ(body("newPlayer", "Anabasis.GoToFight")["my"]["score"].count(), scored);
+    EXPECT_EQ(reward["currentScore"].count(), scored);
+    EXPECT_EQ(scoreListed(Json(std::string("少年天子"))), reward["currentRank"].count() <= 10 ? scored : 0);
+    EXPECT_GT(reward["currentRank"].count(), 0);
+    EXPECT_EQ(body("newPlayer", "Anabasis.Enter")["currentRank"], reward["currentRank"]) << "the sign-up screen's";
+}
+
 // An area's expedition score is the sum of what its people scored, on the hub, the battlefield and the score list
 // alike: early in the battle, when all who have fought are listed, the sum of its rows; a sortie's points are his
 // area's too. Its wins are the battles that it won: none before the world's first battle is over, then one for each
@@ -1028,7 +1064,6 @@ TEST_F(Figures, TheExpeditionsAreasScoreWhatTheirPeopleDidAndWinWhatTheyWon) {
     const Count scored = sortie["killScore"].count() + sortie["allKillScore"].count();
     ASSERT_GT(scored, 0);
     EXPECT_EQ(body("established", "Anabasis.Enter")["myScore"].count(), areas.at(mine) + scored);
-    EXPECT_EQ(body("established", "Anabasis.GoToFight")["my"]["score"].count(), areas.at(mine) + scored);
 
     for (const Json& row : body("established", "Anabasis.RecordLeaderBoard")["rankList"])
         EXPECT_EQ(row["winTimes"], 0) << "no battle of this world is over yet: " << row.dump();

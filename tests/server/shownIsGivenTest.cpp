@@ -218,10 +218,13 @@ TEST_F(Shown, TheExpeditionFightsWhomItShowsWithTheStonesItGave) {
         EXPECT_EQ(duel["lingshi"].count(), stones) << "a duel adds what it names";
         isOver = duel["resultSettlement"].exists();
     }
-    const Count areasScore = body("Anabasis.Enter")["enemyScore"].count();
     const Json next = body("Anabasis.GoToFight");
     EXPECT_EQ(next["lingshi"].count(), stones) << "the next sortie keeps them";
-    EXPECT_EQ(next["enemy"]["score"], areasScore) << "the challenge is over: the enemy's area fights";
+    Count listed = 0;
+    for (const Json& row : body("Anabasis.AreaLeaderBorad")["rankList"])
+        if (row["name"] == next["enemy"]["name"]) listed = row["score"].count();
+    EXPECT_EQ(next["enemy"]["score"].count(), listed)
+        << "the challenge is over: the enemy's general fights, at his own";
 }
 
 // The drill ground's battle preparation fights the appointed minister at the attack and health that its list shows.

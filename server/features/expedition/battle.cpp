@@ -102,18 +102,26 @@ Json fightMinister(Call& call) {
             {"critHurtAddValue", fighter["critHurtAddValue"].number()}};
 }
 
+/// What a general of the enemy's area has scored in the battle by now, as its rankings list him.
+Count scoreOfEnemy(Call& call, const std::string& name) {
+    const std::vector<Played> enemies = generalsOf(call, false);
+    const auto found = std::ranges::find(enemies, name, [](const Played& one) { return one.who.name; });
+    return found == enemies.end() ? 0 : found->score;
+}
+
+/// Each side of the field stands at its own score: the player at what he has scored, the general whom he fights at
+/// his; the areas' sums are the hub's.
 Json battlefield(Call& call) {
     Json& state = cycle(call);
     Json& field = battle(call);
-    const Json opponent = state["challengeState"].integer() == 1 ? state["challenged"] : Json();
     Json body = {{"my",
                   {{"name", me(call).name},
-                   {"score", areaBattle(call).myScore},
+                   {"score", state["personalScore"].count()},
                    {"areaStr", areaName(myAreaId(call))},
                    {"ministers", lineUp(call)}}},
                  {"enemy",
                   {{"name", field["general"]},
-                   {"score", opponent["score"].exists() ? opponent["score"] : Json(areaBattle(call).enemyScore)},
+                   {"score", scoreOfEnemy(call, field["general"].string())},
                    {"areaStr", areaName(enemyAreaId)},
                    {"maxMinister", enemyMinistersInAll},
                    {"currentMinister", field["left"]},

@@ -243,7 +243,10 @@ Json enter(Call& call) {
 const Feature expeditionHub([] {
     activityRoom(expeditionChannel, [](Call&, const std::string& id) { return id == expeditionRoom; });
     extend("Old.Enter", [](Call& call, Json& body) {
-        body.set("crossBattle", countdowns(call).merge({{"isEnter", cycle(call)["isEnter"]},
+        // The calendar opens the battlefield only for one who is on it: signed up, once the sign-up is over. While
+        // it runs, everyone meets the sign-up, which shows whether he is signed.
+        const bool isOnTheField = isSigned(call) && call.world.now() >= cycle(call)["joinEnd"].count();
+        body.set("crossBattle", countdowns(call).merge({{"isEnter", isOnTheField ? 1 : 0},
                                                         {"startHourCd", -day},
                                                         {"endHourCd", 6 * day},
                                                         {"startTime", cycle(call)["joinStart"]},

@@ -113,6 +113,23 @@ TEST(ArtFiles, TimeEachClipOfASkeletonOnce) {
             }
 }
 
+// A currency that an activity keeps for itself is not drawn like the diamonds of his purse, so that no screen seems
+// to give or take diamonds that the top bar never shows.
+TEST(ArtFiles, AnActivitysOwnCurrencyDoesNotLookLikeHisDiamonds) {
+    skin::Catalogue painted;
+    for (const std::string& name : dataModules::namesIn("art")) painted.add(dataModule(name));
+    // What the eye tells apart at a glance: the thing drawn and its colour, whatever its size.
+    const auto look = [&](const char* path) {
+        const std::vector<std::string> words = text::split(described(painted.find(path)), " ");
+        return words.size() < 3 ? words.at(0) : words[0] + " " + words[2];
+    };
+    const std::string diamond = look("assets/unpack/icon/prop_small/diamond.png");
+    for (const char* own :
+         {"assets/scene/cross_battle/cross_battle3/battle_lingshi.png",
+          "assets/scene/champion_china_new/champion_china_stones.png", "assets/unpack/icon/prop_small/hunshi.png"})
+        EXPECT_NE(look(own), diamond) << own;
+}
+
 TEST(Skin, DoesNotAnswerForWhatIsNotPackaged) {
     KitPhone phone;
     EXPECT_TRUE(imgMod::newImage({}, "assets/unpack/icon/minister/hanlin_head/1.png"));
