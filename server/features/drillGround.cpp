@@ -551,6 +551,8 @@ void endSend(Call& call, Count addScore) {
 }
 
 Json fight(Call& call) {
+    // A send matched before the fighting ended fights no more after it: the places that the rewards pay stand.
+    if (isSeasonOver(call)) return refuse(seasonOver);
     Json& state = duel(call);
     const std::optional<Count> fightType = wholeWithinOr(call["fightType"], 0, 0);
     if (!fightType) return refuse(wrongFigure);

@@ -126,8 +126,15 @@ TEST_F(Earned, TheDrillGroundPaysItsPlacesOnlyOnceTheFightingIsOver) {
     for (const char* cmd : {"JiaoChangUnion.GetPersonRankReward", "JiaoChangUnion.getRankReward"})
         EXPECT_EQ(reply("established", cmd)["Stat"], 0) << cmd;
 
+    // A send matched before the end is not fought after it: the places paid stand.
+    const Json minister = body("established", "JiaoChangUnion.Enter")["ministerList"][0];
+    body("established", "JiaoChangUnion.AppointMinister", {{"id", minister["id"]}});
+    body("established", "JiaoChangUnion.MatchRival", {{"nType", 1}, {"ministerId", minister["id"]}});
     setClock(window["endTime"].count() + 1);
     EXPECT_EQ(claims(), std::pair(Json(1), Json(1)));
+    const Json before = body("established", "JiaoChangUnion.crossServiceReward")["person"];
+    EXPECT_EQ(reply("established", "JiaoChangUnion.Fight", {{"fightType", 1}})["Stat"], 0) << "fought after the end";
+    EXPECT_EQ(body("established", "JiaoChangUnion.crossServiceReward")["person"], before);
     EXPECT_EQ(reply("established", "JiaoChangUnion.MatchRival", {{"nType", 1}})["Stat"], 0) << "no more fights";
     EXPECT_EQ(reply("established", "JiaoChangUnion.Challenge")["Stat"], 0);
     for (const char* cmd : {"JiaoChangUnion.GetPersonRankReward", "JiaoChangUnion.getRankReward"})

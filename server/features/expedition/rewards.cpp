@@ -170,7 +170,8 @@ const Feature expeditionRewards([] {
             if (achievement["id"].count() != *id) continue;
             for (const Json& level : achievement["levels"]) {
                 if (level["isGet"].integer() != 0) continue;
-                if (!isClaimable(achievement, level) || level["progress"].count() != *progress) break;
+                if (level["progress"].count() != *progress) break;
+                if (!isClaimable(achievement, level)) return refuse("尚未达成");
                 return ok({{"awards", takeStage(call, achievement, level)}});
             }
             return refuse("奖励已领取");
