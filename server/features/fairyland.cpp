@@ -20,7 +20,8 @@ constexpr int moneyPack = 0, goldPack = 1, diamondPack = 2;
 
 const Json prizes =
     Json::array({item(2, 1), item(31, 1), gold(100), item(fragmentId, 1), item(1726, 1), item(2211, 1)});
-/// The grand prizes count as five-star. Each draw also earns the exchange currency, which only the shop shows.
+/// The grand prizes count as five-star. Each draw also earns the exchange currency, which its result lists after the
+/// prizes.
 const Json fiveStars = Json::array({item(2211, 1), item(fragmentId, 1)});
 /// The stages of the draws made, each with its reward: the draw's own goods, more of them as the draws grow.
 const Json stages = Json::array({{{"maxProgress", 1}, {"rewards", Json::array({item(ticketId, 1)})}},
@@ -54,8 +55,7 @@ Json stored(std::string_view cmd) { return storedReplies::find(cmd)->envelope["B
 /// What he holds of the round that holds now: each round begins him afresh, but for the claims of the packs that he
 /// paid, which his orders keep.
 Json& state(Call& call) {
-    return stateOfRound(call, "fairyland", calendar::fairyland, {{"draws", 0}, {"currency", 0}, {"spent", 0}},
-                        {"claimedPacks"});
+    return stateOfRound(call, "fairyland", calendar::fairyland, {{"draws", 0}, {"spent", 0}}, {"claimedPacks"});
 }
 
 /// The draw runs for its days of the world's calendar, then leaves a day for the award stage before it opens again.
@@ -93,8 +93,10 @@ Count claimedOf(Call& call, const PackKind& pack) { return state(call)["claimedP
 
 Json contentsOf(const PackKind& pack) { return Json::array({item(ticketId, pack.tickets), item(2, 1)}); }
 
-/// The tickets are those of the player's purse: whatever gives them gives him the item, and a draw spends it.
+/// The tickets and the exchange currency are those of the player's purse: whatever gives them gives him the item, and
+/// a draw or an exchange spends it.
 Count tickets(Call& call) { return held(call, item(ticketId, 0)); }
+Count currency(Call& call) { return held(call, item(currencyId, 0)); }
 
 Json shopRedDot(Call& call);
 
@@ -130,7 +132,6 @@ Json lottery(Call& call) {
     for (Count draw = 0; draw < count; ++draw)
         reward.push(prizes[rng::between(0, static_cast<int>(prizes.size()) - 1)]);
     player.set("draws", player["draws"].count() + count);
-    player.set("currency", player["currency"].count() + currencyPerDraw * count);
     const std::string when = inServersZone(call.world.now(), "%Y-%m-%d %H:%M:%S");
     Json& told = notices(call);
     const Count noticeId = std::ssize(told) + 1;
@@ -140,10 +141,10 @@ Json lottery(Call& call) {
                {"isTen", *isTen},
                {"award", Json::array({reward[0]})},
                {"time", when}});
+    reward.push(item(currencyId, currencyPerDraw * count));
     Json& records = player.edit("records");
     records.push({{"isTen", *isTen}, {"awardList", reward}, {"time", when}});
-    grant(call, reward);
-    return ok({{"reward", reward},
+    return ok({{"reward", grant(call, reward)},
                {"ticketCount", tickets(call)},
                {"lotteryTimes", player["draws"]},
                {"achievement", achievement(call)}});
@@ -196,7 +197,7 @@ Json mall(Call& call) {
     exchange.set("totalCostValue", state(call)["spent"]);
     return ok(body.set("itemExchangeCurrency", item(currencyId, 1))
                   .set("ticketCount", tickets(call))
-                  .set("exchangeCurrencyCount", state(call)["currency"])
+                  .set("exchangeCurrencyCount", currency(call))
                   .set("lotteryList", packs)
                   .set("exchange", exchange));
 }
@@ -249,8 +250,7 @@ Json shopRedDot(Call& call) {
         if (stage["progress"].count() > state(call)["spent"].count()) continue;
         for (const Json& product : stage["products"]) {
             const Count made = product["hasBuy"].count();
-            isExchangeable |=
-                made < product["limit"].count() && nextCost(product, made) <= state(call)["currency"].count();
+            isExchangeable |= made < product["limit"].count() && nextCost(product, made) <= currency(call);
         }
     }
     return {{"lotteryRedDot", isWaiting ? 1 : 0}, {"exchangeRedDot", isExchangeable ? 1 : 0}};
@@ -269,13 +269,13 @@ Json exchange(Call& call) {
             Count cost = 0;
             for (Count number = hasBuy; number < hasBuy + num; ++number) cost += nextCost(product, number);
             Json& player = state(call);
-            if (player["currency"].count() < cost) return refuse("仙缘玉不足");
-            player.set("currency", player["currency"].count() - cost).set("spent", player["spent"].count() + cost);
+            if (!pay(call, item(currencyId, cost))) return refuse("仙缘玉不足");
+            player.set("spent", player["spent"].count() + cost);
             player.edit("exchanged").set(id, hasBuy + num);
             const Json& award = product["award"];
             Json reward = Json::array({Json::array({award[0], award[1], award[2], award[3].count() * num})});
             return ok({{"reward", grant(call, reward)},
-                       {"exchangeCurrencyCount", player["currency"]},
+                       {"exchangeCurrencyCount", currency(call)},
                        {"totalCostValue", player["spent"]}});
         }
     }

@@ -40,10 +40,23 @@ TEST_F(Shown, TheFairylandsPoolsHoldEveryPrizeOfItsDraws) {
         for (const Json& entry : pool["awardList"]) pooled.push_back(entry["award"]);
     }
     for (int round = 0; round < 3; ++round) {
-        for (const Json& prize : body("Fairyland.Lottery", {{"isTen", 1}})["reward"]) {
-            EXPECT_NE(std::ranges::find(pooled, prize), pooled.end()) << prize.dump() << " is in no pool";
+        const Json reward = body("Fairyland.Lottery", {{"isTen", 1}})["reward"];
+        ASSERT_EQ(reward.size(), 11u) << "ten prizes and the currency that they earned";
+        for (std::size_t draw = 0; draw < 10; ++draw) {
+            EXPECT_NE(std::ranges::find(pooled, reward[draw]), pooled.end()) << reward[draw].dump() << " is in no pool";
         }
     }
+}
+
+// The exchange currency that a draw earns is listed in its result, and the shop shows what his purse then holds.
+TEST_F(Shown, AFairylandDrawListsTheCurrencyThatTheShopThenShows) {
+    const Json mall = body("Fairyland.GetMall");
+    const Json currency = mall["itemExchangeCurrency"];
+    const Count before = mall["exchangeCurrencyCount"].count();
+    const Json reward = body("Fairyland.Lottery", {{"isTen", 0}})["reward"];
+    ASSERT_EQ(reward.size(), 2u);
+    EXPECT_EQ(reward[1][1], currency[1]) << reward.dump();
+    EXPECT_EQ(body("Fairyland.GetMall")["exchangeCurrencyCount"].count(), before + reward[1][3].count());
 }
 
 TEST_F(Shown, AFairylandPackGivesWhatItShows) {

@@ -224,3 +224,16 @@ TEST(FeatureGuides, TheRitesScreenCarriesItsGuideFromTheFirstControlToTheSecond)
     EXPECT_TRUE(game.sees("娘娘正在研习礼仪"));
     EXPECT_EQ(lastSaved(game)["harem_offical"], 2);
 }
+
+/// The stand-in's record of one who has just arrived: he has turned in no nation task and claimed no daily reward,
+/// so the task screen offers both, as the nation-level guide expects.
+TEST(FeatureGuides, ANewcomerHasClaimedNoNationTaskOrDailyReward) {
+    Client game = Client::inMainCity({.player = login::PlayerKind::newPlayer});
+    EXPECT_EQ(gConfigure::tGuide()["guideIndex"], 1) << "his tutorial begins";
+    EXPECT_FALSE(gConfigure::tGuide()["isGetDaily"].boolean(true));
+    EXPECT_FALSE(gConfigure::tGuide()["isFinishTask"].boolean(true));
+    game.open(Scene::SCENE_MAIN_TASK);
+    EXPECT_TRUE(game.waitUntil([&] { return game.sees("领  取"); }));
+    EXPECT_TRUE(game.sees("完  成"));
+    EXPECT_FALSE(game.sees("stamp/done"));
+}
