@@ -1652,3 +1652,49 @@ TEST_F(Figures, OnlyAMinisterStrongEnoughFightsTheBeast) {
     EXPECT_EQ(std::ranges::count(weak.items(), 3, [](const Json& one) { return one["state"].integer(); }), 3)
         << "his three first-level ministers who have not fought: " << weak.dump();
 }
+
+// The line-up's figures are those that its screen reckons from the ministers, the vice's share and the unity bonus
+// that the same reply gives, whether the stand-in made the line-up or the player's one-click choice did; that choice
+// leads with his strongest ministers, each a master while there is room, and so is no weaker than what it replaces.
+TEST_F(Figures, TheLineUpIsValuedAsItsScreenReckonsAndTheOneClickChoiceLeadsWithTheStrongest) {
+    setClock(inZone(2026, 1, 7, 10));
+    for (const char* mark : marks) {
+        SCOPED_TRACE(mark);
+        const Json loaded = body(mark, "Anabasis.GetLineUps");
+        const Json& ministers = loaded["ministerList"];
+        const auto expectReckoned = [&](const Json& reply) {
+            const Json& slots = reply["lineUpInfo"];
+            ASSERT_FALSE(slots.empty());
+            const double bonus = loaded["oneHeartPercent"][Count(slots.size()) - 1].number();
+            Count total = 0;
+            for (const Json& slot : slots) {
+                const Json& master = ministers[slot["masterId"].string()];
+                const Json& vice = slot["viceId"].count() > 0 ? ministers[slot["viceId"].string()] : Json();
+                const auto value = [&](const char* field) {
+                    return Count((master[field].number() + vice[field].number() * loaded["vicPercent"].number()) *
+                                 (1 + bonus));
+                };
+                EXPECT_EQ(slot["currentBlood"].count(), value("baseBlood")) << slot.dump();
+                EXPECT_EQ(slot["maxBlood"].count(), value("baseBlood"));
+                EXPECT_EQ(slot["combat"].count(), value("baseCombat")) << slot.dump();
+                EXPECT_EQ(slot["tough"].count(), value("baseBlood") * value("baseCombat") / 100000);
+                total += slot["tough"].count();
+            }
+            EXPECT_EQ(reply["totalTough"].count(), total);
+        };
+        expectReckoned(loaded);
+        const Json chosen = body(mark, "Anabasis.SetLineUps", {{"postType", 1}});
+        expectReckoned(chosen);
+        const Json& slots = chosen["lineUpInfo"];
+        EXPECT_EQ(slots.size(), std::min<std::size_t>(20, ministers.size()))
+            << "every minister leads while there is room";
+        const auto toughOf = [&](const Json& id) {
+            const Json& one = ministers[id.string()];
+            return one["baseBlood"].count() * one["baseCombat"].count();
+        };
+        for (std::size_t at = 1; at < slots.size(); ++at)
+            EXPECT_GE(toughOf(slots[Count(at) - 1]["masterId"]), toughOf(slots[Count(at)]["masterId"]));
+        EXPECT_GE(chosen["totalTough"].count(), loaded["totalTough"].count());
+        EXPECT_EQ(body(mark, "Anabasis.GetLineUps")["lineUpInfo"], slots) << "what he is shown is what he keeps";
+    }
+}

@@ -1,4 +1,7 @@
 // The line-up that the player sends onto the battlefield, and the attacks that it has stood there.
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/dataModules.hpp"
 #include "server/features/expedition/expedition.hpp"
 
@@ -10,8 +13,8 @@ Json ministerList(Call& call) {
     for (const Json& minister : call.player()["ministers"].items()) {
         const Count lv = std::max<Count>(minister["lv"].count(), 1);
         list.set(std::to_string(minister["id"].integer()), {{"id", minister["id"]},
-                                                            {"baseBlood", lv * 500},
-                                                            {"baseCombat", lv * 300},
+                                                            {"baseBlood", lv * 5000},
+                                                            {"baseCombat", lv * 1000},
                                                             {"critStrength", 1.5},
                                                             {"skillStrength", lv * 10},
                                                             {"specialTalentStrength", 1.2}});
@@ -19,16 +22,31 @@ Json ministerList(Call& call) {
     return list;
 }
 
-/// The server's own values of a slot: a fifth of a vice, and a tenth more for every master after the first five.
-Json valued(Call& call, int masterId, std::optional<int> viceId, std::size_t masters) {
-    const Json list = ministerList(call);
-    const Json& master = list[std::to_string(masterId)];
-    const Json& vice = viceId ? list[std::to_string(*viceId)] : Json();
-    const double bonus = 0.1 * static_cast<double>(masters > 5 ? masters - 5 : 0);
-    const Count blood =
-        static_cast<Count>((master["baseBlood"].number() + vice["baseBlood"].number() * 0.2) * (1 + bonus));
-    const Count combat =
-        static_cast<Count>((master["baseCombat"].number() + vice["baseCombat"].number() * 0.2) * (1 + bonus));
+/// A vice adds this share of his blood and combat to his slot.
+constexpr double vicPercent = 0.2;
+
+/// The unity bonus of a line-up of n masters, at entry n: nothing up to five, then a tenth more for each master.
+Json oneHeartPercent() {
+    Json table = Json::array();
+    for (std::size_t masters = 1; masters <= mostSlots; ++masters)
+        table.push(0.1 * static_cast<double>(masters > lineUpSize ? masters - lineUpSize : 0));
+    return table;
+}
+
+/// A minister's own toughness, by which the choice orders them.
+Count toughOf(const Json& minister) { return minister["baseBlood"].count() * minister["baseCombat"].count() / 100000; }
+
+/// A slot's values, as the line-up screen reckons them: the master's and a share of the vice's, raised by the bonus
+/// of the line-up's number of masters.
+Json valued(const Json& ministers, Count masterId, std::optional<Count> viceId, std::size_t masters) {
+    const Json& master = ministers[std::to_string(masterId)];
+    const Json& vice = viceId ? ministers[std::to_string(*viceId)] : Json();
+    const double bonus = oneHeartPercent()[Count(std::clamp<std::size_t>(masters, 1, mostSlots) - 1)].number();
+    const auto value = [&](const char* field) {
+        return static_cast<Count>(
+            std::floor((master[field].number() + vice[field].number() * vicPercent) * (1 + bonus)));
+    };
+    const Count blood = value("baseBlood"), combat = value("baseCombat");
     Json slot = {{"masterId", masterId},
                  {"currentBlood", blood},
                  {"maxBlood", blood},
@@ -37,6 +55,23 @@ Json valued(Call& call, int masterId, std::optional<int> viceId, std::size_t mas
                  {"state", 0}};
     if (viceId) slot.set("viceId", *viceId);
     return slot;
+}
+
+/// The line-up that the server chooses: the strongest ministers lead, twenty at most; any beyond stand beside them as
+/// vices, the strongest of those beside the strongest master.
+Json strongestFirst(const Json& ministers) {
+    std::vector<std::pair<Count, Count>> byStrength;
+    for (const auto& [key, minister] : ministers.members())
+        byStrength.push_back({toughOf(minister), minister["id"].count()});
+    std::ranges::stable_sort(byStrength, std::greater<>(), &std::pair<Count, Count>::first);
+    const std::size_t masters = std::min(mostSlots, byStrength.size());
+    Json slots = Json::array();
+    for (std::size_t i = 0; i < masters; ++i) {
+        const std::size_t vice = masters + i;
+        slots.push(valued(ministers, byStrength[i].second,
+                          vice < byStrength.size() ? std::optional(byStrength[vice].second) : std::nullopt, masters));
+    }
+    return slots;
 }
 
 Json lineUpReply(Call& call) {
@@ -77,21 +112,19 @@ Json challengeList(Call& call) {
     return list;
 }
 
-/// The line-up: five masters, each with a vice, from the player's own ministers.
+/// The line-up: five masters, each with a vice, from the player's own ministers, valued as every saved one is.
 Json& lineUp(Call& call) {
     Json& state = cycle(call);
     if (!state.has("lineUp")) {
+        const Json ministers = ministerList(call);
+        const Json& own = call.player()["ministers"];
+        const std::size_t masters = std::min<std::size_t>(lineUpSize, own.size());
         Json rows = Json::array();
-        const Json& ministers = call.player()["ministers"];
-        for (int i = 0; i < lineUpSize && static_cast<std::size_t>(i) < ministers.size(); ++i) {
-            const Json& master = ministers[i];
-            const Count lv = std::max<Count>(master["lv"].count(), 1);
-            Json row = {{"masterId", master["id"]},  {"combat", lv * 1000},
-                        {"currentBlood", lv * 5000}, {"tough", lv * 1000 * lv * 5000 / 100000},
-                        {"maxBlood", lv * 5000},     {"state", 0}};
-            if (static_cast<std::size_t>(i + lineUpSize) < ministers.size())
-                row.set("viceId", ministers[i + lineUpSize]["id"]);
-            rows.push(row);
+        for (std::size_t i = 0; i < masters; ++i) {
+            const std::size_t vice = i + lineUpSize;
+            rows.push(valued(ministers, own[Count(i)]["id"].count(),
+                             vice < own.size() ? std::optional(own[Count(vice)]["id"].count()) : std::nullopt,
+                             masters));
         }
         state.set("lineUp", rows);
     }
@@ -101,8 +134,8 @@ Json& lineUp(Call& call) {
 const Feature expeditionLineUp([] {
     on("Anabasis.GetLineUps", [](Call& call) {
         return ok(lineUpReply(call).merge({{"isUpdate", canChangeLineUp(call) ? 1 : 0},
-                                           {"vicPercent", 0.2},
-                                           {"oneHeartPercent", Json::array({0, 0, 0, 0, 0, 0.1, 0.2, 0.3, 0.4, 0.5})},
+                                           {"vicPercent", vicPercent},
+                                           {"oneHeartPercent", oneHeartPercent()},
                                            {"defendFlag", defendFlag(call)},
                                            {"forecastRank", 20},
                                            {"ministerList", ministerList(call)}}));
@@ -114,20 +147,9 @@ const Feature expeditionLineUp([] {
         Json slots = Json::array();
         const std::optional<Count> postType = wholeWithinOr(call["postType"], 0, 0);
         if (!postType) return refuse(wrongFigure);
+        const Json ministers = ministerList(call);
         if (*postType == 1) {
-            // The strongest twenty lead, each with one of the next twenty beside him.
-            std::vector<std::pair<Count, int>> byStrength;
-            const Json ministers = ministerList(call);
-            for (const auto& [key, minister] : ministers.members())
-                byStrength.push_back(
-                    {minister["baseBlood"].count() * minister["baseCombat"].count(), minister["id"].integer()});
-            std::ranges::stable_sort(byStrength, std::greater<>(), &std::pair<Count, int>::first);
-            const std::size_t masters = std::min<std::size_t>(lineUpSize * 4, (byStrength.size() + 1) / 2);
-            for (std::size_t i = 0; i < masters; ++i) {
-                const std::optional<int> vice =
-                    masters + i < byStrength.size() ? std::optional(byStrength[masters + i].second) : std::nullopt;
-                slots.push(valued(call, byStrength[i].second, vice, masters));
-            }
+            slots = strongestFirst(ministers);
         } else {
             const Json& sent = call["lineUpInfo"];
             if (sent.size() < lineUpSize) return refuse("至少需要五名主将");
@@ -136,9 +158,8 @@ const Feature expeditionLineUp([] {
                 const std::optional<Count> masterId = wholeWithin(slot["masterId"], 1, anyId);
                 const std::optional<Count> viceId = wholeWithinOr(slot["viceId"], 0, 0, anyId);
                 if (!masterId || !viceId) return refuse(wrongFigure);
-                const std::optional<int> vice =
-                    slot["viceId"].exists() ? std::optional(static_cast<int>(*viceId)) : std::nullopt;
-                slots.push(valued(call, static_cast<int>(*masterId), vice, sent.size()));
+                const std::optional<Count> vice = slot["viceId"].exists() ? viceId : std::nullopt;
+                slots.push(valued(ministers, *masterId, vice, sent.size()));
             }
         }
         state.set("lineUp", slots);

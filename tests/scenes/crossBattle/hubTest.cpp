@@ -54,6 +54,10 @@ void showEndOfList(Client& game) {
     for (int i = 0; i < 3; ++i) game.drag({375, 1200}, {375, 500});
 }
 
+bool meet(const Rect& a, const Rect& b) {
+    return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
+}
+
 Json sorties(Count fightNum, Count freeNum, Count hasBuy = 0) {
     return {
         {"fightPrice", Json::array({10, 20, 50})}, {"hasBuy", hasBuy}, {"fightNum", fightNum}, {"freeNum", freeNum}};
@@ -226,9 +230,6 @@ TEST(ExpeditionHub, TheDoorOpensTheHubOnceSignedUp) {
 }
 
 TEST(ExpeditionHub, TheTauntAndTheButtonsLeaveTheAreasAndOneAnotherClear) {
-    const auto meet = [](const Rect& a, const Rect& b) {
-        return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
-    };
     for (const std::uint64_t seed : {1, 2, 3, 4}) {
         Client game = Client::inMainCity({.seed = seed});
         openHub(game);
@@ -253,6 +254,11 @@ TEST(ExpeditionHub, TheFightingMinistersFigureStaysOnTheScreen) {
         const std::vector<Rect> figures = game.placesOf("minister_half");
         ASSERT_EQ(figures.size(), 1u) << tip;
         EXPECT_LT(figures[0].right(), SCREEN_W()) << tip;
+        // A sortie leaves the challenge button beside the figure, clear of it and of the battle-info button.
+        if (!game.sees("btn_challenge")) continue;
+        const Rect challenge = game.locate("btn_challenge");
+        for (const Rect& other : {figures[0], shown, game.locate("btn_battle_info")})
+            EXPECT_FALSE(meet(challenge, other)) << tip;
     }
 }
 

@@ -98,3 +98,23 @@ TEST(ExpeditionSignUp, TheLoginsWindowShowsTheServersDatesOnADeviceInAnyZone) {
     game.open(crossBattleSignUpPath);
     game.expect("2026.01.02~2026.01.09");
 }
+
+// The opposing area's name, the limit banner, the flag and what stands below them leave one another clear, in the
+// sign-up view and while the player waits for his battle.
+TEST(ExpeditionSignUp, TheLimitBannerAndTheAreaNameStandClearOfTheFlagAndEachOther) {
+    const auto meet = [](const Rect& a, const Rect& b) {
+        return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
+    };
+    const Json waiting = {{"activityState", 1},   {"joinEndCd", -10}, {"startCd", -5},     {"endCd", 9000},
+                          {"awardEndCd", 90'000}, {"isJoin", 4},      {"enemyAreaId", 208}};
+    for (const auto& [changes, below] :
+         {std::pair{Json(signUpPhase).merge({{"enemyAreaId", 208}}), "btn_signup"}, std::pair{waiting, "tip4"}}) {
+        Client game = Client::inMainCity();
+        openSignUp(game, changes);
+        const std::vector<Rect> shown = {game.locate("【谷歌8区】"), game.locate("fight_tip"),
+                                         game.locate("battle_flag"), game.locate(below)};
+        for (std::size_t a = 0; a < shown.size(); ++a)
+            for (std::size_t b = a + 1; b < shown.size(); ++b)
+                EXPECT_FALSE(meet(shown[a], shown[b])) << below << a << b;
+    }
+}

@@ -264,9 +264,14 @@ void EnterView::addButtons(const HubRecord& data) {
     }
     btnSortie = makeView<SortieButton>(gContent, delegate, data);
     btnSortie->root.at(sortieX, rowY - sortieAboveRow);
-    // The minister's figure that stands in for the button while he fights is wider than it: keep it on the screen.
+    // The minister's figure that stands in for the button while he fights is wider than it: keep it on the screen,
+    // and the challenge button clear of it on its left.
     const double overflow = btnSortie->root.contentBounds().right() - (screenW() - sortieMargin);
     if (overflow > 0) btnSortie->root.setX(sortieX - overflow);
+    if (!btnChallenge) return;
+    const double overlap =
+        btnChallenge->root.contentBounds().right() + sortieMargin - btnSortie->root.contentBounds().left();
+    if (overlap > 0) btnChallenge->root.setX(challengeX - overlap);
 }
 
 void EnterView::addAreas(const HubRecord& data) {

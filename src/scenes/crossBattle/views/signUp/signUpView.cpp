@@ -1,5 +1,7 @@
 #include "scenes/crossBattle/views/signUp/signUpView.hpp"
 
+#include <algorithm>
+
 #include "config/gEnum/chat.hpp"
 #include "engine/core/text.hpp"
 #include "engine/motion/tween.hpp"
@@ -18,7 +20,9 @@ namespace {
 const std::string art1 = "assets/scene/cross_battle/cross_battle1/";
 const std::string art3 = "assets/scene/cross_battle/cross_battle3/";
 constexpr Millis tick = 1000, dreamShownFor = 2275;
-constexpr double dateY = 40, phaseLineY = 84, bannerY = 260, mainY = 560, soldierScale = 1.2;
+constexpr double dateY = 40, phaseLineY = 84, flagY = 250, mainY = 560, soldierScale = 1.2;
+// The opposing area's name hangs below the flag and the limit banner below it, each clear of the other.
+constexpr double bannerGap = 8;
 // The limit stands at the banner's right end, past the words that the banner itself bears.
 constexpr double limitFromBannerEnd = 45;
 
@@ -71,8 +75,8 @@ SignUpView::SignUpView(Group parent, Delegate<Action> delegate) : ActivityView(p
                                                   .ruleIndex = 56,
                                                   .rankListener = action(&Action::goRank),
                                                   .closeListener = action(&Action::goBack)});
-    imgMod::newImage(board->getOnBgGroup(), "assets/scene/cross_battle/battle_flag.png")
-        .at(screenMW(), board->area.top() + 250);
+    flag = imgMod::newImage(board->getOnBgGroup(), "assets/scene/cross_battle/battle_flag.png")
+               .at(screenMW(), board->area.top() + flagY);
     gContent = display::newGroup(board->getOnBgGroup());
 }
 
@@ -209,19 +213,26 @@ void SignUpView::addSignUpView(const SignUpRecord& data) {
         uiMod::newText(gContent, {text::cat("报名限制：上周活跃值≥", *data.weekActivePointsRequired), 24})
             .at(screenMW(), y);
     }
-    addLimitBanner(data, area.top() + bannerY);
+    addLimitBanner(data);
     commonLayer::createChatBar(gContent, {.style = 4,
                                           .schemeType = 4,
                                           .channelId = gEnum::Chat::CHANNEL_CROSS_BATTLE,
                                           .pubChatId = callAction(&Action::chatId)});
 }
 
-void SignUpView::addLimitBanner(const SignUpRecord& data, double y) {
-    const Group banner = display::newGroup(gContent).at(screenMW(), y);
+double SignUpView::addLimitBanner(const SignUpRecord& data) {
+    double top = flag.boundsInParent().bottom() + bannerGap;
+    if (data.enemyAreaId) {
+        const Text area =
+            uiMod::strokeText(gContent, {"【" + func::createAreaTxt(*data.enemyAreaId) + "】", 28, "newColor11"});
+        area.at(screenMW(), top + area.height() / 2);
+        top += area.height() + bannerGap;
+    }
+    const Group banner = display::newGroup(gContent);
     const Image tip = imgMod::newImage(banner, art1 + "fight_tip.png");
     uiMod::createNumImage(banner, {.str = text::cat(data.limitNum)}).at(tip.width() / 2 - limitFromBannerEnd, 0);
-    if (data.enemyAreaId)
-        uiMod::strokeText(banner, {"【" + func::createAreaTxt(*data.enemyAreaId) + "】", 28, "newColor11"}).at(0, -56);
+    banner.at(screenMW(), top + tip.height() / 2);
+    return top + tip.height();
 }
 
 void SignUpView::addResultView(const SignUpRecord& data) {
@@ -256,9 +267,9 @@ void SignUpView::addBattlefieldView(const SignUpRecord& data) {
 
 void SignUpView::addWaitingView(const SignUpRecord& data) {
     const Rect area = board->area;
-    addLimitBanner(data, area.top() + bannerY);
-    const double y = area.top() + 460;
-    const Image tip = imgMod::newImage(gContent, art1 + "tip4.png").at(screenMW(), y);
+    const Image tip = imgMod::newImage(gContent, art1 + "tip4.png");
+    const double y = std::max(area.top() + 460, addLimitBanner(data) + bannerGap + tip.height() / 2);
+    tip.at(screenMW(), y);
     gPoint = display::newGroup(root).at(screenMW() + tip.width() / 2 + 14, y + 10);
     for (int i = 0; i < 3; ++i)
         imgMod::newImage(gPoint, "assets/unpack/other_new/green_point.png").at(i * 12, 0).setVisible(false);

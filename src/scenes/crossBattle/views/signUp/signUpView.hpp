@@ -19,7 +19,8 @@ private:
     void showNotOpenCaption();
     void addSoldiers();
     void addSignUpView(const SignUpRecord& data);
-    void addLimitBanner(const SignUpRecord& data, double y);
+    /// The limit banner under the flag, with the opposing area's name above it; gives the banner's foot.
+    double addLimitBanner(const SignUpRecord& data);
     void addResultView(const SignUpRecord& data);
     void addBattlefieldView(const SignUpRecord& data);
     void addWaitingView(const SignUpRecord& data);
@@ -29,6 +30,7 @@ private:
     Group rankLine(Count currentRank, double y);
 
     Widget<gameUiMod::Board> board;
+    Image flag;
     Group gContent, gPoint, phaseText, snores, dreamBubble;
     Timer cdTimer, updateTimer, dreamTimer;
     std::size_t dreamIndex = 0;
