@@ -52,12 +52,15 @@ Json cellOf(char mark, int x, int y, int chapter) {
     return cell.set("gridEventData", event);
 }
 
+/// What passing a chapter gives: what its details show, and what the boss's fall pays.
+Json passRewards(int chapter) { return Json::array({gold(100 + 20 * chapter), item(237, 1), item(227, 2)}); }
+
 Json bossOf(int chapter) {
     const double blood = 800 + 100 * chapter;
     return {{"id", chapter % 4 + 1},
             {"blood", fmt::format("{}", blood)},
             {"maxBlood", blood},
-            {"killRewards", {gold(100 + 20 * chapter), item(237, 1)}}};
+            {"killRewards", passRewards(chapter)}};
 }
 
 Json buildMap(int chapter, int index) {
@@ -143,6 +146,11 @@ Json optionEvent(int viewId, int avatarId, Json data, Json options = Json::array
               {"isHasNext", isHasNext ? 1 : 0},
               {"data", data},
               {"optionList", options}}}};
+}
+
+/// The reward pop-up of what a cell gives: he sees there every award that the reply pays him.
+Json rewardEvent(const std::string& tip, const Json& rewards) {
+    return optionEvent(2, 5, {{"tip", tip}, {"rewards", rewards}});
 }
 
 // ---- Passing
@@ -278,7 +286,14 @@ Json trigger(Call& call, Json& game, Json& cell) {
         case rewardBox: {
             const Json rewards = Json::array({gold(30), item(237, 1)});
             clearEvent(cell);
-            return {{"eventData", {{"rewardBoxEvent", Json::object()}}},
+            return {{"eventData", rewardEvent("你打开了埋在沙中的宝箱", rewards)},
+                    {"awardPunishData", block(call, rewards)},
+                    {"isGridEventDisappear", true}};
+        }
+        case goldPile: {
+            const Json rewards = Json::array({gold(25)});
+            clearEvent(cell);
+            return {{"eventData", rewardEvent("你在沙丘下拾得一堆金子", rewards)},
                     {"awardPunishData", block(call, rewards)},
                     {"isGridEventDisappear", true}};
         }
@@ -305,7 +320,7 @@ Json trigger(Call& call, Json& game, Json& cell) {
         case bloodMerchant:
             return {
                 {"eventData",
-                 {{"bloodShopEvent", {{"tip", "一壶甘泉，可解干渴，只需少许黄金。"}, {"needGold", bloodShopGold}}}}}};
+                 {{"bloodShopEvent", {{"tip", "一壶甘泉，可解干渴，只需少许元宝。"}, {"needGold", bloodShopGold}}}}}};
         case nextMap: {
             const int next = game["map"]["curMapIndex"].integer() + 1;
             game.set("map", buildMap(chapter, std::min(next, mapsPerChapter - 1)));
@@ -314,7 +329,7 @@ Json trigger(Call& call, Json& game, Json& cell) {
         case reward: {
             const Json rewards = Json::array({gold(40), item(228, 1)});
             clearEvent(cell);
-            return {{"eventData", optionEvent(2, 5, {{"tip", "你在沙丘下发现了商队遗落的箱子"}, {"rewards", rewards}})},
+            return {{"eventData", rewardEvent("你在沙丘下发现了商队遗落的箱子", rewards)},
                     {"awardPunishData", block(call, rewards)},
                     {"isGridEventDisappear", true}};
         }
@@ -341,7 +356,7 @@ Json triggerBoss(Call& call, Json& game) {
     const double left = std::max(0.0, boss["blood"].number() - bossBlow);
     boss.set("blood", left);
     const double blood = changeBlood(game, -blowCost);
-    const Json rewards = left <= 0 ? boss["killRewards"] : Json::array();
+    const Json rewards = left <= 0 ? passRewards(game["chapter"].integer()) : Json::array();
     Json body = {{"eventData", {{"fastFightEvent", {{"monsterBlood", left}, {"isKillBoss", 1}, {"rewards", rewards}}}}},
                  {"awardPunishData", block(call, rewards, blood)}};
     if (left <= 0) passChapter(call);
@@ -360,10 +375,15 @@ Json handle(Call& call, Json& game, Json& cell) {
             const double blood = changeBlood(game, -blowCost);
             const Json rewards = left <= 0 ? Json::array({gold(50)}) : Json::array();
             event.set("blood", left);
-            if (left <= 0) clearEvent(cell);
-            return {{"result", {{"fightEventResult", {{"monsterBlood", left}}}}},
-                    {"awardPunishData", block(call, rewards, blood)},
-                    {"isGridEventDisappear", left <= 0}};
+            Json body = {{"result", {{"fightEventResult", {{"monsterBlood", left}}}}},
+                         {"awardPunishData", block(call, rewards, blood)},
+                         {"isGridEventDisappear", left <= 0}};
+            if (left <= 0) {
+                clearEvent(cell);
+                // The fight's own dialog shows blood only: what the fallen chief leaves comes in the pop-up after it.
+                body.set("eventData", rewardEvent("沙匪头目倒下了，留下了他的元宝", rewards));
+            }
+            return body;
         }
         case choice: {
             clearEvent(cell);
@@ -371,7 +391,7 @@ Json handle(Call& call, Json& game, Json& cell) {
                 const Json rewards = Json::array({gold(60)});
                 return {
                     {"eventData",
-                     optionEvent(1, 4, {{"tip1", "商人感激不尽，赠你黄金"}, {"tip2", "黄金+60"}, {"isGainBuff", 1}})},
+                     optionEvent(1, 4, {{"tip1", "商人感激不尽，赠你元宝"}, {"tip2", "元宝+60"}, {"isGainBuff", 1}})},
                     {"awardPunishData", block(call, rewards)},
                     {"isGridEventDisappear", true}};
             }
@@ -384,8 +404,8 @@ Json handle(Call& call, Json& game, Json& cell) {
                 if (cell["bought"].has(row["optionId"].string())) return refuse("该商品已售罄");
                 if (!pay(call, gold(row["needGold"].count()))) return refuse("元宝不足");
                 cell.edit("bought").set(row["optionId"].string(), 1);
-                grant(call, Json::array({row["reward"]}));
-                return {{"result", Json::object()}};
+                // The screen takes the price off his gold itself; what he bought reaches his store with the reply.
+                return {{"result", Json::object()}, {"awardPunishData", block(call, Json::array({row["reward"]}))}};
             }
             return refuse("商品不存在");
         }
@@ -424,7 +444,10 @@ Json handle(Call& call, Json& game, Json& cell) {
             if (!pay(call, gold(bloodShopGold))) return refuse("元宝不足");
             const double blood = changeBlood(game, percentOf(game, bloodShopPercent));
             clearEvent(cell);
-            return {{"awardPunishData", block(call, Json::array(), blood)}, {"isGridEventDisappear", true}};
+            // The price goes with the reply as a cost, which the screen takes off his gold as the server did.
+            return {{"awardPunishData",
+                     block(call, Json::array(), blood).set("rewards", Json::array({gold(-bloodShopGold)}))},
+                    {"isGridEventDisappear", true}};
         }
         default: return refuse("事件已结束");
     }
@@ -455,7 +478,7 @@ const Feature desertArabFeature([] {
                    {"bossName", fmt::format("沙漠首领·第{}关", id + 1)},
                    {"bossId", id % 4 + 1},
                    {"recommendPower", fmt::format("{}", 2'000'000 + 500'000 * id)},
-                   {"passRewards", {gold(100 + 20 * id), item(237, 1), item(227, 2)}},
+                   {"passRewards", passRewards(id)},
                    {"isInit", game == nullptr}});
     });
     on("Desert.ExploreArabStage", [](Call& call) {
@@ -482,10 +505,6 @@ const Feature desertArabFeature([] {
         if (id == trap) {
             event.set("reduceBloodPercent", trapPercent);
             body.set("awardPunishData", block(call, Json::array(), changeBlood(*game, -percentOf(*game, trapPercent))));
-            body.set("isGridEventDisappear", true);
-            clearEvent(*cell);
-        } else if (id == goldPile) {
-            body.set("awardPunishData", block(call, Json::array({gold(25)})));
             body.set("isGridEventDisappear", true);
             clearEvent(*cell);
         }

@@ -74,11 +74,13 @@ const std::vector<std::vector<Step>> paths = {
      {"Anabasis.ChooseLineUp", {{"id", 1}}},
      {"Anabasis.OneKeyFight"},
      {"Anabasis.GetRankRewards", {}, 5 * 24 * 60 * 60}},
-    // The first map opens at its cell (2, 5): a pile of gold lies three cells off, a merchant three more.
+    // The first map opens at its cell (2, 5): a pile of gold lies three cells off, to be picked up once found, and a
+    // merchant three more.
     {{"Desert.ExploreArabStage"},
      {"Desert.TurnArabSquare", {{"pos", {3, 5}}}},
      {"Desert.TurnArabSquare", {{"pos", {3, 4}}}},
-     {"Desert.TurnArabSquare", {{"pos", {3, 3}}}}},
+     {"Desert.TurnArabSquare", {{"pos", {3, 3}}}},
+     {"Desert.TriggerArabEvent", {{"pos", {3, 3}}}}},
     {{"Desert.ExploreArabStage"},
      {"Desert.TurnArabSquare", {{"pos", {3, 5}}}},
      {"Desert.TurnArabSquare", {{"pos", {4, 5}}}},
@@ -232,7 +234,7 @@ const std::set<std::string> givers = {
     "Desert.GetAchievementReward",
     "Desert.HandleArabEvent",
     "Desert.Scramble",
-    "Desert.TurnArabSquare",
+    "Desert.TriggerArabEvent",
     "Desert.ZombieExchange",
     "DesertBoss.ChooseTreasureBox",
     "DesertBoss.Exchange",

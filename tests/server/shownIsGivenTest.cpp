@@ -605,3 +605,118 @@ TEST_F(Shown, TheTeamGamesBoardPaysWhatItsEventsShowInWholeBlood) {
     }
     EXPECT_TRUE(paidBy.contains(2) && paidBy.contains(24)) << "a monster fell and a gold pile was taken";
 }
+
+// The single-player desert pays only what its screens show: a box, a gold pile, a fallen chief and a found chest open
+// the reward pop-up with what they give, a fallen monster's reward flies from it, a card, a sector or a ware shows
+// itself, a kind merchant's gift is told in his words, the boss pays what the chapter's details promise; and what a
+// reply tells the screen to add to his store, a price taken off by the screen included, is what he was given less what
+// he paid.
+TEST_F(Shown, TheArabianBoardPaysWhatItsEventsShow) {
+    constexpr int nextMap = 20, merchant = 9;
+    const Json promised = body("Desert.GetArabStage", {{"id", 0}})["passRewards"];
+    Json map = body("Desert.ExploreArabStage")["mapData"];
+    std::set<std::pair<Count, Count>> spent;  // merchants that he has bought from, whose wares stay
+    std::set<int> paidBy, met;
+    Json sectors;  // of the wheel that he spins
+    const auto step = [&](const char* cmd, Json fields, int eventId, const Json& shown, Count spentLocally) {
+        Json given, paid;
+        const Json answer = execute(world, fields.set("cmd", cmd).set("Session", session), &given, &paid);
+        EXPECT_EQ(answer["Stat"], 1) << cmd << " " << answer.dump();
+        const Json& reply = answer["Body"];
+        Json expected = shown.exists() ? shown : Json::array();
+        const Json& event = reply["eventData"];
+        for (const Json& award : event["fastFightEvent"]["rewards"]) expected.push(award);
+        if (event["optionEvent"]["eventViewId"] == 2)
+            for (const Json& award : event["optionEvent"]["data"]["rewards"]) expected.push(award);
+        if (event["optionEvent"]["eventViewId"] == 1 && event["optionEvent"]["data"]["isGainBuff"] == 1) {
+            const std::string told = event["optionEvent"]["data"]["tip2"].string();
+            if (told.starts_with("元宝+"))
+                expected.push(server::gold(std::stoll(told.substr(std::string("元宝+").size()))));
+        }
+        const Json& card = reply["result"]["drawCardResult"];
+        if (card["type"] == 3) expected.push(card["reward"]);
+        for (const Json& sector : sectors)
+            if (reply["result"].has("turntableResult") &&
+                sector["optionId"] == reply["result"]["turntableResult"]["optionId"] && sector["type"] == 3)
+                expected.push(sector["reward"]);
+        EXPECT_EQ(given, expected) << cmd << " of event " << eventId << ": " << reply.dump();
+        // What the screen adds to his store is what the world added.
+        std::map<std::pair<Count, Count>, Count> told, held;
+        for (const Json& award : reply["awardPunishData"]["rewards"])
+            told[{award[0].count(), award[1].count()}] += award[3].count();
+        if (spentLocally) told[{1, 4}] -= spentLocally;
+        for (const Json& award : given) held[{award[0].count(), award[1].count()}] += award[3].count();
+        for (const Json& award : paid) held[{award[0].count(), award[1].count()}] -= award[3].count();
+        std::erase_if(told, [](const auto& kind) { return kind.second == 0; });
+        std::erase_if(held, [](const auto& kind) { return kind.second == 0; });
+        EXPECT_EQ(told, held) << cmd << " of event " << eventId << ": " << reply.dump();
+        met.insert(eventId);
+        if (!given.empty()) paidBy.insert(eventId);
+        return reply;
+    };
+    for (int turn = 0; turn < 200; ++turn) {
+        std::set<std::pair<int, int>> open;
+        for (const Json& cell : map["gridList"])
+            if (cell["isOpen"] == 1) open.emplace(cell["pos"][0].integer(), cell["pos"][1].integer());
+        const auto isForbidden = [&](int x, int y) {
+            for (const Json& cell : map["gridList"]) {
+                const int dx = cell["pos"][0].integer() - x, dy = cell["pos"][1].integer() - y;
+                if ((dx || dy) && std::abs(dx) <= 1 && std::abs(dy) <= 1 && cell["isForbidEvent"] == 1) return true;
+            }
+            return false;
+        };
+        const Json *event = nullptr, *closed = nullptr, *portal = nullptr;
+        for (const Json& cell : map["gridList"]) {
+            const int x = cell["pos"][0].integer(), y = cell["pos"][1].integer();
+            const int id = cell["gridEventData"]["eventId"].integer();
+            if (cell["isOpen"] == 1 && id == nextMap)
+                portal = &cell;
+            else if (cell["isOpen"] == 1 && id > 0 && !spent.contains({x, y}))
+                event = event ? event : &cell;
+            else if (cell["isOpen"] != 1 && cell["isObstruct"] != 1 && !isForbidden(x, y) &&
+                     (open.contains({x - 1, y}) || open.contains({x + 1, y}) || open.contains({x, y - 1}) ||
+                      open.contains({x, y + 1})))
+                closed = closed ? closed : &cell;
+        }
+        if (const Json* cell = event ? event : closed ? nullptr : portal) {
+            const Json pos = (*cell)["pos"];
+            const int id = (*cell)["gridEventData"]["eventId"].integer();
+            const Json triggered = step("Desert.TriggerArabEvent", {{"pos", pos}}, id, Json(), 0);
+            const Json& shown = triggered["eventData"];
+            if (shown.has("nextMapEvent")) {
+                map = shown["nextMapEvent"]["mapData"];
+                continue;
+            }
+            if (shown.has("shopEvent")) {
+                const Json ware = shown["shopEvent"]["optionList"][0];
+                step("Desert.HandleArabEvent", {{"pos", pos}, {"optionId", ware["optionId"]}}, id,
+                     Json::array({ware["reward"]}), ware["needGold"].count());
+                spent.emplace(pos[0].count(), pos[1].count());
+            } else if (shown.has("bloodShopEvent")) {
+                step("Desert.HandleArabEvent", {{"pos", pos}}, id, Json(), 0);
+            } else if (shown.has("turntableEvent")) {
+                sectors = shown["turntableEvent"]["optionList"];
+                step("Desert.HandleArabEvent", {{"pos", pos}, {"optionId", 0}}, id, Json(), 0);
+                sectors = Json();
+            } else if (shown.has("drawCardEvent") ||
+                       (shown.has("optionEvent") && !shown["optionEvent"]["optionList"].empty())) {
+                step("Desert.HandleArabEvent", {{"pos", pos}, {"optionId", 1}}, id, Json(), 0);
+            }
+        } else if (closed) {
+            step("Desert.TurnArabSquare", {{"pos", (*closed)["pos"]}}, 0, Json(), 0);
+        } else if (map["bossData"].isObject()) {
+            const Json blow = step("Desert.TriggerArabEvent", Json::object(), 0, Json(), 0);
+            if (blow["eventData"]["fastFightEvent"]["monsterBlood"].number() <= 0) {
+                EXPECT_EQ(blow["eventData"]["fastFightEvent"]["rewards"], promised) << "the pass pays what was shown";
+                break;
+            }
+        } else {
+            break;
+        }
+        map = body("Desert.ExploreArabStage")["mapData"];
+    }
+    EXPECT_EQ(body("Desert.EnterArab")["curChapterId"], 1) << "the chapter was passed";
+    for (const int id : {2, 3, 4, 5, 24, 26, merchant})
+        EXPECT_TRUE(paidBy.contains(id)) << "event " << id << " paid along the walk";
+    for (const int id : {14, 15, 17}) EXPECT_TRUE(met.contains(id)) << "event " << id << " was met along the walk";
+}
