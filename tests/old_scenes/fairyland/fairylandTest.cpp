@@ -255,7 +255,8 @@ TEST(Fairyland, ADiamondPackIsPaidThroughThePaymentView) {
 
 TEST(Fairyland, AnExchangeUnlocksTheNextStage) {
     Client game = Client::inMainCity();
-    game.server().player().set("fairyland", {{"tickets", 30}, {"draws", 0}, {"currency", 50}, {"spent", 495}});
+    game.server().player().set("fairyland", {{"tickets", 30}, {"draws", 0}, {"spent", 495}});
+    game.server().player().edit("items").set("2213", 50);  // the shop's currency, in his purse
     enter(game);
     game.tap(shopButton);
     game.tap("兑换商店");

@@ -46,10 +46,17 @@ void enter(Client& game, const Json& changes = {}) {
     game.wait(300);
 }
 
-/// The directional dial has risen.
+/// The directional dial has risen: its button beside the random roll's, not a notice that names the compass.
 void openDial(Client& game) {
-    game.tap(directionalRoll);
+    game.tapNear(directionalRoll, randomRoll);
     game.wait(300);
+}
+
+/// Chooses a number on the open dial, not a figure of the board that reads the same (his place, the cells ahead).
+void chooseOnDial(Client& game, const char* number) {
+    constexpr auto dial = "圣上可点击选择任意数字";
+    game.expect(dial);
+    game.tapNear(number, dial);
 }
 
 /// Long enough for a spin of the dial and a walk of six cells.
@@ -170,7 +177,7 @@ TEST(SilkRoad, AOneKeyRunRepeatsItsMoveUntilTheCompassesRunOut) {
     enter(game);
     openDial(game);
     game.tap("check_2");
-    game.tap("3");
+    chooseOnDial(game, "3");
     game.expect("确认弹窗");
     game.expect("是否消耗定向司南");
     game.tap(confirm);
@@ -192,7 +199,7 @@ TEST(SilkRoad, AStopDuringAWalkEndsTheRunWhenTheWalkEnds) {
     enter(game);
     openDial(game);
     game.tap("check_2");
-    game.tap("3");
+    chooseOnDial(game, "3");
     game.tapNear("check_2", "本次不再提示");
     game.tap(confirm);
     game.expect("停止寻路");
@@ -207,7 +214,7 @@ TEST(SilkRoad, AStopDuringAWalkEndsTheRunWhenTheWalkEnds) {
 
     // The ticked box holds for the visit: the next run starts without asking.
     openDial(game);
-    game.tap("3");
+    chooseOnDial(game, "3");
     EXPECT_FALSE(game.sees("确认弹窗"));
     game.expect("停止寻路");
 }
