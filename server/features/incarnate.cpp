@@ -9,6 +9,7 @@
 
 #include "engine/core/text.hpp"
 #include "server/features/storedRankings.hpp"
+#include "server/features/wholeRun.hpp"
 #include "server/me.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
@@ -58,8 +59,13 @@ Json& mine(Call& call) {
                         {{"state", notBought}, {"checked", false}, {"defended", Json::object()}}, {"ordersUsed"});
 }
 
-/// His score in the personal race, the gain that its ranking shows him.
-Count raceScore(Call& call) { return call.player()["tallies"]["sprintGains"][personalRace].count(); }
+/// His score in the personal race, the gain that its ranking shows him: what his strength gained.
+Count raceScore(Call& call) {
+    const Count self = me(call).userId;
+    for (const Emperor& one : emperors(call))
+        if (one.record && one.me.userId == self) return rankRaces::strengthGainedThisWeek(call, one);
+    return 0;
+}
 
 /// 1 while his sent avatar has not passed the target, 2 once it has, 3 once its reward is claimed.
 int challengeState(Call& call) {

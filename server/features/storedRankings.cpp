@@ -5,6 +5,8 @@
 
 #include <map>
 
+#include "server/features/wholeRun.hpp"
+
 #include "server/me.hpp"
 #include "server/periods.hpp"
 
@@ -69,11 +71,11 @@ void placeDays(Call& call, Json& body) {
 
 // ---- The rank races of territory, of the unions and of the beauties
 
-/// How the others run a race over that span: intimacy is gained on the world's clock, so that every race of it, the
-/// week's or a shorter one within it, counts one gain of each person; the personal race draws its own week.
+/// How the others run a race over that span: intimacy and strength are gained on the world's clock, so that every race
+/// of them, the week's or a shorter one within it, counts one gain of each person.
 OthersPlay othersRacing(std::string_view race, const Period& span) {
     if (race == storedRankings::beautyRace) return {.activity = "intimacy", .round = span, .mostADay = 250};
-    return {.activity = "sprint.personal", .round = span, .most = 85'000, .step = 100};
+    return {.activity = "strength", .round = span, .step = 100, .mostADay = 20'000};
 }
 
 Period weekOf(Call& call) { return calendar::roundOf(calendar::ordinaryWeek, call.world.now()); }
@@ -204,15 +206,22 @@ std::vector<Played> racersOn(Call& call, std::string_view race, int areaId, Coun
     return racersOver(call, race, areaId, weekOf(call), moment);
 }
 
-std::vector<Played> racersOver(Call& call, std::string_view race, int areaId, const Period& span, Count moment) {
+std::vector<Played> racersOver(Call& call, std::string_view race, int areaId, const Period& span, Count moment,
+                               const Fn<Count(const Emperor&)>& emperorsGain) {
     std::vector<Played> racers;
     const OthersPlay play = othersRacing(race, span);
     for (const Played& one : othersPlayed(call, play, moment))
         if (one.who.areaId == areaId) racers.push_back(one);
     const int areas[] = {areaId};
     std::ranges::move(castPlayed(castOfAreas(areas), play, moment), std::back_inserter(racers));
+    // An emperor who plays here gains strength as his city shows it, and the week's beauty race as his record tallies.
+    const auto gainOf = [&](const Emperor& one) {
+        if (emperorsGain) return emperorsGain(one);
+        if (race == storedRankings::personalRace) return rankRaces::strengthGainedThisWeek(call, one);
+        return tally(one, "sprintGains")[race].count();
+    };
     for (const Emperor& one : emperors(call))
-        if (one.record && one.me.areaId == areaId) racers.push_back({one.me, tally(one, "sprintGains")[race].count()});
+        if (one.record && one.me.areaId == areaId) racers.push_back({one.me, gainOf(one)});
     std::erase_if(racers, [](const Played& one) { return one.score <= 0; });
     std::ranges::stable_sort(racers, std::greater<>(), &Played::score);
     return racers;

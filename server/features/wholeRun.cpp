@@ -5,6 +5,8 @@
 #include "engine/core/dataModules.hpp"
 #include "engine/core/search.hpp"
 #include "engine/core/text.hpp"
+#include "server/features/wholeRun.hpp"
+
 #include "server/features/storedRankings.hpp"
 #include "server/me.hpp"
 #include "server/periods.hpp"
@@ -111,37 +113,56 @@ Count beganAt(Call& call, const Emperor& one) {
     return call.world.now() - (*one.record)["daysPlayed"].count() * calendar::day;
 }
 
-/// The race's round in which this world began to run: the one whose gains the records tally.
-bool isFirstRound(Call& call, const Race& race) {
-    return calendar::roundOf(race.timed, call.world.began).end == endOf(call, race);
-}
+/// A round of the strength's races: the strength race's, or the week of the personal race, with what his record
+/// keeps of his strength when it began and what it tallies of his gain in the world's first one.
+struct StrengthRound {
+    calendar::Timed timed;
+    std::string_view kept, key;
+    Fn<const Json&(const Json& tallies)> tallied;
+};
 
-/// That emperor's strength when the race's round began: as his record kept it before his strength first changed in
-/// the round; while it has not changed, what it is.
-Count strengthAtStart(Call& call, const Race& race, const Emperor& one) {
-    const Json& kept = (*one.record)["strengthOfRound"];
-    if (kept["round"].count() == roundOf(call, race).begin) return kept["power"].count();
+/// That emperor's strength when the round began: as his record kept it before his strength first changed in the
+/// round; while it has not changed, what it is.
+Count strengthAtStart(Call& call, const StrengthRound& round, const Emperor& one) {
+    const Period span = calendar::roundOf(round.timed, call.world.now());
+    const Json& kept = (*one.record)[round.kept];
+    if (kept["round"].count() == span.begin) return kept["power"].count();
     // A record that the purse did not change: a figure written in it stands from when it was first read.
-    Json& seen = call.shared("raceStartStrengths").edit(text::cat(race.kind, "@", endOf(call, race)));
+    Json& seen = call.shared("raceStartStrengths").edit(text::cat(round.key, "@", span.end));
     const std::string key = std::to_string(one.me.userId);
     if (!seen.has(key)) seen.set(key, one.me.power);
     return seen[key].count();
 }
 
-/// What an emperor gained in the race of that kind. In the world's first round his record tallies what he had
-/// gained when it began, to which the strength race adds what his strength has risen since, so that a newcomer's gain
-/// is the strength that his city shows; every later round starts him from nothing, and its strength race counts the
-/// rise of his strength in the round. Another's entry gives a share of his strength for each measure.
+/// What an emperor who has a record here gained of strength in the round that runs or pays out now. In the world's
+/// first round his record tallies what he had gained when it began, to which is added what his strength has risen
+/// since, so that a newcomer's gain is the strength that his city shows; every later round starts him from nothing and
+/// counts the rise of his strength in it. One takes part only in a round that was still running when he came.
+Count strengthGainedIn(Call& call, const StrengthRound& round, const Emperor& one) {
+    const Period span = calendar::roundOf(round.timed, call.world.now());
+    if (beganAt(call, one) >= span.end) return 0;
+    if (calendar::roundOf(round.timed, call.world.began).end != span.end)
+        return one.me.power - strengthAtStart(call, round, one);
+    return round.tallied(*one.tallies).count() + one.me.power - beginningPower(one);
+}
+
+const StrengthRound strengthRaceRound{calendar::strengthRace, "strengthOfRound", "1",
+                                      [](const Json& tallies) -> const Json& { return tallies["raceGains"]["1"]; }};
+const StrengthRound personalRaceWeek{
+    calendar::ordinaryWeek, "strengthOfWeek", "week",
+    [](const Json& tallies) -> const Json& { return tallies["sprintGains"][storedRankings::personalRace]; }};
+
+/// What an emperor gained in the race of that kind: the strength race counts what his strength gained; the others, in
+/// the world's first round, what his record tallies of it, and nothing in a later one. Another's entry gives a share
+/// of his strength for each measure.
 Count gainOf(Call& call, const Emperor& one, int kind) {
+    if (one.playsHere && kind == strengthRace) return strengthGainedIn(call, strengthRaceRound, one);
     const Race* race = findBy(races, &Race::kind, kind);
-    // One takes part only in a round that was still running when he came.
     if (one.playsHere && race && beganAt(call, one) >= endOf(call, *race)) return 0;
-    if (one.playsHere && race && !isFirstRound(call, *race))
-        return kind == strengthRace ? one.me.power - strengthAtStart(call, *race, one) : 0;
+    if (one.playsHere && race && calendar::roundOf(race->timed, call.world.began).end != endOf(call, *race)) return 0;
     const Json& tallied = (*one.tallies)["raceGains"][std::to_string(kind)];
-    if (one.playsHere && kind == strengthRace) return tallied.count() + one.me.power - beginningPower(one);
     if (one.playsHere || tallied.exists()) return tallied.count();
-    constexpr std::pair<int, Count> perMillion[] = {{1, 40'000}, {unionRace, 1'000}, {fameRace, 50'000}};
+    constexpr std::pair<int, Count> perMillion[] = {{unionRace, 1'000}, {fameRace, 50'000}};
     for (const auto& [measured, share] : perMillion)
         if (measured == kind) return one.me.power / 1'000'000 * share + one.me.power % 1'000'000 * share / 1'000'000;
     return 0;
@@ -152,16 +173,21 @@ Count gainOf(Call& call, const Emperor& one, int kind) {
 Ranking standings(Call& call, int kind) {
     const Me self = me(call);
     std::vector<std::pair<std::string, Count>> rows;
-    if (kind == intimacyRace) {
-        // Intimacy is one gain of each person over any span: this round's is counted as the avatar's beauty race
-        // counts the week's, of the same people of his server.
+    // Intimacy and strength are each one gain of each person over any span: this round's is counted as the avatar's
+    // beauty race and personal race count the week's, of the same people of his server.
+    const bool countedByTheWeeksRace = kind == intimacyRace || kind == strengthRace;
+    if (countedByTheWeeksRace) {
         const Race& race = *findBy(races, &Race::kind, kind);
         const Period round = roundOf(call, race);
-        for (const Played& one : storedRankings::racersOver(call, storedRankings::beautyRace, self.areaId, round,
-                                                            std::min(call.world.now(), round.end)))
+        const std::string_view measure =
+            kind == intimacyRace ? storedRankings::beautyRace : storedRankings::personalRace;
+        const auto strengthGained = [&call](const Emperor& one) { return gainOf(call, one, strengthRace); };
+        for (const Played& one :
+             storedRankings::racersOver(call, measure, self.areaId, round, std::min(call.world.now(), round.end),
+                                        kind == strengthRace ? strengthGained : Fn<Count(const Emperor&)>{}))
             rows.emplace_back(one.who.name, one.score);
     }
-    for (const Emperor& one : kind == intimacyRace ? std::vector<Emperor>{} : emperors(call)) {
+    for (const Emperor& one : countedByTheWeeksRace ? std::vector<Emperor>{} : emperors(call)) {
         const Count gain = gainOf(call, one, kind);
         const std::string name = kind == unionRace ? one.me.unionName : one.me.name;
         if (gain <= 0 || name.empty()) continue;
@@ -240,6 +266,12 @@ const Feature rallyCommands([] {
         return ok({{"myRank", ranking.myRank}, {"myGrowth", myGrowth(call, fameRace)}, {"thisRanks", rows}});
     });
 });
+
+}
+
+namespace rankRaces {
+
+Count strengthGainedThisWeek(Call& call, const Emperor& one) { return strengthGainedIn(call, personalRaceWeek, one); }
 
 }
 

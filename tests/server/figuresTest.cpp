@@ -520,6 +520,45 @@ TEST_F(Figures, TheIntimacyRaceAndTheWeeksBeautyRaceCountOneGain) {
     EXPECT_TRUE(weeks.contains(race[0][0].string())) << "the race's first is among the week's best";
 }
 
+// Strength is one gain of each person over any span: the strength race, whose round lies within the week, ranks the
+// people of the week's personal race, none above what he gained in the whole week; an emperor stands on both by what
+// his strength rose as his city shows it, and his avatar challenges with the figure that his board shows.
+TEST_F(Figures, TheStrengthRaceAndTheWeeksPersonalRaceCountOneGain) {
+    Count moment = inZone(2026, 1, 12, 12);
+    const auto withinItsWeek = [](Count at) {
+        const Period round = calendar::roundOf(calendar::strengthRace, at);
+        const Period week = calendar::roundOf(calendar::ordinaryWeek, at);
+        return round.begin >= week.begin && round.end <= week.end && at < round.end;
+    };
+    while (!withinItsWeek(moment)) moment += calendar::hour;
+    setClock(moment);
+    const auto strengthRace = [this](const char* mark) { return reply(mark, "4800", {{"RankType", 1}}); };
+    const auto growths = [&](const char* mark) {
+        return std::pair{strengthRace(mark)["MyGrowth"].count(), body(mark, "sprint.EnterRank")["myGrowth"].count()};
+    };
+    const auto before = growths("established");
+    Json& strength = world.players["established"].edit("role").edit("strength");
+    strength.set("military", strength["military"].count() + 16);
+    EXPECT_EQ(growths("established"), std::pair(before.first + 16, before.second + 16));
+    world.players["established"].edit("role").set("diamond", 1000);
+    body("established", "Incarnate.Buy", {{"productId", "incarnate_gift"}});
+    body("established", "Incarnate.Match");
+    EXPECT_EQ(body("established", "Incarnate.GetChallengeRank")["currentScore"].count(), before.second + 16);
+    std::map<std::string, Count> weeks;
+    for (const Json& row : body("established", "sprint.EnterRank")["rankList"])
+        weeks[row["name"].string()] = row["score"].count();
+    const Json race = strengthRace("established")["RankList"];
+    std::size_t inBoth = 0;
+    for (const Json& row : race) {
+        const std::string name = row[0].string();
+        if (!weeks.contains(name) || name == "承天大帝") continue;
+        ++inBoth;
+        EXPECT_LE(row[1].count(), weeks[name]) << name << ": a week's gain below the gain of part of it";
+    }
+    EXPECT_GE(inBoth, std::min<std::size_t>(weeks.size(), race.size()) / 2) << "the two rank the same people";
+    EXPECT_EQ(strengthRace("newPlayer")["RankList"], race) << "one race whoever asks";
+}
+
 // The red envelopes' daily purchases are counted by the day of the servers' zone, which begins at 16:00 UTC.
 TEST_F(Figures, TheRedEnvelopesDayIsTheServersDay) {
     const auto leftToday = [this] {
