@@ -73,10 +73,11 @@ int challengeState(Call& call) {
     return raceScore(call) > aimValue(call) ? 2 : 1;
 }
 
-Json giftRewards() {
+/// What a successful challenge pays: the gift box shows it as the challenge's reward, the board lists it, the claim
+/// gives it.
+Json successRewards() {
     return Json::array({title(31), item(101, 2), item(102, 5), gold(300), diamonds(100), item(103, 1)});
 }
-Json challengeRewards() { return Json::array({item(201, 1), diamonds(300), gold(500)}); }
 
 /// What the first two of his server's beauty race have gained together by now, as the board that lists the avatars
 /// shows them.
@@ -144,7 +145,7 @@ Json challengerBlock(Call& call) {
             {"redPoint", state == sent && challengeState(call) == 2 ? 1 : 0},
             {"id", "incarnate_1"},
             {"buyCfg",
-             {{"rewards", giftRewards()},
+             {{"rewards", successRewards()},
               {"productId", productId},
               {"reuseId", reuseId},
               {"price", 30},
@@ -185,7 +186,7 @@ Json challengeRank(Call& call) {
             {"aimValue", aimValue(call)},
             {"currentScore", raceScore(call)},
             {"state", challengeState(call)},
-            {"rewards", challengeRewards()},
+            {"rewards", successRewards()},
             {"rankTopInfo", tops},
             {"rankList", list}};
 }
@@ -228,7 +229,7 @@ const Feature incarnate([] {
     on("Incarnate.ReceiveChallengeReward", [](Call& call) {
         if (mine(call)["state"].integer() != sent || challengeState(call) != 2) return refuse("挑战失败无法领取宝箱");
         mine(call).set("state", rewarded);
-        return ok({{"rewards", grant(call, challengeRewards())}});
+        return ok({{"rewards", grant(call, successRewards())}});
     });
     on("Incarnate.GetIncarnateList", [](Call& call) { return ok({{"challengeList", challengers(call)}}); });
     on("Incarnate.ReceiveDefendRewards", [](Call& call) {

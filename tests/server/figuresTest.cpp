@@ -441,7 +441,15 @@ TEST_F(Figures, TheAvatarChallengesWithThePlayersOwnRaceScore) {
         EXPECT_EQ(raceScore > challenge["aimValue"].count(), succeeds) << mark;
         EXPECT_EQ(challenge["state"], succeeds ? 2 : 1) << mark;
         EXPECT_EQ(body(mark, "sprint.EnterRank")["avatarChallenge"]["redPoint"], succeeds ? 1 : 0) << mark;
-        EXPECT_EQ(reply(mark, "Incarnate.ReceiveChallengeReward")["Stat"], succeeds ? 1 : 0) << mark;
+        const Json claimed = reply(mark, "Incarnate.ReceiveChallengeReward");
+        EXPECT_EQ(claimed["Stat"], succeeds ? 1 : 0) << mark;
+        // A success pays what the gift box and the board show as its reward.
+        if (succeeds) {
+            EXPECT_EQ(claimed["Body"]["rewards"], challenge["rewards"]) << mark;
+            EXPECT_EQ(claimed["Body"]["rewards"],
+                      body(mark, "sprint.EnterRank")["avatarChallenge"]["buyCfg"]["rewards"])
+                << mark;
+        }
     }
     EXPECT_EQ(body("established", "Incarnate.GetChallengeRank")["state"], 3);
 }

@@ -120,7 +120,7 @@ TEST(AvatarChallenge, DiamondsBuyTheAvatarWhichIsThenActivatedAndItsChallengeCla
     game.tap(rewardBox);
     dismissRewards(game);
     EXPECT_EQ(game.server().sent("Incarnate.ReceiveChallengeReward").size(), 1u);
-    EXPECT_EQ(roleRtUtils::getGoldNum(), gold + 500);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), gold + 300) << "the reward that the gift box showed";
     EXPECT_EQ(record().state, 3);
     EXPECT_FALSE(game.sees(rewardBox));
     EXPECT_TRUE(game.sees("geted"));
