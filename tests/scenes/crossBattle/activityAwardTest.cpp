@@ -85,6 +85,20 @@ TEST(ExpeditionRewards, AnAchievementStageIsClaimedWithItsProgress) {
     EXPECT_EQ(sent["progress"], 1);
 }
 
+TEST(ExpeditionRewards, AnAchievementTellsWhatItsNextStageAsks) {
+    Client game = Client::inMainCity();
+    Json taken = Json{{"id", 1},    {"needLv", 0},   {"rewards", Json::array({Json::array({1, 4, 0, 20})})},
+                      {"isGet", 1}, {"progress", 1}, {"detail", "累计击败敌方大臣1名"}};
+    Json next = Json(taken).set("id", 2).set("isGet", 0).set("progress", 3).set("detail", "累计击败敌方大臣3名");
+    game.server().replyNext(
+        "Anabasis.PersonalAchievement",
+        {{"personList", {{{"id", 71}, {"strTitle", "远征击杀"}, {"currentProgress", 3}, {"levels", {taken, next}}}}}});
+    openRewards(game);
+    game.tap("个人成就");
+    game.expect("累计击败敌方大臣3名");
+    EXPECT_FALSE(game.sees("累计击败敌方大臣1名")) << "a stage already taken";
+}
+
 TEST(ExpeditionRewards, AFailedClaimLeaves) {
     Client game = Client::inMainCity();
     openRewards(game);
