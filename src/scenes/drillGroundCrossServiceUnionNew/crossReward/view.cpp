@@ -137,7 +137,10 @@ void RewardView::addAchievements(Group page) {
                                 .imgAward = group.iconAward,
                                 .current = group.currentProgress};
         for (const AchieveLevel& level : group.levels)
-            card.stages.push_back({.progress = level.progress, .awards = level.rewards, .isClaimed = level.isGet == 1});
+            card.stages.push_back({.progress = level.progress,
+                                   .awards = level.rewards,
+                                   .isClaimed = level.isGet == 1,
+                                   .detail = level.detail});
         cards.push_back(card);
     }
     Rect area = panel->area;

@@ -98,27 +98,20 @@ void ActivityAwardView::addServerTab(Group page, std::shared_ptr<const Overview>
     });
 }
 
-namespace {
-
-/// What the stage that he works towards asks: the first that he has not claimed, or the last once all are.
-std::string detailOfNextStage(const std::vector<Level>& levels) {
-    if (levels.empty()) return {};
-    const auto next = std::ranges::find_if(levels, [](const Level& level) { return level.isGet != 1; });
-    return next != levels.end() ? next->detail : levels.back().detail;
-}
-
-}
-
 void ActivityAwardView::reloadAchievements(Group page, const std::vector<Achievement>& list) {
     page.removeChildren();
     std::vector<gameUiMod::Achieve> cards;
     for (const Achievement& achievement : list) {
-        gameUiMod::Achieve card{.title = achievement.strTitle,
-                                .detail = detailOfNextStage(achievement.levels),
-                                .imgPath = achievement.iconPath,
-                                .current = achievement.currentProgress};
+        gameUiMod::Achieve card{
+            .title = achievement.strTitle,
+            .detail = achievement.levels.empty() ? std::string() : achievement.levels.front().detail,
+            .imgPath = achievement.iconPath,
+            .current = achievement.currentProgress};
         for (const Level& level : achievement.levels)
-            card.stages.push_back({.progress = level.progress, .awards = level.rewards, .isClaimed = level.isGet == 1});
+            card.stages.push_back({.progress = level.progress,
+                                   .awards = level.rewards,
+                                   .isClaimed = level.isGet == 1,
+                                   .detail = level.detail});
         cards.push_back(std::move(card));
     }
     const bool hasOneKey = logicMod::getKgState("optimizeV58") == 1;
