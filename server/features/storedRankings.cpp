@@ -214,11 +214,13 @@ std::vector<Played> racersOver(Call& call, std::string_view race, int areaId, co
         if (one.who.areaId == areaId) racers.push_back(one);
     const int areas[] = {areaId};
     std::ranges::move(castPlayed(castOfAreas(areas), play, moment), std::back_inserter(racers));
-    // An emperor who plays here gains strength as his city shows it, and the week's beauty race as his record tallies.
+    // An emperor who plays here gains strength as his city shows it; of intimacy, what his record tallies he gained
+    // before the world began, in the span in which it began, and nothing in a later one.
+    const bool holdsTheWorldsBeginning = span.begin <= call.world.began && call.world.began < span.end;
     const auto gainOf = [&](const Emperor& one) {
         if (emperorsGain) return emperorsGain(one);
         if (race == storedRankings::personalRace) return rankRaces::strengthGainedThisWeek(call, one);
-        return tally(one, "sprintGains")[race].count();
+        return holdsTheWorldsBeginning ? tally(one, "sprintGains")[race].count() : Count{0};
     };
     for (const Emperor& one : emperors(call))
         if (one.record && one.me.areaId == areaId) racers.push_back({one.me, gainOf(one)});

@@ -528,6 +528,19 @@ TEST_F(Figures, TheIntimacyRaceAndTheWeeksBeautyRaceCountOneGain) {
     EXPECT_TRUE(weeks.contains(race[0][0].string())) << "the race's first is among the week's best";
 }
 
+// What his record tallies of intimacy he gained before the world began: in its first week and race round he stands by
+// it, in every later one he begins afresh with nothing gained.
+TEST_F(Figures, AnEmperorsPastIntimacyCountsOnlyInTheRoundsInWhichTheWorldBegan) {
+    const auto growths = [this] {
+        return std::pair{body("established", "sprint.EnterBeautyRank")["myGrowth"].count(),
+                         reply("established", "4800", {{"RankType", 3}})["MyGrowth"].count()};
+    };
+    const auto first = growths();
+    EXPECT_GT(first.first, 0) << "the week in which the world began";
+    setClock(inZone(2026, 1, 11, 10));
+    EXPECT_EQ(growths(), std::pair(Count{0}, Count{0})) << "a later week and round";
+}
+
 // Strength is one gain of each person over any span: the strength race, whose round lies within the week, ranks the
 // people of the week's personal race, none above what he gained in the whole week; an emperor stands on both by what
 // his strength rose as his city shows it, and his avatar challenges with the figure that his board shows.
