@@ -308,16 +308,16 @@ bool decodeJpeg(std::string_view bytes, std::size_t largestPixels, Bitmap& bitma
     return true;
 }
 
+}
+
 /// A picture decoded only by the decoder of the format that its first bytes name, PNG or JPEG.
-std::optional<Bitmap> decode(std::string_view bytes, std::size_t largestPixels) {
+std::optional<Bitmap> Bitmap::decode(std::string_view bytes, std::size_t largestPixels) {
     Bitmap bitmap;
     const bool isRead = bytes.starts_with(pngSignature)    ? decodePng(bytes, largestPixels, bitmap)
                         : bytes.starts_with(jpegSignature) ? decodeJpeg(bytes, largestPixels, bitmap)
                                                            : false;
     if (!isRead) return std::nullopt;
     return bitmap;
-}
-
 }
 
 Bitmap::Bitmap(int columns, int rows)

@@ -30,8 +30,10 @@ struct Bitmap {
     /// than a picture takes (rows of more bytes, scans, passes over a JPEG's blocks, segments or chunks beyond their
     /// bounds). What is refused is refused before the decoder does that work.
     static std::optional<Bitmap> load(const std::string& file);
-    /// Whether the bytes are a picture that `load` would read from a file, of at most `largestPixels` pixels; a larger
-    /// one is refused once its decoder has read its size. Its pixels are not kept.
+    /// The picture that `load` would read from a file of these bytes, of at most `largestPixels` pixels; a larger one
+    /// is refused once its decoder has read its size.
+    static std::optional<Bitmap> decode(std::string_view bytes, std::size_t largestPixels);
+    /// Whether `decode` reads a picture; its pixels are not kept.
     static bool decodes(std::string_view bytes, std::size_t largestPixels);
     /// Writes a JPEG when the name ends in ".jpg" or ".jpeg", else a PNG.
     bool save(const std::string& file) const;
