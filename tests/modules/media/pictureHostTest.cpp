@@ -137,6 +137,11 @@ TEST_F(PictureHostTest, APictureIsDecodedOnceAndOffTheLoop) {
     EXPECT_EQ(fetch("/largest.png", "art/largest.png"), true);
     box.surroundFrames({});
     EXPECT_LT(longestFrame, decoding / 2);
+    const auto milliseconds = [](auto span) {
+        return std::to_string(std::chrono::duration<double, std::milli>(span).count());
+    };
+    RecordProperty("decodingMs", milliseconds(decoding));
+    RecordProperty("longestFrameMs", milliseconds(longestFrame));
 
     // Bytes that are no picture, of the same size and time as the file: only a decoding of the file would see them.
     const files::Path file = document("art/largest.png");
