@@ -243,8 +243,8 @@ void leaveItsRoom(Call& call, int channel, const std::string& teamId, std::optio
 
 void endItsRoom(Call& call, int channel, const std::string& teamId) { endRoom(call, teamKey(channel, teamId)); }
 
-bool seesLink(Call& call, std::string_view tag, std::size_t position, const std::string& id,
-              const Fn<bool(const std::string&)>& isPoster) {
+std::optional<std::string> linkPoster(Call& call, std::string_view tag, std::size_t position, const std::string& id,
+                                      const Fn<bool(const std::string&)>& isPoster) {
     const auto links = [&](const Json& extra, const Json& poster) {
         if (!isPoster(poster.string())) return false;
         const std::string code = extra["refCode"].string();
@@ -261,13 +261,15 @@ bool seesLink(Call& call, std::string_view tag, std::size_t position, const std:
         if (!room || !room->othersTalk) continue;
         // What the others say there every day has reached him, though his room may keep it no longer.
         for (const Json& line : channelScript(channel)["opening"].items()) {
-            if (links(line["extra"], chatSpeakers().nth(line["by"].count())["UserId"])) return true;
+            const Json& poster = chatSpeakers().nth(line["by"].count())["UserId"];
+            if (links(line["extra"], poster)) return poster.string();
         }
         for (const Json& message : chatMessages(call, *room)) {
-            if (links(Json::parse(message["Extra"].string()).value_or(Json()), message["UserId"])) return true;
+            if (links(Json::parse(message["Extra"].string()).value_or(Json()), message["UserId"]))
+                return message["UserId"].string();
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 void activityRoom(int channel, Fn<bool(Call&, const std::string&)> isOpenTo) {

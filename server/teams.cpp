@@ -31,14 +31,17 @@ std::optional<std::string_view> notCaptain(Call& call, const Roster& team) {
     return "只有队长可以操作";
 }
 
-bool asksHim(Call& call, const Roster& team, const Door& door) {
+std::optional<std::string> linkedBy(Call& call, const Roster& team, const Door& door) {
     const std::string self = ownId(call);
-    if (std::ranges::find(team.invited, self) != team.invited.end()) return true;
-    if (door.linkPosition == 0 || std::ranges::find(team.sentOut, self) != team.sentOut.end()) return false;
-    return seesLink(call, door.linkTag, door.linkPosition, door.teamId, [&](const std::string& poster) {
+    if (door.linkPosition == 0 || std::ranges::find(team.sentOut, self) != team.sentOut.end()) return std::nullopt;
+    return linkPoster(call, door.linkTag, door.linkPosition, door.teamId, [&](const std::string& poster) {
         if (poster.empty() || poster == self) return false;
         return team.captain.empty() ? isMember(team, poster) || !playsHere(call, poster) : isMember(team, poster);
     });
+}
+
+bool asksHim(Call& call, const Roster& team, const Door& door) {
+    return std::ranges::find(team.invited, ownId(call)) != team.invited.end() || linkedBy(call, team, door);
 }
 
 std::optional<std::string_view> barredBy(Call& call, const Rules& rules) {

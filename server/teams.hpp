@@ -52,6 +52,8 @@ std::optional<std::string_view> notCaptain(Call& call, const Roster& team);
 /// The team asked him in: its captain invited him, or one of its members other than he posted its link where he
 /// reads. The link of a team that no player leads is the others': one who plays here posts none of it.
 bool asksHim(Call& call, const Roster& team, const Door& door);
+/// Who posted the team's link that asks him in, as `asksHim` takes it; none where no link does.
+std::optional<std::string> linkedBy(Call& call, const Roster& team, const Door& door);
 /// What the team's rules tell one whom they do not admit; none for one whom they do.
 std::optional<std::string_view> barredBy(Call& call, const Rules& rules);
 /// What one who may not come in is told, `notAsked` where the team did not ask him; none for one who may: the rules

@@ -213,7 +213,7 @@ TEST_F(Teams, TheTeamVeinRefusesAnotherServer) {
 }
 
 // A closed appraisal team that its captain plays alone keeps him alone: no stranger sits down beside him, and the
-// shop has no partner's gift for him to take.
+// shop has no partner's gift for him to take. Nor does a stranger lead the team that a link took him to.
 TEST_F(Teams, NoStrangerIsSeatedInAClosedAppraisalTeam) {
     body("newPlayer", "DoubleAppraisal.CreateTeam", {{"teamName", "玉堂"}, {"freeJoinState", 0}});
     body("newPlayer", "DoubleAppraisal.EnterAttic");
@@ -222,4 +222,11 @@ TEST_F(Teams, NoStrangerIsSeatedInAClosedAppraisalTeam) {
     EXPECT_EQ(body("newPlayer", "DoubleAppraisal.Enter")["teamList"].size(), 1u);
     EXPECT_TRUE(body("newPlayer", "DoubleAppraisal.EnterShop")["teammateGiveList"].empty());
     EXPECT_EQ(reply("newPlayer", "DoubleAppraisal.GetTeamateRewards", {{"id", 1}})["Stat"], 0);
+
+    // A team of the others that its link in the world's chat took him to is led by the one who posted it.
+    ASSERT_EQ(reply("established", "DoubleAppraisal.Accept", {{"teamId", "7002"}})["Stat"], 1);
+    std::vector<std::string> names;
+    for (const Json& member : body("established", "DoubleAppraisal.Enter")["teamList"])
+        names.push_back(member["name"].string());
+    EXPECT_EQ(names, (std::vector<std::string>{"镇北天子", meOf(world.players["established"]).name}));
 }

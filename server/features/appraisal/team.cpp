@@ -198,7 +198,13 @@ Json accept(Call& call) {
         return ok();
     }
     if (isSeatTaken(call, teamId)) return refuse("队伍已满");
-    const Json& inviter = row ? (*row)["captain"] : design()["teammate"];
+    // A team of the others that its link took him to is led by the one who posted it.
+    Json inviter = row ? (*row)["captain"] : design()["teammate"];
+    const std::optional<std::string> poster = row ? std::nullopt : teams::linkedBy(call, roster, door);
+    for (const Emperor& one : emperors(call))
+        if (poster && std::to_string(one.me.userId) == *poster)
+            inviter = {
+                {"userId", *poster}, {"name", one.me.name}, {"headMark", one.me.headMark}, {"areaId", one.me.areaId}};
     makeTeam(call, row ? (*row)["teamName"].string() : "", false, inviter, teamId);
     return ok();
 }
