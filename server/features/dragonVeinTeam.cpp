@@ -322,7 +322,9 @@ std::vector<Json> teamsToJoin(Call& call) {
 Json optionalTeams(Call& call) {
     Json list = Json::array();
     if (!hasTeam(call)) {
+        // He is offered the teams of his own server, the only ones that take him.
         for (const Json& held : teamsToJoin(call)) {
+            if (teams::barredBy(call, rulesOf(held))) continue;
             const bool isApplied =
                 std::ranges::any_of(hub(call)["applied"], [&](const Json& id) { return id == held["id"]; });
             list.push({{"id", held["id"]},

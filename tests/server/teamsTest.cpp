@@ -189,7 +189,8 @@ TEST_F(Teams, AUnionOnlyFeastRefusesOneOfNoUnion) {
     EXPECT_EQ(body("newPlayer", "ImperialEdict.JoinFeast", feast)["status"], 3);
 }
 
-// The team dragon vein takes only those of its own server, by an application, a free join or a random one.
+// The team dragon vein offers and takes only the teams of his own server, by an application, a free join or a random
+// one.
 TEST_F(Teams, TheTeamVeinRefusesAnotherServer) {
     body("established", "TeamDragonVein.CreateTeam", {{"teamName", "龙脉"}, {"isFreeJoin", true}});
     Json ownTeam;
@@ -198,6 +199,7 @@ TEST_F(Teams, TheTeamVeinRefusesAnotherServer) {
     ASSERT_TRUE(ownTeam.exists());
     // Of a server on which no team stands.
     world.players["newPlayer"].edit("role").set("createAreaType", 99);
+    EXPECT_TRUE(body("newPlayer", "TeamDragonVein.GetOptionalTeams")["teamList"].empty()) << "none of his server";
     const Json asked = reply("newPlayer", "TeamDragonVein.ApplyTeam", {{"id", ownTeam["id"]}});
     EXPECT_EQ(asked["Stat"], 0);
     EXPECT_EQ(asked["Message"], "仅可同服玩家进行组队，不可跨服组队");
