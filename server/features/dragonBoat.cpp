@@ -133,9 +133,14 @@ Count unfullCount(Call& call) {
     return unfull;
 }
 
+/// One more sits in the team: a team that he fills closes its random join, as its switch tells.
+void seat(Json& team, Json member) {
+    team.edit("members").push(std::move(member));
+    if (isFull(team)) team.set("randomJoin", 0);
+}
+
 void addMe(Call& call, Json& team) {
-    team.edit("members").push(
-        {{"name", myName(call)}, {"score", race(call)["score"]}, {"userId", std::to_string(me(call).userId)}});
+    seat(team, {{"name", myName(call)}, {"score", race(call)["score"]}, {"userId", std::to_string(me(call).userId)}});
     race(call).set("team", team["no"]);
 }
 
@@ -226,7 +231,7 @@ std::optional<std::string> audit(Call& call, const std::string& userId, bool isA
         if (teams(call).has(his["team"].string())) return "该玩家已加入其他队伍";
         his.set("team", (*team)["no"]);
     }
-    team->edit("members").push({{"name", applicant["name"]}, {"score", 0}, {"userId", userId}});
+    seat(*team, {{"name", applicant["name"]}, {"score", 0}, {"userId", userId}});
     return std::nullopt;
 }
 

@@ -129,6 +129,18 @@ TEST_F(Teams, TheBoatsOlderWireSeatsNobodyInAnothersTeam) {
     EXPECT_EQ(reply("newPlayer", "4540")["TeamMessage"][0], teamNo);
 }
 
+// A team open to random joins takes him at once, and closes them once he fills it, as its switch tells.
+TEST_F(Teams, ABoatTeamThatARandomJoinFillsClosesItsRandomJoin) {
+    reply("newPlayer", "4540");
+    Json& open = world.shared.edit("dragonTeams").edit("101");
+    ASSERT_EQ(open["randomJoin"], 1);
+    Json::Array& members = open.edit("members").editItems();
+    while (members.size() < 4) members.push_back({{"name", "划手"}, {"userId", text::cat(40000 + members.size())}});
+    EXPECT_EQ(reply("newPlayer", "4545", {{"ListIndex", 0}})["TeamMessage"][0], 101);
+    EXPECT_EQ(world.shared["dragonTeams"]["101"]["randomJoin"], 0);
+    EXPECT_EQ(reply("established", "4545", {{"ListIndex", 0}})["State"], 2) << "no team is open to him";
+}
+
 // A team's settings are its captain's: a member changes neither its free join, nor its name, nor whether its run goes
 // on, on any wire.
 TEST_F(Teams, SettingsByOneWhoIsNotTheCaptainAreRefused) {
