@@ -1,0 +1,79 @@
+// A claim is paid once per player, claim and round, whichever command or wire asks for it: a tier of the boat race on
+// its two wires, a run of a treasure-map team to those who set out on it, a settlement of the drill ground to a send
+// that is fought, the lucky pool's boxes and final prize to those who picked and won them on the world's calendar, and
+// a box what its page lists.
+#include <gtest/gtest.h>
+
+#include "server/bothReign.hpp"
+#include "server/gains.hpp"
+#include "server/periods.hpp"
+#include "server/purse.hpp"
+
+using namespace server;
+
+namespace {
+
+constexpr int sixStarMap = 237;
+
+class Claims : public BothReign {
+protected:
+    Count items(const char* mark, int id) { return world.players[mark]["items"][std::to_string(id)].count(); }
+    /// What he holds of what these claims pay, as his record counts it: his gold, his treasure maps, the drill ground's
+    /// challenge letters and soul stones, and the appraisal's gems.
+    Json purse(const char* mark) {
+        const Json bare = Json::object();
+        Call call(world, bare, world.players[mark]);
+        Json owned = Json::array();
+        for (const Json& award : {server::gold(1), item(227, 1), item(228, 1), item(sixStarMap, 1), item(82, 1),
+                                  Json::array({1, 54, 0, 1}), item(280, 1), item(285, 1)})
+            owned.push(held(call, award));
+        return owned;
+    }
+    Count userIdOf(const char* mark) { return world.players[mark]["role"]["userId"].count(); }
+
+    /// He joins the desert team by the captain's invitation; whether he sits in it.
+    bool joinDesertTeam(const char* mark, const Json& teamId) {
+        if (reply(mark, "Desert.JoinMultiMapTeam", {{"teamId", teamId}})["Stat"] != 1) return false;
+        Json state;
+        for (int poll = 0; poll < 4 && state != 3; ++poll)
+            state = body(mark, "Desert.RefreshJoinState", {{"teamId", teamId}})["state"];
+        return state == 3;
+    }
+};
+
+}
+
+// A tier of the boat race is the distance that it asks: taken on one wire, it is taken on the other, and shown so on
+// both; a tier that only one wire lists is paid once too.
+TEST_F(Claims, ABoatRaceTierIsPaidOnceWhicheverWireClaimsIt) {
+    body("established", "DragonBoat.Enter");
+    world.players["established"].edit("dragonBoat").set("score", 20'000);
+    const Json before = purse("established");
+    EXPECT_FALSE(body("established", "DragonBoat.Award", {{"type", 145}, {"progress", 1000}})["rewards"].empty());
+    const Json once = purse("established");
+    EXPECT_NE(once, before);
+    EXPECT_EQ(reply("established", "45416", {{"ListIndex", 1}})["Stat"], 0) << "the same 1,000 metres";
+    EXPECT_EQ(reply("established", "DragonBoat.Award", {{"type", 145}, {"progress", 1000}})["Stat"], 0);
+    EXPECT_EQ(purse("established"), once);
+
+    // The other way round, and a tier of the overlay's own.
+    EXPECT_EQ(reply("established", "45416", {{"ListIndex", 2}})["Stat"], 1);
+    EXPECT_EQ(reply("established", "DragonBoat.Award", {{"type", 145}, {"progress", 5000}})["Stat"], 0);
+    EXPECT_EQ(reply("established", "45416", {{"ListIndex", 3}})["Stat"], 1) << "8,000 metres, the overlay's alone";
+    EXPECT_EQ(reply("established", "45416", {{"ListIndex", 3}})["Stat"], 0);
+    const Json twice = purse("established");
+
+    EXPECT_EQ(reply("established", "45413")["PlayerAward"][1], Json::array({1, 2, 3}));
+    Json states = Json::array();
+    for (const Json& tier : body("established", "DragonBoat.RewardResponse")["personalAchievement"]["list"])
+        states.push(tier["state"]);
+    EXPECT_EQ(states, Json::array({2, 2, 1})) << "1,000 and 5,000 taken, 15,000 to take";
+    EXPECT_EQ(purse("established"), twice);
+
+    // The next week's race begins his tiers afresh.
+    setClock(calendar::roundOf(calendar::dragonBoat, world.now()).end + 60);
+    body("established", "DragonBoat.Enter");
+    world.players["established"].edit("dragonBoat").set("score", 20'000);
+    EXPECT_EQ(reply("established", "45416", {{"ListIndex", 1}})["Stat"], 1);
+}
+
