@@ -111,19 +111,21 @@ Json allDay() { return {{"dailyBeginOn", 0}, {"dailyEndOn", 24 * 60}}; }
 /// The boss's reward window, with the player's place on each side's damage ranking; the kinds of cross-server box
 /// follow the command's generation.
 Json bossRewards(Call& call, bool isKillerCave) {
-    const Json boxes =
-        isKillerCave
-            ? Json::array({{{"name", "金色秘境宝箱"},
-                            {"boxIconId", 67113995},
-                            {"isRandomAward", true},
-                            {"awardList", {gold(200), item(mapItem, 1)}}},
-                           {{"name", "银色秘境宝箱"}, {"boxIconId", 67113994}, {"awardList", {gold(80)}}}})
-            : Json::array(
-                  {{{"name", "金色秘境宝箱"},
-                    {"boxIconId", 67113758},
-                    {"minScore", 60},
-                    {"award", {gold(200), item(mapItem, 1)}}},
-                   {{"name", "银色秘境宝箱"}, {"boxIconId", 67113753}, {"minScore", 0}, {"award", {gold(80)}}}});
+    const Json boxes = isKillerCave ? Json::array({{{"name", "金色秘境宝箱"},
+                                                    {"boxIconId", 67113995},
+                                                    {"isRandomAward", true},
+                                                    {"awardList", desertBoss::secretBoxAwards(true)}},
+                                                   {{"name", "银色秘境宝箱"},
+                                                    {"boxIconId", 67113994},
+                                                    {"awardList", desertBoss::secretBoxAwards(false)}}})
+                                    : Json::array({{{"name", "金色秘境宝箱"},
+                                                    {"boxIconId", 67113758},
+                                                    {"minScore", 60},
+                                                    {"award", desertBoss::secretBoxAwards(true)}},
+                                                   {{"name", "银色秘境宝箱"},
+                                                    {"boxIconId", 67113753},
+                                                    {"minScore", 0},
+                                                    {"award", desertBoss::secretBoxAwards(false)}}});
     const desertBoss::Standing local = desertBoss::standingOf(call, false), cross = desertBoss::standingOf(call, true);
     return {{"localReward",
              {{"myRank", local.rank}, {"myScore", local.damage}, {"rankReward", desertBoss::rankRewards(false)}}},

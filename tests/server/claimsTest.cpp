@@ -77,3 +77,23 @@ TEST_F(Claims, ABoatRaceTierIsPaidOnceWhicheverWireClaimsIt) {
     EXPECT_EQ(reply("established", "45416", {{"ListIndex", 1}})["Stat"], 1);
 }
 
+// What a secret box of the killer's cave pays is what the boss's reward page lists for it.
+TEST_F(Claims, ASecretBoxPaysWhatItsPageLists) {
+    world.shared.merge(gains::crossBossKilledByTheEstablished);
+    Json listed = Json::object();
+    for (const Json& box : body("established", "DesertBoss.RewardInfo")["crossReward"]["crossBoxReward"])
+        listed.set(box["boxIconId"].string(), box["awardList"]);
+    ASSERT_EQ(listed.size(), 2u) << listed.dump();
+    const Json cave = body("established", "DesertBoss.SubmitScore", {{"score", 300}});
+    Json expected = Json::array();
+    for (const Json& opened : cave["openBoxList"])
+        for (const Json& award : listed[opened["boxIconId"].string()]) expected.push(award);
+    EXPECT_EQ(cave["awardList"], expected) << cave.dump();
+
+    const Json boxes = body("established", "DesertBoss.EnterRank", {{"isCrossBoss", 1}})["boxList"];
+    for (std::size_t box = 0; box < boxes.size(); ++box) {
+        const Json opened = body("newPlayer", "DesertBoss.OpenBox", {{"boxId", box + 1}});
+        EXPECT_EQ(opened["awardList"], listed[boxes[box]["boxIconId"].string()]) << opened.dump();
+    }
+}
+
