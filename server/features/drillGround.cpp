@@ -525,8 +525,8 @@ Json match(Call& call) {
     const bool isSend = nType == 1 || nType == 10 || (nType == 2 && !call["roleId"].exists());
     // A send's own match starts the duel; the preparation's match of the same send carries it on.
     if (!isSend || state["state"].integer() != 1) {
-        duel(call) = {
-            {"left", enemyMinisters}, {"refreshes", 0}, {"winTimes", 0}, {"nType", nType}, {"foe", foeOf(call)}};
+        duel(call) = {{"left", enemyMinisters}, {"refreshes", 0},     {"winTimes", 0},
+                      {"nType", nType},         {"foe", foeOf(call)}, {"isOn", true}};
         if (nType == 1 && state["state"].integer() == 0)
             state.set("freeNum", std::max<Count>(state["freeNum"].count() - 1, 0));
         if (isSend) state.set("state", 1).set("id", 0);
@@ -542,8 +542,9 @@ Json match(Call& call) {
                {"tempAttr", tempAttrs(call)}});
 }
 
-/// A fight ends: a send leaves the hub waiting for the next one.
+/// A fight ends: a send leaves the hub waiting for the next one, and its duel is settled and pays no more.
 void endSend(Call& call, Count addScore) {
+    duel(call).set("isOn", false);
     Json& state = hub(call);
     const int nType = duel(call)["nType"].integer(1);
     if (nType == 1 || nType == 10 || nType == 2) state.set("state", state["freeNum"].count() > 0 ? 0 : -1).set("id", 0);
@@ -557,6 +558,8 @@ Json fight(Call& call) {
     const std::optional<Count> fightType = wholeWithinOr(call["fightType"], 0, 0);
     if (!fightType) return refuse(wrongFigure);
     if (fighter(call).integer() == 0) return refuse("请选择出战大臣!");
+    // Only a duel that a match began, and that is not settled yet, is fought and pays.
+    if (!state["isOn"].boolean()) return refuse("战斗已结束");
     const std::optional<Count> tapped = wholeWithinOr(call["id"], 0, 0, std::numeric_limits<Count>::max());
     if (!tapped) return refuse(wrongFigure);
     if (*fightType == 1) {
@@ -790,6 +793,7 @@ const Feature drillGround([] {
     onUnion("JiaoChangUnion.Enter", [](Call& call) { return ok(hubBody(call)); });
     onUnion("jiaochang.Abandon", [](Call& call) {
         hub(call).set("state", -1).set("id", 0);
+        duel(call).set("isOn", false);
         return ok(hubBody(call));
     });
     onUnion("JiaoChangUnion.MatchRival", match);
@@ -859,6 +863,7 @@ const Feature drillGround([] {
     onUnion("JiaoChangUnion.Fight", fight);
     onUnion("JiaoChangUnion.GiveUp", [](Call& call) {
         hub(call).set("state", 0);
+        duel(call).set("isOn", false);
         return ok();
     });
 

@@ -97,3 +97,28 @@ TEST_F(Claims, ASecretBoxPaysWhatItsPageLists) {
     }
 }
 
+// The drill ground settles a send that a match began, once: a settlement sent again pays nothing and scores nothing.
+TEST_F(Claims, ADrillGroundSettlementPaysOnlyTheSendInProgress) {
+    const Json hub = body("established", "JiaoChangUnion.Enter");
+    const Json minister = hub["ministerList"][0]["id"];
+    body("established", "JiaoChangUnion.AppointMinister", {{"id", minister}});
+    body("established", "JiaoChangUnion.MatchRival", {{"nType", 1}, {"ministerId", minister}});
+    EXPECT_FALSE(body("established", "JiaoChangUnion.Fight", {{"fightType", 1}})["oneKeySettlement"].empty());
+    const Json settled = purse("established");
+    const Count score = body("established", "JiaoChangUnion.Enter")["myScore"].count();
+    for (const int fightType : {1, 1, 0, 0})
+        EXPECT_EQ(reply("established", "JiaoChangUnion.Fight", {{"fightType", fightType}})["Stat"], 0) << fightType;
+    EXPECT_EQ(purse("established"), settled);
+    EXPECT_EQ(body("established", "JiaoChangUnion.Enter")["myScore"], score);
+
+    // A duel fought blow by blow to its end likewise.
+    body("established", "JiaoChangUnion.MatchRival", {{"nType", 4}, {"npcId", 1}, {"ministerId", minister}});
+    Json fought;
+    for (int blow = 0; blow < 10 && !fought.has("resultSettlement"); ++blow)
+        fought = body("established", "JiaoChangUnion.Fight", {{"fightType", 0}});
+    ASSERT_TRUE(fought.has("resultSettlement"));
+    const Json over = purse("established");
+    EXPECT_EQ(reply("established", "JiaoChangUnion.Fight", {{"fightType", 0}})["Stat"], 0);
+    EXPECT_EQ(purse("established"), over);
+}
+
