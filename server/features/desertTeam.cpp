@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "engine/core/text.hpp"
+#include "server/claims.hpp"
 
 namespace server::desertTeam {
 namespace {
@@ -248,9 +249,22 @@ Json mapOut(const Json& game) {
     return map;
 }
 
+/// A board's fallen boss pays those who play on it its kill rewards, as the board shows them: once each board and map.
+void payBossKill(Call& call, const Json& game, const Json& self) {
+    const Json& boss = game["map"]["bossData"];
+    if (!boss.isObject() || boss["blood"].number() > 0) return;
+    const bool playsOnIt =
+        !game["isShared"].boolean() ||
+        std::ranges::any_of(game["members"].items(), [&](const Json& one) { return one["roleId"] == self; });
+    const std::string map = text::cat(game["teamId"].string(), "/", game["map"]["curMapIndex"].integer());
+    if (playsOnIt && claims::take(call, "desertTeamBossKill", game["startedAt"].count(), map))
+        grant(call, boss["killRewards"]);
+}
+
 Json record(Call& call, Json& game) {
     Json list = game["members"];
     const Json self = std::to_string(server::me(call).userId);
+    payBossKill(call, game, self);
     for (Json& member : list.editItems()) {
         if (game["isShared"].boolean()) member.set("isMy", member["roleId"] == self);
         member.erase("start");
@@ -346,9 +360,16 @@ Json gameRecord(Call& call, const Json& teamId, int mapDiff) {
     }
     Json& game = held(call);
     if (!game["running"].boolean() || game["teamId"] != teamId) {
-        game = {{"running", true},  {"teamId", teamId}, {"mapDiff", mapDiff},           {"run", runOf(mapDiff)},
-                {"alignTime", 0},   {"treatment", 0},   {"mateStep", call.world.now()}, {"members", members(call)},
-                {"endGameStamp", 0}};
+        game = {{"running", true},
+                {"teamId", teamId},
+                {"mapDiff", mapDiff},
+                {"run", runOf(mapDiff)},
+                {"alignTime", 0},
+                {"treatment", 0},
+                {"mateStep", call.world.now()},
+                {"members", members(call)},
+                {"endGameStamp", 0},
+                {"startedAt", call.world.now()}};
         startMap(game, 0);
     }
     matesPlay(call, game);
@@ -382,7 +403,7 @@ Json sharedGameRecord(Call& call, const Json& teamId, int mapDiff, const Json& l
         board = {{"running", true},    {"isShared", true},   {"runId", run},
                  {"teamId", teamId},   {"mapDiff", mapDiff}, {"run", runOf(mapDiff)},
                  {"alignTime", 0},     {"treatment", 0},     {"mateStep", call.world.now()},
-                 {"members", members}, {"endGameStamp", 0}};
+                 {"members", members}, {"endGameStamp", 0},  {"startedAt", call.world.now()}};
         startMap(board, 0);
     }
     held(call) = {{"running", true}, {"isShared", true}, {"teamId", teamId}};
@@ -504,6 +525,8 @@ const Feature desertTeamFeature([] {
     on("Desert.ExitTeam", [](Call& call) {
         match(call).set("state", idle);
         endGame(call);
+        // The game of a treasure-map team is quit by the same word.
+        quitTreasureMapGame(call, call["matchingTeamId"]);
         return ok();
     });
     on("Desert.AgreeSingleMode", [](Call& call) {

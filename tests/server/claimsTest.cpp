@@ -77,24 +77,58 @@ TEST_F(Claims, ABoatRaceTierIsPaidOnceWhicheverWireClaimsIt) {
     EXPECT_EQ(reply("established", "45416", {{"ListIndex", 1}})["Stat"], 1);
 }
 
-// What a secret box of the killer's cave pays is what the boss's reward page lists for it.
-TEST_F(Claims, ASecretBoxPaysWhatItsPageLists) {
-    world.shared.merge(gains::crossBossKilledByTheEstablished);
-    Json listed = Json::object();
-    for (const Json& box : body("established", "DesertBoss.RewardInfo")["crossReward"]["crossBoxReward"])
-        listed.set(box["boxIconId"].string(), box["awardList"]);
-    ASSERT_EQ(listed.size(), 2u) << listed.dump();
-    const Json cave = body("established", "DesertBoss.SubmitScore", {{"score", 300}});
-    Json expected = Json::array();
-    for (const Json& opened : cave["openBoxList"])
-        for (const Json& award : listed[opened["boxIconId"].string()]) expected.push(award);
-    EXPECT_EQ(cave["awardList"], expected) << cave.dump();
+// A run of a treasure-map team pays those who sat in it when it set out, once: one who joins during the wait after it,
+// however often he leaves and joins again, is paid nothing of it, and the captain is paid once however often he asks.
+TEST_F(Claims, ATreasureMapRunPaysThoseWhoSetOutOnItOnce) {
+    world.players["established"].edit("friends").set(std::to_string(userIdOf("newPlayer")), 1);
+    const Json teamId = body("established", "Desert.GenMultiMapTeam", {{"id", 3}})["teamData"]["teamId"];
+    body("established", "Desert.InviteMultiMapTeam", {{"userId", std::to_string(userIdOf("newPlayer"))}});
+    body("established", "Desert.StartMultiMapTeam");
+    const Count setOut = items("established", sixStarMap);
+    setClock(world.now() + 181);
+    for (int ask = 0; ask < 3; ++ask) EXPECT_EQ(body("established", "Desert.EnterMultiMap")["state"], 4) << "waiting";
+    EXPECT_EQ(items("established", sixStarMap), setOut + 1) << "the captain, once";
 
-    const Json boxes = body("established", "DesertBoss.EnterRank", {{"isCrossBoss", 1}})["boxList"];
-    for (std::size_t box = 0; box < boxes.size(); ++box) {
-        const Json opened = body("newPlayer", "DesertBoss.OpenBox", {{"boxId", box + 1}});
-        EXPECT_EQ(opened["awardList"], listed[boxes[box]["boxIconId"].string()]) << opened.dump();
+    const Json newcomer = purse("newPlayer");
+    int joined = 0;
+    for (int rejoin = 0; rejoin < 5; ++rejoin) {
+        if (joinDesertTeam("newPlayer", teamId)) ++joined;
+        body("newPlayer", "Desert.EnterMultiMap");
+        body("newPlayer", "Desert.RefreshMapTeam", {{"teamId", teamId}});
+        body("newPlayer", "Desert.Enter");
+        body("newPlayer", "Desert.ExitMultiMapTeam", {{"teamId", teamId}});
     }
+    EXPECT_GT(joined, 0) << "he sat in the team during its wait";
+    EXPECT_EQ(purse("newPlayer"), newcomer) << "a run that set out before him";
+    EXPECT_EQ(items("established", sixStarMap), setOut + 1);
+}
+
+// A captain who starts a game and quits it at once leaves his team: its run, which ends without him, pays him
+// nothing. What a run pays, the hub shows him so that his count of maps comes to what his record holds.
+TEST_F(Claims, AGameQuitAtOnceIsPaidNothingAndAPaidRunIsCountedOnce) {
+    const Count maps = items("established", sixStarMap);
+    const Json teamId = body("established", "Desert.GenMultiMapTeam", {{"id", 1}})["teamData"]["teamId"];
+    body("established", "Desert.StartMultiMapTeam");
+    body("established", "Desert.ExitTeam", {{"matchingTeamId", teamId}});
+    const Json left = purse("established");
+    setClock(world.now() + 400);
+    EXPECT_EQ(body("established", "Desert.EnterMultiMap")["state"], 1) << "in no team";
+    const Json hub = body("established", "Desert.Enter")["treasureMapData"];
+    EXPECT_TRUE(hub["rewards"].empty()) << hub.dump();
+    EXPECT_EQ(purse("established"), left);
+
+    // A run that he plays to its end pays him, and the hub sets his maps to what his record holds once it has
+    // added what it shows.
+    body("established", "Desert.GenMultiMapTeam", {{"id", 1}});
+    body("established", "Desert.StartMultiMapTeam");
+    setClock(world.now() + 181);
+    body("established", "Desert.EnterMultiMap");
+    const Json shown = body("established", "Desert.Enter")["treasureMapData"];
+    Count onScreen = shown["propList"][0][3].count();
+    for (const Json& award : shown["rewards"])
+        if (award[1] == sixStarMap) onScreen += award[3].count();
+    EXPECT_EQ(items("established", sixStarMap), maps + 1);
+    EXPECT_EQ(onScreen, maps + 1) << shown.dump();
 }
 
 // The drill ground settles a send that a match began, once: a settlement sent again pays nothing and scores nothing.
@@ -120,5 +154,25 @@ TEST_F(Claims, ADrillGroundSettlementPaysOnlyTheSendInProgress) {
     const Json over = purse("established");
     EXPECT_EQ(reply("established", "JiaoChangUnion.Fight", {{"fightType", 0}})["Stat"], 0);
     EXPECT_EQ(purse("established"), over);
+}
+
+// What a secret box of the killer's cave pays is what the boss's reward page lists for it.
+TEST_F(Claims, ASecretBoxPaysWhatItsPageLists) {
+    world.shared.merge(gains::crossBossKilledByTheEstablished);
+    Json listed = Json::object();
+    for (const Json& box : body("established", "DesertBoss.RewardInfo")["crossReward"]["crossBoxReward"])
+        listed.set(box["boxIconId"].string(), box["awardList"]);
+    ASSERT_EQ(listed.size(), 2u) << listed.dump();
+    const Json cave = body("established", "DesertBoss.SubmitScore", {{"score", 300}});
+    Json expected = Json::array();
+    for (const Json& opened : cave["openBoxList"])
+        for (const Json& award : listed[opened["boxIconId"].string()]) expected.push(award);
+    EXPECT_EQ(cave["awardList"], expected) << cave.dump();
+
+    const Json boxes = body("established", "DesertBoss.EnterRank", {{"isCrossBoss", 1}})["boxList"];
+    for (std::size_t box = 0; box < boxes.size(); ++box) {
+        const Json opened = body("newPlayer", "DesertBoss.OpenBox", {{"boxId", box + 1}});
+        EXPECT_EQ(opened["awardList"], listed[boxes[box]["boxIconId"].string()]) << opened.dump();
+    }
 }
 
