@@ -176,3 +176,98 @@ TEST_F(Claims, ASecretBoxPaysWhatItsPageLists) {
     }
 }
 
+namespace {
+
+/// The lucky pool of the appraisal, as a player with a team plays it.
+class LuckPool : public Claims {
+protected:
+    /// Noon of the test clock's first day, and the day's pool opening at 12:02.
+    static constexpr Count noon = 1'767'240'000, opens = noon + 120;
+    static constexpr Count roundSeconds = 20;
+
+    void formTeam(const char* mark) { body(mark, "DoubleAppraisal.CreateTeam", {{"teamName", mark}}); }
+    /// He reveals the board's next box with a free key; whether his team holds the VIP card then.
+    bool reveal(const char* mark) {
+        const Json board = body(mark, "DoubleAppraisal.EnterAttic");
+        for (const Json& box : board["appraisalList"]) {
+            if (box.has("itemData")) continue;
+            const Json opened = body(mark, "DoubleAppraisal.FreeReveal",
+                                     {{"chapterId", board["chapterId"]}, {"posX", box["posX"]}, {"posY", box["posY"]}});
+            return opened["vipCard"].boolean();
+        }
+        return false;
+    }
+    Json pool(const char* mark) { return body(mark, "DoubleAppraisal.EnterLuckPool"); }
+    std::vector<std::string> finders(const char* mark) {
+        std::vector<std::string> times;
+        for (const Json& row : pool(mark)["vipList"]) times.push_back(row["timeStr"].string());
+        return times;
+    }
+};
+
+}
+
+// The pool comes round on the world's calendar: it opens at 12:02 of every day for every team that found the VIP card
+// that day, its rounds counted from then whoever enters first, and a card found after its daily time of 21:30 is
+// found not. Its list of finders tells only of moments that have come.
+TEST_F(LuckPool, ThePoolsRoundsAreTheCalendars) {
+    formTeam("newPlayer");
+    reveal("newPlayer");
+    ASSERT_TRUE(reveal("newPlayer")) << "the second reveal finds the card";
+    EXPECT_EQ(finders("newPlayer"), (std::vector<std::string>{"10:24", "12:00"})) << "13:05 is to come";
+    EXPECT_FALSE(pool("newPlayer").has("luckPoolData")) << "before 12:02";
+
+    setClock(opens + roundSeconds + 2);
+    EXPECT_EQ(pool("newPlayer")["luckPoolData"]["curRoundIndex"], 2);
+    // One who comes an hour later enters the pool as it stands then: over.
+    formTeam("established");
+    setClock(opens + calendar::hour - 60);
+    reveal("established");
+    ASSERT_TRUE(reveal("established"));
+    setClock(opens + calendar::hour);
+    const Json late = pool("established")["luckPoolData"];
+    EXPECT_TRUE(late["isEnd"].boolean()) << late.dump();
+    EXPECT_EQ(late["curRoundIndex"], 9);
+
+    // The next day the card of the day before admits nobody, and none is found after 21:30.
+    setClock(calendar::dayStart(noon) + calendar::day + 9 * calendar::hour);
+    EXPECT_TRUE(finders("established").empty()) << "at 09:00 nobody has found one yet";
+    setClock(calendar::dayStart(noon) + calendar::day + 22 * calendar::hour);
+    EXPECT_FALSE(body("established", "DoubleAppraisal.Enter")["vipCard"].boolean());
+    EXPECT_FALSE(reveal("established")) << "found at 22:00";
+    EXPECT_FALSE(pool("established").has("luckPoolData"));
+    EXPECT_EQ(reply("established", "DoubleAppraisal.SelectLuckBox", {{"posX", 0}, {"posY", 0}})["Stat"], 0);
+}
+
+// The final prize goes to the team that won it: the day's draw among the teams that picked in every round of theirs.
+// His team, which picked in none, wins nothing; on a day that draws it, having picked in each of its rounds, it wins
+// the prize once.
+TEST_F(LuckPool, TheFinalPrizeGoesOnlyToATeamThatWonIt) {
+    const Json before = purse("newPlayer");
+    formTeam("newPlayer");
+    reveal("newPlayer");
+    ASSERT_TRUE(reveal("newPlayer"));
+    setClock(opens + 10 * calendar::hour / 60);
+    const Json ended = pool("newPlayer")["luckPoolData"];
+    ASSERT_TRUE(ended["isEnd"].boolean());
+    EXPECT_NE(ended["finalBigRewardTeamIndex"], ended["myTeamIndex"]) << "a prize not picked";
+    EXPECT_EQ(purse("newPlayer"), before);
+
+    // The second day draws his team, which picks in its rounds 2, 5 and 8.
+    const Count nextOpens = opens + calendar::day;
+    setClock(nextOpens - 60);
+    ASSERT_TRUE(reveal("newPlayer")) << "today's card";
+    for (const Count round : {2, 5, 8}) {
+        setClock(nextOpens + (round - 2) * roundSeconds + roundSeconds + 1);
+        const Count at = round / 3;
+        EXPECT_EQ(reply("newPlayer", "DoubleAppraisal.SelectLuckBox", {{"posX", 0}, {"posY", at}})["Stat"], 1) << round;
+    }
+    setClock(nextOpens + 10 * calendar::hour / 60);
+    const Count prizes = purse("newPlayer")[7].count();
+    const Json won = pool("newPlayer")["luckPoolData"];
+    EXPECT_EQ(won["finalBigRewardTeamIndex"], won["myTeamIndex"]) << won.dump();
+    EXPECT_EQ(won["finalBigRewardTeam"]["teamName"], "newPlayer");
+    EXPECT_EQ(purse("newPlayer")[7], prizes + 1) << "the red gem of the final prize";
+    pool("newPlayer");
+    EXPECT_EQ(purse("newPlayer")[7], prizes + 1) << "once";
+}

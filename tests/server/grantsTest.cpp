@@ -87,14 +87,14 @@ const std::vector<std::vector<Step>> paths = {
      {"Desert.TurnArabSquare", {{"pos", {4, 4}}}},
      {"Desert.TriggerArabEvent", {{"pos", {4, 4}}}},
      {"Desert.HandleArabEvent", {{"pos", {4, 4}}, {"optionId", 1}}}},
-    // Two boxes revealed give the pass to the lucky pool, which opens two minutes after it was first shown;
-    // the player's team picks in the second round, whose box opens once its time to decide is over.
+    // Two boxes revealed give the pass to the lucky pool, which opens at 12:02, two minutes after the test clock's
+    // noon; the player's team picks in the second round, whose box opens once its time to decide is over.
     {{"DoubleAppraisal.CreateTeam", {{"teamName", "鉴宝"}}},
      {"DoubleAppraisal.Reveal", {{"chapterId", 1}, {"posX", 0}, {"posY", 0}}},
      {"DoubleAppraisal.Reveal", {{"chapterId", 1}, {"posX", 0}, {"posY", 1}}},
      {"DoubleAppraisal.EnterLuckPool"},
      {"DoubleAppraisal.EnterLuckPool", {}, 150},
-     {"DoubleAppraisal.SelectLuckBox", {{"posX", 0}, {"posY", 0}}, 20},
+     {"DoubleAppraisal.SelectLuckBox", {{"posX", 0}, {"posY", 0}}},
      {"DoubleAppraisal.EnterLuckPool", {}, 16}},
     // The first chapter's goal of 6 is reached at the fourth box of its first column.
     {{"DoubleAppraisal.CreateTeam", {{"teamName", "鉴宝"}}},
