@@ -174,6 +174,8 @@ const std::vector<std::vector<Step>> paths = {
     // Its places, on the season's Sunday, once the fighting is over.
     {{"JiaoChangUnion.getRankReward", {}, toHavocPublicity, {}, {{"drillGroundHub", {{"score", 120}}}}}},
     {{"JiaoChangUnion.GetPersonRankReward", {}, toHavocPublicity, {}, {{"drillGroundHub", {{"score", 600}}}}}},
+    // A send that a match began, fought out at once.
+    {{"JiaoChangUnion.MatchRival", {{"nType", 1}, {"ministerId", 1}}}, {"JiaoChangUnion.Fight", {{"fightType", 1}}}},
     // The dungeon's first stage, once his fights of the days before reached it.
     {{"UnionDungeon.OneKeyAward", {{"awardType", 1}}, 0, {}, {{"unionDungeon", {{"earlierLv", 6}}}}}},
     {{"Havoc.Repair", {}, 0, {}, {{"havoc", {{"stones", 3}}}}},
