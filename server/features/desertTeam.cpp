@@ -59,6 +59,12 @@ Json cellFor(char mark, int x, int y) {
     return cell.set("gridEventData", event);
 }
 
+/// What the daily theme's difficulties 1 to 3 pay, as its reward page lists them: the pass, which the boss's fall
+/// makes, and each elite killed. The treasure maps' boards pay their own.
+bool isDailyDifficulty(int mapDiff) { return mapDiff >= 1 && mapDiff <= 3; }
+Json passRewards(int mapDiff) { return Json::array({gold(100 * mapDiff), item(237, 1)}); }
+Json eliteRewards(int mapDiff) { return Json::array({gold(20 * mapDiff)}); }
+
 /// Layout `layout` as layer `index` of its run.
 Json buildMap(int layout, int index) {
     Json cells = Json::array();
@@ -153,6 +159,9 @@ void startMap(Json& game, int index) {
     const Json run = game["run"].isArray() ? game["run"] : runOf(0);
     index = std::clamp(index, 0, static_cast<int>(run.size()) - 1);
     game.set("map", buildMap(run[Count{index}].integer(), index));
+    const int mapDiff = game["mapDiff"].integer();
+    if (game["map"]["bossData"].isObject() && isDailyDifficulty(mapDiff))
+        game.edit("map").edit("bossData").set("killRewards", passRewards(mapDiff));
     // The boss counts as its layer's one elite, or the board would refuse every blow at it.
     const bool hasBoss = game["map"]["bossData"].isObject();
     game.set("killElite", 0).set("allElite", hasBoss ? 1 : elitesOf(game["map"]));
@@ -308,7 +317,11 @@ Json trigger(Call& call, Json& game, Json& cell) {
             const bool isElite = event["isElite"].boolean();
             const double left = std::max(0.0, event["blood"].number() - blow);
             const double cost = changeMyBlood(call, game, -std::min(200.0, event["blood"].number() / 4));
-            const Json rewards = left <= 0 ? Json::array({gold(isElite ? 40 : 10)}) : Json::array();
+            const int mapDiff = game["mapDiff"].integer();
+            const Json killed = !isElite                     ? Json::array({gold(10)})
+                                : isDailyDifficulty(mapDiff) ? eliteRewards(mapDiff)
+                                                             : Json::array({gold(40)});
+            const Json rewards = left <= 0 ? killed : Json::array();
             event.set("blood", left);
             if (left <= 0) {
                 cell.set("gridEventData", {{"eventId", 0}});
@@ -537,8 +550,8 @@ const Feature desertTeamFeature([] {
     on("Desert.GetGobiReward", [](Call&) {
         Json pass = Json::array(), elite = Json::array();
         for (int id = 1; id <= 3; ++id) {
-            pass.push({{"id", id}, {"rewards", {gold(100 * id), item(237, 1)}}});
-            elite.push({{"id", id}, {"rewards", {gold(20 * id)}}});
+            pass.push({{"id", id}, {"rewards", passRewards(id)}});
+            elite.push({{"id", id}, {"rewards", eliteRewards(id)}});
         }
         return ok({{"passRewardData", pass}, {"eliteRewardData", elite}});
     });

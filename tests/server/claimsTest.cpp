@@ -176,6 +176,33 @@ TEST_F(Claims, ASecretBoxPaysWhatItsPageLists) {
     }
 }
 
+// The daily team game pays what its reward page lists for its difficulty: the pass, when the boss falls, once.
+TEST_F(Claims, ADailyTeamGamesBossPaysThePassThatItsPageLists) {
+    Json listed;
+    for (const Json& pass : body("established", "Desert.GetGobiReward")["passRewardData"])
+        if (pass["id"] == 2) listed = pass["rewards"];
+    body("established", "Desert.JoinTeam", {{"diffId", 2}});
+    body("established", "Desert.AgreeSingleMode");
+    Json board;
+    for (int layer = 0; layer < 2; ++layer) {
+        world.players["established"].edit("desertTeamGame").set("nextMapAt", world.now());
+        board = body("established", "Desert.RefreshGobi", {{"matchingTeamId", "g2"}})["gameData"];
+    }
+    const Json& boss = board["mapData"]["bossData"];
+    ASSERT_TRUE(boss.isObject()) << board.dump();
+    EXPECT_EQ(boss["killRewards"], listed);
+
+    const Json before = purse("established");
+    world.players["established"].edit("desertTeamGame").edit("map").edit("bossData").set("blood", 0);
+    const Json fallen = body("established", "Desert.RefreshGobi", {{"matchingTeamId", "g2"}});
+    EXPECT_EQ(fallen["matchingData"]["bossKillRewards"], listed) << fallen.dump();
+    Json gained = purse("established");
+    EXPECT_EQ(gained[0].count() - before[0].count(), listed[0][3].count()) << "its gold";
+    EXPECT_EQ(gained[3].count() - before[3].count(), 1) << "its six-star map";
+    body("established", "Desert.RefreshGobi", {{"matchingTeamId", "g2"}});
+    EXPECT_EQ(purse("established"), gained) << "once";
+}
+
 namespace {
 
 /// The lucky pool of the appraisal, as a player with a team plays it.
