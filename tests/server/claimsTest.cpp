@@ -203,6 +203,19 @@ TEST_F(Claims, ADailyTeamGamesBossPaysThePassThatItsPageLists) {
     EXPECT_EQ(purse("established"), gained) << "once";
 }
 
+// A crown-prince fight is a sortie that he allowed: a fight that he did not, or sent again after its end, is refused.
+TEST_F(Claims, ACrownPrinceFightIsOnlyASortieThatHeAllowed) {
+    body("established", "RoyalWar.Enter");
+    EXPECT_EQ(reply("established", "RoyalWar.Fight")["Stat"], 0) << "not allowed";
+    EXPECT_EQ(body("established", "RoyalWar.Allow")["Status"], 1);
+    body("established", "RoyalWar.Fight");
+    for (int again = 0; again < 5; ++again) EXPECT_EQ(reply("established", "RoyalWar.Fight")["Stat"], 0) << again;
+    EXPECT_EQ(body("established", "RoyalWar.Enter")["My"][0], world.players["established"]["royalWar"]["my"][0]);
+    EXPECT_EQ(world.players["established"]["royalWar"]["my"][0].count(),
+              world.players["established"]["princeDuel"]["streak"].count() + 1)
+        << "one fight won, one more in his streak";
+}
+
 namespace {
 
 /// The lucky pool of the appraisal, as a player with a team plays it.

@@ -111,7 +111,7 @@ const std::vector<std::vector<Step>> paths = {
      {"Checkerboard.ThrowDice", {}, 0, {}, {{"chess", {{"loadedDice", {5}}}}}},
      {"Checkerboard.ReceiveTreasureChestRewards", {{"Index", {1, 2, 3}}}}},
     // The established prince has won four in a row: the fifth draws a reward.
-    {{"RoyalWar.Fight"}, {"RoyalWar.ChangeReward"}},
+    {{"RoyalWar.Allow"}, {"RoyalWar.Fight"}, {"RoyalWar.ChangeReward"}},
     // A hundred eggs draw both words of the formula, all but surely.
     {{"SyntheticActivity.Enter"},
      {"SyntheticActivity.Buy", {{"buyNum", 100}}, 10},
