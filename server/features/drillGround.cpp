@@ -5,6 +5,7 @@
 
 #include "engine/core/text.hpp"
 #include "server/chatRooms.hpp"
+#include "server/claims.hpp"
 #include "server/me.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
@@ -17,9 +18,7 @@ constexpr int drillChannel = 15;
 constexpr const char* drillRoom = "drill-1";
 
 /// The season is the drill ground's round, as the hub shows it: each begins his claims and his deeds afresh.
-Json& season(Call& call) {
-    return stateOfRound(call, "drillGround", calendar::drillGround, {{"claimed", Json::object()}});
-}
+Json& season(Call& call) { return stateOfRound(call, "drillGround", calendar::drillGround, Json::object()); }
 
 /// Whether the season's fighting is over, so that its places are final.
 bool isSeasonOver(Call& call) {
@@ -29,11 +28,16 @@ bool isSeasonOver(Call& call) {
 constexpr const char* placesNotFinal = "校场比拼尚未结束，排名奖励待结束后领取";
 constexpr const char* seasonOver = "本期校场比拼已结束";
 
-bool isClaimed(Call& call, const std::string& key) { return season(call)["claimed"][key].boolean(); }
+/// The season's claims, each taken once in it.
+bool isClaimed(Call& call, const std::string& key) {
+    return claims::isTaken(call, "drillGround", season(call)["round"].count(), key);
+}
+bool takeClaim(Call& call, const std::string& key) {
+    return claims::take(call, "drillGround", season(call)["round"].count(), key);
+}
 
 Json claimOnce(Call& call, const std::string& key, const Json& rewards) {
-    if (isClaimed(call, key)) return refuse("奖励已领取");
-    season(call).edit("claimed").set(key, true);
+    if (!takeClaim(call, key)) return refuse("奖励已领取");
     return ok({{"rewards", grant(call, rewards)}});
 }
 
@@ -1037,8 +1041,7 @@ const Feature drillGround([] {
             for (int progress = 10; progress <= progressOf(call, group); progress += 10) {
                 const bool isThis = isOneKey || (type == group && id == progress);
                 const std::string key = "achievement" + std::to_string(group) + "_" + std::to_string(progress);
-                if (!isThis || isClaimed(call, key)) continue;
-                season(call).edit("claimed").set(key, true);
+                if (!isThis || !takeClaim(call, key)) continue;
                 rewards.push(item(80, progress / 10));
             }
         }
@@ -1053,8 +1056,7 @@ const Feature drillGround([] {
         for (int score = 100; score <= scoreTiers * 100; score += 100) {
             const std::string key = "score" + std::to_string(score);
             if (*maxProgress != 0 && *maxProgress != score) continue;
-            if (isClaimed(call, key) || score > hub(call)["score"].count()) continue;
-            season(call).edit("claimed").set(key, true);
+            if (score > hub(call)["score"].count() || !takeClaim(call, key)) continue;
             rewards.push(gold(score / 5));
         }
         if (rewards.empty()) return refuse("没有可领取的奖励");

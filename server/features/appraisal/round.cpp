@@ -23,8 +23,7 @@ Json& game(Call& call) {
                          {"invited", Json::array()},
                          {"applied", Json::array()},
                          {"refusedApplicants", Json::array()},
-                         {"gifts", Json::object()},
-                         {"claimed", Json::object()}});
+                         {"gifts", Json::object()}});
 }
 namespace {
 
