@@ -59,6 +59,16 @@ void swipeLeft(Client& game) {
     game.wait(500);
 }
 
+/// Opens the chat with a notice pinned above its list for ten minutes; gives the notice's end.
+double openChatWithNotice(Client& game) {
+    const double until = timelib::getCurrentStamp().seconds + 600.5;
+    game.server().replyNext("Chat.ReceivePub",
+                            {{"Notice", {{"Msg", "明日休朝"}, {"Time", until}, {"Nick", "大学士"}}}});
+    openChat(game);
+    game.expect("明日休朝");
+    return until;
+}
+
 Json wireMessage(Client& game, int order, std::string msg, Json fields = {}) {
     Json message = {{"AreaId", 1}, {"UserId", 7}, {"Nick", "路人"},
                     {"Type", 2},   {"Msg", msg},  {"Time", game.server().world().now() - 60 + order}};
@@ -148,11 +158,7 @@ TEST(Chat, EveryTabOfEverySchemeShowsWholeOnTheScreenAsItOpens) {
 
 TEST(Chat, NoEntryOfTheListPassesUnderThePinnedNotice) {
     Client game = Client::inMainCity();
-    const double until = timelib::getCurrentStamp().seconds + 600.5;
-    game.server().replyNext("Chat.ReceivePub",
-                            {{"Notice", {{"Msg", "明日休朝"}, {"Time", until}, {"Nick", "大学士"}}}});
-    openChat(game);
-    game.expect("明日休朝");
+    openChatWithNotice(game);
     game.wait(600);
     const Rect notice = game.locate("goto_box");
     // Read back to the top of the list: its first entry begins below the notice.
@@ -656,11 +662,7 @@ TEST(Chat, ASeasonMessageIsPaidForAndCarriesTheRank) {
 
 TEST(Chat, ANoticeCountsAsSeenOnceTheOverlayCloses) {
     Client game = Client::inMainCity();
-    const double until = timelib::getCurrentStamp().seconds + 600.5;
-    game.server().replyNext("Chat.ReceivePub",
-                            {{"Notice", {{"Msg", "明日休朝"}, {"Time", until}, {"Nick", "大学士"}}}});
-    openChat(game);
-    game.expect("明日休朝");
+    const double until = openChatWithNotice(game);
     EXPECT_LT(chatModel::getNewChatData().lastNoticeTime, until);
     close(game);
     EXPECT_EQ(chatModel::getNewChatData().lastNoticeTime, until);
