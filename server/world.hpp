@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 
 #include "engine/core/aes.hpp"
 #include "engine/core/clocks.hpp"
@@ -24,6 +25,7 @@ struct Response {
 
     static Response notFound() { return {.status = 404, .body = "not found"}; }
     static Response badRequest() { return {.status = 400, .body = "bad request"}; }
+    static Response tooLarge() { return {.status = 413, .body = "too large"}; }
     static Response json(const Json& value) { return {.body = value.dump(), .contentType = "application/json"}; }
 };
 
@@ -60,6 +62,9 @@ struct World {
     /// When this world began to run, in Unix seconds: the rounds that were running then are its first.
     Count began = clocks::now();
     Count secretsMade = 0;
+    /// Where set, the names of the fields that the commands read are gathered there, so that a check of the doors can
+    /// fill every field that a command reads.
+    std::set<std::string, std::less<>>* fieldsRead = nullptr;
 };
 
 }

@@ -389,13 +389,16 @@ const Feature dragonBoat([] {
             Json& all = teams(call);
             if (!all.has(std::to_string(no))) return refuse("队伍不存在");
             const Me self = me(call);
-            all.edit(std::to_string(no))
-                .edit("applicants")
-                .push({{"userId", std::to_string(self.userId)},
-                       {"userOldId", std::to_string(self.userId)},
-                       {"name", self.name},
-                       {"force", std::to_string(self.power)},
-                       {"lastScore", race(call)["score"].string()}});
+            // He asks once however often he taps: his earlier application stands.
+            Json& applicants = all.edit(std::to_string(no)).edit("applicants");
+            const std::string userId = std::to_string(self.userId);
+            if (std::ranges::any_of(applicants.items(), [&](const Json& one) { return one["userId"] == userId; }))
+                return ok();
+            applicants.push({{"userId", userId},
+                             {"userOldId", std::to_string(self.userId)},
+                             {"name", self.name},
+                             {"force", std::to_string(self.power)},
+                             {"lastScore", race(call)["score"].string()}});
             return ok();
         }
         if (const auto why = join(call, no)) return fail(why);

@@ -18,20 +18,46 @@ Response storedFile(const World& world, const std::string& name) {
     return content ? Response{.body = *content, .contentType = "application/octet-stream"} : Response::notFound();
 }
 
-/// A `PostStr` begins with user, beauty, area and kind of photo. Every size of a photo is the one file.
-std::optional<std::string> photoName(const World& world, std::string_view cipherText) {
+/// The largest photo that is kept, far above the pictures that the client uploads, and the most photos and bytes that
+/// one player's photos may take together.
+constexpr std::size_t largestPhoto = std::size_t{8} << 20, mostPhotos = 64, mostPhotoBytes = std::size_t{64} << 20;
+
+constexpr std::string_view photosFolder = "photos/";
+
+/// The fields that name a photo in its `PostStr`: user, beauty, area and kind. Every size of a photo is the one file.
+std::optional<std::vector<std::string>> photoFields(const World& world, std::string_view cipherText) {
     constexpr std::size_t namingFields = 4;
     const std::optional<std::string> postStr = aes::decrypt(cipherText, world.config.key);
     if (!postStr) return std::nullopt;
     std::vector<std::string> fields = text::split(*postStr, ";");
     fields.resize(namingFields);
-    return "photos/" + text::join(fields, "_");
+    return fields;
+}
+
+std::optional<std::string> photoName(const World& world, std::string_view cipherText) {
+    const auto fields = photoFields(world, cipherText);
+    return fields ? std::optional(text::cat(photosFolder, text::join(*fields, "_"))) : std::nullopt;
+}
+
+/// Whether his photos, with this one in the place of any that it replaces, stay within what one player may keep.
+bool fitsHisPhotos(const World& world, const std::string& user, const std::string& name, std::size_t size) {
+    const std::string own = text::cat(photosFolder, user, "_");
+    std::size_t count = 1, bytes = size;
+    for (auto file = world.files.lower_bound(own); file != world.files.end() && file->first.starts_with(own); ++file) {
+        if (file->first == name) continue;
+        ++count;
+        bytes += file->second.size();
+    }
+    return size <= largestPhoto && count <= mostPhotos && bytes <= mostPhotoBytes;
 }
 
 Response uploadPhoto(World& world, const Request& request) {
-    const std::optional<std::string> name = photoName(world, url::unescape(valueOr(request.headers, "poststr")));
-    if (!name || request.body.empty()) return Response::json(refuse("图片上传失败"));
-    world.files[*name] = request.body;
+    const auto fields = photoFields(world, url::unescape(valueOr(request.headers, "poststr")));
+    if (!fields || request.body.empty()) return Response::json(refuse("图片上传失败"));
+    const std::string name = text::cat(photosFolder, text::join(*fields, "_"));
+    if (!fitsHisPhotos(world, fields->front(), name, request.body.size()))
+        return Response::json(refuse("图片上传失败"));
+    world.files[name] = request.body;
     return Response::json(okLegacy());
 }
 
