@@ -16,6 +16,7 @@
 #include "server/me.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
+#include "server/teams.hpp"
 
 namespace server {
 namespace {
@@ -26,7 +27,8 @@ constexpr int bossBegins = desertBoss::fieldOpens, bossEnds = desertBoss::fieldC
 constexpr int choosing = 1, inLobby = 2, playing = 3, waiting = 4;
 constexpr int continuationOff = 0, continuationOn = 1, continuationStopped = 2;
 constexpr Count runSeconds = 180, waitSeconds = 30, mateLeavesAfter = 20;
-constexpr int mapItem = 237;
+/// The treasure maps of three, five and six stars.
+constexpr int threeStarMap = 345, fiveStarMap = 346, mapItem = 237;
 /// The others' games: two start in every round of `gameRound`, half a round apart, and each runs for `gameRuns`.
 /// A game is offered to watch while a minute of it is left at least.
 constexpr Count gameRound = 10 * 60, gameRuns = 8 * 60, lastOffered = 60;
@@ -40,8 +42,8 @@ constexpr Count captainsDelay = 2;
 
 Json maps() {
     return Json::array(
-        {{{"id", 1}, {"item", item(227, 1)}, {"mapName", "三星宝图"}, {"star", 3}, {"bossPower", 8'600'000}},
-         {{"id", 2}, {"item", item(228, 1)}, {"mapName", "五星宝图"}, {"star", 5}, {"bossPower", "56000000"}},
+        {{{"id", 1}, {"item", item(threeStarMap, 1)}, {"mapName", "三星宝图"}, {"star", 3}, {"bossPower", 8'600'000}},
+         {{"id", 2}, {"item", item(fiveStarMap, 1)}, {"mapName", "五星宝图"}, {"star", 5}, {"bossPower", "56000000"}},
          {{"id", 3}, {"item", item(mapItem, 1)}, {"mapName", "六星宝图"}, {"star", 6}, {"bossPower", 320'000'000}}});
 }
 
@@ -165,6 +167,22 @@ bool sitsIn(const Json& standing, const std::string& userId) {
 }
 bool isCaptainOf(const Json& standing, const std::string& userId) { return standing["captain"].string() == userId; }
 
+/// Who the world's team holds: its captain, the players in its seats and whom he invited. A team that the others
+/// hold and no player joined yet holds none of them.
+teams::Roster rosterOf(const Json& standing) {
+    teams::Roster roster = teams::rosterOf(standing);
+    for (const Json& seat : standing["seats"].items())
+        if (isPlayersSeat(seat)) roster.members.push_back(seat["userId"].string());
+    return roster;
+}
+
+/// Why he may not come into that team: it asked him in by its captain's invitation or by the link that one of its
+/// members posted where he reads.
+std::optional<std::string_view> joinRefusal(Call& call, const std::string& teamId) {
+    return teams::refusalAt(call, rosterOf(worldTeams(call)[teamId]),
+                            {.teamId = teamId, .linkTag = "desert_team", .linkPosition = 1}, "队伍不存在");
+}
+
 /// A team as the world first holds it. A player's own team holds him alone in the first seat: his mates come by his
 /// invitation or his union's share. A team of the others is led and filled by the stand-in mates.
 Json newTeam(Call& call, const Json& map, const std::string& captain) {
@@ -234,7 +252,7 @@ void leaveTeam(Call& call) {
         if (standing && !isCaptainOf(*standing, ownId(call))) {
             std::erase_if(standing->edit("seats").editItems(),
                           [&](const Json& seat) { return seat["userId"] == ownId(call); });
-            leaveItsRoom(call, teamChannel, teamId);
+            teams::endSeat(call, *standing, ownId(call), teamChannel, teamId, false);
         }
         const bool isLast = standing && std::ranges::none_of(standing->edit("seats").items(), isPlayersSeat);
         if (standing && (isCaptainOf(*standing, ownId(call)) || isLast)) {
@@ -702,7 +720,11 @@ const Feature desertFeature([] {
         Json::Array& seats = standing->edit("seats").editItems();
         const auto seat = std::ranges::find_if(seats, [&](const Json& one) { return one["slot"].count() == index; });
         if (index < 2 || seat == seats.end()) return refuse("该位置没有队员");
+        // One whom he sends out has no seat, no room and no invitation of the team any more.
+        const std::string expelled = isPlayersSeat(*seat) ? (*seat)["userId"].string() : "";
         seats.erase(seat);
+        if (!expelled.empty())
+            teams::endSeat(call, *standing, expelled, teamChannel, team(call)["teamId"].string(), true);
         followTeam(call);
         return ok();
     });
@@ -741,9 +763,8 @@ const Feature desertFeature([] {
         const std::vector<Emperor> friends = hisFriends(call);
         if (std::ranges::none_of(friends, [&](const Emperor& one) { return std::to_string(one.me.userId) == userId; }))
             return refuse("玩家不存在");
-        Json& asked = standing->edit("invited");
-        if (lists(asked, userId)) return ok();
-        asked.push(userId);
+        if (lists((*standing)["invited"], userId)) return ok();
+        teams::invite(*standing, userId);
         if (const std::optional<ChatRoom> talk = roomOf(call, friendChannel, {}, Json(userId))) postLink(call, *talk);
         return ok();
     });
@@ -767,6 +788,9 @@ const Feature desertFeature([] {
     });
     on("Desert.Proceed", [](Call& call) {
         if (stateOf(call) != waiting) return refuse("队伍已解散");
+        // Whether the team goes on is its captain's to say.
+        if (const Json* standing = worldTeam(call, team(call)["teamId"].string()))
+            if (const auto why = teams::notCaptain(call, rosterOf(*standing))) return refuse(*why);
         // He turns the continuation off or on; only the server stops it.
         const std::optional<Count> isEnable = wholeWithin(call["isEnable"], continuationOff, continuationOn);
         if (!isEnable) return refuse(wrongFigure);
@@ -860,9 +884,8 @@ const Feature desertFeature([] {
         const std::string teamId = call["teamId"].string();
         if (advance(call); stateOf(call) != choosing) return refuse("已在队伍中");
         const Json standing = worldTeams(call)[teamId];
-        const bool isInvited = standing.isObject() && lists(standing["invited"], ownId(call));
-        if (!stands(call, Json(teamId)) || (!isInvited && !seesLink(call, "desert_team", 1, teamId)))
-            return refuse("队伍不存在");
+        if (!stands(call, Json(teamId))) return refuse("队伍不存在");
+        if (const auto why = joinRefusal(call, teamId)) return refuse(*why);
         if (standing.isObject() && !seatForOneMore(standing)) return refuse("队伍已满");
         call.state("desertJoin") = {{"teamId", teamId}, {"polls", 0}};
         return ok();
@@ -876,7 +899,9 @@ const Feature desertFeature([] {
         polls = polls.count() + 1;
         if (polls.count() <= captainsDelay) return ok({{"state", waitingToJoin}});
         call.state("desertJoin") = Json::object();
-        if (advance(call); !stands(call, Json(teamId)) || stateOf(call) != choosing) return ok({{"state", refused}});
+        // The captain lets in only one whom his team still asks: not one whom he has sent out meanwhile.
+        if (advance(call); !stands(call, Json(teamId)) || stateOf(call) != choosing || joinRefusal(call, teamId))
+            return ok({{"state", refused}});
         // A team of the others is one team for all the players who join it, from the first one on.
         if (!worldTeams(call)[teamId].isObject())
             worldTeams(call).set(teamId, newTeam(call, maps().items().back(), ""));

@@ -15,6 +15,7 @@
 #include "server/me.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
+#include "server/teams.hpp"
 
 namespace server::appraisal {
 
@@ -51,8 +52,14 @@ Json teamFields(Call& call);
 
 Json merged(Json body, const Json& more);
 
-/// A lone captain's teammate turns up after a few queries, or at once with free join.
+/// A lone captain who opened his team to all is joined at once by one of the others.
 void letTeammateIn(Call& call);
+
+/// Who his team holds, as every team of the world is asked about: its captain, when a player leads it, and its
+/// members. A team that the others lead has no captain of the world's players.
+teams::Roster rosterOf(const Json& team);
+/// What a change to his team's settings is told when he does not lead it; none for its captain.
+std::optional<std::string_view> notHisToChange(Call& call);
 
 void makeTeam(Call& call, std::string name, bool isCaptain, const Json& captain, const Json& teamId);
 

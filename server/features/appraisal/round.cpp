@@ -6,8 +6,6 @@ namespace {
 
 constexpr int forming = 1, appraising = 2, rewardPeriod = 3;
 constexpr int toEnd = 2, toRewardEnd = 3;
-/// How many team queries a lone captain makes before a stand-in teammate joins him.
-constexpr Count queriesBeforeTeammate = 2;
 
 }
 
@@ -54,6 +52,20 @@ Json standIn(const Json& row, bool isCaptain) {
 Json& team(Call& call) { return game(call).edit("team"); }
 bool hasTeam(Call& call) { return game(call)["team"].exists(); }
 
+teams::Roster rosterOf(const Json& held) {
+    teams::Roster roster;
+    for (const Json& member : held["members"].items()) {
+        roster.members.push_back(member["userId"].string());
+        if (member["isCaptain"].boolean()) roster.captain = member["userId"].string();
+    }
+    return roster;
+}
+
+std::optional<std::string_view> notHisToChange(Call& call) {
+    if (!hasTeam(call)) return "圣上尚无队伍";
+    return teams::notCaptain(call, rosterOf(team(call)));
+}
+
 /// The team's members, the player's own entry with the boxes that he has revealed on the board.
 Json membersOf(Call& call) {
     if (!hasTeam(call)) return Json::array();
@@ -71,12 +83,11 @@ Json teamFields(Call& call) {
 
 Json merged(Json body, const Json& more) { return body.merge(more); }
 
-/// A lone captain's teammate turns up after a few queries, or at once with free join.
+/// A lone captain who opened his team to all is joined at once by one of the others; a closed team takes only those
+/// whom he lets in.
 void letTeammateIn(Call& call) {
     if (!hasTeam(call) || team(call)["members"].size() >= 2 || !team(call)["isCaptain"].boolean()) return;
-    Json& queries = game(call).edit("queries");
-    queries = queries.count() + 1;
-    if (team(call)["freeJoinState"] != 1 && queries.count() <= queriesBeforeTeammate) return;
+    if (team(call)["freeJoinState"] != 1) return;
     team(call).edit("members").push(standIn(design()["teammate"], false));
     game(call).set("partnerSince", call.world.now());
 }
