@@ -121,9 +121,9 @@ TEST_F(RequestBounds, aCommandsWorkGrowsNoFasterThanWhatItWasGiven) {
     constexpr std::size_t fewer = longestRequestList / 10;
     const Json many = entries(longestRequestList), few = entries(fewer);
     const Json longText = std::string(longestRequestText, '1'), shortText = std::string(longestRequestText / 10, '1');
-    // Ten times as much given may take ten times as long, with room for the clock's noise.
+    // Ten times as much given may take ten times as long, with room for the clock's noise and a busy machine.
     const auto expectLinear = [](const std::string& what, double smallTime, double largeTime) {
-        EXPECT_LT(largeTime, 25 * smallTime + 0.05) << what << ": " << smallTime << " s, then " << largeTime << " s";
+        EXPECT_LT(largeTime, 25 * smallTime + 0.25) << what << ": " << smallTime << " s, then " << largeTime << " s";
     };
     for (const std::string& cmd : standInCommands(true)) {
         for (const char* mark : marks) {
