@@ -26,7 +26,8 @@ constexpr int bossBegins = desertBoss::fieldOpens, bossEnds = desertBoss::fieldC
 constexpr int choosing = 1, inLobby = 2, playing = 3, waiting = 4;
 constexpr int continuationOff = 0, continuationOn = 1, continuationStopped = 2;
 constexpr Count runSeconds = 180, waitSeconds = 30, mateLeavesAfter = 20;
-constexpr int mapItem = 237;
+/// The treasure maps of three, five and six stars.
+constexpr int threeStarMap = 345, fiveStarMap = 346, mapItem = 237;
 /// The others' games: two start in every round of `gameRound`, half a round apart, and each runs for `gameRuns`.
 /// A game is offered to watch while a minute of it is left at least.
 constexpr Count gameRound = 10 * 60, gameRuns = 8 * 60, lastOffered = 60;
@@ -40,8 +41,8 @@ constexpr Count captainsDelay = 2;
 
 Json maps() {
     return Json::array(
-        {{{"id", 1}, {"item", item(227, 1)}, {"mapName", "三星宝图"}, {"star", 3}, {"bossPower", 8'600'000}},
-         {{"id", 2}, {"item", item(228, 1)}, {"mapName", "五星宝图"}, {"star", 5}, {"bossPower", "56000000"}},
+        {{{"id", 1}, {"item", item(threeStarMap, 1)}, {"mapName", "三星宝图"}, {"star", 3}, {"bossPower", 8'600'000}},
+         {{"id", 2}, {"item", item(fiveStarMap, 1)}, {"mapName", "五星宝图"}, {"star", 5}, {"bossPower", "56000000"}},
          {{"id", 3}, {"item", item(mapItem, 1)}, {"mapName", "六星宝图"}, {"star", 6}, {"bossPower", 320'000'000}}});
 }
 

@@ -27,6 +27,12 @@ constexpr int everyChannel = -1;
 /// can hold hours, which would take gigabytes, and no effect lasts a minute. The bound holds on what the decoder
 /// gives, whatever the file's header says of its length; a longer sound is not loaded.
 constexpr double longestSoundSeconds = 60;
+/// The rates that sounds are recorded at, from the telephone's to the studio's. Every sound is resampled to the
+/// device's rate, an effect whole as it loads and a stream a piece at a time in the device's callback, which holds the
+/// mixer meanwhile: at a rate far below the device's each byte of a file would become seconds of samples, and far
+/// above it each sample heard would take many bytes. Within these the work of a piece is a few times its length, and an
+/// effect's samples a few megabytes. The MP3 decoder's rates all lie within them.
+constexpr std::uint32_t lowestRate = 8000, highestRate = 192'000;
 /// A WAV's format block: forty bytes at most as its writers make it.
 constexpr std::size_t longestWaveFormat = 1024;
 /// How much of an MP3 its decoder takes at a time.
@@ -51,17 +57,23 @@ bool isMpegFrame(std::string_view bytes, std::size_t at) {
            rate != 3;
 }
 
-Kind kindOf(std::string_view bytes) {
-    if (bytes.size() >= 12 && bytes.starts_with("RIFF") && bytes.substr(8, 4) == "WAVE") return Kind::wave;
-    // An MP3 may begin with a tag, its length in seven bits a byte, and some padding after it.
-    std::size_t at = 0;
+/// Where the sound of an MP3 begins: after the tags before its first frame (a tagger may add one before another's),
+/// each of its length in seven bits a byte and with some padding after it.
+std::size_t mpegStart(std::string_view bytes) {
     constexpr std::size_t tagHeader = 10;
-    if (bytes.starts_with("ID3") && bytes.size() >= tagHeader) {
-        for (std::size_t byte = 6; byte < tagHeader; ++byte) at = at << 7 | (bytes[byte] & 0x7F);
-        at += tagHeader + ((bytes[5] & 0x10) != 0 ? tagHeader : 0);
+    std::size_t at = 0;
+    while (at + tagHeader <= bytes.size() && bytes.substr(at, 3) == "ID3") {
+        std::size_t length = 0;
+        for (std::size_t byte = 6; byte < tagHeader; ++byte) length = length << 7 | (bytes[at + byte] & 0x7F);
+        at += tagHeader + length + ((bytes[at + 5] & 0x10) != 0 ? tagHeader : 0);
         while (at < bytes.size() && bytes[at] == 0) ++at;
     }
-    return isMpegFrame(bytes, at) ? Kind::mpeg : Kind::none;
+    return at;
+}
+
+Kind kindOf(std::string_view bytes) {
+    if (bytes.size() >= 12 && bytes.starts_with("RIFF") && bytes.substr(8, 4) == "WAVE") return Kind::wave;
+    return isMpegFrame(bytes, mpegStart(bytes)) ? Kind::mpeg : Kind::none;
 }
 
 /// A WAV's format block and the part of its first data chunk that the file holds: its other chunks (a second data
@@ -94,7 +106,7 @@ std::optional<double> secondsOf(const Wave& wave) {
     if (tag == extensible && wave.format.size() >= 26) tag = littleEndian(wave.format, 24, 2);
     const std::uint32_t channels = littleEndian(wave.format, 2, 2), rate = littleEndian(wave.format, 4, 4),
                         blockSize = littleEndian(wave.format, 12, 2);
-    if (channels == 0 || channels > 8 || rate == 0 || blockSize == 0) return std::nullopt;
+    if (channels == 0 || channels > 8 || rate < lowestRate || rate > highestRate || blockSize == 0) return std::nullopt;
     const std::size_t bytes = wave.data.size(), blocks = bytes / blockSize + 1;
     std::size_t frames = 0;
     if (tag == pcm || tag == floats || tag == aLaw || tag == muLaw) {

@@ -36,14 +36,15 @@ Point onScreen(Point fromMiddleLeft) { return fromMiddleLeft + Point{0, screenMH
 bool isConquered(int point) { return gConfigure::map().currentfight > point; }
 
 /// The point under attack is a point of the road, or the end beyond its last once all are taken: a reply that names
-/// another is refused, and the map keeps the progress it had.
+/// another is refused, and the map keeps the progress it had. So does each figure that a reply lacks, a reply without
+/// a body all of them.
 void readProgress(const Json& body) {
-    const int point = body["currentfight"].integer(1);
-    if (!nth(battlePoints, point) && point != std::ssize(battlePoints) + 1) return;
     gConfigure::CampaignMap& map = gConfigure::map();
-    map.fightmap = body["fightmap"].integer(1);
+    const int point = body["currentfight"].integer(map.currentfight);
+    if (!nth(battlePoints, point) && point != std::ssize(battlePoints) + 1) return;
+    map.fightmap = body["fightmap"].integer(map.fightmap);
     map.currentfight = point;
-    map.stronghold = body["stronghold"].integer(1);
+    map.stronghold = body["stronghold"].integer(map.stronghold);
 }
 
 void send(std::string_view cmd, Fn<void(const Json& body)> onBody, Fn<void()> onFail = {}) {

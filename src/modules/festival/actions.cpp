@@ -187,8 +187,9 @@ void actionUseItem(const ShopEntry& data, Count num, Outcome<UseResult> outcome)
                                .score = used.scoreOf(num),
                                .accumulate = used.accumulateOf(num),
                                .useItemEffect = body["useItemEffect"].as(UseEffect::flash)};
-        festival.accumulate = body["accumulate"].count();
-        festival.personAwardList.currentPersonScore = body["personScore"].count();
+        festival.accumulate = body["accumulate"].count(festival.accumulate);
+        festival.personAwardList.currentPersonScore =
+            body["personScore"].count(festival.personAwardList.currentPersonScore);
         festival.myScore += result.score;
         goodsAwardMod::Award(result.rewards);
         takeNoticesIfSent(body);

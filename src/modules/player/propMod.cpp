@@ -80,6 +80,12 @@ void setPropNumber(int id, Count number) {
     if (auto* stock = getPropAttr(id)) stock->number = number;
 }
 
+void takeHeldNumber(const Json& tuple) {
+    const auto id = tuple[1].optInteger();
+    const auto number = tuple[3].optCount();
+    if (id && number) setPropNumber(*id, *number);
+}
+
 void subPropNumber(int id, Count amount) {
     if (auto* stock = getPropAttr(id)) stock->number = std::max<Count>(stock->number - amount, 0);
 }

@@ -34,6 +34,8 @@ std::string getPropCfg(int id, std::string PropCfg::*text);
 std::optional<Count> getPropNumber(int id);
 void addPropNumber(int id, Count amount);
 void setPropNumber(int id, Count number);
+/// A reply's tuple of an item and how many he holds sets that count; one that lacks either tells nothing of it.
+void takeHeldNumber(const Json& tuple);
 /// Stops at 0.
 void subPropNumber(int id, Count amount);
 

@@ -82,7 +82,7 @@ void Model::request_goFeast(Outcome<> outcome) {
             func::prompt("当前宴会已结束！");
             return;
         }
-        partyInfo.attendNum = body["attendNum"].count();
+        partyInfo.attendNum = body["attendNum"].count(partyInfo.attendNum);
         if (body.has("isJoin")) partyInfo.isJoin = body["isJoin"].boolean();
         func::tryCall(outcome.onSuccess);
     });

@@ -30,9 +30,8 @@ void applyCost(const Json& costItem) {
 
 /// The tuple's count is how many the player owns.
 AwardTuple takeOwned(const Json& tuple) {
-    const AwardTuple item = readAward(tuple);
-    if (tuple[1].exists() && tuple[3].exists()) propMod::setPropNumber(item.smallType, item.count());
-    return item;
+    propMod::takeHeldNumber(tuple);
+    return readAward(tuple);
 }
 
 Word takeWord(const Json& row) { return {takeOwned(row["item"]), row.has("probility") ? row["probility"] : Json("")}; }

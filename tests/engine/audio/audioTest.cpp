@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/core/files.hpp"
 #include "support/sandbox.hpp"
@@ -23,6 +25,12 @@ std::string silentWave(std::uint32_t samples, std::uint32_t rate = 8000, const s
     const std::string body =
         "WAVEfmt "s + littleEndian(16) + format + "data" + littleEndian(samples) + std::string(samples, '\x80') + after;
     return "RIFF" + littleEndian(std::uint32_t(body.size())) + body;
+}
+
+/// An ID3v2 tag of the given version that names a title, as a tagger writes it before the first frame.
+std::string tag(char version, const std::string& title) {
+    const std::string frame = "TIT2"s + "\0\0\0"s + char(title.size() + 1) + "\0\0\x03"s + title;
+    return "ID3"s + version + "\0\0\0\0\0"s + char(frame.size()) + frame;
 }
 
 /// Silent MP3 frames of 72 ms (8 kHz, one channel, 8 kbit/s). The first is an information frame that names
@@ -144,6 +152,7 @@ TEST(Audio, AnEffectIsDecodedOnlyInItsOwnFormatAndOnlyUpToAMinute) {
     } cases[] = {
         {"short.mp3", silentMpeg(40), 2.88},
         {"tagged.mp3", "ID3\x04\0\0\0\0\0\x10"s + std::string(16, '\0') + silentMpeg(40), 2.88},
+        {"twoTags.mp3", tag(4, "Court") + tag(3, "Court") + silentMpeg(40), 2.88},
         {"long.mp3", silentMpeg(minuteOfMpegFrames + 10), 1},
         {"namesFewer.mp3", silentMpeg(minuteOfMpegFrames + 10, 36), 1},
         // The first data chunk lasts 61 s, the last 0.1 s.
@@ -161,6 +170,50 @@ TEST(Audio, AnEffectIsDecodedOnlyInItsOwnFormatAndOnlyUpToAMinute) {
     // A stream is decoded as it plays, so it may last longer; in its own format only, a silent half minute else.
     EXPECT_NEAR(audio::getDuration(audio::loadStream(folder.path + "/long.mp3")), 60'770, 100);
     EXPECT_EQ(audio::getDuration(audio::loadStream(folder.path + "/noLength.flac")), 30'000);
+    EXPECT_NEAR(audio::getDuration(audio::loadStream(folder.path + "/twoTags.mp3")), 2880, 80);
+}
+
+// Every sound is resampled to the device's rate: an effect whole as it loads, a stream a piece at a time in the
+// device's callback, which holds the mixer meanwhile. A sound of a rate that no recording has is refused before it
+// plays, so a few kilobytes cannot become gigabytes of samples; a stream of the lowest rate taken plays, and the
+// loop that starts and stops it never waits on the callback.
+TEST(Audio, ASoundOfAnUnheardOfRateIsRefusedAndAStreamNeverHoldsTheLoop) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Sandbox box;
+    const TemporaryFolder folder;
+    ASSERT_TRUE(audio::openDevice());
+    const struct {
+        std::uint32_t rate;
+        std::uint32_t samples;
+        std::optional<double> seconds;
+    } cases[] = {{1, 64 << 10, std::nullopt},
+                 {7999, 64 << 10, std::nullopt},
+                 {400'000, 64 << 10, std::nullopt},
+                 {8000, 64 << 10, 8.192},
+                 {192'000, 64 << 10, 0.341},
+                 // A sample looped for ever.
+                 {8000, 1, 0.000125}};
+    for (const auto& [rate, samples, seconds] : cases) {
+        SCOPED_TRACE(testing::Message() << rate << " Hz, " << samples << " samples");
+        const std::string file = folder.path + "/music.wav";
+        ASSERT_TRUE(files::write(file, silentWave(samples, rate)));
+        // A sound that is not loaded is silent, for a second or, a stream, half a minute.
+        EXPECT_NEAR(audio::getDuration(audio::loadSound(file)), seconds.value_or(1) * 1000, 5);
+        const audio::Sound stream = audio::loadStream(file);
+        EXPECT_NEAR(audio::getDuration(stream), seconds.value_or(30) * 1000, 5);
+        using Clock = std::chrono::steady_clock;
+        Clock::duration longest{};
+        for (int round = 0; round < 2; ++round) {
+            const Clock::time_point start = Clock::now();
+            ASSERT_EQ(audio::play(stream, {.loops = audio::endless}), 1);
+            longest = std::max(longest, Clock::now() - start);
+            std::this_thread::sleep_for(std::chrono::milliseconds(60));
+            const Clock::time_point stop = Clock::now();
+            audio::stop(1);
+            longest = std::max(longest, Clock::now() - stop);
+        }
+        EXPECT_LT(longest, std::chrono::milliseconds(50));
+    }
 }
 
 }

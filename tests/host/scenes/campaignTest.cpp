@@ -35,3 +35,31 @@ TEST(Campaign, APointOfAReplyOutsideTheRoadIsRefusedAndTheMapGoesOn) {
         game.wait(1000);
     }
 }
+
+// A fight reply that lacks a figure of the progress, or its whole body, tells nothing of it: the map keeps what it
+// held, and the point conquered before still shows so.
+TEST(Campaign, AFightReplyWithoutItsProgressKeepsTheMapsProgress) {
+    const struct {
+        const char* name;
+        Fn<void(Json& envelope)> edit;
+    } cases[] = {{"no body", [](Json& reply) { reply.erase("Body"); }},
+                 {"an empty body", [](Json& reply) { reply.set("Body", Json::object()); }},
+                 {"no point", [](Json& reply) { reply.edit("Body").erase("currentfight"); }}};
+    Client game = Client::inMainCity();
+    for (const auto& [name, edit] : cases) {
+        SCOPED_TRACE(name);
+        game.server().player().set("campaign", {{"fightmap", 1}, {"currentfight", 2}, {"stronghold", 1}});
+        convertMod::gotoScene(Scene::SCENE_CONQUER_OLD, {}, convertMod::alwaysPasses);
+        game.expect("边关（已平定）");
+        game.tap("map_1/point_2");
+        game.expect("已攻克据点：0/1");
+        game.server().editNext("Campaign.Fight", edit);
+        game.tap("fight");
+        game.wait(2000);
+        EXPECT_EQ(gConfigure::map().currentfight, 2);
+        EXPECT_EQ(gConfigure::map().fightmap, 1);
+        EXPECT_TRUE(game.sees("边关（已平定）"));
+        convertMod::gotoScene(Scene::SCENE_MAIN_CITY);
+        game.wait(1000);
+    }
+}

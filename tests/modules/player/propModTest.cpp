@@ -36,6 +36,16 @@ TEST_F(Items, CountsWorkForBothKindsAndIgnoreUnknownIds) {
     EXPECT_EQ(getPropCfg(serverItem, &PropCfg::title), "表情包");
 }
 
+// A reply's tuple tells how many he holds only when it names the item and its count.
+TEST_F(Items, ATupleWithoutItsCountKeepsWhatHeHolds) {
+    setPropNumber(serverItem, 7);
+    for (const Json& tuple : {Json::array({4, serverItem, 0}), Json::array({4}), Json::array({4, "x", 0, 3})})
+        takeHeldNumber(tuple);
+    EXPECT_EQ(getPropNumber(serverItem), 7);
+    takeHeldNumber(Json::array({4, serverItem, 0, 2}));
+    EXPECT_EQ(getPropNumber(serverItem), 2);
+}
+
 TEST_F(Items, AnIdOfBothKindsIsServedAsTheShippedItem) {
     EXPECT_EQ(isSuperProp(5), false);
     define(5).number = 8;

@@ -335,6 +335,24 @@ TEST(TripodFinalBattle, AnOfferIsSoldOutByItsLimitUnlessSomeOfferIsUnlimited) {
     EXPECT_EQ(game.server().lastSent("Throne.BuyAura")["index"], 3);
 }
 
+// The purse is what the reply says he has left; a reply that says nothing of it leaves the purse as it was.
+TEST(TripodFinalBattle, AnAuraBoughtWithoutTheGoldLeftKeepsThePurse) {
+    const Json offer = {
+        {"index", 1}, {"title", "灵气"}, {"nextCost", 100}, {"nextAddValue", 500}, {"limitBuyNums", -1}};
+    Client game = Client::inMainCity();
+    openBattle(game, battle({{"readyState", 2}, {"auraCfg", Json::array({offer})}}));
+    roleRtUtils::setGoldNum(5000);
+    for (const Json& reply : {Json{{"buyNums", 1}}, Json{{"curGold", 4900}, {"buyNums", 2}}}) {
+        game.server().replyNext("Throne.BuyAura", reply);
+        game.tap("+");
+        game.expect("购  买");
+        game.tap("100");
+        game.tap("确  定");
+        game.wait(1000);
+        EXPECT_EQ(roleRtUtils::getGoldNum(), reply["curGold"].count(5000));
+    }
+}
+
 Json auraOffers(int count) {
     Json offers = Json::array();
     for (int index = 1; index <= count; ++index) {

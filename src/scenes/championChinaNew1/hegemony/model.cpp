@@ -215,7 +215,7 @@ void Model::request_buyAure(int index, Outcome<> outcome) {
             offer.nextAddValue = body["nextAddValue"].count(offer.nextAddValue);
             offer.buyNums = body["buyNums"].integer(offer.buyNums);
         }
-        roleRtUtils::setGoldNum(body["curGold"].count());
+        if (const auto gold = body["curGold"].optCount()) roleRtUtils::setGoldNum(*gold);
         func::tryCall(outcome.onSuccess);
     });
 }

@@ -218,7 +218,7 @@ void Model::request_BuyTreatment(int buyNums, Outcome<> outcome) {
 void Model::request_CheckExplore(Outcome<> outcome, Fn<void()> onQuiet) {
     const auto apply = onBody([this, outcome](const Json& body) {
         takeRecoverCd(body);
-        enterData.myInfo.explorePoints = body["explorePoints"].integer();
+        enterData.myInfo.explorePoints = body["explorePoints"].integer(enterData.myInfo.explorePoints);
         func::tryCall(outcome.onSuccess);
     });
     request({.data = command("Throne.CheckRecover"),

@@ -184,8 +184,7 @@ void Model::request_enter(Outcome<> outcome) {
         if (const auto count = ministers["canReviveMinisters"].optInteger()) enterData.canReviveMinisters = *count;
         takeFightSequence(body["fightSequence"]);
         for (const Json& prop : body["syncProp"]) {
-            const int kind = prop[0].integer(), id = prop[1].integer();
-            if (kind == itemKind && id > 0) propMod::setPropNumber(id, prop[3].count());
+            if (prop[0].integer() == itemKind && prop[1].integer() > 0) propMod::takeHeldNumber(prop);
         }
         func::tryCall(outcome.onSuccess);
     });
@@ -260,7 +259,7 @@ void Model::request_revive(int ministerId, Outcome<> outcome) {
                         goodsAwardMod::Award({cost});
                     }
                     const Json& next = body["reviveCost"];
-                    revived->revives = body["revives"].integer();
+                    revived->revives = body["revives"].integer(revived->revives);
                     revived->reviveCost = next.size() >= 4 ? std::optional(readAward(next)) : std::nullopt;
                     revived->dispatchState = FREE;
                 }

@@ -147,7 +147,7 @@ void Model::requestEnter(Outcome<> outcome) {
         treasureMapData = {.rewards = readAwards(maps["rewards"])};
         store.treasureMapData.rewards = treasureMapData.rewards;
         propList = readAwards(maps["propList"]);
-        for (const AwardTuple& prop : propList) propMod::setPropNumber(prop.smallType, prop.count());
+        for (const Json& prop : maps["propList"]) propMod::takeHeldNumber(prop);
         goodsAwardMod::Award(treasureMapData.rewards);
         func::tryCall(outcome.onSuccess);
     });

@@ -197,7 +197,7 @@ void BoardModel::request_appraisal(std::optional<int> posX, std::optional<int> p
                                 .isBuyAppraisal = body["isBuyAppraisal"].boolean(),
                                 .buyAppraisalGold = body["buyAppraisalGold"].count(),
                                 .itemKeyCost = body["itemKeyCost"].count(1)};
-            curProgress = body["curProgress"].count();
+            curProgress = body["curProgress"].count(curProgress);
             if (!result.isBuyAppraisal) {
                 openBox(x, y, body["itemData"]);
                 result.itemData = appraisalList[x][y].itemData;

@@ -92,7 +92,7 @@ void HubModel::request_clickGuardian(Outcome<> outcome) {
         // Counted here: the reply says nothing of the clicks.
         ++clickCount;
         if (clickCount >= maxClickCount) setGuideIndex(2);
-        power = body["power"].count();
+        power = body["power"].count(power);
         func::tryCall(outcome.onSuccess);
     });
 }

@@ -133,10 +133,11 @@ void Model::mapping(const Json& body) {
     }
     for (const Json& tuple : body["treasure"]) {
         const AwardTuple held = readAward(tuple);
+        const auto number = tuple[3].optCount();
         if (held.bigType == itemKind)
-            propMod::setPropNumber(held.smallType, held.count());
-        else if (held.bigType == resourceKind && held.smallType == soulStone)
-            gConfigure::newDrillGround().starNum = held.count();
+            propMod::takeHeldNumber(tuple);
+        else if (held.bigType == resourceKind && held.smallType == soulStone && number)
+            gConfigure::newDrillGround().starNum = *number;
     }
     if (const Json& block = body["fightMinister"]; block.exists()) {
         FightMinister& fighter = info.fightMinister ? *info.fightMinister : info.fightMinister.emplace();
