@@ -1,4 +1,5 @@
 // The lucky pool, which a team that found the VIP card plays from its daily opening on.
+#include "engine/core/search.hpp"
 #include "server/features/appraisal/appraisal.hpp"
 
 namespace server::appraisal {
@@ -62,11 +63,18 @@ Json poolState(Call& call) {
         }
     }
     const Count current = (round - 1) % teams + 1;
-    Json names = Json::array();
-    for (const Json& team : poolTeams().items()) names.push(team);
-    if (hasTeam(call)) names.editItems()[myPoolTeam - 1] = team(call)["teamName"];
+    // The other teams at the pool are the open teams of the world, each of its captain alone, as the team list shows
+    // them; his own is his team, of its members.
+    Json names = Json::array(), counts = Json::array();
+    for (const Json& id : poolTeams().items()) {
+        const Json* open = findBy(
+            design()["openTeams"], [](const Json& row) { return row["teamId"]; }, id);
+        const bool isMine = !open;
+        names.push(isMine ? team(call)["teamName"] : (*open)["teamName"]);
+        counts.push(isMine ? Count(membersOf(call).size()) : Count(1));
+    }
     Json data = {{"teamNameList", names},
-                 {"teamPlayerCountList", Json::array({2, 2, 2})},
+                 {"teamPlayerCountList", counts},
                  {"curTeamSelectState", Json::array({current == myPoolTeam && mine.exists() ? 1 : 0, isShow ? 1 : 0})},
                  {"curRoundIndex", round},
                  {"myTeamIndex", myPoolTeam},
