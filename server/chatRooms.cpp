@@ -246,19 +246,21 @@ void keepToItsMembers(Call& call, int channel, const std::string& teamId, std::o
     if (std::ranges::count(members.items(), self) == 0) members.push(self);
 }
 
-void leaveItsRoom(Call& call, int channel, const std::string& teamId) {
+void leaveItsRoom(Call& call, int channel, const std::string& teamId, std::optional<std::string> userId) {
     Json& rooms = memberRooms(call);
     const std::string key = teamKey(channel, teamId);
     if (!rooms[key].isArray()) return;
-    const Json self = std::to_string(me(call).userId);
-    std::erase(rooms.edit(key).editItems(), self);
+    const Json leaver = userId ? *userId : std::to_string(me(call).userId);
+    std::erase(rooms.edit(key).editItems(), leaver);
     if (rooms[key].empty()) endItsRoom(call, channel, teamId);
 }
 
 void endItsRoom(Call& call, int channel, const std::string& teamId) { endRoom(call, teamKey(channel, teamId)); }
 
-bool seesLink(Call& call, std::string_view tag, std::size_t position, const std::string& id) {
-    const auto links = [&](const Json& extra) {
+std::optional<std::string> linkPoster(Call& call, std::string_view tag, std::size_t position, const std::string& id,
+                                      const Fn<bool(const std::string&)>& isPoster) {
+    const auto links = [&](const Json& extra, const Json& poster) {
+        if (!isPoster(poster.string())) return false;
         const std::string code = extra["refCode"].string();
         if (!code.starts_with(text::cat("[", tag, ",")) || !code.ends_with("]")) return false;
         const std::vector<std::string> params =
@@ -273,13 +275,15 @@ bool seesLink(Call& call, std::string_view tag, std::size_t position, const std:
         if (!room || !room->othersTalk) continue;
         // What the others say there every day has reached him, though his room may keep it no longer.
         for (const Json& line : channelScript(channel)["opening"].items()) {
-            if (links(line["extra"])) return true;
+            const Json& poster = chatSpeakers().nth(line["by"].count())["UserId"];
+            if (links(line["extra"], poster)) return poster.string();
         }
         for (const Json& message : chatMessages(call, *room)) {
-            if (links(Json::parse(message["Extra"].string()).value_or(Json()))) return true;
+            if (links(Json::parse(message["Extra"].string()).value_or(Json()), message["UserId"]))
+                return message["UserId"].string();
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 void activityRoom(int channel, Fn<bool(Call&, const std::string&)> isOpenTo) {

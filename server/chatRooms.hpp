@@ -42,14 +42,17 @@ const Json& chatMessages(Call& call, const ChatRoom& room);
 /// its members say there, and no past of the others. A team that lasts its round ends at `endsAt`, and its room with
 /// it, whoever asks first.
 void keepToItsMembers(Call& call, int channel, const std::string& teamId, std::optional<Count> endsAt = {});
-/// He is no longer of the team: he reads and says nothing more in its room.
-void leaveItsRoom(Call& call, int channel, const std::string& teamId);
+/// He is no longer of the team, by his leave or sent out by its captain: he reads and says nothing more in its room.
+/// The calling player where no `userId` is named.
+void leaveItsRoom(Call& call, int channel, const std::string& teamId, std::optional<std::string> userId = {});
 /// The team is gone, and its room with it: its words and its members.
 void endItsRoom(Call& call, int channel, const std::string& teamId);
 
-/// Whether a room that he may read holds a link of that tag (a team's invitation or share) whose parameter at
-/// `position`, counted from 1, is `id`: such a link has reached him.
-bool seesLink(Call& call, std::string_view tag, std::size_t position, const std::string& id);
+/// Who said, in a room that he may read, a link of that tag (a team's invitation or share) whose parameter at
+/// `position`, counted from 1, is `id`: the user id of the first one whom `isPoster` takes, whose link has reached
+/// him; none where no such link stands.
+std::optional<std::string> linkPoster(Call& call, std::string_view tag, std::size_t position, const std::string& id,
+                                      const Fn<bool(const std::string& userId)>& isPoster);
 
 /// A room of an activity on a public channel, for those whom `isOpenTo` lets in (everyone who may use the channel,
 /// or those whom the activity names): others talk there too. Registered with the activity's feature.

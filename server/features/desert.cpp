@@ -10,12 +10,14 @@
 #include "engine/core/text.hpp"
 
 #include "server/chatRooms.hpp"
+#include "server/claims.hpp"
 #include "server/features/desertArab.hpp"
 #include "server/features/desertBoss.hpp"
 #include "server/features/desertTeam.hpp"
 #include "server/me.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
+#include "server/teams.hpp"
 
 namespace server {
 namespace {
@@ -26,7 +28,8 @@ constexpr int bossBegins = desertBoss::fieldOpens, bossEnds = desertBoss::fieldC
 constexpr int choosing = 1, inLobby = 2, playing = 3, waiting = 4;
 constexpr int continuationOff = 0, continuationOn = 1, continuationStopped = 2;
 constexpr Count runSeconds = 180, waitSeconds = 30, mateLeavesAfter = 20;
-constexpr int mapItem = 237;
+/// The treasure maps of three, five and six stars.
+constexpr int threeStarMap = 345, fiveStarMap = 346, mapItem = 237;
 /// The others' games: two start in every round of `gameRound`, half a round apart, and each runs for `gameRuns`.
 /// A game is offered to watch while a minute of it is left at least.
 constexpr Count gameRound = 10 * 60, gameRuns = 8 * 60, lastOffered = 60;
@@ -40,8 +43,8 @@ constexpr Count captainsDelay = 2;
 
 Json maps() {
     return Json::array(
-        {{{"id", 1}, {"item", item(227, 1)}, {"mapName", "三星宝图"}, {"star", 3}, {"bossPower", 8'600'000}},
-         {{"id", 2}, {"item", item(228, 1)}, {"mapName", "五星宝图"}, {"star", 5}, {"bossPower", "56000000"}},
+        {{{"id", 1}, {"item", item(threeStarMap, 1)}, {"mapName", "三星宝图"}, {"star", 3}, {"bossPower", 8'600'000}},
+         {{"id", 2}, {"item", item(fiveStarMap, 1)}, {"mapName", "五星宝图"}, {"star", 5}, {"bossPower", "56000000"}},
          {{"id", 3}, {"item", item(mapItem, 1)}, {"mapName", "六星宝图"}, {"star", 6}, {"bossPower", 320'000'000}}});
 }
 
@@ -111,19 +114,21 @@ Json allDay() { return {{"dailyBeginOn", 0}, {"dailyEndOn", 24 * 60}}; }
 /// The boss's reward window, with the player's place on each side's damage ranking; the kinds of cross-server box
 /// follow the command's generation.
 Json bossRewards(Call& call, bool isKillerCave) {
-    const Json boxes =
-        isKillerCave
-            ? Json::array({{{"name", "金色秘境宝箱"},
-                            {"boxIconId", 67113995},
-                            {"isRandomAward", true},
-                            {"awardList", {gold(200), item(mapItem, 1)}}},
-                           {{"name", "银色秘境宝箱"}, {"boxIconId", 67113994}, {"awardList", {gold(80)}}}})
-            : Json::array(
-                  {{{"name", "金色秘境宝箱"},
-                    {"boxIconId", 67113758},
-                    {"minScore", 60},
-                    {"award", {gold(200), item(mapItem, 1)}}},
-                   {{"name", "银色秘境宝箱"}, {"boxIconId", 67113753}, {"minScore", 0}, {"award", {gold(80)}}}});
+    const Json boxes = isKillerCave ? Json::array({{{"name", "金色秘境宝箱"},
+                                                    {"boxIconId", 67113995},
+                                                    {"isRandomAward", true},
+                                                    {"awardList", desertBoss::secretBoxAwards(true)}},
+                                                   {{"name", "银色秘境宝箱"},
+                                                    {"boxIconId", 67113994},
+                                                    {"awardList", desertBoss::secretBoxAwards(false)}}})
+                                    : Json::array({{{"name", "金色秘境宝箱"},
+                                                    {"boxIconId", 67113758},
+                                                    {"minScore", 60},
+                                                    {"award", desertBoss::secretBoxAwards(true)}},
+                                                   {{"name", "银色秘境宝箱"},
+                                                    {"boxIconId", 67113753},
+                                                    {"minScore", 0},
+                                                    {"award", desertBoss::secretBoxAwards(false)}}});
     const desertBoss::Standing local = desertBoss::standingOf(call, false), cross = desertBoss::standingOf(call, true);
     return {{"localReward",
              {{"myRank", local.rank}, {"myScore", local.damage}, {"rankReward", desertBoss::rankRewards(false)}}},
@@ -164,6 +169,22 @@ bool sitsIn(const Json& standing, const std::string& userId) {
     return std::ranges::any_of(standing["seats"].items(), [&](const Json& seat) { return seat["userId"] == userId; });
 }
 bool isCaptainOf(const Json& standing, const std::string& userId) { return standing["captain"].string() == userId; }
+
+/// Who the world's team holds: its captain, the players in its seats and whom he invited. A team that the others
+/// hold and no player joined yet holds none of them.
+teams::Roster rosterOf(const Json& standing) {
+    teams::Roster roster = teams::rosterOf(standing);
+    for (const Json& seat : standing["seats"].items())
+        if (isPlayersSeat(seat)) roster.members.push_back(seat["userId"].string());
+    return roster;
+}
+
+/// Why he may not come into that team: it asked him in by its captain's invitation or by the link that one of its
+/// members posted where he reads.
+std::optional<std::string_view> joinRefusal(Call& call, const std::string& teamId) {
+    return teams::refusalAt(call, rosterOf(worldTeams(call)[teamId]),
+                            {.teamId = teamId, .linkTag = "desert_team", .linkPosition = 1}, "队伍不存在");
+}
 
 /// A team as the world first holds it. A player's own team holds him alone in the first seat: his mates come by his
 /// invitation or his union's share. A team of the others is led and filled by the stand-in mates.
@@ -234,7 +255,7 @@ void leaveTeam(Call& call) {
         if (standing && !isCaptainOf(*standing, ownId(call))) {
             std::erase_if(standing->edit("seats").editItems(),
                           [&](const Json& seat) { return seat["userId"] == ownId(call); });
-            leaveItsRoom(call, teamChannel, teamId);
+            teams::endSeat(call, *standing, ownId(call), teamChannel, teamId, false);
         }
         const bool isLast = standing && std::ranges::none_of(standing->edit("seats").items(), isPlayersSeat);
         if (standing && (isCaptainOf(*standing, ownId(call)) || isLast)) {
@@ -255,6 +276,15 @@ bool stands(Call& call, const Json& teamId) {
     return isStandIns(teamId) || worldTeams(call)[teamId.string()].isObject();
 }
 
+}
+
+void desertTeam::quitTreasureMapGame(Call& call, const Json& teamId) {
+    if (team(call).isObject() && team(call)["teamId"].string() == teamId.string() && stateOf(call) >= playing)
+        leaveTeam(call);
+}
+
+namespace {
+
 /// Whether a run goes on to another map is the captain's to say, for the whole team.
 Json& continuation(Call& call) {
     Json* standing = team(call).isObject() ? worldTeam(call, team(call)["teamId"].string()) : nullptr;
@@ -264,9 +294,15 @@ Json& continuation(Call& call) {
     return standing->edit("continuation");
 }
 
-/// He sits in the team: his own record of it, whose members, run and continuation are the world team's.
+/// He sits in the team: his own record of it, whose members, run and continuation are the world team's. One who joins
+/// a team that has set out already takes no part in that run, nor in its end: he follows from its next run on.
 void formTeam(Call& call, const Json& teamId, const Json& map, bool isCaptain) {
-    desert(call).set("team", {{"teamId", teamId}, {"roomId", teamId}, {"map", map}, {"isCaptain", isCaptain}});
+    const Json& standing = worldTeams(call)[teamId.string()];
+    desert(call).set("team", {{"teamId", teamId},
+                              {"roomId", teamId},
+                              {"map", map},
+                              {"isCaptain", isCaptain},
+                              {"runStarted", standing["runStarted"].count()}});
     team(call).set("members", lineup(call, worldTeams(call)[teamId.string()]));
     keepToItsMembers(call, teamChannel, teamId.string());
     if (isCaptain) continuation(call) = {{"isEnable", continuationOff}, {"maxUseMapValue", 0}, {"curUseMapValue", 0}};
@@ -332,21 +368,38 @@ Json teamData(Call& call) {
             {"teamList", held["members"]}};
 }
 
+/// The whole team sets out on the captain's word: those who sit in it now are the run's, and only they are paid its
+/// end.
 void startRun(Call& call) {
     team(call).set("runStarted", call.world.now()).set("waitStarted", nullptr);
     for (Json& member : team(call).edit("members").editItems()) member.set("isExit", false);
-    // The whole team sets out on the captain's word.
-    if (Json* standing = worldTeam(call, team(call)["teamId"].string()))
-        standing->set("runStarted", call.world.now()).set("waitStarted", nullptr);
+    if (Json* standing = worldTeam(call, team(call)["teamId"].string())) {
+        Json runners = Json::array();
+        for (const Json& seat : (*standing)["seats"].items())
+            if (isPlayersSeat(seat)) runners.push(seat["userId"]);
+        standing->set("runStarted", call.world.now()).set("waitStarted", nullptr).set("runners", runners);
+    }
     setState(call, playing);
 }
 
-/// The run ends for him: his rewards, once a run, and the wait for the next map.
+/// Whether he set out on the run that his team plays: a team of the world pays only those who sat in it then.
+bool setOutOnRun(Call& call) {
+    const Json* standing = worldTeam(call, team(call)["teamId"].string());
+    return !standing ||
+           ((*standing)["runStarted"] == team(call)["runStarted"] && lists((*standing)["runners"], ownId(call)));
+}
+
+/// The run ends for him, and the wait for the next map begins: he is paid its rewards once, and only for a run that he
+/// set out on, however often he leaves and joins again.
 void endRun(Call& call, Count waitStarted) {
     team(call).set("waitStarted", waitStarted);
     desertTeam::endGame(call);
-    desert(call).set("rewards", {gold(120), item(mapItem, 1)});
-    grant(call, desert(call)["rewards"]);
+    const Json rewards = Json::array({gold(120), item(mapItem, 1)});
+    if (setOutOnRun(call) &&
+        claims::take(call, "desertTreasureMapRun", team(call)["runStarted"].count(), team(call)["teamId"].string())) {
+        const Json given = grant(call, rewards);
+        for (const Json& award : given.items()) desert(call).edit("rewards").push(award);
+    }
     setState(call, waiting);
 }
 
@@ -637,12 +690,17 @@ Json watch(Call& call) {
 const Feature desertFeature([] {
     on("Desert.Enter", [](Call& call) {
         advance(call);
+        // The hub sets his maps to the count of the list and then adds the rewards that it shows, which his record
+        // holds already: the list counts his maps without them, so that the hub comes to what his record holds.
+        const Json& rewards = desert(call)["rewards"];
+        Count maps = owned(call, item(mapItem, 1));
+        for (const Json& award : rewards.items())
+            if (award[0] == 2 && award[1] == mapItem) maps -= award[3].count();
         Json body = {{"bossData", bossData(call)},
                      {"arabData", Json(allDay()).set("curChapterId", desertArab::chapterShown(call))},
                      {"gobiData", allDay()},
                      {"treasureMapData",
-                      {{"rewards", desert(call)["rewards"]},
-                       {"propList", Json::array({item(mapItem, owned(call, item(mapItem, 1)))})}}}};
+                      {{"rewards", rewards}, {"propList", Json::array({item(mapItem, std::max<Count>(maps, 0))})}}}};
         desert(call).set("rewards", Json::array());
         return ok(body);
     });
@@ -702,7 +760,11 @@ const Feature desertFeature([] {
         Json::Array& seats = standing->edit("seats").editItems();
         const auto seat = std::ranges::find_if(seats, [&](const Json& one) { return one["slot"].count() == index; });
         if (index < 2 || seat == seats.end()) return refuse("该位置没有队员");
+        // One whom he sends out has no seat, no room and no invitation of the team any more.
+        const std::string expelled = isPlayersSeat(*seat) ? (*seat)["userId"].string() : "";
         seats.erase(seat);
+        if (!expelled.empty())
+            teams::endSeat(call, *standing, expelled, teamChannel, team(call)["teamId"].string(), true);
         followTeam(call);
         return ok();
     });
@@ -741,9 +803,8 @@ const Feature desertFeature([] {
         const std::vector<Emperor> friends = hisFriends(call);
         if (std::ranges::none_of(friends, [&](const Emperor& one) { return std::to_string(one.me.userId) == userId; }))
             return refuse("玩家不存在");
-        Json& asked = standing->edit("invited");
-        if (lists(asked, userId)) return ok();
-        asked.push(userId);
+        if (lists((*standing)["invited"], userId)) return ok();
+        teams::invite(*standing, userId);
         if (const std::optional<ChatRoom> talk = roomOf(call, friendChannel, {}, Json(userId))) postLink(call, *talk);
         return ok();
     });
@@ -767,6 +828,9 @@ const Feature desertFeature([] {
     });
     on("Desert.Proceed", [](Call& call) {
         if (stateOf(call) != waiting) return refuse("队伍已解散");
+        // Whether the team goes on is its captain's to say.
+        if (const Json* standing = worldTeam(call, team(call)["teamId"].string()))
+            if (const auto why = teams::notCaptain(call, rosterOf(*standing))) return refuse(*why);
         // He turns the continuation off or on; only the server stops it.
         const std::optional<Count> isEnable = wholeWithin(call["isEnable"], continuationOff, continuationOn);
         if (!isEnable) return refuse(wrongFigure);
@@ -860,9 +924,8 @@ const Feature desertFeature([] {
         const std::string teamId = call["teamId"].string();
         if (advance(call); stateOf(call) != choosing) return refuse("已在队伍中");
         const Json standing = worldTeams(call)[teamId];
-        const bool isInvited = standing.isObject() && lists(standing["invited"], ownId(call));
-        if (!stands(call, Json(teamId)) || (!isInvited && !seesLink(call, "desert_team", 1, teamId)))
-            return refuse("队伍不存在");
+        if (!stands(call, Json(teamId))) return refuse("队伍不存在");
+        if (const auto why = joinRefusal(call, teamId)) return refuse(*why);
         if (standing.isObject() && !seatForOneMore(standing)) return refuse("队伍已满");
         call.state("desertJoin") = {{"teamId", teamId}, {"polls", 0}};
         return ok();
@@ -876,7 +939,9 @@ const Feature desertFeature([] {
         polls = polls.count() + 1;
         if (polls.count() <= captainsDelay) return ok({{"state", waitingToJoin}});
         call.state("desertJoin") = Json::object();
-        if (advance(call); !stands(call, Json(teamId)) || stateOf(call) != choosing) return ok({{"state", refused}});
+        // The captain lets in only one whom his team still asks: not one whom he has sent out meanwhile.
+        if (advance(call); !stands(call, Json(teamId)) || stateOf(call) != choosing || joinRefusal(call, teamId))
+            return ok({{"state", refused}});
         // A team of the others is one team for all the players who join it, from the first one on.
         if (!worldTeams(call)[teamId].isObject())
             worldTeams(call).set(teamId, newTeam(call, maps().items().back(), ""));

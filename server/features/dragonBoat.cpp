@@ -3,11 +3,14 @@
 // are the configuration "PropsDragonStr". The race `Version` is shared, and a test may change it.
 #include <algorithm>
 #include <map>
+#include <variant>
 
 #include "engine/core/dataModules.hpp"
+#include "server/claims.hpp"
 #include "server/me.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
+#include "server/teams.hpp"
 
 namespace server {
 namespace {
@@ -105,6 +108,21 @@ Json* teamOf(Call& call) {
 }
 
 std::string myName(Call& call) { return me(call).name; }
+
+/// Who the team holds: the player who made it leads it; a team of the world's own is led by none of the players.
+teams::Roster rosterOf(const Json& team) {
+    teams::Roster roster{.captain = team["captainId"].string()};
+    for (const Json& member : team["members"]) roster.members.push_back(member["userId"].string());
+    return roster;
+}
+
+/// The team that he leads, or why he may not change it.
+std::variant<Json*, std::string_view> ledTeam(Call& call) {
+    Json* team = teamOf(call);
+    if (!team) return std::string_view("圣上尚未加入队伍");
+    if (const auto why = teams::notCaptain(call, rosterOf(*team))) return *why;
+    return team;
+}
 bool isFull(const Json& team) { return static_cast<Count>(team["members"].size()) >= design()["maxMemberNum"].count(); }
 
 Json membersOf(Call& call, const Json& team, bool isListed) {
@@ -127,9 +145,14 @@ Count unfullCount(Call& call) {
     return unfull;
 }
 
+/// One more sits in the team: a team that he fills closes its random join, as its switch tells.
+void seat(Json& team, Json member) {
+    team.edit("members").push(std::move(member));
+    if (isFull(team)) team.set("randomJoin", 0);
+}
+
 void addMe(Call& call, Json& team) {
-    team.edit("members").push(
-        {{"name", myName(call)}, {"score", race(call)["score"]}, {"userId", std::to_string(me(call).userId)}});
+    seat(team, {{"name", myName(call)}, {"score", race(call)["score"]}, {"userId", std::to_string(me(call).userId)}});
     race(call).set("team", team["no"]);
 }
 
@@ -156,19 +179,24 @@ Json createTeam(Call& call) {
                  {"randomJoin", 0},
                  {"members", Json::array()},
                  {"applicants", Json::array()},
-                 {"captain", true}};
+                 {"captain", true},
+                 {"captainId", teams::ownId(call)}};
     addMe(call, team);
     teams(call).set(std::to_string(no), team);
     race(call).set("isCaptain", true);
     return Json(no);
 }
 
-/// The team's number, or a refusal.
+/// Free join on or off, as its captain turns it.
+void switchJoinState(Json& team) { team.set("randomJoin", team["randomJoin"].integer() == 1 ? 0 : 1); }
+
 /// The artifact, tool or tier that a command names by its number; 0, which names none, for one that is not whole.
 int askedListIndex(const Call& call) {
     return static_cast<int>(wholeWithin(call["ListIndex"], 1, std::numeric_limits<int>::max()).value_or(0));
 }
 
+/// He asks to join, on either wire: with no number, a team that its captain opened to all takes him at once; a team
+/// chosen by its number takes his request, once, for its captain to answer. Whether he sits in a team now tells which.
 std::optional<std::string> join(Call& call, Count no) {
     if (teamOf(call)) return "圣上已有队伍";
     Json& all = teams(call);
@@ -179,15 +207,21 @@ std::optional<std::string> join(Call& call, Count no) {
         return "暂无可随机加入的队伍";
     }
     if (!all.has(std::to_string(no))) return "队伍不存在";
-    Json& team = all.edit(std::to_string(no));
-    if (isFull(team)) return "该队伍人数已满";
-    addMe(call, team);
+    Json& applicants = all.edit(std::to_string(no)).edit("applicants");
+    const Me self = me(call);
+    const std::string userId = std::to_string(self.userId);
+    if (std::ranges::none_of(applicants, [&](const Json& row) { return row["userId"].string() == userId; }))
+        applicants.push({{"userId", userId},
+                         {"userOldId", userId},
+                         {"name", self.name},
+                         {"force", std::to_string(self.power)},
+                         {"lastScore", race(call)["score"].string()}});
     return std::nullopt;
 }
 
 std::optional<std::string> audit(Call& call, const std::string& userId, bool isAccepted) {
     Json* team = teamOf(call);
-    if (!team || !race(call)["isCaptain"].boolean()) return "圣上不是队长";
+    if (!team || !teams::isCaptain(call, rosterOf(*team))) return "圣上不是队长";
     Json::Array& applicants = team->edit("applicants").editItems();
     if (userId.empty()) {
         applicants.clear();
@@ -209,7 +243,7 @@ std::optional<std::string> audit(Call& call, const std::string& userId, bool isA
         if (teams(call).has(his["team"].string())) return "该玩家已加入其他队伍";
         his.set("team", (*team)["no"]);
     }
-    team->edit("members").push({{"name", applicant["name"]}, {"score", 0}, {"userId", userId}});
+    seat(*team, {{"name", applicant["name"]}, {"score", 0}, {"userId", userId}});
     return std::nullopt;
 }
 
@@ -281,12 +315,28 @@ Count teamScore(Call& call) {
     return team ? scoreOf(call, *team) : 0;
 }
 
+// ---- The tiers, which both wires pay from one ledger: a tier is the distance that it asks, personal or the team's,
+// and is paid once in the week's race, whichever wire claims it.
+
+std::string tierClaim(bool isTeam) { return isTeam ? "dragonBoatTeamTiers" : "dragonBoatPersonalTiers"; }
+Count week(Call& call) { return calendar::roundOf(calendar::dragonBoat, call.world.now()).begin; }
+bool isTierTaken(Call& call, bool isTeam, Count distance) {
+    return claims::isTaken(call, tierClaim(isTeam), week(call), std::to_string(distance));
+}
+/// Pays the tier of that distance when he has rowed it and it is not taken yet; the reason when not.
+std::optional<std::string> takeTier(Call& call, bool isTeam, Count distance, Count progress, const Json& rewards) {
+    if (progress < distance) return "成绩未达到";
+    if (!claims::take(call, tierClaim(isTeam), week(call), std::to_string(distance))) return "奖励已领取";
+    grant(call, rewards);
+    return std::nullopt;
+}
+
 // ---- The current wire's records
 
 Json trackOf(Call& call, std::string_view kind, Count progress) {
     Json list = Json::array();
     for (const Json& tier : design()[kind]) {
-        const bool isClaimed = race(call)["claimed"][kind].has(tier["maxProgress"].string());
+        const bool isClaimed = isTierTaken(call, kind == "teamTiers", tier["maxProgress"].count());
         const int state = isClaimed ? 2 : progress >= tier["maxProgress"].count() ? 1 : 0;
         list.push({{"rewards", tier["rewards"]}, {"state", state}, {"maxProgress", tier["maxProgress"]}});
     }
@@ -347,23 +397,19 @@ Json teamMessage(Call& call, const Json& team) {
     return {team["no"], team["name"], scoreOf(call, team), team["randomJoin"]};
 }
 
-Json tierClaimed(Call& call, std::string_view kind) {
+/// The positions, from 1, of the overlay's tiers that are taken, on either wire.
+Json tierClaimed(Call& call, bool isTeam, const Json& tiers) {
     Json claimed = Json::array();
-    for (const auto& [position, isClaimed] : race(call)["overlayClaimed"][kind].byId()) claimed.push(position);
+    for (int position = 1; const Json& tier : tiers) {
+        if (isTierTaken(call, isTeam, tier[1].count())) claimed.push(position);
+        ++position;
+    }
     return claimed;
 }
 
-std::optional<std::string> claimTier(Call& call, std::string_view kind, const Json& tiers, Count progress, int nowLv) {
-    for (int position = 1; const Json& tier : tiers) {
-        if (tier[0].integer() == nowLv) {
-            Json& claimed = race(call).edit("overlayClaimed").edit(kind);
-            if (claimed.has(std::to_string(position))) return "奖励已领取";
-            if (progress < tier[1].count()) return "成绩未达到";
-            claimed.set(std::to_string(position), true);
-            grant(call, tier[2]);
-            return std::nullopt;
-        }
-        ++position;
+std::optional<std::string> claimTier(Call& call, bool isTeam, const Json& tiers, Count progress, int nowLv) {
+    for (const Json& tier : tiers) {
+        if (tier[0].integer() == nowLv) return takeTier(call, isTeam, tier[1].count(), progress, tier[2]);
     }
     return "奖励不存在";
 }
@@ -371,15 +417,13 @@ std::optional<std::string> claimTier(Call& call, std::string_view kind, const Js
 /// The overlay's award sign: a tier of its own lists that the distance reaches and that is not claimed yet.
 bool overlayHasClaimable(Call& call) {
     const struct {
-        std::string_view kind, tiers;
+        bool isTeam;
+        std::string_view tiers;
         Count progress;
-    } lists[] = {{"personal", "DragonPlayerReward", race(call)["score"].count()},
-                 {"team", "DragonReward", teamScore(call)}};
-    for (const auto& [kind, tiers, progress] : lists) {
-        for (int position = 1; const Json& tier : overlayDesign()[tiers]) {
-            if (progress >= tier[1].count() && !race(call)["overlayClaimed"][kind].has(std::to_string(position)))
-                return true;
-            ++position;
+    } lists[] = {{false, "DragonPlayerReward", race(call)["score"].count()}, {true, "DragonReward", teamScore(call)}};
+    for (const auto& [isTeam, tiers, progress] : lists) {
+        for (const Json& tier : overlayDesign()[tiers]) {
+            if (progress >= tier[1].count() && !isTierTaken(call, isTeam, tier[1].count())) return true;
         }
     }
     return false;
@@ -394,22 +438,9 @@ const Feature dragonBoat([] {
     on("DragonBoat.Join", [](Call& call) {
         const std::optional<Count> asked = wholeWithinOr(call["teamNo"], 0, 0);
         if (!asked) return refuse("队伍不存在");
-        const Count no = *asked;
-        // A team chosen by its number asks its captain first.
-        if (no != 0 && !teamOf(call)) {
-            Json& all = teams(call);
-            if (!all.has(std::to_string(no))) return refuse("队伍不存在");
-            const Me self = me(call);
-            all.edit(std::to_string(no))
-                .edit("applicants")
-                .push({{"userId", std::to_string(self.userId)},
-                       {"userOldId", std::to_string(self.userId)},
-                       {"name", self.name},
-                       {"force", std::to_string(self.power)},
-                       {"lastScore", race(call)["score"].string()}});
-            return ok();
-        }
-        if (const auto why = join(call, no)) return fail(why);
+        if (const auto why = join(call, *asked)) return fail(why);
+        // A request that waits for the captain tells of no team.
+        if (!teamOf(call)) return ok();
         const Json& team = *teamOf(call);
         return ok({{"teamMessage",
                     {{"no", team["no"]},
@@ -419,16 +450,16 @@ const Feature dragonBoat([] {
                    {"teamMembers", membersOf(call, team, false)}});
     });
     on("DragonBoat.Rename", [](Call& call) {
-        Json* team = teamOf(call);
-        if (!team) return refuse("圣上尚未加入队伍");
+        const auto led = ledTeam(call);
+        if (const auto* why = std::get_if<std::string_view>(&led)) return refuse(*why);
         if (!pay(call, gold(design()["renameGold"].count()))) return refuse("元宝不足");
-        team->set("name", call["TeamName"]);
+        std::get<Json*>(led)->set("name", call["TeamName"]);
         return ok();
     });
     on("DragonBoat.SetTeamJoinState", [](Call& call) {
-        Json* team = teamOf(call);
-        if (!team) return refuse("圣上尚未加入队伍");
-        team->set("randomJoin", (*team)["randomJoin"].integer() == 1 ? 0 : 1);
+        const auto led = ledTeam(call);
+        if (const auto* why = std::get_if<std::string_view>(&led)) return refuse(*why);
+        switchJoinState(*std::get<Json*>(led));
         return ok();
     });
     on("DragonBoat.ApplyResponse", [](Call& call) {
@@ -477,11 +508,9 @@ const Feature dragonBoat([] {
         const Count progress = isTeam ? teamScore(call) : race(call)["score"].count();
         for (const Json& tier : design()[kind]) {
             if (tier["maxProgress"] != call["progress"]) continue;
-            Json& claimed = race(call).edit("claimed").edit(kind);
-            if (claimed.has(tier["maxProgress"].string()) || progress < tier["maxProgress"].count())
+            if (takeTier(call, isTeam, tier["maxProgress"].count(), progress, tier["rewards"]))
                 return refuse("奖励不可领取");
-            claimed.set(tier["maxProgress"].string(), true);
-            return ok({{"rewards", grant(call, tier["rewards"])}});
+            return ok({{"rewards", call.given}});
         }
         return refuse("奖励不存在");
     });
@@ -521,16 +550,16 @@ const Feature dragonBoat([] {
         return made.isNumber() ? okLegacy({{"TeamID", made}}) : made;
     });
     on("4542", [](Call& call) {
-        Json* team = teamOf(call);
-        if (!team) return refuse("圣上尚未加入队伍");
+        const auto led = ledTeam(call);
+        if (const auto* why = std::get_if<std::string_view>(&led)) return refuse(*why);
         if (!pay(call, gold(overlayDesign()["DragonBoat"].nth(5).count()))) return refuse("元宝不足");
-        team->set("name", call["TeamName"]);
+        std::get<Json*>(led)->set("name", call["TeamName"]);
         return okLegacy();
     });
     on("4543", [](Call& call) {
-        Json* team = teamOf(call);
-        if (!team) return refuse("圣上尚未加入队伍");
-        team->set("randomJoin", (*team)["randomJoin"].integer() == 1 ? 0 : 1);
+        const auto led = ledTeam(call);
+        if (const auto* why = std::get_if<std::string_view>(&led)) return refuse(*why);
+        switchJoinState(*std::get<Json*>(led));
         return okLegacy();
     });
     on("4544", [](Call& call) {
@@ -543,6 +572,8 @@ const Feature dragonBoat([] {
     on("4545", [](Call& call) {
         if (const auto why = join(call, wholeWithinOr(call["ListIndex"], 0, 0).value_or(-1)))
             return okLegacy({{"State", refusedState}, {"Message", *why}});
+        // A request that waits for the captain tells of no team.
+        if (!teamOf(call)) return okLegacy({{"State", 1}, {"UnFullCount", {unfullCount(call), teams(call).size()}}});
         const Json& team = *teamOf(call);
         return okLegacy({{"State", 1},
                          {"TeamMessage", teamMessage(call, team)},
@@ -589,17 +620,17 @@ const Feature dragonBoat([] {
         return why ? fail(why) : okLegacy();
     });
     on("45413", [](Call& call) {
-        return okLegacy({{"Exchange", {race(call)["dragonBoatScore"], pairsOf(race(call)["overlayBought"])}},
-                         {"Award", {teamScore(call), tierClaimed(call, "team")}},
-                         {"PlayerAward", {race(call)["score"], tierClaimed(call, "personal")}}});
+        return okLegacy(
+            {{"Exchange", {race(call)["dragonBoatScore"], pairsOf(race(call)["overlayBought"])}},
+             {"Award", {teamScore(call), tierClaimed(call, true, overlayDesign()["DragonReward"])}},
+             {"PlayerAward", {race(call)["score"], tierClaimed(call, false, overlayDesign()["DragonPlayerReward"])}}});
     });
     on("45414", [](Call& call) {
-        const auto why =
-            claimTier(call, "team", overlayDesign()["DragonReward"], teamScore(call), askedListIndex(call));
+        const auto why = claimTier(call, true, overlayDesign()["DragonReward"], teamScore(call), askedListIndex(call));
         return why ? fail(why) : okLegacy();
     });
     on("45416", [](Call& call) {
-        const auto why = claimTier(call, "personal", overlayDesign()["DragonPlayerReward"], race(call)["score"].count(),
+        const auto why = claimTier(call, false, overlayDesign()["DragonPlayerReward"], race(call)["score"].count(),
                                    askedListIndex(call));
         return why ? fail(why) : okLegacy();
     });

@@ -15,6 +15,7 @@
 #include "server/me.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
+#include "server/teams.hpp"
 
 namespace server {
 namespace {
@@ -225,15 +226,28 @@ bool isFull(const Json& held) {
     return held["members"].size() >= static_cast<std::size_t>(design()["maxMate"].count(5));
 }
 
-/// The player joins that team, which all its members share.
+/// Who the team holds: the player who made it leads it, and a team of the others none of the players.
+teams::Roster rosterOf(const Json& held) {
+    teams::Roster roster;
+    if (held["captainId"].count() != 0) roster.captain = held["captainId"].string();
+    for (const Json& mate : held["members"])
+        if (mate.has("userId")) roster.members.push_back(mate["userId"].string());
+    return roster;
+}
+
+/// A team takes only the players of its own server.
+teams::Rules rulesOf(const Json& held) { return {.area = held["areaId"].integer(1)}; }
+
+/// The player joins that team, which all its members share, when it admits him.
 Json joinTeam(Call& call, Json& held) {
+    if (const auto why = teams::barredBy(call, rulesOf(held))) return refuse(*why);
     if (isFull(held)) return refuse("队伍已满");
     held.edit("members").push(self(call));
     hub(call).set("applied", Json::array());
     return ok({{"isJoinSuccess", true}});
 }
 
-bool isCaptain(Call& call) { return hasTeam(call) && team(call)["captainId"].count() == me(call).userId; }
+bool isCaptain(Call& call) { return hasTeam(call) && teams::isCaptain(call, rosterOf(team(call))); }
 
 Json& mine(Call& call) {
     const Count userId = me(call).userId;
@@ -308,7 +322,9 @@ std::vector<Json> teamsToJoin(Call& call) {
 Json optionalTeams(Call& call) {
     Json list = Json::array();
     if (!hasTeam(call)) {
+        // He is offered the teams of his own server, the only ones that take him.
         for (const Json& held : teamsToJoin(call)) {
+            if (teams::barredBy(call, rulesOf(held))) continue;
             const bool isApplied =
                 std::ranges::any_of(hub(call)["applied"], [&](const Json& id) { return id == held["id"]; });
             list.push({{"id", held["id"]},
@@ -352,7 +368,7 @@ Json applyTeam(Call& call) {
     if (!call["id"].exists()) {
         // A random join takes the first team that anyone may join and has room.
         for (const Json& row : teamsToJoin(call)) {
-            if (!row["isFreeJoin"].boolean() || isFull(row)) continue;
+            if (!row["isFreeJoin"].boolean() || isFull(row) || teams::barredBy(call, rulesOf(row))) continue;
             return joinTeam(call, *teamById(call, row["id"].count()));
         }
         return ok({{"isJoinSuccess", false}});
@@ -361,6 +377,7 @@ Json applyTeam(Call& call) {
     Json* held = id ? teamById(call, *id) : nullptr;
     if (!held) return refuse("队伍不存在");
     if ((*held)["isFreeJoin"].boolean()) return joinTeam(call, *held);
+    if (const auto why = teams::barredBy(call, rulesOf(*held))) return refuse(*why);
     if (isFull(*held)) return refuse("队伍已满");
     // A team that a player leads lists the request for its captain.
     const Me one = me(call);

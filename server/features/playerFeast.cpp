@@ -6,6 +6,7 @@
 #include "server/me.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
+#include "server/teams.hpp"
 
 namespace server {
 namespace {
@@ -65,12 +66,15 @@ Json* runningFeast(Call& call) {
 
 std::string myUnion(Call& call) { return call.player()["role"]["myUnionInfo"]["unionName"].string(); }
 
+/// Whom the feast takes: a feast for its host's union only those of his union.
+teams::Rules rulesOf(const Json& feast) { return {.unionName = feast["unionName"].string()}; }
+
 Json partyInfo(Call& call, const Json& feast) {
     const Json* type = feastType(feast["pType"]);
     const Count seats = type ? (*type)["num"].count() : 0;
     const std::string guest = call.player()["role"]["userId"].string();
     const bool isJoin = feast["guests"].has(guest);
-    const bool unionAllows = feast["unionName"].string().empty() || feast["unionName"].string() == myUnion(call);
+    const bool unionAllows = !teams::barredBy(call, rulesOf(feast));
     Json info = Json::object();
     for (const auto& [key, value] : feast.members()) {
         if (key != "guests") info.set(key, value);
@@ -128,6 +132,8 @@ Json joinFeast(Call& call) {
     const std::string key = call.player()["role"]["userId"].string();
     const auto attendNum = [&] { return std::ssize(guests.members()); };
     if (guests.has(key)) return ok({{"status", claimed}, {"attendNum", attendNum()}});
+    // A feast for its host's union seats only those of his union.
+    if (const auto why = teams::barredBy(call, rulesOf(*feast))) return refuse(*why);
     if (!type || attendNum() >= (*type)["num"].count()) return ok({{"status", full}, {"attendNum", attendNum()}});
     guests.set(key, true);
     grant(call, (*type)["award"]);
@@ -147,8 +153,7 @@ Json rank(Call& call) {
 /// The running feast's room is for those whom it lets in.
 bool mayTalkAt(Call& call, const std::string& id) {
     const Json* feast = runningFeast(call);
-    return feast && (*feast)["partyID"].string() == id &&
-           ((*feast)["unionName"].string().empty() || (*feast)["unionName"].string() == myUnion(call));
+    return feast && (*feast)["partyID"].string() == id && !teams::barredBy(call, rulesOf(*feast));
 }
 
 const Feature playerFeast([] {

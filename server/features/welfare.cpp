@@ -47,10 +47,9 @@ void addWindows(Call& call, Json& body) {
                               .merge(window(inclusive(week), "beginTime", "endTime"))
                               .set("beginHour", 0)
                               .set("endHour", 24));
-    // The second feast opens an hour later than the first and ends a day sooner.
-    const Period feastWeek = on2010(week);
-    body.set("OfficeBanquetStr",
-             Json::array({feast(feastWeek), feast({feastWeek.begin + calendar::hour, feastWeek.end - calendar::day})}));
+    // One feast a week: this week's, and the next week's, whose poster shows once its week has come.
+    const Period nextWeek = calendar::roundOf(calendar::ordinaryWeek, week.end);
+    body.set("OfficeBanquetStr", Json::array({feast(on2010(week)), feast(on2010(nextWeek))}));
     body.set("ZhengJunZhiGuo",
              window(inclusive(monthOf(now)), "startTime", "endTime").set("strPeriod", "每月1日至月末"));
     body.set("LimitPrizeWheel", window(inclusive(week), "beginTime", "endTime"));

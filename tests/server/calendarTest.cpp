@@ -342,13 +342,8 @@ TEST(StandInCalendar, EveryPosterDatesItsRoundToItsLastDayOnEveryDay) {
          of(calendar::dragonBoat), 0, true, true},
         {"幸运抽奖", login("LuckyDraw"), "beginTime", "endTime", "showTime", "hideTime", week, 0, false, true},
         {"the first office feast", feast(0), "startDate", "endDate", "iconStart", "iconEnd", week, 0, true},
-        {"the second office feast, an hour later and a day shorter", feast(1), "startDate", "endDate", "iconStart",
-         "iconEnd",
-         [&](Count now) {
-             const Period whole = week(now);
-             return Period{whole.begin + calendar::hour, whole.end - day};
-         },
-         0, true},
+        {"the next week's office feast", feast(1), "startDate", "endDate", "iconStart", "iconEnd",
+         [&](Count now) { return week(week(now).end); }, 0, true},
         {"征军之国's month", login("ZhengJunZhiGuo"), "startTime", "endTime", "startTime", "endTime", monthHolding, 0,
          false, true},
         {"集字", login("CollectWord"), "beginTime", "", "picShowTime", "picHideTime", of(calendar::wordCollecting),

@@ -84,7 +84,7 @@ TEST_F(Earned, APageKeyLikesOnceInItsOwnWeekAndIsKeptOnlyAsADigest) {
 }
 
 TEST_F(Earned, ATreasureMapIsUsedWhenItsGameStartsAndALobbyLeftBeforeKeepsIt) {
-    constexpr int threeStarMap = 227;
+    constexpr int threeStarMap = 345;
     const Count held = items("established", threeStarMap);
     ASSERT_GT(held, 0);
     const Json lobby = body("established", "Desert.GenMultiMapTeam", {{"id", 1}})["teamData"];

@@ -175,7 +175,13 @@ TEST_F(HisOwn, TheAppraisalsScoreAndPartnerAreOneOnEveryScreen) {
     const Json passed = reveal(1, 1);
     ASSERT_TRUE(passed.has("chapterRewards"));
     body("newPlayer", "DoubleAppraisal.EnterAttic");
+    // His team is closed: the partner is one who asked to join it and whom he let in.
     for (int query = 0; query < 3; ++query) body("newPlayer", "DoubleAppraisal.QueryTeamList");
+    EXPECT_EQ(body("newPlayer", "DoubleAppraisal.Enter")["teamList"].size(), 1u) << "nobody came uninvited";
+    world.clockOffset += calendar::hour / 6;
+    const Json asking = body("newPlayer", "DoubleAppraisal.FormTeamInfo")["applyList"];
+    ASSERT_FALSE(asking.empty());
+    body("newPlayer", "DoubleAppraisal.DealApply", {{"userId", asking[0]["userId"]}, {"dealResult", 1}});
 
     const Json hub = body("newPlayer", "DoubleAppraisal.Enter");
     const Json board = body("newPlayer", "DoubleAppraisal.EnterAttic");

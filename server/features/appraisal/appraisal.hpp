@@ -15,6 +15,7 @@
 #include "server/me.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
+#include "server/teams.hpp"
 
 namespace server::appraisal {
 
@@ -34,6 +35,13 @@ Json& game(Call& call);
 /// The lucky pool opens at the same minute of every day of the servers' zone.
 Count luckPoolBeginsOn(Call&);
 
+/// The VIP card that his team found today, {`at`, `pos`}: it admits the team to this day's lucky pool only, and a
+/// reveal finds one only before the card's daily time. Null when the team holds none of today.
+const Json& vipCardOfToday(Call& call);
+bool holdsVipCard(Call& call);
+/// Whether a reveal at this moment may find the VIP card: before its daily time, in minutes after midnight.
+bool isVipCardTime(Call& call);
+
 bool inRewardPeriod(Call& call);
 
 Json self(Call& call, bool isCaptain);
@@ -51,8 +59,14 @@ Json teamFields(Call& call);
 
 Json merged(Json body, const Json& more);
 
-/// A lone captain's teammate turns up after a few queries, or at once with free join.
+/// A lone captain who opened his team to all is joined at once by one of the others.
 void letTeammateIn(Call& call);
+
+/// Who his team holds, as every team of the world is asked about: its captain, when a player leads it, and its
+/// members. A team that the others lead has no captain of the world's players.
+teams::Roster rosterOf(const Json& team);
+/// What a change to his team's settings is told when he does not lead it; none for its captain.
+std::optional<std::string_view> notHisToChange(Call& call);
 
 void makeTeam(Call& call, std::string name, bool isCaptain, const Json& captain, const Json& teamId);
 

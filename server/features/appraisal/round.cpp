@@ -6,8 +6,6 @@ namespace {
 
 constexpr int forming = 1, appraising = 2, rewardPeriod = 3;
 constexpr int toEnd = 2, toRewardEnd = 3;
-/// How many team queries a lone captain makes before a stand-in teammate joins him.
-constexpr Count queriesBeforeTeammate = 2;
 
 }
 
@@ -23,8 +21,7 @@ Json& game(Call& call) {
                          {"invited", Json::array()},
                          {"applied", Json::array()},
                          {"refusedApplicants", Json::array()},
-                         {"gifts", Json::object()},
-                         {"claimed", Json::object()}});
+                         {"gifts", Json::object()}});
 }
 namespace {
 
@@ -35,6 +32,18 @@ Count endsAt(Call& call) { return calendar::roundOf(calendar::appraisal, call.wo
 
 /// The lucky pool opens at the same minute of every day of the servers' zone.
 Count luckPoolBeginsOn(Call&) { return design()["luckPoolOpensOn"].count(12 * 60 + 2); }
+
+const Json& vipCardOfToday(Call& call) {
+    static const Json none;
+    const Json& card = game(call)["vip"];
+    return card.isObject() && calendar::dayOf(card["at"].count()) == calendar::dayOf(call.world.now()) ? card : none;
+}
+bool holdsVipCard(Call& call) { return vipCardOfToday(call).isObject(); }
+
+bool isVipCardTime(Call& call) {
+    const Count now = call.world.now();
+    return now - calendar::dayStart(now) < design()["vipCardDailyEndOn"].count() * 60;
+}
 
 bool inRewardPeriod(Call& call) { return call.world.now() >= endsAt(call); }
 
@@ -54,6 +63,20 @@ Json standIn(const Json& row, bool isCaptain) {
 Json& team(Call& call) { return game(call).edit("team"); }
 bool hasTeam(Call& call) { return game(call)["team"].exists(); }
 
+teams::Roster rosterOf(const Json& held) {
+    teams::Roster roster;
+    for (const Json& member : held["members"].items()) {
+        roster.members.push_back(member["userId"].string());
+        if (member["isCaptain"].boolean()) roster.captain = member["userId"].string();
+    }
+    return roster;
+}
+
+std::optional<std::string_view> notHisToChange(Call& call) {
+    if (!hasTeam(call)) return "圣上尚无队伍";
+    return teams::notCaptain(call, rosterOf(team(call)));
+}
+
 /// The team's members, the player's own entry with the boxes that he has revealed on the board.
 Json membersOf(Call& call) {
     if (!hasTeam(call)) return Json::array();
@@ -71,12 +94,11 @@ Json teamFields(Call& call) {
 
 Json merged(Json body, const Json& more) { return body.merge(more); }
 
-/// A lone captain's teammate turns up after a few queries, or at once with free join.
+/// A lone captain who opened his team to all is joined at once by one of the others; a closed team takes only those
+/// whom he lets in.
 void letTeammateIn(Call& call) {
     if (!hasTeam(call) || team(call)["members"].size() >= 2 || !team(call)["isCaptain"].boolean()) return;
-    Json& queries = game(call).edit("queries");
-    queries = queries.count() + 1;
-    if (team(call)["freeJoinState"] != 1 && queries.count() <= queriesBeforeTeammate) return;
+    if (team(call)["freeJoinState"] != 1) return;
     team(call).edit("members").push(standIn(design()["teammate"], false));
     game(call).set("partnerSince", call.world.now());
 }
@@ -147,7 +169,7 @@ Json enter(Call& call) {
                    {"todayChapter", played["chapter"]},
                    {"myScore", played["score"]},
                    {"myRank", myRankOf(call)},
-                   {"vipCard", played["vipCard"].boolean()},
+                   {"vipCard", holdsVipCard(call)},
                    {"luckPoolDailyBeginedOn", luckPoolBeginsOn(call)},
                    {"modifyTeamNameGold", design()["renameGold"]},
                    {"isModifyTeamName", hasTeam(call) && team(call)["isModifyTeamName"].boolean()},

@@ -33,6 +33,9 @@ Json invitationsTo(const Json& player) {
 
 /// Only a friend of his is invited, and once: an invitation to one who plays here stands among his.
 Json invite(Call& call) {
+    // A team's invitations are its captain's.
+    if (hasTeam(call))
+        if (const auto why = notHisToChange(call)) return refuse(*why);
     const std::string userId = call["userId"].string();
     const std::vector<Emperor> friends = hisFriends(call);
     const auto invited =
@@ -170,14 +173,16 @@ bool isInvitedTo(Call& call, const Json& teamId) {
 }
 
 /// A team's invitation through the chat link, or from the invitation list: only one whom its invitation reached, or
-/// who reads the chat where its link stands, joins it, while it stands with a seat free.
+/// who reads the chat where one of its members posted its link, joins it, while it stands with a seat free.
 Json accept(Call& call) {
     if (hasTeam(call)) return refuse("圣上已有队伍");
     const Json teamId = call["teamId"];
-    if (!isInvitedTo(call, teamId) && !seesLink(call, "double_appraisal", 3, teamId.string()))
-        return refuse("邀请已失效");
     const Json* row = openTeam(teamId);
     const PlayersTeam players = row ? PlayersTeam{} : playersTeam(call, teamId);
+    teams::Roster roster = players.team ? rosterOf(*players.team) : teams::Roster{};
+    if (isInvitedTo(call, teamId)) roster.invited.push_back(teams::ownId(call));
+    const teams::Door door = {.teamId = teamId.string(), .linkTag = "double_appraisal", .linkPosition = 3};
+    if (const auto why = teams::refusalAt(call, roster, door, "邀请已失效")) return refuse(*why);
     if (players.team) {
         if ((*players.team)["members"].size() >= 2) return refuse("队伍已满");
         // He sits in the captain's team as himself, and the captain leads his.
@@ -193,13 +198,19 @@ Json accept(Call& call) {
         return ok();
     }
     if (isSeatTaken(call, teamId)) return refuse("队伍已满");
-    const Json& inviter = row ? (*row)["captain"] : design()["teammate"];
+    // A team of the others that its link took him to is led by the one who posted it.
+    Json inviter = row ? (*row)["captain"] : design()["teammate"];
+    const std::optional<std::string> poster = row ? std::nullopt : teams::linkedBy(call, roster, door);
+    for (const Emperor& one : emperors(call))
+        if (poster && std::to_string(one.me.userId) == *poster)
+            inviter = {
+                {"userId", *poster}, {"name", one.me.name}, {"headMark", one.me.headMark}, {"areaId", one.me.areaId}};
     makeTeam(call, row ? (*row)["teamName"].string() : "", false, inviter, teamId);
     return ok();
 }
 
 Json rename(Call& call) {
-    if (!hasTeam(call)) return refuse("圣上尚无队伍");
+    if (const auto why = notHisToChange(call)) return refuse(*why);
     if (team(call)["isModifyTeamName"].boolean() && !pay(call, gold(design()["renameGold"].count())))
         return refuse("元宝不足");
     team(call).set("teamName", call["teamName"]).set("isModifyTeamName", true);
@@ -236,7 +247,7 @@ const Feature appraisalTeams([] {
        }));
     on("DoubleAppraisal.DealApply", dealApply);
     on("DoubleAppraisal.ChangeFreeJoin", [](Call& call) {
-        if (!hasTeam(call)) return refuse("圣上尚无队伍");
+        if (const auto why = notHisToChange(call)) return refuse(*why);
         const std::optional<Count> freeJoin = wholeWithin(call["freeJoinState"], 0, 1);
         if (!freeJoin) return refuse(wrongFigure);
         team(call).set("freeJoinState", *freeJoin);

@@ -87,6 +87,16 @@ void addStrip(Group page, StripOptions options) {
     scroll->setListener([=](const ScrollEvent& event) {
         if (event.phase != ScrollEvent::Phase::began) refreshArrows(items, leftArrow, rightArrow);
     });
+    // A tap on an arrow turns the strip a window's width that way, no further than its ends.
+    const auto turn = [scroll, leftArrow, rightArrow, items](double way) {
+        if (!scroll) return;
+        const double x = std::clamp(scroll->getContentPosition().x - way * strip.width, scroll->scrollLimit().x, 0.0);
+        scroll->scrollToPosition({.x = x, .y = 0, .onComplete = [items, leftArrow, rightArrow] {
+                                      refreshArrows(items, leftArrow, rightArrow);
+                                  }});
+    };
+    uiMod::touchDelegate(leftArrow, [turn] { turn(-1); });
+    uiMod::touchDelegate(rightArrow, [turn] { turn(1); });
 }
 
 // ---- Trophies and titles

@@ -33,6 +33,8 @@ constexpr Size frameSize{750, 1202}, detailSize{750, 829};
 constexpr double dayWidth = 98, rowHeight = 116, gridLength = 686;
 constexpr Size calendarWindow{700, 860}, introWindow{680, 860};
 constexpr double barHeight = 113, barGap = 2, barPadding = 10;
+/// The name of a bar too narrow for it beside the icon.
+constexpr double narrowNameSize = 22, narrowNameMargin = 4;
 constexpr double posterGap = 10;
 constexpr Size posterSize{660, 260};
 constexpr double sectionGap = 30, detailTextWidth = 400, awardStep = 100;
@@ -211,8 +213,16 @@ void Popup::addBar(Group content, const model::CalendarEntry& entry, double y) {
     const Text name = uiMod::newText(face, {.text = entry.name, .size = 26});
     const double together = (icon ? icon.width() + 4 : 0) + name.width();
     if (together + barPadding > width) {
+        // Too narrow for the two side by side, as a day's bar is: the name goes under the icon, smaller and wrapped
+        // to the bar, so that a day's bar still says what it is.
         name.remove();
-        if (icon) icon.at(0, 0);
+        const Text under = uiMod::newText(
+            face,
+            {.text = entry.name, .size = narrowNameSize, .width = width - narrowNameMargin, .align = Align::center});
+        const std::vector<Object> column = {icon ? icon : Object(), under};
+        const double height = uiMod::layout(column, {.align = "top", .padding = 2});
+        for (const Object& object : column)
+            if (object) object.moveBy(0, -height / 2);
     } else {
         uiMod::layout({icon ? icon : Object(), name}, {.align = "center", .padding = 4});
     }

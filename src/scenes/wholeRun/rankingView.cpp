@@ -19,7 +19,8 @@ constexpr std::array podiumColors{"color2", "color20", "color14"};
 
 double rowHeightOf(int rank) { return nth(podiumColors, rank) ? podiumRowHeight : plainRowHeight; }
 
-void addHeader(Group page, const Ranking& ranking, const std::string& measure, double top) {
+/// `ranked` heads the column of names: the players', or the unions' of the union race.
+void addHeader(Group page, const Ranking& ranking, const std::string& measure, const char* ranked, double top) {
     const double y = top + 44;
     imgMod::newImage(page, "assets/unpack/box_new/rank_text_box.png").at(screenMW(), y);
     const bool isUnranked = text::toNumber(ranking.myRank) == 0;
@@ -30,7 +31,7 @@ void addHeader(Group page, const Ranking& ranking, const std::string& measure, d
         .anchor(1, 0.5)
         .at(listLeft + listWidth - 30, y);
 
-    const std::pair<std::string, double> heads[] = {{"排名", rankX}, {"玩家", nameX}, {measure, valueX}};
+    const std::pair<std::string, double> heads[] = {{"排名", rankX}, {ranked, nameX}, {measure, valueX}};
     for (const auto& [words, x] : heads) uiMod::newText(page, {words, 24, "newColor4"}).at(listLeft + x, top + 112);
 }
 
@@ -76,9 +77,9 @@ void addRankingView(Group parent, int kind, const Ranking& ranking) {
                                                                    .isBlackRoundRect = true,
                                                                    .ruleIndex = isUnionRace ? unionRules : playerRules},
                                                          .tabCfg = {isUnionRace ? "联盟排行" : "个人排行"}});
-    panel->tabPanelGroup->addCreateFunc(1, [kind, ranking, area = panel->area](Group page) {
+    panel->tabPanelGroup->addCreateFunc(1, [kind, ranking, isUnionRace, area = panel->area](Group page) {
         const std::string& measure = gSetting::allWholeRunCfg().get(kind).growthName;
-        addHeader(page, ranking, measure, area.top());
+        addHeader(page, ranking, measure, isUnionRace ? "联盟" : "玩家", area.top());
         addRows(page, ranking.rows, area);
         uiMod::newText(page, {text::format("活动期间{}增长幅度榜单", measure), 22, "newColor4"})
             .at(screenMW(), area.bottom() - footRoom / 2);

@@ -55,6 +55,23 @@ TEST(PlayerCard, ShowsTheProfileAndItsFourCollections) {
     EXPECT_FALSE(game.sees("国力排行"));
 }
 
+// A strip's arrows turn it, as a drag does: the right one on towards its end, the left one back to its start.
+TEST(PlayerCard, AStripsArrowsTurnIt) {
+    Client game = Client::inMainCity();
+    openCard(game, {.roleId = stranger, .isCanVisit = true});
+    game.tap("建 筑");
+    game.expect("御花园");
+    const double before = game.locate("御花园").x;
+    game.tap("arrow16");
+    game.wait(600);
+    game.expect("arrow2.png");
+    EXPECT_TRUE(!game.sees("御花园") || game.locate("御花园").x < before) << "turned on";
+    game.tap("arrow2.png");
+    game.wait(600);
+    EXPECT_EQ(game.locate("御花园").x, before) << "back at its start";
+    EXPECT_FALSE(game.sees("arrow2.png"));
+}
+
 TEST(PlayerCard, ItsPlaceholderStaysOnlyWhereACallerPutIt) {
     Client game = Client::inMainCity();
     const Group unclaimed = commonLayer::createRoleInfoLayerNew({.roleId = stranger});

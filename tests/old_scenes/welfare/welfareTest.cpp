@@ -55,9 +55,10 @@ TEST(WelfareHall, PostersFollowTheChecksInOrderWithThePrizeWheelLast) {
     const ServerStamp now = timelib::getCurrentStamp();
     gConfigure::festival() = {{.showTime = now - 10, .hideTime = now + 10, .id = 3}};
     const std::vector<enumType> kinds = listed();
-    const std::vector<enumType> expected = {Festival,    Chess,           LimitAward,     DragonBoat,     Hunting,
-                                            Lottery,     watchDragonVein, CommonActivity, CommonActivity, OfficeFeast,
-                                            OfficeFeast, ZhengJunZhiGuo,  CollectWord,    PrizeWheel};
+    // One official feast a week: the next week's poster waits for its week.
+    const std::vector<enumType> expected = {
+        Festival,       Chess,          LimitAward,  DragonBoat,     Hunting,     Lottery,   watchDragonVein,
+        CommonActivity, CommonActivity, OfficeFeast, ZhengJunZhiGuo, CollectWord, PrizeWheel};
     EXPECT_EQ(kinds, expected);
 
     welfare::Model model;
@@ -65,10 +66,9 @@ TEST(WelfareHall, PostersFollowTheChecksInOrderWithThePrizeWheelLast) {
     EXPECT_EQ(posters[0].params.id, 3);
     EXPECT_EQ(posters[0].imgPath, "assets/scene/festival/style_3/enter.jpg");
     EXPECT_EQ(posters[9].params.index, 1);
-    EXPECT_EQ(posters[10].params.index, 2);
     EXPECT_TRUE(posters[7].poster && !posters[7].poster->path.empty()) << "a festival's poster is downloaded";
-    EXPECT_EQ(posters[11].strTip, "活动时间: ");
-    EXPECT_TRUE(posters[11].passShowHide && !posters[11].showHide) << "the pass keeps its window in Unix seconds";
+    EXPECT_EQ(posters[10].strTip, "活动时间: ");
+    EXPECT_TRUE(posters[10].passShowHide && !posters[10].showHide) << "the pass keeps its window in Unix seconds";
 }
 
 TEST(WelfareHall, EachWindowKeepsItsOwnClockAndEnds) {
@@ -271,13 +271,23 @@ TEST(WelfareHall, AFestivalsPosterIsLitOnlyWithSomethingToClaim) {
     EXPECT_EQ(game.count(redPoint), 1) << "the first chest waits";
 }
 
-TEST(WelfareHall, TwoOfficialFeastsOpenTheirOverlayWithTheirPlaces) {
+TEST(WelfareHall, EachOfficialFeastOpensTheOverlayWithItsPlace) {
     Client game = Client::inMainCity();
     closeAllBut(game, {"feast"});
-    game.open(Scene::SCENE_WELFARE);
+    auto& feasts = gConfigure::feast().officeBanquetStr;
+    ASSERT_EQ(feasts.size(), 2u);
     for (const int index : {1, 2}) {
-        game.tapNth(enterButton, index);
-        EXPECT_EQ(convertMod::getOverlayId(), Scene::OVERLAY_OFFICEFEAST);
+        if (index == 2) {
+            // The week of the second comes: the first ends, and the second is shown.
+            const Stamp2010 now = timelib::getSecondFrom2010();
+            feasts[0].iconEnd = now;
+            feasts[1].iconStart = now;
+            feasts[1].iconEnd = now + 60;
+        }
+        game.open(Scene::SCENE_WELFARE);
+        EXPECT_EQ(countOf(OfficeFeast), 1u) << "one feast's poster at a time";
+        game.tapNth(enterButton, 1);  // the prize wheel's comes last
+        ASSERT_EQ(convertMod::getOverlayId(), Scene::OVERLAY_OFFICEFEAST) << index;
         EXPECT_EQ(sceneManager::currentOverlay()->params<HostParams>().fields["index"], index);
         game.tap("返  回");
     }

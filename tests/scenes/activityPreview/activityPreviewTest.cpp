@@ -114,7 +114,15 @@ TEST(ActivityCalendar, ABarSpansItsDaysAndOpensItsActivitysIntroduction) {
     EXPECT_EQ(game.locate(std::string(barPicture) + "4").width, 96) << "a day";
     EXPECT_TRUE(game.sees("周日"));
 
-    EXPECT_FALSE(game.sees("集字换礼")) << "a day is too narrow for the name";
+    // A day's bar is too narrow for the name beside the icon: it stands under it, inside the bar.
+    const Rect day = game.locate(std::string(barPicture) + "4");
+    const Rect name = game.locate("集字换礼");
+    EXPECT_TRUE(day.contains(name.center()) && name.left() >= day.left() && name.right() <= day.right())
+        << name.left() << " " << name.right();
+    const std::vector<Rect> icons = game.placesOf("activity_preview_2/");
+    const auto icon = std::ranges::find_if(icons, [&day](const Rect& place) { return day.contains(place.center()); });
+    ASSERT_NE(icon, icons.end()) << "the day's bar keeps its icon";
+    EXPECT_GE(name.top(), icon->bottom()) << "under it";
     game.tap(std::string(barPicture) + "4");
     game.expect("活动时间");
     EXPECT_TRUE(game.sees("3.01-3.07"));

@@ -494,6 +494,36 @@ TEST(Catastrophe, TheCarouselsArrowsStandClearOfTheCards) {
         for (const Rect& flag : game.placesOf("red_flag")) EXPECT_FALSE(arrow.overlaps(flag)) << "an arrow on a card";
 }
 
+// The arrows turn the carousel a card each way, as a swipe does.
+TEST(Catastrophe, TheCarouselsArrowsTurnItACard) {
+    Client game = Client::inMainCity();
+    enterTheArea(game);
+    game.expect("一等·凶兽");
+    const double centre = game.locate("一等·凶兽").center().x;
+    const auto cardAtCentre = [&] {
+        std::string nearest;
+        double distance = 1e9;
+        for (const char* name : {"四等·毒兽", "三等·怨兽", "二等·魅兽", "一等·凶兽"}) {
+            if (!game.sees(name)) continue;
+            const double away = std::abs(game.locate(name).center().x - centre);
+            if (away < distance) distance = away, nearest = name;
+        }
+        return nearest;
+    };
+    const std::string first = cardAtCentre();
+    const std::vector<Rect> arrows = game.placesOf("arrow2");
+    ASSERT_FALSE(arrows.empty());
+    const Rect left = std::ranges::min(arrows, {}, &Rect::x);
+    game.tap(left.center());
+    game.wait(600);
+    const std::string back = cardAtCentre();
+    EXPECT_NE(back, first) << "the left arrow turns it back";
+    const Rect right = std::ranges::max(game.placesOf("arrow2"), {}, &Rect::x);
+    game.tap(right.center());
+    game.wait(600);
+    EXPECT_EQ(cardAtCentre(), first) << "the right arrow turns it on again";
+}
+
 TEST(Catastrophe, TheRevivalsCheckBoxStandsClearOfTheButtons) {
     Client game = Client::inMainCity();
     reviveTheFallenMinister(game, 20);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/audio.hpp"
+#include "engine/core/text.hpp"
 #include "engine/scene/sceneManager.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "store/contests.hpp"
@@ -135,9 +136,17 @@ TEST(TripodHub, TheServerListCountsTheMatchedServersAndLinksToTheAreaRankingOnly
         EXPECT_LT(game.locate("APP3区").y, game.locate("APP1区").y) << "in the server's order";
         EXPECT_EQ(game.sees("查看霸榜排名>"), isShowAreaRank);
         if (!isShowAreaRank) continue;
+        Count ownScore = 0;
+        game.server().editNext("RankScore.AreaRank", [&ownScore](Json& envelope) {
+            envelope.edit("Body").set("myScore", 10'082);
+            envelope.edit("Body").set("rankList", Json::array({{{"areaId", 1}, {"score", 10'082}}}));
+            ownScore = 10'082;
+        });
         game.tap("查看霸榜排名>");
         game.wait(500);
         EXPECT_EQ(game.server().sent("RankScore.AreaRank").size(), 1u);
+        // His area's row tells the figure that the head tells, digit for digit.
+        EXPECT_EQ(game.count(text::cat(ownScore)), 2) << "the head and the row";
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/sceneManager.hpp"
 #include "lib/func/areas.hpp"
+#include "modules/award/goodsAwardMod.hpp"
 #include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/params/desert.hpp"
 #include "modules/player/propMod.hpp"
@@ -10,6 +11,7 @@
 #include "scenes/desertDungeon/component/component.hpp"
 #include "scenes/desertDungeon/main/model.hpp"
 #include "server/features/desertBoss.hpp"
+#include "store/award.hpp"
 #include "support/awards.hpp"
 #include "support/cityDoors.hpp"
 #include "support/client.hpp"
@@ -533,5 +535,21 @@ TEST(DesertHub, RankRewardsThatAreNoListStillOpen) {
                                 {{"localReward", {{"myRank", 17}, {"rankReward", rows}}}, {"crossReward", Json()}});
         game.tap(awardButton);
         game.expect("活动奖励");
+    }
+}
+
+// Each map of the stand-in's box is drawn with the item that its own name says: no other item's art or count.
+TEST(DesertHub, EveryMapOfTheBoxIsTheItemItsNameSays) {
+    Client game = Client::inMainCity();
+    openHub(game);
+    Json offered;
+    game.server().editNext("Desert.EnterMultiMap",
+                           [&offered](Json& envelope) { offered = envelope["Body"]["treasureMapList"]; });
+    game.tap("main/img_treasuremap");
+    game.expect(mapBox);
+    ASSERT_GE(offered.size(), 3u);
+    for (const Json& map : offered.items()) {
+        EXPECT_EQ(goodsAwardMod::GetGoodsName(readAward(map["item"])), map["mapName"].string()) << map.dump();
+        EXPECT_TRUE(game.sees(map["mapName"].string()));
     }
 }

@@ -249,6 +249,18 @@ TEST(DragonBoatRace, AStockRefreshKeepsTheChoiceUnderTheNewMaximum) {
                 testing::Contains(Json({{"type", 4}, {"num", 3}})));
 }
 
+// The tools that come in packages say how many a purchase brings; the free one, given without end, only its name.
+TEST(DragonBoatRace, TheCheeringTabNamesTheFreeToolWithoutAPackageOfNone) {
+    Client game = Client::inMainCity();
+    enterWithTeam(game);
+    game.tap("btn_shop_new");
+    game.tap("助  威");
+    game.expect("无限");
+    EXPECT_TRUE(game.sees("铜锣x10"));
+    EXPECT_TRUE(game.sees("呐喊"));
+    EXPECT_FALSE(game.sees("x0"));
+}
+
 TEST(DragonBoatRace, AStockBelowNothingOffersNoUseAndSendsNoNegativeCount) {
     Client game = Client::inMainCity();
     game.server().editNext("DragonBoat.Enter", [](Json& envelope) {

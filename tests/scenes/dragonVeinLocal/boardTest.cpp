@@ -9,6 +9,7 @@
 #include "scenes/dragonVeinLocal/game/model.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
+#include "support/devices.hpp"
 #include "support/outcomeCounts.hpp"
 
 namespace {
@@ -179,6 +180,25 @@ Json openRecords(Client& game) {
     game.expect("奖励记录");
     return rows;
 }
+
+}
+
+// The first card begins below the title bar, on a phone of either height.
+TEST(LightingBoard, TheRecordsFirstCardLiesBelowTheTitleBar) {
+    for (const int height : {1334, 1624}) {
+        SCOPED_TRACE(height);
+        Client game = Client::inMainCity({.device = phoneOfHeight(height)});
+        openRecords(game);
+        game.wait(300);
+        const Rect bar = game.locate("kit/top_bar");
+        const std::vector<Rect> cards = game.placesOf("lookfor_task_box");
+        ASSERT_FALSE(cards.empty());
+        const auto first = std::ranges::min(cards, {}, [](const Rect& card) { return card.top(); });
+        EXPECT_GE(first.top(), bar.bottom());
+    }
+}
+
+namespace {
 
 void toTheEnd(Client& game) {
     for (int fling = 0; fling < 16; ++fling) game.drag({375, 1150}, {375, 400}, 100);

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 
@@ -76,6 +76,10 @@ TEST(RankingRace, AUnionRaceListsItsPositionsAndRanksUnions) {
     game.server().replyNextEnvelope("4800", {{"Stat", 1}, {"MyRank", "0"}});
     game.tap("冲榜榜单");
     for (const auto words : {"联盟排行", "未上榜", "暂无排行榜数据"}) game.expect(words);
+    // Its column of names heads unions.
+    const std::vector<std::string> shown = game.texts();
+    EXPECT_THAT(shown, testing::Contains("联盟"));
+    EXPECT_THAT(shown, testing::Not(testing::Contains("玩家")));
 }
 
 TEST(RankingRace, AUnionClaimsByItsOwnCommandAndBareRepliesShowEmptyViews) {

@@ -51,7 +51,8 @@ Group newAreaRow(Group parent, int position, const Json& row, bool isLast) {
     }
     uiMod::newText(line, {text::cat(row["rank"].integer(position)), 26, color}).at(rankX, y);
     uiMod::newText(line, {func::createAreaTxt(row["areaId"].integer()), 24, color}).at(areaX, y);
-    uiMod::newText(line, {numlib::formatYiWanNZNew(row["score"].number()), 24, color}).at(scoreX, y);
+    // The whole figure, as the box's head gives the player's own: a shortened one would tell two areas apart by less.
+    uiMod::newText(line, {text::cat(row["score"].count()), 24, color}).at(scoreX, y);
     return line;
 }
 

@@ -94,6 +94,13 @@ void AreaView::addBeastArea() {
         leftArrow = imgMod::newImage(areaG, "assets/unpack/other_new/arrow2.png").at(screenMW() - arrowDx, arrowY);
         rightArrow = imgMod::newImage(areaG, "assets/unpack/other_new/arrow2.png").at(screenMW() + arrowDx, arrowY);
         rightArrow.setXScale(-1);
+        // A tap on an arrow turns the carousel a card, as a swipe does.
+        uiMod::touchDelegate(leftArrow, guard([this] {
+                                 if (gPageView) gPageView->prevPage();
+                             }));
+        uiMod::touchDelegate(rightArrow, guard([this] {
+                                 if (gPageView) gPageView->nextPage();
+                             }));
         // They blink for as long as they stand, as their design has it; the rest check knows.
         for (const Image arrow : {leftArrow, rightArrow}) animations::apply18({.target = arrow});
         setArrows(firstPage);

@@ -222,7 +222,10 @@ Object ShopView::drawToolRow(Group page, const gSetting::DragonTool& tool) {
     const Image picture = imgMod::newImage(row, text::cat(art, "tool", tool.listIndex, ".png")).at(100, rowHeight / 2);
     uiMod::createFadeBox(row, {.normal = 3, .width = 120, .height = 32}).at(100, rowHeight / 2 + 45);
     const Text stockLine = uiMod::newText(row, {stockText(stock), 22, stockColor(stock)}).at(100, rowHeight / 2 + 45);
-    uiMod::newText(row, {text::cat(tool.title, "x", tool.package), 28, "newColor3"}).anchor(0, 0.5).at(200, 35);
+    // A tool that comes in no package, as the free one given without end, is named alone: "x0" beside "无限" reads
+    // as none.
+    const std::string name = tool.package > 0 ? text::cat(tool.title, "x", tool.package) : tool.title;
+    uiMod::newText(row, {name, 28, "newColor3"}).anchor(0, 0.5).at(200, 35);
     if (tool.listIndex == freeTool) {
         uiMod::newText(row, {"由系统提供", 22, "newColor7"}).anchor(0, 0.5).at(200, 80);
     } else {

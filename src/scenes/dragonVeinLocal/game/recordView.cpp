@@ -27,11 +27,13 @@ RecordView::RecordView(Group parent, Delegate<Action> delegate) : ActivityView(p
     auto frame = gameUiMod::createNewBoardBgNew(
         root, {.style = 2, .sTitle = "奖励记录", .closeListener = [root = root] { root.remove(); }});
     tAllNotice = callAction(&Action::getRecordNowPageList);
+    // The list keeps to the room between the bars, so that its first card begins under the title bar.
+    const Rect room = frame->area;
     list = ui::newDivisionScrollView({.scrollViewParams = {.parent = frame->content,
                                                            .left = 30,
-                                                           .top = EX_T() + 80,
+                                                           .top = room.top(),
                                                            .width = screenW() - 30,
-                                                           .height = screenH() - 200 - EX_T(),
+                                                           .height = room.height,
                                                            .totalMember = static_cast<int>(tAllNotice.size()),
                                                            .addY = 15,
                                                            .drawViewG = [this](int index) { return addRow(index); },
