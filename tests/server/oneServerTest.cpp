@@ -12,6 +12,7 @@
 #include "server/dispatch.hpp"
 #include "server/everyCommand.hpp"
 #include "server/me.hpp"
+#include "server/named.hpp"
 #include "support/sandbox.hpp"
 #include "support/testServer.hpp"
 
@@ -19,36 +20,26 @@ using namespace server;
 
 namespace {
 
-constexpr const char* nameFields[] = {"name",     "userName",   "roleName",   "Nick",      "uname",
-                                      "nickName", "memberName", "playerName", "masterName"};
 /// Fields that give an area by its id, and those that give it by its name.
 constexpr const char* areaIdFields[] = {"areaId", "AreaId", "areaType", "AreaType", "serverId", "area"};
 constexpr const char* areaNameFields[] = {"area", "areaStr", "strArea", "areaName", "AreaName", "serverName"};
 
 /// Every area that a reply gives a named player, by name: the area's name, where the path that gave it.
-void findAreas(const Json& value, const std::string& path,
+void findAreas(const Json& reply, const std::string& path,
                std::map<std::string, std::map<std::string, std::string>>& seen) {
-    if (value.isArray()) {
-        for (std::size_t i = 0; i < value.size(); ++i) findAreas(value[Count(i)], path + "/" + std::to_string(i), seen);
-        return;
-    }
-    if (!value.isObject()) return;
-    std::string name;
-    for (const char* field : nameFields)
-        if (name.empty() && value[field].isString()) name = value[field].string();
-    if (!name.empty()) {
+    forEachNamed(reply, path, [&](const std::string& name, const Json& value, const std::string& at) {
+        if (name.empty()) return;
         for (const char* field : areaIdFields) {
             const Json& area = value[field];
             const std::optional<double> written = area.isString() ? text::toNumber(area.string()) : std::nullopt;
             if (area.isNumber() || written)
                 seen[name].try_emplace(areaName(area.isNumber() ? area.integer() : static_cast<int>(*written)),
-                                       path + "/" + field);
+                                       at + "/" + field);
         }
         for (const char* field : areaNameFields)
             if (value[field].isString() && !value[field].string().empty())
-                seen[name].try_emplace(value[field].string(), path + "/" + field);
-    }
-    for (const auto& [key, member] : value.members()) findAreas(member, path + "/" + key, seen);
+                seen[name].try_emplace(value[field].string(), at + "/" + field);
+    });
 }
 
 /// What the commands need to name so that a request reaches its list, beside the bare request.

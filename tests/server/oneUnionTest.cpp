@@ -11,32 +11,28 @@
 #include "server/chatRooms.hpp"
 #include "server/everyCommand.hpp"
 #include "server/me.hpp"
+#include "server/named.hpp"
 
 using namespace server;
 
 namespace {
 
-constexpr const char* nameFields[] = {"name",     "userName",   "roleName",   "Nick",      "Name",
-                                      "nickName", "memberName", "playerName", "masterName"};
 constexpr const char* unionFields[] = {"unionName", "UnionName"};
+/// A player feast's "uname" names its host, and its "unionName" is the union that it takes, not his.
+constexpr const char* personFields[] = {"name",     "Name",       "userName",   "roleName",  "Nick",
+                                        "nickName", "memberName", "playerName", "masterName"};
 
 /// Every union that a reply gives a named person, with where it gave it.
-void findUnions(const Json& value, const std::string& path,
+void findUnions(const Json& reply, const std::string& path,
                 std::map<std::string, std::map<std::string, std::string>>& seen) {
-    if (value.isArray()) {
-        for (std::size_t i = 0; i < value.size(); ++i)
-            findUnions(value[Count(i)], path + "/" + std::to_string(i), seen);
-        return;
-    }
-    if (!value.isObject()) return;
-    std::string name;
-    for (const char* field : nameFields)
-        if (name.empty() && value[field].isString()) name = value[field].string();
-    if (!name.empty()) {
-        for (const char* field : unionFields)
-            if (value[field].isString()) seen[name].try_emplace(value[field].string(), path + "/" + field);
-    }
-    for (const auto& [key, member] : value.members()) findUnions(member, path + "/" + key, seen);
+    forEachNamed(
+        reply, path,
+        [&](const std::string& name, const Json& value, const std::string& at) {
+            for (const char* field : unionFields)
+                if (!name.empty() && value[field].isString())
+                    seen[name].try_emplace(value[field].string(), at + "/" + field);
+        },
+        personFields);
 }
 
 class OneUnion : public BothReign {
