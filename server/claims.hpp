@@ -4,7 +4,8 @@
 //
 // A claim is a kind (`name`, such as the boat race's personal tiers) and one of its entries (`entry`, such as the tier
 // of 1,000 metres), within a round that begins at a moment of the world's calendar (or of a run, for what a run pays).
-// The ledger keeps only the round that the player last claimed in for each kind: a new round begins it empty.
+// The ledger keeps the newest three rounds of each kind that he claimed in: a new round begins empty, and a round
+// older than those kept is over, so that no claim of an old round is paid again.
 #pragma once
 
 #include "server/feature.hpp"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "server/bothReign.hpp"
+#include "server/claims.hpp"
 #include "server/gains.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
@@ -45,6 +46,26 @@ protected:
 
 // A tier of the boat race is the distance that it asks: taken on one wire, it is taken on the other, and shown so on
 // both; a tier that only one wire lists is paid once too.
+TEST(ClaimLedger, AClaimOfAnEarlierRoundAfterALaterOneIsNoRoadToPayingEitherAgain) {
+    World world;
+    const Json bare = Json::object();
+    Call call(world, bare, world.players["him"]);
+    constexpr Count lastWeek = 1000, thisWeek = 2000;
+    // Taken in this week, then last week's: each once, and this week's stays taken.
+    EXPECT_TRUE(claims::take(call, "tiers", thisWeek, "1000"));
+    EXPECT_TRUE(claims::take(call, "tiers", lastWeek, "1000"));
+    EXPECT_FALSE(claims::take(call, "tiers", thisWeek, "1000"));
+    EXPECT_FALSE(claims::take(call, "tiers", lastWeek, "1000"));
+    // Rounds that follow push the oldest out of the ledger: it is over, not open again.
+    for (const Count round : {Count{3000}, Count{4000}, Count{5000}})
+        EXPECT_TRUE(claims::take(call, "tiers", round, "1000"));
+    for (const Count round : {lastWeek, thisWeek, Count{3000}, Count{4000}, Count{5000}}) {
+        EXPECT_TRUE(claims::isTaken(call, "tiers", round, "1000")) << round;
+        EXPECT_FALSE(claims::take(call, "tiers", round, "1000")) << round;
+    }
+    EXPECT_EQ(claims::taken(call, "tiers", 5000), std::vector<std::string>{"1000"});
+}
+
 TEST_F(Claims, ABoatRaceTierIsPaidOnceWhicheverWireClaimsIt) {
     body("established", "DragonBoat.Enter");
     world.players["established"].edit("dragonBoat").set("score", 20'000);
