@@ -164,22 +164,29 @@ int strategyAnswer(Call& call) {
 
 std::string claimKey(const Json& id, const Json& progress) { return id.string() + ":" + progress.string(); }
 
-/// What the others of the world have scored in the hunt's round by now: points lit, a map's score at a time.
+/// What the others of his server have scored in the hunt's round by now: points lit, a map's score at a time. The
+/// hunt is of one server: nobody of another stands on it.
 std::vector<Played> othersHunting(Call& call) {
-    return othersPlayed(call, {.activity = "dragonVein",
-                               .round = huntRound(call),
-                               .most = design()["othersMost"].count(),
-                               .step = mapDesign(1)["pointScore"].count()});
+    std::vector<Played> hunting = othersPlayed(call, {.activity = "dragonVein",
+                                                      .round = huntRound(call),
+                                                      .most = design()["othersMost"].count(),
+                                                      .step = mapDesign(1)["pointScore"].count()});
+    std::erase_if(hunting, [area = me(call).areaId](const Played& one) { return one.who.areaId != area; });
+    return hunting;
 }
 
-/// The hunt's ranking by score: the others who hunted in its round, and every emperor who plays here once he has
-/// scored.
+/// Whether that emperor hunts on the sender's server.
+bool huntsHere(Call& call, const Emperor& one) { return one.me.areaId == me(call).areaId; }
+
+/// The hunt's ranking by score: the others of his server who hunted in its round, and every emperor who plays on it
+/// once he has scored.
 Ranking rankingOf(Call& call) {
     Json others = Json::array();
     for (const Played& one : othersHunting(call))
         others.push({{"name", one.who.name}, {"score", one.score}, {"title", 0}, {"vip", one.who.vip}});
     return rankWorld(call, others, [&call](const Emperor& one) {
-        return Json{{"name", one.me.name}, {"score", boardOf(call, one)["score"]}, {"title", 0}, {"vip", one.me.vip}};
+        const Json score = huntsHere(call, one) ? boardOf(call, one)["score"] : Json(0);
+        return Json{{"name", one.me.name}, {"score", score}, {"title", 0}, {"vip", one.me.vip}};
     });
 }
 
@@ -227,7 +234,8 @@ Json playedTo(Count score) {
 Count achieved(Call& call, int id) {
     if (id < 62) return achievedIn(hunt(call), id);
     Count all = 0;
-    for (const Emperor& one : emperors(call)) all += achievedIn(boardOf(call, one), id);
+    for (const Emperor& one : emperors(call))
+        if (huntsHere(call, one)) all += achievedIn(boardOf(call, one), id);
     for (const Played& one : othersHunting(call)) all += achievedIn(playedTo(one.score), id);
     return all;
 }
