@@ -224,6 +224,29 @@ TEST_F(Claims, ADailyTeamGamesBossPaysThePassThatItsPageLists) {
     EXPECT_EQ(purse("established"), gained) << "once";
 }
 
+// A daily team game is one of the day's three tries of its difficulty, which a match that he leaves before its game
+// does not use; the highest difficulty is for a king of level 99; only a match that he began is played alone.
+TEST_F(Claims, TheDailyTeamGameIsPlayedOnlyInTheDaysTries) {
+    const auto tries = [&] {
+        return body("established", "Desert.RefreshGobi")["matchingData"]["matchingDiffInfo"][Count{0}]["challenge"];
+    };
+    EXPECT_EQ(reply("established", "Desert.AgreeSingleMode")["Stat"], 0) << "no match";
+    EXPECT_EQ(reply("established", "Desert.JoinTeam", {{"diffId", 3}})["Stat"], 0) << "king level 12";
+    body("established", "Desert.JoinTeam", {{"diffId", 1}});
+    body("established", "Desert.ExitTeam");
+    EXPECT_EQ(tries(), 0) << "a match left before its game";
+    for (int game = 0; game < 3; ++game) {
+        body("established", "Desert.JoinTeam", {{"diffId", 1}});
+        EXPECT_TRUE(body("established", "Desert.AgreeSingleMode")["gameData"].isObject());
+        body("established", "Desert.ExitTeam");
+    }
+    EXPECT_EQ(tries(), 3);
+    EXPECT_EQ(reply("established", "Desert.JoinTeam", {{"diffId", 1}})["Stat"], 0) << "the day's tries are used";
+    EXPECT_EQ(reply("established", "Desert.AgreeSingleMode")["Stat"], 0);
+    world.clockOffset += 24 * 60 * 60;
+    EXPECT_EQ(reply("established", "Desert.JoinTeam", {{"diffId", 1}})["Stat"], 1) << "a new day";
+}
+
 // A crown-prince fight is a sortie that he allowed: a fight that he did not, or sent again after its end, is refused.
 TEST_F(Claims, ACrownPrinceFightIsOnlyASortieThatHeAllowed) {
     body("established", "RoyalWar.Enter");
