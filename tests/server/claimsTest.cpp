@@ -177,6 +177,35 @@ TEST_F(Claims, ADrillGroundSettlementPaysOnlyTheSendInProgress) {
     EXPECT_EQ(purse("established"), over);
 }
 
+// A duel of the drill ground is had only for a send that is ready or a challenge that he drew: with the day's free send
+// spent, no send by either of its wires, no challenge without its draw, and no give-up, starts another that pays.
+TEST_F(Claims, ADrillGroundDuelIsHadOnlyForASendOrAChallengeHeHas) {
+    const Json minister = body("established", "JiaoChangUnion.Enter")["ministerList"][0]["id"];
+    body("established", "JiaoChangUnion.AppointMinister", {{"id", minister}});
+    body("established", "JiaoChangUnion.MatchRival", {{"nType", 1}, {"ministerId", minister}});
+    body("established", "JiaoChangUnion.Fight", {{"fightType", 1}});
+    const Json spent = purse("established");
+    const Json roads[][2] = {
+        {Json{{"cmd", "JiaoChangUnion.MatchRival"}, {"nType", 1}}, Json()},
+        {Json{{"cmd", "JiaoChangUnion.MatchRival"}, {"nType", 2}}, Json()},
+        {Json{{"cmd", "JiaoChangUnion.MatchRival"}, {"nType", 2}, {"roleId", 7}}, Json()},
+        {Json{{"cmd", "JiaoChangUnion.GiveUp"}}, Json{{"cmd", "JiaoChangUnion.MatchRival"}, {"nType", 1}}},
+    };
+    for (const auto& road : roads) {
+        for (const Json& step : road)
+            if (step.exists())
+                execute(world, Json(step).set("Session", sessions["established"]).set("ministerId", minister));
+        EXPECT_EQ(reply("established", "JiaoChangUnion.Fight", {{"fightType", 1}})["Stat"], 0) << road[0].dump();
+    }
+    EXPECT_EQ(purse("established"), spent);
+
+    // A challenge that he drew is fought once.
+    body("established", "JiaoChangUnion.Challenge");
+    body("established", "JiaoChangUnion.MatchRival", {{"nType", 2}, {"roleId", 7}, {"ministerId", minister}});
+    EXPECT_EQ(reply("established", "JiaoChangUnion.Fight", {{"fightType", 1}})["Stat"], 1);
+    EXPECT_EQ(reply("established", "JiaoChangUnion.MatchRival", {{"nType", 2}, {"roleId", 7}})["Stat"], 0);
+}
+
 // What a secret box of the killer's cave pays is what the boss's reward page lists for it.
 TEST_F(Claims, ASecretBoxPaysWhatItsPageLists) {
     world.shared.merge(gains::crossBossKilledByTheEstablished);
