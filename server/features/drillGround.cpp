@@ -532,6 +532,10 @@ Json match(Call& call) {
     const int held = state["state"].integer();
     if (nType != 10 && isSend && held != 0 && held != 1) return refuse("今日出使次数已达上限");
     if (isChallenge && held != 2) return refuse("挑战已结束");
+    // A revenge costs a challenge letter, which its match's reply tells.
+    constexpr int revenge = 3;
+    const Json letter = item(82, 1);
+    if (nType == revenge && !pay(call, letter)) return refuse("道具数量不足！");
     // A send's own match starts the duel; the preparation's match of the same send carries it on.
     if (!isSend || held != 1) {
         duel(call) = {{"left", enemyMinisters}, {"refreshes", 0},     {"winTimes", 0},
@@ -541,13 +545,15 @@ Json match(Call& call) {
         if (nType == 10) advance(call, pursuits);
     }
     if (*ministerId != 0) duel(call).set("fighter", *ministerId);
-    return ok({{"my", {{"ministerList", ministerList(call)}, {"gradeId", gradeOf(call)}}},
-               {"enemy", enemyBlock(call)},
-               {"isPursuit", nType == 10},
-               {"quickLv", 1},
-               {"updateGold", duel(call)["refreshes"].count() == 0 ? 0 : 20},
-               {"fightMinister", fightMinisterBlock(call)},
-               {"tempAttr", tempAttrs(call)}});
+    Json body = {{"my", {{"ministerList", ministerList(call)}, {"gradeId", gradeOf(call)}}},
+                 {"enemy", enemyBlock(call)},
+                 {"isPursuit", nType == 10},
+                 {"quickLv", 1},
+                 {"updateGold", duel(call)["refreshes"].count() == 0 ? 0 : 20},
+                 {"fightMinister", fightMinisterBlock(call)},
+                 {"tempAttr", tempAttrs(call)}};
+    if (nType == revenge) body.set("consume", letter);
+    return ok(body);
 }
 
 /// The hub waits for the next send: one is ready only while a free one is left.

@@ -204,6 +204,14 @@ TEST_F(Claims, ADrillGroundDuelIsHadOnlyForASendOrAChallengeHeHas) {
     body("established", "JiaoChangUnion.MatchRival", {{"nType", 2}, {"roleId", 7}, {"ministerId", minister}});
     EXPECT_EQ(reply("established", "JiaoChangUnion.Fight", {{"fightType", 1}})["Stat"], 1);
     EXPECT_EQ(reply("established", "JiaoChangUnion.MatchRival", {{"nType", 2}, {"roleId", 7}})["Stat"], 0);
+
+    // A revenge takes its letter, as its reply tells, and none is had without one.
+    const Count letters = items("established", 82);
+    const Json revenge = body("established", "JiaoChangUnion.MatchRival", {{"nType", 3}, {"roleId", 7}});
+    EXPECT_EQ(revenge["consume"], item(82, 1)) << revenge.dump();
+    EXPECT_EQ(items("established", 82), letters - 1);
+    world.players["established"].edit("items").set("82", 0);
+    EXPECT_EQ(reply("established", "JiaoChangUnion.MatchRival", {{"nType", 3}, {"roleId", 7}})["Stat"], 0);
 }
 
 // What a secret box of the killer's cave pays is what the boss's reward page lists for it.
