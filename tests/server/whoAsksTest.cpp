@@ -152,8 +152,11 @@ TEST_F(WhoAsks, APushTokenOpensTheChannelWhileItsSessionLives) {
     const Json later = body("established", "AntiAddiction.GetToken")["token"];
     EXPECT_FALSE(opens(token)) << "a session holds the token that it asked for last";
     EXPECT_TRUE(opens(later));
+    const std::shared_ptr<PushPeer> signedIn = PushPeer::accept(world);
+    signedIn->receive(frames::pack(Json{{"ActId", 30000}, {"Jwt", later}}.dump()));
     logInBoth();
     EXPECT_FALSE(opens(later)) << "its session ended with the new login";
+    EXPECT_FALSE(signedIn->listensTo("")) << "a channel that its token opened closes with the session";
 }
 
 // Everyone holds the wire's key, and the clock is no secret: a session, a page's key or a code made of them would be
