@@ -17,10 +17,11 @@ using namespace server;
 
 namespace {
 
-/// What a client sends before it has a session: the login, the patch's version query, the address speed test, and
-/// the activities' configurations and the older chat server's card, which it always sends without one.
-const std::set<std::string> beforeSession = {"Old.Login", "MobileUpgrade.GetVersion", "CMD8", "old.CMD8", "4576",
-                                             "1304"};
+/// What a client sends before it has a session: the login and the roles that its scene offers, the patch's version
+/// query, the address speed test, and the activities' configurations and the older chat server's card, which it always
+/// sends without one.
+const std::set<std::string> beforeSession = {
+    "Old.Login", "Old.GetRoleList", "MobileUpgrade.GetVersion", "CMD8", "old.CMD8", "4576", "1304"};
 
 class WhoAsks : public BothReign {
 protected:
