@@ -5,7 +5,10 @@
 
 #include "engine/core/moduleState.hpp"
 #include "engine/core/text.hpp"
+#include "engine/core/work.hpp"
+#include "engine/display/node.hpp"
 #include "engine/platform/folders.hpp"
+#include "engine/render/textures.hpp"
 
 namespace display {
 namespace {
@@ -39,6 +42,7 @@ PicturePtr remembered(PicturesByKey& known, const std::string& key, const Make& 
 
 PicturePtr share(Picture picture) {
     picture.id = ++state->lastId;
+    if (!picture.file.empty()) picture.reading = std::make_shared<Reading>();
     return std::make_shared<const Picture>(std::move(picture));
 }
 
@@ -46,11 +50,42 @@ Size sizeOf(const Bitmap& bitmap) { return {double(bitmap.width), double(bitmap.
 
 Size fullSizeOf(const Frame& frame) { return frame.fullSize == Size{} ? frame.area.size() : frame.fullSize; }
 
+/// A file that is quick to decode is decoded at once; any other has the size that its header names, and is decoded
+/// beside the loop when it is first shown.
 PicturePtr readFile(const std::string& path, const std::string& file) {
     if (!files::isFile(file)) return nullptr;
+    const std::optional<Bitmap::Header> header = Bitmap::readHeader(file);
+    if (!header) return nullptr;
+    if (!header->isQuickToDecode()) {
+        return share({.path = path, .size = {double(header->width), double(header->height)}, .file = file});
+    }
     std::optional<Bitmap> bitmap = Bitmap::load(file);
     if (!bitmap) return nullptr;
     return share({.path = path, .size = sizeOf(*bitmap), .file = file, .pixels = std::move(*bitmap)});
+}
+
+/// A path whose file is broken loads as a missing one from now on.
+void forgetBroken(const Picture& picture) {
+    for (PicturesByKey* known : {&state->packagedFiles, &state->documents}) {
+        for (auto& [key, remembered] : *known) {
+            if (remembered.get() == &picture) remembered = nullptr;
+        }
+    }
+}
+
+/// The picture lives as long as its reading, which nothing else holds.
+void land(const Picture& picture, Reading& reading, Bitmap ready) {
+    if (!ready.isEmpty() && Size{ready.width - 2.0, ready.height - 2.0} == picture.size) {
+        picture.readyForCard = std::move(ready);
+        reading.stage = Reading::Stage::unread;
+    } else {
+        reading.stage = Reading::Stage::broken;
+        forgetBroken(picture);
+    }
+    tree::requestFrame();
+    for (auto& [owner, callback] : std::exchange(reading.waiting, {})) {
+        if (owner.isAlive()) callback();
+    }
 }
 
 PicturePtr packagedFile(const std::string& path) {
@@ -191,6 +226,32 @@ PicturePtr fromBitmap(Bitmap bitmap) {
 PicturePtr fromPainting(const std::string& key, StandIn painting) {
     return remembered(state->paintings, key,
                       [&] { return share({.path = key, .size = painting.size, .standIn = painting}); });
+}
+
+bool isComing(const Picture& picture) {
+    if (!picture.reading || picture.hasPixels()) return false;
+    Reading& reading = *picture.reading;
+    if (reading.stage == Reading::Stage::broken) return false;
+    if (reading.stage == Reading::Stage::coming) return true;
+    reading.stage = Reading::Stage::coming;
+    work::offLoop<Bitmap>(
+        state,
+        [file = picture.file] {
+            const std::optional<Bitmap> bitmap = Bitmap::load(file);
+            return bitmap ? render::preparedForCard(*bitmap) : Bitmap();
+        },
+        [shown = &picture, weakReading = std::weak_ptr(picture.reading)](Bitmap ready) {
+            if (const std::shared_ptr<Reading> reading = weakReading.lock()) land(*shown, *reading, std::move(ready));
+        });
+    return true;
+}
+
+bool isBroken(const Picture& picture) { return picture.reading && picture.reading->stage == Reading::Stage::broken; }
+
+void whenRead(const Picture& picture, Owner owner, Fn<void()> callback) {
+    if (!picture.reading || picture.hasPixels() || isBroken(picture)) return;
+    std::erase_if(picture.reading->waiting, [](const auto& waiter) { return !waiter.first.isAlive(); });
+    picture.reading->waiting.emplace_back(owner, std::move(callback));
 }
 
 }
