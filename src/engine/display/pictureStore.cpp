@@ -73,6 +73,8 @@ void forgetBroken(const Picture& picture) {
     }
 }
 
+void boundKeptDecoded();
+
 /// The picture lives as long as its reading, which nothing else holds.
 void land(const Picture& picture, Reading& reading, Bitmap ready) {
     if (!ready.isEmpty() && Size{ready.width - 2.0, ready.height - 2.0} == picture.size) {
@@ -83,9 +85,21 @@ void land(const Picture& picture, Reading& reading, Bitmap ready) {
         forgetBroken(picture);
     }
     tree::requestFrame();
+    boundKeptDecoded();
     for (auto& [owner, callback] : std::exchange(reading.waiting, {})) {
         if (owner.isAlive()) callback();
     }
+}
+
+/// Its pixels, made ready for the card beside the loop by `job`: it draws nothing until they come.
+void prepareBeside(const Picture& picture, Fn<Bitmap()> job) {
+    picture.reading->stage = Reading::Stage::coming;
+    work::offLoop<Bitmap>(state, std::move(job),
+                          [shown = &picture, weakReading = std::weak_ptr(picture.reading)](Bitmap ready) {
+                              if (const std::shared_ptr<Reading> reading = weakReading.lock()) {
+                                  land(*shown, *reading, std::move(ready));
+                              }
+                          });
 }
 
 PicturePtr packagedFile(const std::string& path) {
@@ -114,13 +128,16 @@ PicturePtr documentFile(const std::string& path) {
 /// Those whose pixels are gone to the card go from the list, and the oldest let theirs go beyond the bound.
 void boundKeptDecoded() {
     std::vector<PicturePtr>& kept = state->keptDecoded;
-    std::erase_if(kept, [](const PicturePtr& picture) { return picture->pixels.isEmpty(); });
+    const auto isGone = [](const PicturePtr& picture) {
+        return !picture->hasPixels() && picture->reading->stage != Reading::Stage::coming;
+    };
+    std::erase_if(kept, isGone);
     std::size_t bytes = 0;
     for (auto newer = kept.rbegin(); newer != kept.rend(); ++newer) {
-        bytes += (*newer)->pixels.pixels.size();
-        if (bytes > keptDecodedBytes) (*newer)->pixels = {};
+        bytes += (*newer)->readyForCard.pixels.size();
+        if (bytes > keptDecodedBytes) (*newer)->readyForCard = {};
     }
-    std::erase_if(kept, [](const PicturePtr& picture) { return picture->pixels.isEmpty(); });
+    std::erase_if(kept, isGone);
 }
 
 PicturePtr standInFor(const MissingPicture& missing, const std::string& path, Size fixedSize = {}) {
@@ -191,7 +208,10 @@ void forgetPictures() {
 void keepDecoded(const std::string& path, Bitmap pixels) {
     const std::optional<files::Path> file = folders::pathForFile(path, Directory::documents);
     if (!file || !files::isFile(*file) || pixels.isEmpty()) return;
-    PicturePtr picture = share({.path = path, .size = sizeOf(pixels), .file = *file, .pixels = std::move(pixels)});
+    PicturePtr picture = share({.path = path, .size = sizeOf(pixels), .file = *file});
+    prepareBeside(*picture, [decoded = std::make_shared<const Bitmap>(std::move(pixels))] {
+        return render::preparedForCard(*decoded);
+    });
     state->documents[versionOf(*file)] = picture;
     state->keptDecoded.push_back(std::move(picture));
     boundKeptDecoded();
@@ -233,16 +253,10 @@ bool isComing(const Picture& picture) {
     Reading& reading = *picture.reading;
     if (reading.stage == Reading::Stage::broken) return false;
     if (reading.stage == Reading::Stage::coming) return true;
-    reading.stage = Reading::Stage::coming;
-    work::offLoop<Bitmap>(
-        state,
-        [file = picture.file] {
-            const std::optional<Bitmap> bitmap = Bitmap::load(file);
-            return bitmap ? render::preparedForCard(*bitmap) : Bitmap();
-        },
-        [shown = &picture, weakReading = std::weak_ptr(picture.reading)](Bitmap ready) {
-            if (const std::shared_ptr<Reading> reading = weakReading.lock()) land(*shown, *reading, std::move(ready));
-        });
+    prepareBeside(picture, [file = picture.file] {
+        const std::optional<Bitmap> bitmap = Bitmap::load(file);
+        return bitmap ? render::preparedForCard(*bitmap) : Bitmap();
+    });
     return true;
 }
 
