@@ -3,6 +3,7 @@
 #include "engine/core/digest.hpp"
 #include "engine/core/text.hpp"
 
+#include "server/claims.hpp"
 #include "server/me.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
@@ -29,9 +30,7 @@ std::map<Count, Json> tiers() {
 Period week(const World& world) { return calendar::roundOf(calendar::ordinaryWeek, world.now()); }
 
 /// His part of this week's activity: whether he liked the page, and the tiers that he claimed.
-Json& ownLikes(Call& call) {
-    return stateOfRound(call, "likes", calendar::ordinaryWeek, {{"liked", false}, {"claimed", Json::object()}});
-}
+Json& ownLikes(Call& call) { return stateOfRound(call, "likes", calendar::ordinaryWeek, {{"liked", false}}); }
 
 Count likes(Call& call) {
     const Count since = std::max<Count>(0, call.world.now() - week(call.world).begin);
@@ -45,13 +44,13 @@ Count likes(Call& call) {
 }
 
 int tierState(Call& call, Count aim, Count likesNow) {
-    if (ownLikes(call)["claimed"].has(std::to_string(aim))) return claimed;
+    if (claims::isTaken(call, "likeTiers", ownLikes(call)["round"].count(), std::to_string(aim))) return claimed;
     return likesNow >= aim ? claimable : belowAim;
 }
 
 /// The page is opened in the browser, which holds no session: its address names the player by a key of his own. Each
 /// entry gives a fresh one for this week's like and his record keeps only its digest, so a key is good for his like of
-/// the week and for no other; the one that liked is spent with the like.
+/// the week and for no other; the one that liked, and any that he is given after it, only tells him that he has.
 std::string keyDigest(std::string_view key) { return digest::sha384(key); }
 
 std::string pageKey(Call& call) {
@@ -65,7 +64,8 @@ Json* playerOfPageKey(World& world, const std::string& key) {
     const std::string sought = keyDigest(key);
     for (auto& [playerKey, player] : world.players) {
         const Json& held = player["likes"];
-        if (isOfRound(held, calendar::ordinaryWeek, world.now()) && held["keyDigest"].string() == sought)
+        if (isOfRound(held, calendar::ordinaryWeek, world.now()) &&
+            (held["keyDigest"].string() == sought || held["likedDigest"].string() == sought))
             return &player;
     }
     return nullptr;
@@ -94,7 +94,7 @@ const Feature collectLaud([] {
         const std::optional<Count> aim = wholeWithin(call["aimLaud"]);
         if (!aim || !tiers().contains(*aim) || tierState(call, *aim, likes(call)) != claimable)
             return refuse("奖励不可领取");
-        ownLikes(call).edit("claimed").set(std::to_string(*aim), true);
+        claims::take(call, "likeTiers", ownLikes(call)["round"].count(), std::to_string(*aim));
         return ok({{"awards", grant(call, tiers()[*aim])}});
     });
 
@@ -106,7 +106,8 @@ const Feature collectLaud([] {
         Json& own = ownLikes(call);
         if (own["liked"].boolean()) return page("圣上本期已点过赞，感谢支持！");
         own.set("liked", true);
-        own.set("keyDigest", "");
+        const Json spent = own["keyDigest"];
+        own.set("likedDigest", spent);
         return page("感谢圣上点赞！");
     });
 });
