@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -1452,6 +1453,51 @@ TEST_F(Figures, TheDragonVeinsServerCountsAgreeWithItsRanking) {
         EXPECT_EQ(after.at(67), before.at(67) + 1) << asker;
         EXPECT_EQ(after.at(62), litAfter) << asker;
         EXPECT_EQ(after.at(67), passedAfter) << asker;
+    }
+}
+
+// The hunt's ranking stands at scores that its maps make, point by point and map by map, on every day of its round,
+// and its notices come one by one as its days go by: none before its moment, each of a hunter who had by then done
+// what it tells of.
+TEST_F(Figures, TheDragonVeinsRowsAreScoresItsMapsMakeAndItsNoticesComeInTurn) {
+    const Json& maps = dataModule("server/dragonVein")["maps"];
+    // The maps passed by one at that score, or none when no board makes it.
+    const auto passedAt = [&maps](Count score) -> std::optional<Count> {
+        for (Count passed = 0;; ++passed) {
+            const Json& map = maps[Count(passed % maps.size())];
+            const Count points = Count(map["points"].size()), step = map["pointScore"].count();
+            const Count whole = points * step + map["passScore"].count();
+            if (score < whole) return score % step == 0 && score / step < points ? std::optional(passed) : std::nullopt;
+            score -= whole;
+        }
+    };
+    const Count monday = inZone(2026, 1, 5, 0);
+    for (const Count moment : {monday + 8 * calendar::hour + 30 * 60, monday + 2 * calendar::day + 15 * calendar::hour,
+                               monday + 5 * calendar::day + 23 * calendar::hour}) {
+        setClock(moment);
+        std::map<std::string, Count> scoreOf;
+        for (const Json& row : body("newPlayer", "DragonGuardian.RankV86")["person"]["ranks"]) {
+            EXPECT_TRUE(passedAt(row["score"].count())) << row.dump() << " at " << moment;
+            scoreOf[row["name"].string()] = row["score"].count();
+        }
+        const Json notices = body("newPlayer", "DragonGuardian.GetNotices", {{"Page", 0}})["rows"];
+        Count last = world.now() + 1;
+        for (const Json& notice : notices) {
+            EXPECT_LE(notice["moment"].count(), world.now()) << notice.dump();
+            EXPECT_GE(notice["moment"].count(), monday) << notice.dump();
+            EXPECT_LT(notice["moment"].count(), last) << "the newest first";
+            last = notice["moment"].count();
+            ASSERT_TRUE(scoreOf.contains(notice["name"].string())) << notice.dump();
+            if (notice["type"].integer() == 1) continue;
+            EXPECT_GE(passedAt(scoreOf[notice["name"].string()]).value_or(0), 1) << "no map passed: " << notice.dump();
+        }
+        const Json hub = body("newPlayer", "DragonGuardian.EnterV86")["notice"];
+        if (notices.empty()) {
+            EXPECT_TRUE(hub.empty());
+        } else {
+            EXPECT_EQ(hub[0], notices[0]) << "the hub tells the newest";
+        }
+        EXPECT_EQ(notices.size() <= 3u, moment == monday + 8 * calendar::hour + 30 * 60) << notices.size();
     }
 }
 
