@@ -1501,6 +1501,35 @@ TEST_F(Figures, TheDragonVeinsRowsAreScoresItsMapsMakeAndItsNoticesComeInTurn) {
     }
 }
 
+// A team's passes are what its members passed: the others among them at the passes that the ranking shows them, and
+// he at his own board's, on each day of the round.
+TEST_F(Figures, TheTeamVeinsPassesAreItsMembers) {
+    Count joined = 0;
+    for (const Json& offered : body("newPlayer", "TeamDragonVein.GetOptionalTeams")["teamList"]) {
+        if (offered["curMate"].count() == 0) continue;
+        if (reply("newPlayer", "TeamDragonVein.ApplyTeam", {{"id", offered["id"]}})["Stat"] != 1) continue;
+        if (!body("newPlayer", "TeamDragonVein.Enter")["teammateList"].empty()) joined = offered["id"].count();
+        if (joined != 0) break;
+    }
+    ASSERT_NE(joined, 0) << "a team of the others that takes him";
+    for (int day = 0; day < 4; ++day) {
+        if (day == 2)
+            for (int point = 0; point < 20; ++point) body("newPlayer", "TeamDragonVein.LightVein", {{"answer", 1}});
+        std::map<std::string, Count> passesOf;
+        for (const Json& row : body("newPlayer", "TeamDragonVein.Rank")["list"])
+            passesOf[row["name"].string()] = row["score"].count();
+        Count members = 0;
+        for (const Json& mate : body("newPlayer", "TeamDragonVein.GetTeamInfo", {{"id", joined}})["teammateList"])
+            members += passesOf[mate["name"].string()];
+        ASSERT_GT(members, 0) << "on day " << day;
+        Count shown = -1;
+        for (const Json& row : body("newPlayer", "TeamDragonVein.EnterReward")["teamAchievement"])
+            if (row["id"] == 1) shown = row["currentProgress"].count();
+        EXPECT_EQ(shown, members) << "on day " << day;
+        setClock(world.now() + calendar::day);
+    }
+}
+
 // A one-key lighting picks each answer from the board as it stands, as the player would: the colour lit on most (or
 // fewest) of its points so far, the first of equals. It never knows a point's colour before the point is lit, so it
 // is right only where the board's counts happen to lead to it, and gives back power only for those.
