@@ -35,7 +35,18 @@ Count inZone(int year, int month, int day, int hour = 12) {
     return std::chrono::sys_seconds(date).time_since_epoch().count() + (hour - 8) * calendar::hour;
 }
 
-class Figures : public BothReign {};
+class Figures : public BothReign {
+protected:
+    /// Raises his military by `rise`, as whatever raises strength does: first keeping what he began the races' rounds
+    /// with, from which they count his rise.
+    void raiseMilitary(const char* mark, Count rise) {
+        const Json none;
+        Call asked(world, none, world.players[mark]);
+        keepStrengthOfRound(asked);
+        Json& strength = world.players[mark].edit("role").edit("strength");
+        strength.set("military", strength["military"].count() + rise);
+    }
+};
 
 /// The area of everyone whom the world knows: the emperors and the others who reign here, and the cast.
 std::map<std::string, int> areasOfEveryone(World& world) {
@@ -163,19 +174,21 @@ TEST_F(Figures, TheStrengthRaceGrowsWithTheStrengthThatTheCityShows) {
     };
     const auto strengthOf = [this](const char* mark) { return body(mark, "Old.GetUserPower")["power"].count(); };
     const Count establishedBefore = growthOf("established");
-    const Count strengthBefore = strengthOf("established");
+    std::map<std::string, Count> strengthBefore;
+    for (const char* mark : marks) strengthBefore[mark] = strengthOf(mark);
     for (const Count rise : {Count{0}, Count{16}}) {
-        for (const char* mark : marks) {
-            Json& strength = world.players[mark].edit("role").edit("strength");
-            strength.set("military", strength["military"].count() + rise);
-        }
-        EXPECT_EQ(growthOf("newPlayer"), strengthOf("newPlayer")) << "after a rise of " << rise;
-        EXPECT_EQ(growthOf("established") - establishedBefore, strengthOf("established") - strengthBefore);
+        for (const char* mark : marks) raiseMilitary(mark, rise);
+        // A newcomer's strength when he came is none of his growth: the week's race of his avatar counts the same.
+        const Count risen = strengthOf("newPlayer") - strengthBefore["newPlayer"];
+        EXPECT_EQ(growthOf("newPlayer"), risen) << "after a rise of " << rise;
+        EXPECT_EQ(body("newPlayer", "sprint.EnterRank")["myGrowth"].count(), risen);
+        EXPECT_EQ(growthOf("established") - establishedBefore,
+                  strengthOf("established") - strengthBefore["established"]);
         for (const char* asker : marks) {
             Count listed = 0;
             for (const Json& row : reply(asker, "4800", {{"RankType", 1}})["RankList"])
                 if (row[0] == "少年天子") listed = row[1].count();
-            EXPECT_EQ(listed, strengthOf("newPlayer")) << "as " << asker << " sees it";
+            EXPECT_EQ(listed, risen) << "as " << asker << " sees it";
         }
     }
 }
@@ -559,8 +572,7 @@ TEST_F(Figures, TheStrengthRaceAndTheWeeksPersonalRaceCountOneGain) {
         return std::pair{strengthRace(mark)["MyGrowth"].count(), body(mark, "sprint.EnterRank")["myGrowth"].count()};
     };
     const auto before = growths("established");
-    Json& strength = world.players["established"].edit("role").edit("strength");
-    strength.set("military", strength["military"].count() + 16);
+    raiseMilitary("established", 16);
     EXPECT_EQ(growths("established"), std::pair(before.first + 16, before.second + 16));
     world.players["established"].edit("role").set("diamond", 1000);
     body("established", "Incarnate.Buy", {{"productId", "incarnate_gift"}});
@@ -689,8 +701,7 @@ TEST_F(Figures, EachRoundOfTheStrengthRaceCountsTheRiseInIt) {
         EXPECT_EQ(race(mark)["MyGrowth"], 0) << mark;
         EXPECT_EQ(race(mark)["MyRank"], 0) << mark;
     }
-    Json& strength = world.players["newPlayer"].edit("role").edit("strength");
-    strength.set("military", strength["military"].count() + 16);
+    raiseMilitary("newPlayer", 16);
     EXPECT_EQ(race("newPlayer")["MyGrowth"], 16);
     for (const char* asker : marks) {
         EXPECT_EQ(listed(asker, "少年天子"), 16) << asker;
