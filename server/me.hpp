@@ -60,6 +60,8 @@ struct Emperor {
 /// he has not logged in), and the others, whom chat and their cards know. Those others stand in the sender's area, and
 /// the visitors among them in the next one, as chat shows them.
 std::vector<Emperor> emperors(Call& call);
+/// His strength at that moment of the day gone by: what it was until it last changed after that moment, or what it is.
+Count strengthAt(const Emperor& one, Count moment);
 /// The others who reign in this world, those with no record here, strongest first.
 std::vector<Me> othersOfTheWorld(Call& call);
 /// His friendships, the intimacy of each by the friend's user id: those that his record holds, none for one who has

@@ -122,6 +122,14 @@ void keepStrengthOfRound(Call& call) {
     };
     keep("strengthOfRound", calendar::strengthRace);
     keep("strengthOfWeek", calendar::ordinaryWeek);
+    // What his strength was until now, for what was said of the strongest at a moment of the day gone by.
+    constexpr std::size_t mostKept = 64;
+    const Count now = call.world.now();
+    Json::Array& until = call.state("strengthUntil", Json::array()).editItems();
+    std::erase_if(until, [now](const Json& kept) { return kept[0].count() <= now - calendar::day; });
+    if (!until.empty() && until.back()[0].count() == now) return;
+    until.push_back(Json::array({now, powerOf(call.state("role"))}));
+    if (until.size() > mostKept) until.erase(until.begin());
 }
 
 Json gold(Count num) { return {resourceKind, goldId, 0, num}; }

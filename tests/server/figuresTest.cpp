@@ -1541,6 +1541,33 @@ TEST_F(Figures, TheTeamVeinsPassesAreItsMembers) {
     }
 }
 
+// The cross-server channel's line of the strongest names who was strongest when it was said, however late the room
+// is first read: one who rose to the top after it does not take the lines of before.
+TEST_F(Figures, TheLineOfTheStrongestNamesWhoWasStrongestWhenItWasSaid) {
+    const auto strongestLines = [this] {
+        std::vector<std::pair<double, std::string>> lines;
+        for (const Json& message : body("newPlayer", "Chat.Receive", {{"ChatId", 4}})["MsgList"]) {
+            const std::string said = message["Msg"].string();
+            if (said.find("荣登跨服国力榜首") != std::string::npos)
+                lines.emplace_back(message["Time"].number(), Json::parse(said).value_or(Json())[0][0].string());
+        }
+        return lines;
+    };
+    setClock(calendar::dayStart(world.now()) + calendar::day + 10 * calendar::hour + 5 * 60);
+    body("established", "Chat.Receive", {{"ChatId", 1}});
+    const Count rose = world.now();
+    raiseMilitary("newPlayer", Count(1'000'000'000'000));
+    setClock(rose + calendar::hour);
+    const auto lines = strongestLines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_TRUE(
+        std::ranges::any_of(lines, [rose](const auto& line) { return line.first < static_cast<double>(rose); }));
+    for (const auto& [at, name] : lines)
+        EXPECT_EQ(name == "少年天子", at > static_cast<double>(rose))
+            << name << " at " << at - static_cast<double>(rose);
+    EXPECT_EQ(strongestLines(), lines) << "read again";
+}
+
 // A one-key lighting picks each answer from the board as it stands, as the player would: the colour lit on most (or
 // fewest) of its points so far, the first of equals. It never knows a point's colour before the point is lit, so it
 // is right only where the board's counts happen to lead to it, and gives back power only for those.
