@@ -1154,8 +1154,10 @@ TEST_F(Figures, TheExpeditionsAreasScoreWhatTheirPeopleDidAndWinWhatTheyWon) {
 // after.
 TEST_F(Figures, TheExpeditionsReportNamesOnlyBattlesThatItsWinsCount) {
     const Count firstEnds = world.now() + body("established", "Anabasis.Enter")["endCd"].count();
-    for (const Count moment :
-         {world.now(), firstEnds + calendar::hour, firstEnds + calendar::expedition.every - calendar::day}) {
+    const Count nextSignUp = firstEnds + calendar::expedition.claims + calendar::hour;
+    Json onTheNextSignUp;
+    for (const Count moment : {world.now(), firstEnds + calendar::hour, nextSignUp,
+                               firstEnds + calendar::expedition.every - calendar::day}) {
         setClock(moment);
         std::map<std::string, Count> wins;
         for (const Json& row : body("newPlayer", "Anabasis.RecordLeaderBoard")["rankList"])
@@ -1163,6 +1165,17 @@ TEST_F(Figures, TheExpeditionsReportNamesOnlyBattlesThatItsWinsCount) {
         const Json report = body("newPlayer", "Anabasis.LastBattleReport")["rankList"];
         EXPECT_EQ(report.empty(), moment < firstEnds) << "at " << moment;
         for (const Json& battle : report) EXPECT_GE(wins[battle["firstAreaStr"].string()], 1) << battle.dump();
+        if (moment == nextSignUp) onTheNextSignUp = report;
+    }
+    {
+        // On the next day of sign-up the report is of the battle that ended before it, looked at or not.
+        World unwatched = TestServer().world();
+        unwatched.clockOffset += nextSignUp - unwatched.now();
+        const Json session = execute(unwatched, {{"cmd", "Old.Login"}, {"Mark", "newPlayer"}})["Session"];
+        const Json report =
+            execute(unwatched, {{"cmd", "Anabasis.LastBattleReport"}, {"Session", session}})["Body"]["rankList"];
+        EXPECT_FALSE(report.empty());
+        EXPECT_EQ(report, onTheNextSignUp) << "whoever looked before";
     }
 }
 
