@@ -42,11 +42,15 @@ Response respond(World& world, const Request& request) {
 }
 
 Json execute(World& world, const Json& command, Json* given, Json* paid) {
+    // Who asks is the session's player, whatever ids the command names; only what a client sends before it holds a
+    // session runs without one, for nobody.
     const std::string session = command["Session"].string();
-    if (!session.empty() && !world.sessions.contains(session))
+    const std::string* playerKey = lookUp(world.sessions, session);
+    if (!playerKey && !(session.empty() && registry().beforeSession.contains(command["cmd"].string())))
         return refuse("登录已失效，请重新登录", Stat::sessionLost);
 
-    Call call(world, command, world.players[valueOr(world.sessions, session)]);
+    Json nobody = Json::object();
+    Call call(world, command, playerKey ? world.players[*playerKey] : nobody);
     Json envelope = runHandler(call);
     if (envelope["Stat"].integer() == Stat::success) addContributions(call, envelope);
     if (command.has("CTimes")) envelope.set("STimes", command["CTimes"].count() + 1);

@@ -42,6 +42,7 @@ std::string Call::logIn(const std::string& playerKey) {
     // One player plays in one place: a login elsewhere ends the session he had, as a real server signs the first
     // device out, so that two clients never play one record against each other.
     std::erase_if(world.sessions, [&](const auto& held) { return held.second == playerKey; });
+    std::erase_if(world.pushTokens, [&](const auto& held) { return !world.sessions.contains(held.second); });
     const std::string session = world.newSecret();
     world.sessions[session] = playerKey;
     world.latestPlayerKey = playerKey;
@@ -104,6 +105,11 @@ std::optional<Json> noticesAfter(Call& call, const Json& all) {
 void on(std::string_view cmd, Handler handler) {
     const bool isNew = registryUnderConstruction().handlers.emplace(cmd, std::move(handler)).second;
     if (!isNew) throw std::logic_error("two handlers for " + std::string(cmd));
+}
+
+void onBeforeSession(std::string_view cmd, Handler handler) {
+    on(cmd, std::move(handler));
+    registryUnderConstruction().beforeSession.emplace(cmd);
 }
 
 void extend(std::string_view cmd, Fn<void(Call&, Json&)> contribution) {

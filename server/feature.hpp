@@ -23,7 +23,8 @@ public:
     const Json& operator[](std::string_view key) const { return command[key]; }
     std::string cmd() const { return command["cmd"].string(); }
 
-    /// Everything kept about the sender. Commands without a session share one nameless player.
+    /// Everything kept about the sender. A command sent before a session has nobody's: a record of its own that is
+    /// dropped when it ends.
     Json& player() { return *current; }
     /// One feature's block of the player, which begins as `initial`.
     Json& state(std::string_view name, const Json& initial = Json::object());
@@ -88,8 +89,11 @@ std::string inServersZone(Count unixSeconds, const char* format);
 
 using Handler = Fn<Json(Call&)>;
 
-/// A command has one handler.
+/// A command has one handler. It runs only for a live session, on that session's own player, whatever ids it names.
 void on(std::string_view cmd, Handler handler);
+/// Likewise for a command that a client sends before it holds a session, such as the login or the patch's version
+/// query: sent without one, it runs for nobody, so it may read only what anyone may read, or log in.
+void onBeforeSession(std::string_view cmd, Handler handler);
 /// Adds to the `Body` of another feature's successful reply, such as one block of "Old.Enter". For a reply without
 /// `Body` it is given the envelope.
 void extend(std::string_view cmd, Fn<void(Call&, Json& body)> contribution);

@@ -4,6 +4,7 @@
 #include "engine/core/dataModules.hpp"
 #include "engine/core/rng.hpp"
 #include "server/advertising.hpp"
+#include "server/claims.hpp"
 #include "server/features/chess.hpp"
 #include "server/me.hpp"
 #include "server/periods.hpp"
@@ -136,7 +137,10 @@ Json achievementsOf(Call& call, std::string_view kind) {
         else
             raise(achievement, "currentProgress", game(call)["progress"][id].count());
         for (Json& level : achievement.edit("levels").editItems())
-            level.set("isGet", game(call)["claimed"][id].has(level["progress"].string()) ? 1 : 0);
+            level.set("isGet", claims::isTaken(call, "boardGameLevels", game(call)["round"].count(),
+                                               id + ":" + level["progress"].string())
+                                   ? 1
+                                   : 0);
     }
     return list;
 }
@@ -159,7 +163,7 @@ std::vector<Claim> openClaims(Call& call, std::string_view kind) {
 }
 
 Json settle(Call& call, const Claim& claim) {
-    game(call).edit("claimed").edit(claim.id).set(claim.progress, true);
+    claims::take(call, "boardGameLevels", game(call)["round"].count(), claim.id + ":" + claim.progress);
     return grant(call, claim.rewards);
 }
 
@@ -249,7 +253,7 @@ Json rankAwardOf(Count rank) { return rank > 0 ? bandOf(design()["rankAwards"], 
 
 /// A rank award is claimed on the round's day of claims, by one whose place reaches a row, once.
 int rankAwardState(Call& call, Count rank) {
-    if (game(call)["rankClaimed"].boolean()) return claimed;
+    if (claims::isTaken(call, "boardGameRank", game(call)["round"].count(), "rank")) return claimed;
     return openingOf(call.world) == ended && !rankAwardOf(rank).empty() ? claimable : notEntitled;
 }
 
@@ -270,7 +274,7 @@ Json claimRankAward(Call& call) {
         case notEntitled: return refuse(isRunning(call.world) ? "尚未开始领奖" : "未获得排名奖励");
         default: break;
     }
-    game(call).set("rankClaimed", true);
+    claims::take(call, "boardGameRank", game(call)["round"].count(), "rank");
     return ok(grant(call, rankAwardOf(rank)));
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/digest.hpp"
 #include "engine/core/text.hpp"
 
+#include "server/claims.hpp"
 #include "server/me.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
@@ -29,9 +30,7 @@ std::map<Count, Json> tiers() {
 Period week(const World& world) { return calendar::roundOf(calendar::ordinaryWeek, world.now()); }
 
 /// His part of this week's activity: whether he liked the page, and the tiers that he claimed.
-Json& ownLikes(Call& call) {
-    return stateOfRound(call, "likes", calendar::ordinaryWeek, {{"liked", false}, {"claimed", Json::object()}});
-}
+Json& ownLikes(Call& call) { return stateOfRound(call, "likes", calendar::ordinaryWeek, {{"liked", false}}); }
 
 Count likes(Call& call) {
     const Count since = std::max<Count>(0, call.world.now() - week(call.world).begin);
@@ -45,7 +44,7 @@ Count likes(Call& call) {
 }
 
 int tierState(Call& call, Count aim, Count likesNow) {
-    if (ownLikes(call)["claimed"].has(std::to_string(aim))) return claimed;
+    if (claims::isTaken(call, "likeTiers", ownLikes(call)["round"].count(), std::to_string(aim))) return claimed;
     return likesNow >= aim ? claimable : belowAim;
 }
 
@@ -94,7 +93,7 @@ const Feature collectLaud([] {
         const std::optional<Count> aim = wholeWithin(call["aimLaud"]);
         if (!aim || !tiers().contains(*aim) || tierState(call, *aim, likes(call)) != claimable)
             return refuse("奖励不可领取");
-        ownLikes(call).edit("claimed").set(std::to_string(*aim), true);
+        claims::take(call, "likeTiers", ownLikes(call)["round"].count(), std::to_string(*aim));
         return ok({{"awards", grant(call, tiers()[*aim])}});
     });
 

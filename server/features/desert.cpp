@@ -10,6 +10,7 @@
 #include "engine/core/text.hpp"
 
 #include "server/chatRooms.hpp"
+#include "server/claims.hpp"
 #include "server/features/desertArab.hpp"
 #include "server/features/desertBoss.hpp"
 #include "server/features/desertTeam.hpp"
@@ -113,19 +114,21 @@ Json allDay() { return {{"dailyBeginOn", 0}, {"dailyEndOn", 24 * 60}}; }
 /// The boss's reward window, with the player's place on each side's damage ranking; the kinds of cross-server box
 /// follow the command's generation.
 Json bossRewards(Call& call, bool isKillerCave) {
-    const Json boxes =
-        isKillerCave
-            ? Json::array({{{"name", "金色秘境宝箱"},
-                            {"boxIconId", 67113995},
-                            {"isRandomAward", true},
-                            {"awardList", {gold(200), item(mapItem, 1)}}},
-                           {{"name", "银色秘境宝箱"}, {"boxIconId", 67113994}, {"awardList", {gold(80)}}}})
-            : Json::array(
-                  {{{"name", "金色秘境宝箱"},
-                    {"boxIconId", 67113758},
-                    {"minScore", 60},
-                    {"award", {gold(200), item(mapItem, 1)}}},
-                   {{"name", "银色秘境宝箱"}, {"boxIconId", 67113753}, {"minScore", 0}, {"award", {gold(80)}}}});
+    const Json boxes = isKillerCave ? Json::array({{{"name", "金色秘境宝箱"},
+                                                    {"boxIconId", 67113995},
+                                                    {"isRandomAward", true},
+                                                    {"awardList", desertBoss::secretBoxAwards(true)}},
+                                                   {{"name", "银色秘境宝箱"},
+                                                    {"boxIconId", 67113994},
+                                                    {"awardList", desertBoss::secretBoxAwards(false)}}})
+                                    : Json::array({{{"name", "金色秘境宝箱"},
+                                                    {"boxIconId", 67113758},
+                                                    {"minScore", 60},
+                                                    {"award", desertBoss::secretBoxAwards(true)}},
+                                                   {{"name", "银色秘境宝箱"},
+                                                    {"boxIconId", 67113753},
+                                                    {"minScore", 0},
+                                                    {"award", desertBoss::secretBoxAwards(false)}}});
     const desertBoss::Standing local = desertBoss::standingOf(call, false), cross = desertBoss::standingOf(call, true);
     return {{"localReward",
              {{"myRank", local.rank}, {"myScore", local.damage}, {"rankReward", desertBoss::rankRewards(false)}}},
@@ -273,6 +276,15 @@ bool stands(Call& call, const Json& teamId) {
     return isStandIns(teamId) || worldTeams(call)[teamId.string()].isObject();
 }
 
+}
+
+void desertTeam::quitTreasureMapGame(Call& call, const Json& teamId) {
+    if (team(call).isObject() && team(call)["teamId"].string() == teamId.string() && stateOf(call) >= playing)
+        leaveTeam(call);
+}
+
+namespace {
+
 /// Whether a run goes on to another map is the captain's to say, for the whole team.
 Json& continuation(Call& call) {
     Json* standing = team(call).isObject() ? worldTeam(call, team(call)["teamId"].string()) : nullptr;
@@ -282,9 +294,15 @@ Json& continuation(Call& call) {
     return standing->edit("continuation");
 }
 
-/// He sits in the team: his own record of it, whose members, run and continuation are the world team's.
+/// He sits in the team: his own record of it, whose members, run and continuation are the world team's. One who joins
+/// a team that has set out already takes no part in that run, nor in its end: he follows from its next run on.
 void formTeam(Call& call, const Json& teamId, const Json& map, bool isCaptain) {
-    desert(call).set("team", {{"teamId", teamId}, {"roomId", teamId}, {"map", map}, {"isCaptain", isCaptain}});
+    const Json& standing = worldTeams(call)[teamId.string()];
+    desert(call).set("team", {{"teamId", teamId},
+                              {"roomId", teamId},
+                              {"map", map},
+                              {"isCaptain", isCaptain},
+                              {"runStarted", standing["runStarted"].count()}});
     team(call).set("members", lineup(call, worldTeams(call)[teamId.string()]));
     keepToItsMembers(call, teamChannel, teamId.string());
     if (isCaptain) continuation(call) = {{"isEnable", continuationOff}, {"maxUseMapValue", 0}, {"curUseMapValue", 0}};
@@ -350,21 +368,38 @@ Json teamData(Call& call) {
             {"teamList", held["members"]}};
 }
 
+/// The whole team sets out on the captain's word: those who sit in it now are the run's, and only they are paid its
+/// end.
 void startRun(Call& call) {
     team(call).set("runStarted", call.world.now()).set("waitStarted", nullptr);
     for (Json& member : team(call).edit("members").editItems()) member.set("isExit", false);
-    // The whole team sets out on the captain's word.
-    if (Json* standing = worldTeam(call, team(call)["teamId"].string()))
-        standing->set("runStarted", call.world.now()).set("waitStarted", nullptr);
+    if (Json* standing = worldTeam(call, team(call)["teamId"].string())) {
+        Json runners = Json::array();
+        for (const Json& seat : (*standing)["seats"].items())
+            if (isPlayersSeat(seat)) runners.push(seat["userId"]);
+        standing->set("runStarted", call.world.now()).set("waitStarted", nullptr).set("runners", runners);
+    }
     setState(call, playing);
 }
 
-/// The run ends for him: his rewards, once a run, and the wait for the next map.
+/// Whether he set out on the run that his team plays: a team of the world pays only those who sat in it then.
+bool setOutOnRun(Call& call) {
+    const Json* standing = worldTeam(call, team(call)["teamId"].string());
+    return !standing ||
+           ((*standing)["runStarted"] == team(call)["runStarted"] && lists((*standing)["runners"], ownId(call)));
+}
+
+/// The run ends for him, and the wait for the next map begins: he is paid its rewards once, and only for a run that he
+/// set out on, however often he leaves and joins again.
 void endRun(Call& call, Count waitStarted) {
     team(call).set("waitStarted", waitStarted);
     desertTeam::endGame(call);
-    desert(call).set("rewards", {gold(120), item(mapItem, 1)});
-    grant(call, desert(call)["rewards"]);
+    const Json rewards = Json::array({gold(120), item(mapItem, 1)});
+    if (setOutOnRun(call) &&
+        claims::take(call, "desertTreasureMapRun", team(call)["runStarted"].count(), team(call)["teamId"].string())) {
+        const Json given = grant(call, rewards);
+        for (const Json& award : given.items()) desert(call).edit("rewards").push(award);
+    }
     setState(call, waiting);
 }
 
@@ -655,12 +690,17 @@ Json watch(Call& call) {
 const Feature desertFeature([] {
     on("Desert.Enter", [](Call& call) {
         advance(call);
+        // The hub sets his maps to the count of the list and then adds the rewards that it shows, which his record
+        // holds already: the list counts his maps without them, so that the hub comes to what his record holds.
+        const Json& rewards = desert(call)["rewards"];
+        Count maps = owned(call, item(mapItem, 1));
+        for (const Json& award : rewards.items())
+            if (award[0] == 2 && award[1] == mapItem) maps -= award[3].count();
         Json body = {{"bossData", bossData(call)},
                      {"arabData", Json(allDay()).set("curChapterId", desertArab::chapterShown(call))},
                      {"gobiData", allDay()},
                      {"treasureMapData",
-                      {{"rewards", desert(call)["rewards"]},
-                       {"propList", Json::array({item(mapItem, owned(call, item(mapItem, 1)))})}}}};
+                      {{"rewards", rewards}, {"propList", Json::array({item(mapItem, std::max<Count>(maps, 0))})}}}};
         desert(call).set("rewards", Json::array());
         return ok(body);
     });

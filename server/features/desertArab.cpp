@@ -7,6 +7,7 @@
 
 #include "engine/core/dataModules.hpp"
 
+#include "server/claims.hpp"
 #include "server/features/desertArab.hpp"
 #include "server/me.hpp"
 #include "server/purse.hpp"
@@ -25,9 +26,7 @@ constexpr int health = 1, hurt = 2, product = 3;
 const Json& table() { return dataModule("server/desertArab"); }
 int chapterCount() { return table()["chapterCount"].integer(20); }
 
-Json& arab(Call& call) {
-    return call.state("desertArab", {{"chapter", 0}, {"resets", 0}, {"claimed", Json::object()}});
-}
+Json& arab(Call& call) { return call.state("desertArab", {{"chapter", 0}, {"resets", 0}}); }
 int chapterOf(Call& call) { return arab(call)["chapter"].integer(); }
 /// A chapter as the screens name it: past the last is on the last.
 Count onMap(Count chapter) { return std::min<Count>(chapter, chapterCount() - 1); }
@@ -223,7 +222,7 @@ int maxPage() { return (chapterCount() + perPage - 1) / perPage; }
 Json levels(Call& call) {
     Json out = Json::array();
     for (const Json& row : table()["achievements"].items()) {
-        const bool isGet = arab(call)["claimed"].has(row["progress"].string());
+        const bool isGet = claims::isTaken(call, "desertChapters", 0, row["progress"].string());
         out.push({{"detail", row["detail"]},
                   {"progress", row["progress"]},
                   {"rewards", row["rewards"]},
@@ -559,10 +558,10 @@ const Feature desertArabFeature([] {
     on("Desert.GetAchievementReward", [](Call& call) {
         const Count progress = wholeWithin(call["progress"], 0).value_or(-1);
         if (progress > chapterOf(call)) return refuse("未达成条件");
-        if (arab(call)["claimed"].has(std::to_string(progress))) return refuse("奖励已领取");
+        if (claims::isTaken(call, "desertChapters", 0, std::to_string(progress))) return refuse("奖励已领取");
         for (const Json& row : table()["achievements"].items()) {
             if (row["progress"].count() != progress) continue;
-            arab(call).edit("claimed").set(std::to_string(progress), 1);
+            claims::take(call, "desertChapters", 0, std::to_string(progress));
             grant(call, row["rewards"]);
             return ok();
         }

@@ -418,9 +418,7 @@ Json thresholds() {
                         {{"needScore", 260}, {"boxIconId", boxItemLarge}}});
 }
 
-Json boxAwards(int icon) {
-    return icon == boxItemLarge ? Json::array({gold(300), item(237, 1)}) : Json::array({gold(100)});
-}
+Json boxAwards(int icon) { return desertBoss::secretBoxAwards(icon == boxItemLarge); }
 
 /// The boxes that a cave game of that score brings out, each open to everyone until `endsAt`.
 Json boxesOfScore(Count score, Count endsAt) {
@@ -454,6 +452,10 @@ std::optional<Json> refuseCave(Call& call, const Json& side, std::string_view br
     return std::nullopt;
 }
 
+}
+
+Json desertBoss::secretBoxAwards(bool isGolden) {
+    return isGolden ? Json::array({gold(200), item(mapItem, 1)}) : Json::array({gold(80)});
 }
 
 Json desertBoss::rankRewards(bool isCross) {

@@ -37,6 +37,10 @@ struct Standing {
 };
 Standing standingOf(Call& call, bool isCross);
 
+/// What a secret box of the killer's cave holds, golden or silver: what its reward page lists and what its opening
+/// pays.
+Json secretBoxAwards(bool isGolden);
+
 /// Whether today's boss of that side has fallen, for everyone who asks.
 bool isKilled(Call& call, bool isCross);
 

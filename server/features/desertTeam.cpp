@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "engine/core/text.hpp"
+#include "server/claims.hpp"
 
 namespace server::desertTeam {
 namespace {
@@ -57,6 +58,12 @@ Json cellFor(char mark, int x, int y) {
     }
     return cell.set("gridEventData", event);
 }
+
+/// What the daily theme's difficulties 1 to 3 pay, as its reward page lists them: the pass, which the boss's fall
+/// makes, and each elite killed. The treasure maps' boards pay their own.
+bool isDailyDifficulty(int mapDiff) { return mapDiff >= 1 && mapDiff <= 3; }
+Json passRewards(int mapDiff) { return Json::array({gold(100 * mapDiff), item(237, 1)}); }
+Json eliteRewards(int mapDiff) { return Json::array({gold(20 * mapDiff)}); }
 
 /// Layout `layout` as layer `index` of its run.
 Json buildMap(int layout, int index) {
@@ -152,6 +159,9 @@ void startMap(Json& game, int index) {
     const Json run = game["run"].isArray() ? game["run"] : runOf(0);
     index = std::clamp(index, 0, static_cast<int>(run.size()) - 1);
     game.set("map", buildMap(run[Count{index}].integer(), index));
+    const int mapDiff = game["mapDiff"].integer();
+    if (game["map"]["bossData"].isObject() && isDailyDifficulty(mapDiff))
+        game.edit("map").edit("bossData").set("killRewards", passRewards(mapDiff));
     // The boss counts as its layer's one elite, or the board would refuse every blow at it.
     const bool hasBoss = game["map"]["bossData"].isObject();
     game.set("killElite", 0).set("allElite", hasBoss ? 1 : elitesOf(game["map"]));
@@ -248,9 +258,22 @@ Json mapOut(const Json& game) {
     return map;
 }
 
+/// A board's fallen boss pays those who play on it its kill rewards, as the board shows them: once each board and map.
+void payBossKill(Call& call, const Json& game, const Json& self) {
+    const Json& boss = game["map"]["bossData"];
+    if (!boss.isObject() || boss["blood"].number() > 0) return;
+    const bool playsOnIt =
+        !game["isShared"].boolean() ||
+        std::ranges::any_of(game["members"].items(), [&](const Json& one) { return one["roleId"] == self; });
+    const std::string map = text::cat(game["teamId"].string(), "/", game["map"]["curMapIndex"].integer());
+    if (playsOnIt && claims::take(call, "desertTeamBossKill", game["startedAt"].count(), map))
+        grant(call, boss["killRewards"]);
+}
+
 Json record(Call& call, Json& game) {
     Json list = game["members"];
     const Json self = std::to_string(server::me(call).userId);
+    payBossKill(call, game, self);
     for (Json& member : list.editItems()) {
         if (game["isShared"].boolean()) member.set("isMy", member["roleId"] == self);
         member.erase("start");
@@ -294,7 +317,11 @@ Json trigger(Call& call, Json& game, Json& cell) {
             const bool isElite = event["isElite"].boolean();
             const double left = std::max(0.0, event["blood"].number() - blow);
             const double cost = changeMyBlood(call, game, -std::min(200.0, event["blood"].number() / 4));
-            const Json rewards = left <= 0 ? Json::array({gold(isElite ? 40 : 10)}) : Json::array();
+            const int mapDiff = game["mapDiff"].integer();
+            const Json killed = !isElite                     ? Json::array({gold(10)})
+                                : isDailyDifficulty(mapDiff) ? eliteRewards(mapDiff)
+                                                             : Json::array({gold(40)});
+            const Json rewards = left <= 0 ? killed : Json::array();
             event.set("blood", left);
             if (left <= 0) {
                 cell.set("gridEventData", {{"eventId", 0}});
@@ -346,9 +373,16 @@ Json gameRecord(Call& call, const Json& teamId, int mapDiff) {
     }
     Json& game = held(call);
     if (!game["running"].boolean() || game["teamId"] != teamId) {
-        game = {{"running", true},  {"teamId", teamId}, {"mapDiff", mapDiff},           {"run", runOf(mapDiff)},
-                {"alignTime", 0},   {"treatment", 0},   {"mateStep", call.world.now()}, {"members", members(call)},
-                {"endGameStamp", 0}};
+        game = {{"running", true},
+                {"teamId", teamId},
+                {"mapDiff", mapDiff},
+                {"run", runOf(mapDiff)},
+                {"alignTime", 0},
+                {"treatment", 0},
+                {"mateStep", call.world.now()},
+                {"members", members(call)},
+                {"endGameStamp", 0},
+                {"startedAt", call.world.now()}};
         startMap(game, 0);
     }
     matesPlay(call, game);
@@ -382,7 +416,7 @@ Json sharedGameRecord(Call& call, const Json& teamId, int mapDiff, const Json& l
         board = {{"running", true},    {"isShared", true},   {"runId", run},
                  {"teamId", teamId},   {"mapDiff", mapDiff}, {"run", runOf(mapDiff)},
                  {"alignTime", 0},     {"treatment", 0},     {"mateStep", call.world.now()},
-                 {"members", members}, {"endGameStamp", 0}};
+                 {"members", members}, {"endGameStamp", 0},  {"startedAt", call.world.now()}};
         startMap(board, 0);
     }
     held(call) = {{"running", true}, {"isShared", true}, {"teamId", teamId}};
@@ -504,6 +538,8 @@ const Feature desertTeamFeature([] {
     on("Desert.ExitTeam", [](Call& call) {
         match(call).set("state", idle);
         endGame(call);
+        // The game of a treasure-map team is quit by the same word.
+        quitTreasureMapGame(call, call["matchingTeamId"]);
         return ok();
     });
     on("Desert.AgreeSingleMode", [](Call& call) {
@@ -514,8 +550,8 @@ const Feature desertTeamFeature([] {
     on("Desert.GetGobiReward", [](Call&) {
         Json pass = Json::array(), elite = Json::array();
         for (int id = 1; id <= 3; ++id) {
-            pass.push({{"id", id}, {"rewards", {gold(100 * id), item(237, 1)}}});
-            elite.push({{"id", id}, {"rewards", {gold(20 * id)}}});
+            pass.push({{"id", id}, {"rewards", passRewards(id)}});
+            elite.push({{"id", id}, {"rewards", eliteRewards(id)}});
         }
         return ok({{"passRewardData", pass}, {"eliteRewardData", elite}});
     });

@@ -30,5 +30,8 @@ bool isBossDown(Call& call, const Json& teamId);
 Json watchedMap(int index, Count opened);
 /// The board is over: the next start builds a new one.
 void endGame(Call& call);
+/// He quits the game of the treasure-map team `teamId`, when it is his: he leaves the team, and its run pays him
+/// nothing more. (The treasure-map teams keep this.)
+void quitTreasureMapGame(Call& call, const Json& teamId);
 
 }

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "engine/core/dataModules.hpp"
+#include "server/claims.hpp"
 #include "server/me.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
@@ -303,12 +304,28 @@ Count teamScore(Call& call) {
     return team ? scoreOf(call, *team) : 0;
 }
 
+// ---- The tiers, which both wires pay from one ledger: a tier is the distance that it asks, personal or the team's,
+// and is paid once in the week's race, whichever wire claims it.
+
+std::string tierClaim(bool isTeam) { return isTeam ? "dragonBoatTeamTiers" : "dragonBoatPersonalTiers"; }
+Count week(Call& call) { return calendar::roundOf(calendar::dragonBoat, call.world.now()).begin; }
+bool isTierTaken(Call& call, bool isTeam, Count distance) {
+    return claims::isTaken(call, tierClaim(isTeam), week(call), std::to_string(distance));
+}
+/// Pays the tier of that distance when he has rowed it and it is not taken yet; the reason when not.
+std::optional<std::string> takeTier(Call& call, bool isTeam, Count distance, Count progress, const Json& rewards) {
+    if (progress < distance) return "成绩未达到";
+    if (!claims::take(call, tierClaim(isTeam), week(call), std::to_string(distance))) return "奖励已领取";
+    grant(call, rewards);
+    return std::nullopt;
+}
+
 // ---- The current wire's records
 
 Json trackOf(Call& call, std::string_view kind, Count progress) {
     Json list = Json::array();
     for (const Json& tier : design()[kind]) {
-        const bool isClaimed = race(call)["claimed"][kind].has(tier["maxProgress"].string());
+        const bool isClaimed = isTierTaken(call, kind == "teamTiers", tier["maxProgress"].count());
         const int state = isClaimed ? 2 : progress >= tier["maxProgress"].count() ? 1 : 0;
         list.push({{"rewards", tier["rewards"]}, {"state", state}, {"maxProgress", tier["maxProgress"]}});
     }
@@ -369,23 +386,19 @@ Json teamMessage(Call& call, const Json& team) {
     return {team["no"], team["name"], scoreOf(call, team), team["randomJoin"]};
 }
 
-Json tierClaimed(Call& call, std::string_view kind) {
+/// The positions, from 1, of the overlay's tiers that are taken, on either wire.
+Json tierClaimed(Call& call, bool isTeam, const Json& tiers) {
     Json claimed = Json::array();
-    for (const auto& [position, isClaimed] : race(call)["overlayClaimed"][kind].byId()) claimed.push(position);
+    for (int position = 1; const Json& tier : tiers) {
+        if (isTierTaken(call, isTeam, tier[1].count())) claimed.push(position);
+        ++position;
+    }
     return claimed;
 }
 
-std::optional<std::string> claimTier(Call& call, std::string_view kind, const Json& tiers, Count progress, int nowLv) {
-    for (int position = 1; const Json& tier : tiers) {
-        if (tier[0].integer() == nowLv) {
-            Json& claimed = race(call).edit("overlayClaimed").edit(kind);
-            if (claimed.has(std::to_string(position))) return "奖励已领取";
-            if (progress < tier[1].count()) return "成绩未达到";
-            claimed.set(std::to_string(position), true);
-            grant(call, tier[2]);
-            return std::nullopt;
-        }
-        ++position;
+std::optional<std::string> claimTier(Call& call, bool isTeam, const Json& tiers, Count progress, int nowLv) {
+    for (const Json& tier : tiers) {
+        if (tier[0].integer() == nowLv) return takeTier(call, isTeam, tier[1].count(), progress, tier[2]);
     }
     return "奖励不存在";
 }
@@ -393,15 +406,13 @@ std::optional<std::string> claimTier(Call& call, std::string_view kind, const Js
 /// The overlay's award sign: a tier of its own lists that the distance reaches and that is not claimed yet.
 bool overlayHasClaimable(Call& call) {
     const struct {
-        std::string_view kind, tiers;
+        bool isTeam;
+        std::string_view tiers;
         Count progress;
-    } lists[] = {{"personal", "DragonPlayerReward", race(call)["score"].count()},
-                 {"team", "DragonReward", teamScore(call)}};
-    for (const auto& [kind, tiers, progress] : lists) {
-        for (int position = 1; const Json& tier : overlayDesign()[tiers]) {
-            if (progress >= tier[1].count() && !race(call)["overlayClaimed"][kind].has(std::to_string(position)))
-                return true;
-            ++position;
+    } lists[] = {{false, "DragonPlayerReward", race(call)["score"].count()}, {true, "DragonReward", teamScore(call)}};
+    for (const auto& [isTeam, tiers, progress] : lists) {
+        for (const Json& tier : overlayDesign()[tiers]) {
+            if (progress >= tier[1].count() && !isTierTaken(call, isTeam, tier[1].count())) return true;
         }
     }
     return false;
@@ -487,11 +498,9 @@ const Feature dragonBoat([] {
         const Count progress = isTeam ? teamScore(call) : race(call)["score"].count();
         for (const Json& tier : design()[kind]) {
             if (tier["maxProgress"] != call["progress"]) continue;
-            Json& claimed = race(call).edit("claimed").edit(kind);
-            if (claimed.has(tier["maxProgress"].string()) || progress < tier["maxProgress"].count())
+            if (takeTier(call, isTeam, tier["maxProgress"].count(), progress, tier["rewards"]))
                 return refuse("奖励不可领取");
-            claimed.set(tier["maxProgress"].string(), true);
-            return ok({{"rewards", grant(call, tier["rewards"])}});
+            return ok({{"rewards", call.given}});
         }
         return refuse("奖励不存在");
     });
@@ -601,17 +610,17 @@ const Feature dragonBoat([] {
         return why ? fail(why) : okLegacy();
     });
     on("45413", [](Call& call) {
-        return okLegacy({{"Exchange", {race(call)["dragonBoatScore"], pairsOf(race(call)["overlayBought"])}},
-                         {"Award", {teamScore(call), tierClaimed(call, "team")}},
-                         {"PlayerAward", {race(call)["score"], tierClaimed(call, "personal")}}});
+        return okLegacy(
+            {{"Exchange", {race(call)["dragonBoatScore"], pairsOf(race(call)["overlayBought"])}},
+             {"Award", {teamScore(call), tierClaimed(call, true, overlayDesign()["DragonReward"])}},
+             {"PlayerAward", {race(call)["score"], tierClaimed(call, false, overlayDesign()["DragonPlayerReward"])}}});
     });
     on("45414", [](Call& call) {
-        const auto why =
-            claimTier(call, "team", overlayDesign()["DragonReward"], teamScore(call), askedListIndex(call));
+        const auto why = claimTier(call, true, overlayDesign()["DragonReward"], teamScore(call), askedListIndex(call));
         return why ? fail(why) : okLegacy();
     });
     on("45416", [](Call& call) {
-        const auto why = claimTier(call, "personal", overlayDesign()["DragonPlayerReward"], race(call)["score"].count(),
+        const auto why = claimTier(call, false, overlayDesign()["DragonPlayerReward"], race(call)["score"].count(),
                                    askedListIndex(call));
         return why ? fail(why) : okLegacy();
     });

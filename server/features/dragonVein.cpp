@@ -4,8 +4,10 @@
 #include <array>
 
 #include "engine/core/dataModules.hpp"
+#include "engine/core/rng.hpp"
 #include "engine/core/storedReplies.hpp"
 #include "server/advertising.hpp"
+#include "server/claims.hpp"
 #include "server/me.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
@@ -168,10 +170,7 @@ int strategyAnswer(Call& call) {
     const Json& held = hunt(call);
     const int strategy = held["strategy"].integer();
     if (strategy >= 1 && strategy <= colours) return strategy;
-    if (strategy != 4 && strategy != 5) {
-        const std::string secret = call.world.newSecret();
-        return static_cast<int>(static_cast<unsigned char>(secret.front()) % colours) + 1;
-    }
+    if (strategy != 4 && strategy != 5) return rng::between(1, colours);
     std::array<Count, colours + 1> shown{};
     for (const auto& [point, colour] : held["lit"].members()) {
         const Count each = colour.count();
@@ -276,12 +275,16 @@ Json achievements(Call& call) {
     const bool isEntitled = !isLighting(call) && rank > 0 && rank <= reward["limitRank"].count() &&
                             bandOf(reward["rewards"], rank).exists();
     reward.set("myRank", rank).set("myPoint", hunt(call)["score"]);
-    reward.set("isGet", hunt(call)["rankClaimed"].boolean() ? taken : isEntitled ? claimable : notEntitled);
+    reward.set("isGet", claims::isTaken(call, "dragonVeinRank", huntRound(call).begin, "rank") ? taken
+                        : isEntitled                                                           ? claimable
+                                                                                               : notEntitled);
     for (const char* kind : {"persons", "servers"}) {
         for (Json& row : body.edit(kind).editItems()) {
             row.set("currentProgress", achieved(call, row["id"].integer()));
             for (Json& level : row.edit("levels").editItems()) {
-                if (hunt(call)["claimed"].has(claimKey(row["id"], level["progress"]))) level.set("isGet", 1);
+                if (claims::isTaken(call, "dragonVeinLevels", huntRound(call).begin,
+                                    claimKey(row["id"], level["progress"])))
+                    level.set("isGet", 1);
             }
         }
     }
@@ -412,7 +415,7 @@ const Feature dragonVein([] {
                     if (level["progress"].string() != call["Progress"].string()) continue;
                     if (level["isGet"].integer() == 1) return refuse("奖励已领取");
                     if (row["currentProgress"].count() < level["progress"].count()) return refuse("未达成条件");
-                    hunt(call).edit("claimed").set(key, true);
+                    claims::take(call, "dragonVeinLevels", huntRound(call).begin, key);
                     return ok({{"rewards", grant(call, level["rewards"])}});
                 }
             }
@@ -425,7 +428,7 @@ const Feature dragonVein([] {
         if (reward["isGet"].integer() == taken) return refuse("奖励已领取");
         if (isLighting(call)) return refuse("活动结束后方可领取排名奖励");
         if (reward["isGet"].integer() != claimable) return refuse("未上榜，无排名奖励");
-        hunt(call).set("rankClaimed", true);
+        claims::take(call, "dragonVeinRank", huntRound(call).begin, "rank");
         return ok({{"rewards", grant(call, bandOf(reward["rewards"], reward["myRank"].count())["award"])}});
     });
     // Every level of the personal (1) or server-wide (2) achievements that is reached and not yet claimed.
@@ -438,7 +441,7 @@ const Feature dragonVein([] {
             for (const Json& level : row["levels"]) {
                 if (level["isGet"].integer() == 1 || row["currentProgress"].count() < level["progress"].count())
                     continue;
-                hunt(call).edit("claimed").set(claimKey(row["id"], level["progress"]), true);
+                claims::take(call, "dragonVeinLevels", huntRound(call).begin, claimKey(row["id"], level["progress"]));
                 for (const Json& reward : level["rewards"]) rewards.push(reward);
             }
         }

@@ -5,6 +5,7 @@
 
 #include "engine/core/text.hpp"
 #include "server/chatRooms.hpp"
+#include "server/claims.hpp"
 #include "server/me.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
@@ -17,9 +18,7 @@ constexpr int drillChannel = 15;
 constexpr const char* drillRoom = "drill-1";
 
 /// The season is the drill ground's round, as the hub shows it: each begins his claims and his deeds afresh.
-Json& season(Call& call) {
-    return stateOfRound(call, "drillGround", calendar::drillGround, {{"claimed", Json::object()}});
-}
+Json& season(Call& call) { return stateOfRound(call, "drillGround", calendar::drillGround, Json::object()); }
 
 /// Whether the season's fighting is over, so that its places are final.
 bool isSeasonOver(Call& call) {
@@ -29,11 +28,16 @@ bool isSeasonOver(Call& call) {
 constexpr const char* placesNotFinal = "校场比拼尚未结束，排名奖励待结束后领取";
 constexpr const char* seasonOver = "本期校场比拼已结束";
 
-bool isClaimed(Call& call, const std::string& key) { return season(call)["claimed"][key].boolean(); }
+/// The season's claims, each taken once in it.
+bool isClaimed(Call& call, const std::string& key) {
+    return claims::isTaken(call, "drillGround", season(call)["round"].count(), key);
+}
+bool takeClaim(Call& call, const std::string& key) {
+    return claims::take(call, "drillGround", season(call)["round"].count(), key);
+}
 
 Json claimOnce(Call& call, const std::string& key, const Json& rewards) {
-    if (isClaimed(call, key)) return refuse("奖励已领取");
-    season(call).edit("claimed").set(key, true);
+    if (!takeClaim(call, key)) return refuse("奖励已领取");
     return ok({{"rewards", grant(call, rewards)}});
 }
 
@@ -525,8 +529,8 @@ Json match(Call& call) {
     const bool isSend = nType == 1 || nType == 10 || (nType == 2 && !call["roleId"].exists());
     // A send's own match starts the duel; the preparation's match of the same send carries it on.
     if (!isSend || state["state"].integer() != 1) {
-        duel(call) = {
-            {"left", enemyMinisters}, {"refreshes", 0}, {"winTimes", 0}, {"nType", nType}, {"foe", foeOf(call)}};
+        duel(call) = {{"left", enemyMinisters}, {"refreshes", 0},     {"winTimes", 0},
+                      {"nType", nType},         {"foe", foeOf(call)}, {"isOn", true}};
         if (nType == 1 && state["state"].integer() == 0)
             state.set("freeNum", std::max<Count>(state["freeNum"].count() - 1, 0));
         if (isSend) state.set("state", 1).set("id", 0);
@@ -542,8 +546,9 @@ Json match(Call& call) {
                {"tempAttr", tempAttrs(call)}});
 }
 
-/// A fight ends: a send leaves the hub waiting for the next one.
+/// A fight ends: a send leaves the hub waiting for the next one, and its duel is settled and pays no more.
 void endSend(Call& call, Count addScore) {
+    duel(call).set("isOn", false);
     Json& state = hub(call);
     const int nType = duel(call)["nType"].integer(1);
     if (nType == 1 || nType == 10 || nType == 2) state.set("state", state["freeNum"].count() > 0 ? 0 : -1).set("id", 0);
@@ -557,6 +562,8 @@ Json fight(Call& call) {
     const std::optional<Count> fightType = wholeWithinOr(call["fightType"], 0, 0);
     if (!fightType) return refuse(wrongFigure);
     if (fighter(call).integer() == 0) return refuse("请选择出战大臣!");
+    // Only a duel that a match began, and that is not settled yet, is fought and pays.
+    if (!state["isOn"].boolean()) return refuse("战斗已结束");
     const std::optional<Count> tapped = wholeWithinOr(call["id"], 0, 0, std::numeric_limits<Count>::max());
     if (!tapped) return refuse(wrongFigure);
     if (*fightType == 1) {
@@ -790,6 +797,7 @@ const Feature drillGround([] {
     onUnion("JiaoChangUnion.Enter", [](Call& call) { return ok(hubBody(call)); });
     onUnion("jiaochang.Abandon", [](Call& call) {
         hub(call).set("state", -1).set("id", 0);
+        duel(call).set("isOn", false);
         return ok(hubBody(call));
     });
     onUnion("JiaoChangUnion.MatchRival", match);
@@ -859,6 +867,7 @@ const Feature drillGround([] {
     onUnion("JiaoChangUnion.Fight", fight);
     onUnion("JiaoChangUnion.GiveUp", [](Call& call) {
         hub(call).set("state", 0);
+        duel(call).set("isOn", false);
         return ok();
     });
 
@@ -1032,8 +1041,7 @@ const Feature drillGround([] {
             for (int progress = 10; progress <= progressOf(call, group); progress += 10) {
                 const bool isThis = isOneKey || (type == group && id == progress);
                 const std::string key = "achievement" + std::to_string(group) + "_" + std::to_string(progress);
-                if (!isThis || isClaimed(call, key)) continue;
-                season(call).edit("claimed").set(key, true);
+                if (!isThis || !takeClaim(call, key)) continue;
                 rewards.push(item(80, progress / 10));
             }
         }
@@ -1048,8 +1056,7 @@ const Feature drillGround([] {
         for (int score = 100; score <= scoreTiers * 100; score += 100) {
             const std::string key = "score" + std::to_string(score);
             if (*maxProgress != 0 && *maxProgress != score) continue;
-            if (isClaimed(call, key) || score > hub(call)["score"].count()) continue;
-            season(call).edit("claimed").set(key, true);
+            if (score > hub(call)["score"].count() || !takeClaim(call, key)) continue;
             rewards.push(gold(score / 5));
         }
         if (rewards.empty()) return refuse("没有可领取的奖励");

@@ -2,6 +2,7 @@
 #include "engine/core/encoding.hpp"
 #include "engine/core/text.hpp"
 #include "server/feature.hpp"
+#include "server/me.hpp"
 #include "server/picture.hpp"
 
 namespace server {
@@ -18,26 +19,34 @@ Response storedFile(const World& world, const std::string& name) {
     return content ? Response{.body = *content, .contentType = "application/octet-stream"} : Response::notFound();
 }
 
-/// A `PostStr` begins with user, beauty, area and kind of photo. Every size of a photo is the one file.
-std::optional<std::string> photoName(const World& world, std::string_view cipherText) {
+/// A `PostStr` begins with user, beauty, area and kind of photo.
+std::optional<std::vector<std::string>> photoFields(const World& world, std::string_view cipherText) {
     constexpr std::size_t namingFields = 4;
     const std::optional<std::string> postStr = aes::decrypt(cipherText, world.config.key);
     if (!postStr) return std::nullopt;
     std::vector<std::string> fields = text::split(*postStr, ";");
     fields.resize(namingFields);
-    return "photos/" + text::join(fields, "_");
+    return fields;
 }
 
+/// Every size of a photo is the one file.
+std::string photoName(const std::vector<std::string>& fields) { return "photos/" + text::join(fields, "_"); }
+
+/// A photo is uploaded by the live session of the player whom its `PostStr` names, and by no other.
 Response uploadPhoto(World& world, const Request& request) {
-    const std::optional<std::string> name = photoName(world, url::unescape(valueOr(request.headers, "poststr")));
-    if (!name || request.body.empty()) return Response::json(refuse("图片上传失败"));
-    world.files[*name] = request.body;
+    const std::string* playerKey = lookUp(world.sessions, valueOr(request.headers, "session"));
+    if (!playerKey) return Response::json(refuse("登录已失效，请重新登录", Stat::sessionLost));
+    const auto fields = photoFields(world, url::unescape(valueOr(request.headers, "poststr")));
+    if (!fields || request.body.empty()) return Response::json(refuse("图片上传失败"));
+    if (fields->front() != std::to_string(meOf(world.players[*playerKey]).userId))
+        return Response::json(refuse("只可上传自己的小像"));
+    world.files[photoName(*fields)] = request.body;
     return Response::json(okLegacy());
 }
 
 Response downloadPhoto(World& world, const Request& request) {
-    const std::optional<std::string> name = photoName(world, valueOr(request.query, "PostStr"));
-    return name ? storedFile(world, *name) : Response::badRequest();
+    const auto fields = photoFields(world, valueOr(request.query, "PostStr"));
+    return fields ? storedFile(world, photoName(*fields)) : Response::badRequest();
 }
 
 const Feature pictures([] {

@@ -222,8 +222,11 @@ const Feature royalWar([] {
         Json& enemy = state.edit("enemy");
         if (!enemy.isArray() || enemy.empty()) return refuse("暂无可匹配太子");
         if (mine[2].count() <= 0) return refuse("圣上尚无太子");
+        // A fight is a sortie that he allowed, which takes one of his sorties, or a challenge that he took up: the
+        // opponent matched after it waits for the next one.
         const bool isChallenge = enemy[10].integer() == challenging;
-        if (!isChallenge && mine[5].count() > 0) put(mine, 5, mine[5].count() - 1);
+        if (!isChallenge && enemy[10].integer() != sortie) return refuse("太子尚未出使");
+        if (!isChallenge) put(mine, 5, std::max<Count>(mine[5].count() - 1, 0));
         // The prince wins two fights of three; the arrows that hit count for him.
         const int fights = state["fights"].integer() + 1;
         state.set("fights", fights);

@@ -8,6 +8,7 @@
 #include "engine/core/rng.hpp"
 #include "engine/core/text.hpp"
 #include "server/chatRooms.hpp"
+#include "server/claims.hpp"
 #include "server/me.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
@@ -174,7 +175,10 @@ const std::vector<std::pair<Count, Json>>& milestones() {
     return all;
 }
 
-bool isClaimed(Call& call, Count step) { return walk(call)["claimed"].has(std::to_string(step)); }
+Count walkRound(Call& call) { return walk(call)["round"].count(); }
+bool isClaimed(Call& call, Count step) {
+    return claims::isTaken(call, "silkRoadSteps", walkRound(call), std::to_string(step));
+}
 
 Json achievements(Call& call) {
     Json list = Json::array();
@@ -393,7 +397,7 @@ constexpr Count lastRewardedRank = 10;
 
 /// The round's rank reward waits for the end of the walk, and for a place that he walked to.
 int rankAwardState(Call& call) {
-    if (walk(call)["rankAwardClaimed"].boolean()) return 2;
+    if (claims::isTaken(call, "silkRoadRank", walkRound(call), "rank")) return 2;
     if (stateNow(call) != ended || countDown(call) <= 0 || !hasWalked(call)) return 0;
     const Count rank = rankOf(call);
     return rank >= 1 && rank <= lastRewardedRank ? 1 : 0;
@@ -447,7 +451,7 @@ const Feature silkRoad([] {
     });
     on("SilkRoad.GetRankAward", [](Call& call) {
         if (rankAwardState(call) != 1) return refuse("奖励不可领取");
-        walk(call).set("rankAwardClaimed", true);
+        claims::take(call, "silkRoadRank", walkRound(call), "rank");
         return ok({{"reward", grant(call, rankAward(call))}});
     });
     on("SilkRoad.GetAchieveAward", [](Call& call) {
@@ -456,7 +460,7 @@ const Feature silkRoad([] {
         const Count step = *asked;
         const auto found = std::ranges::find(milestones(), step, &std::pair<Count, Json>::first);
         if (found == milestones().end() || step > stepOf(call) || isClaimed(call, step)) return refuse("奖励不可领取");
-        walk(call).edit("claimed").set(std::to_string(step), true);
+        claims::take(call, "silkRoadSteps", walkRound(call), std::to_string(step));
         return ok({{"reward", grant(call, found->second)}, {"rewardRedPoint", rewardRedPoint(call)}});
     });
     on("SilkRoad.Exchange", [](Call& call) {

@@ -87,14 +87,14 @@ const std::vector<std::vector<Step>> paths = {
      {"Desert.TurnArabSquare", {{"pos", {4, 4}}}},
      {"Desert.TriggerArabEvent", {{"pos", {4, 4}}}},
      {"Desert.HandleArabEvent", {{"pos", {4, 4}}, {"optionId", 1}}}},
-    // Two boxes revealed give the pass to the lucky pool, which opens two minutes after it was first shown;
-    // the player's team picks in the second round, whose box opens once its time to decide is over.
+    // Two boxes revealed give the pass to the lucky pool, which opens at 12:02, two minutes after the test clock's
+    // noon; the player's team picks in the second round, whose box opens once its time to decide is over.
     {{"DoubleAppraisal.CreateTeam", {{"teamName", "鉴宝"}}},
      {"DoubleAppraisal.Reveal", {{"chapterId", 1}, {"posX", 0}, {"posY", 0}}},
      {"DoubleAppraisal.Reveal", {{"chapterId", 1}, {"posX", 0}, {"posY", 1}}},
      {"DoubleAppraisal.EnterLuckPool"},
      {"DoubleAppraisal.EnterLuckPool", {}, 150},
-     {"DoubleAppraisal.SelectLuckBox", {{"posX", 0}, {"posY", 0}}, 20},
+     {"DoubleAppraisal.SelectLuckBox", {{"posX", 0}, {"posY", 0}}},
      {"DoubleAppraisal.EnterLuckPool", {}, 16}},
     // The first chapter's goal of 6 is reached at the fourth box of its first column.
     {{"DoubleAppraisal.CreateTeam", {{"teamName", "鉴宝"}}},
@@ -111,7 +111,7 @@ const std::vector<std::vector<Step>> paths = {
      {"Checkerboard.ThrowDice", {}, 0, {}, {{"chess", {{"loadedDice", {5}}}}}},
      {"Checkerboard.ReceiveTreasureChestRewards", {{"Index", {1, 2, 3}}}}},
     // The established prince has won four in a row: the fifth draws a reward.
-    {{"RoyalWar.Fight"}, {"RoyalWar.ChangeReward"}},
+    {{"RoyalWar.Allow"}, {"RoyalWar.Fight"}, {"RoyalWar.ChangeReward"}},
     // A hundred eggs draw both words of the formula, all but surely.
     {{"SyntheticActivity.Enter"},
      {"SyntheticActivity.Buy", {{"buyNum", 100}}, 10},
@@ -174,6 +174,8 @@ const std::vector<std::vector<Step>> paths = {
     // Its places, on the season's Sunday, once the fighting is over.
     {{"JiaoChangUnion.getRankReward", {}, toHavocPublicity, {}, {{"drillGroundHub", {{"score", 120}}}}}},
     {{"JiaoChangUnion.GetPersonRankReward", {}, toHavocPublicity, {}, {{"drillGroundHub", {{"score", 600}}}}}},
+    // A send that a match began, fought out at once.
+    {{"JiaoChangUnion.MatchRival", {{"nType", 1}, {"ministerId", 1}}}, {"JiaoChangUnion.Fight", {{"fightType", 1}}}},
     // The dungeon's first stage, once his fights of the days before reached it.
     {{"UnionDungeon.OneKeyAward", {{"awardType", 1}}, 0, {}, {{"unionDungeon", {{"earlierLv", 6}}}}}},
     {{"Havoc.Repair", {}, 0, {}, {{"havoc", {{"stones", 3}}}}},

@@ -254,10 +254,13 @@ TEST_F(Shown, TheDrillGroundsPreparationShowsTheMinisterAsTheListDoes) {
     EXPECT_EQ(hurt["maxBlood"], listed["currentBlood"]);
 }
 
-// The crown-prince duel: the side struck last falls at 0 health, and the other still stands.
+// The crown-prince duel: the side struck last falls at 0 health, and the other still stands. Each fight is a sortie
+// that he allows; the third comes back an hour after he has used his two.
 TEST_F(Shown, ADuelsLoserFallsAtNoHealth) {
     body("RoyalWar.Enter");
     for (int fight = 1; fight <= 3; ++fight) {
+        if (fight == 3) world.clockOffset += server::calendar::hour;
+        EXPECT_EQ(body("RoyalWar.Allow")["Status"], 1) << "fight " << fight;
         const Json attack = body("RoyalWar.Fight")["AttackStr"];
         Count struck[2] = {0, 0};  // the opponent's, the player's prince's
         const Json& list = attack[3];

@@ -7,6 +7,7 @@
 
 #include "engine/core/logging.hpp"
 #include "engine/core/loop.hpp"
+#include "engine/core/work.hpp"
 
 namespace {
 
@@ -55,6 +56,8 @@ void Sandbox::checkErrors() const {
 }
 
 void Sandbox::frame() {
+    // What runs beside the loop has finished by the frame after it began, as it would at a frame's pace.
+    work::settle();
     const auto step = [this] {
         virtualClock->advance(loop::frameTime);
         engine->step();

@@ -35,6 +35,13 @@ Json& game(Call& call);
 /// The lucky pool opens at the same minute of every day of the servers' zone.
 Count luckPoolBeginsOn(Call&);
 
+/// The VIP card that his team found today, {`at`, `pos`}: it admits the team to this day's lucky pool only, and a
+/// reveal finds one only before the card's daily time. Null when the team holds none of today.
+const Json& vipCardOfToday(Call& call);
+bool holdsVipCard(Call& call);
+/// Whether a reveal at this moment may find the VIP card: before its daily time, in minutes after midnight.
+bool isVipCardTime(Call& call);
+
 bool inRewardPeriod(Call& call);
 
 Json self(Call& call, bool isCaptain);

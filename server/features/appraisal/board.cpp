@@ -55,7 +55,7 @@ Json boardBody(Call& call) {
                  {"difficulty", chapter["difficulty"]},
                  {"curProgress", held["progress"]},
                  {"maxProgress", chapter["goal"]},
-                 {"vipCard", game(call)["vipCard"].boolean()},
+                 {"vipCard", holdsVipCard(call)},
                  {"myScore", game(call)["score"]},
                  {"teamList", members},
                  {"myAppraisal", held["freeLeft"]},
@@ -68,7 +68,7 @@ Json boardBody(Call& call) {
                  {"chapterRewards", {{"score", chapter["chapterRewards"]["score"]}, {"rewards", Json::array()}}},
                  {"goldNum", chapter["goldNum"]},
                  {"keyNum", chapter["keyNum"]}};
-    if (game(call)["vipPos"].exists()) body.set("vipCardPos", game(call)["vipPos"]);
+    if (holdsVipCard(call)) body.set("vipCardPos", vipCardOfToday(call)["pos"]);
     return body;
 }
 
@@ -135,11 +135,10 @@ Json openBox(Call& call, int useType, bool mayUseFreeKey) {
     held.set("reveals", held["reveals"].count() + 1);
     Json reply = {{"itemData", itemData}, {"curProgress", held["progress"]}};
     const Count vipAfter = chapter["vipAfter"].count();
-    if (!game(call)["vipCard"].boolean() && vipAfter > 0 && held["reveals"].count() >= vipAfter) {
-        game(call).set("vipCard", true).set("vipPos", {{"posX", x}, {"posY", y}});
-    }
-    reply.set("vipCard", game(call)["vipCard"].boolean());
-    if (game(call)["vipPos"].exists()) reply.set("vipCardPos", game(call)["vipPos"]);
+    if (!holdsVipCard(call) && isVipCardTime(call) && vipAfter > 0 && held["reveals"].count() >= vipAfter)
+        game(call).set("vip", {{"at", call.world.now()}, {"pos", {{"posX", x}, {"posY", y}}}});
+    reply.set("vipCard", holdsVipCard(call));
+    if (holdsVipCard(call)) reply.set("vipCardPos", vipCardOfToday(call)["pos"]);
     if (held["progress"].count() >= chapter["goal"].count()) {
         Json rewards = chapter["chapterRewards"];
         Json given = rewards["rewards"];
@@ -177,7 +176,7 @@ Json freeReveal(Call& call) {
                    {"buyAppraisalGold", chapter["goldNum"]},
                    {"itemKeyCost", chapter["keyNum"]},
                    {"curProgress", board(call)["progress"]},
-                   {"vipCard", game(call)["vipCard"].boolean()}});
+                   {"vipCard", holdsVipCard(call)}});
     }
     Json reply = openBox(call, 0, true);
     if (reply["Stat"] == Stat::success) reply.edit("Body").set("isBuyAppraisal", false);

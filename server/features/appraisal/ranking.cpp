@@ -1,4 +1,5 @@
 // The rankings of the round, the rank reward and the suits' achievements.
+#include "server/claims.hpp"
 #include "server/features/appraisal/appraisal.hpp"
 
 namespace server::appraisal {
@@ -73,7 +74,7 @@ constexpr int notRanked = 0, rankRewardWaits = 1, rankRewardTaken = 2;
 
 /// The rank reward waits, once the days of play are over, for one whom the ranking places in one of its bands.
 int rankRewardState(Call& call, const Json& bands) {
-    if (game(call)["claimed"].has("rank")) return rankRewardTaken;
+    if (claims::isTaken(call, "appraisal", game(call)["round"].count(), "rank")) return rankRewardTaken;
     const Count rank = myRankOf(call);
     return rank > 0 && inRewardPeriod(call) && bandOf(bands, rank).exists() ? rankRewardWaits : notRanked;
 }
@@ -104,7 +105,8 @@ Json rewardBody(Call& call) {
                  {"state", rankRewardState(call, score["list"])}});
     for (Json& suit : body.edit("suitData").edit("suitAchievementList").editItems()) {
         for (Json& achievement : suit.edit("list").editItems())
-            achievement.set("isGet", game(call)["claimed"].has(suitKey(suit["suitId"], achievement["needCount"])));
+            achievement.set("isGet", claims::isTaken(call, "appraisal", game(call)["round"].count(),
+                                                     suitKey(suit["suitId"], achievement["needCount"])));
     }
     return body;
 }
@@ -137,7 +139,7 @@ Json claimRankReward(Call& call) {
     const int state = score["state"].integer();
     if (state == rankRewardTaken) return refuse("奖励已领取");
     if (state != rankRewardWaits) return refuse(inRewardPeriod(call) ? "未上榜，无排名奖励" : "活动结束后方可领取");
-    game(call).edit("claimed").set("rank", true);
+    claims::take(call, "appraisal", game(call)["round"].count(), "rank");
     return ok({{"rewards", grant(call, bandOf(score["list"], score["myRank"].count())["award"])}});
 }
 
@@ -150,7 +152,8 @@ Json claimSuitAchievement(Call& call) {
         if (wholeWithin(call["curProgress"], 0) != achievement["needCount"].count()) continue;
         if (achievement["isGet"].boolean()) return refuse("奖励已领取");
         if (setsOf(call, *suit) < achievement["needCount"].count()) return refuse("未达成条件");
-        game(call).edit("claimed").set(suitKey((*suit)["suitId"], achievement["needCount"]), true);
+        claims::take(call, "appraisal", game(call)["round"].count(),
+                     suitKey((*suit)["suitId"], achievement["needCount"]));
         return ok({{"rewards", grant(call, achievement["rewards"])}});
     }
     return refuse("成就不存在");
@@ -165,7 +168,8 @@ Json claimSuitAchievements(Call& call) {
     Json rewards = Json::array();
     for (const Json& achievement : (*suit)["list"]) {
         if (achievement["isGet"].boolean() || sets < achievement["needCount"].count()) continue;
-        game(call).edit("claimed").set(suitKey((*suit)["suitId"], achievement["needCount"]), true);
+        claims::take(call, "appraisal", game(call)["round"].count(),
+                     suitKey((*suit)["suitId"], achievement["needCount"]));
         for (const Json& reward : achievement["rewards"]) rewards.push(reward);
     }
     if (rewards.empty()) return refuse("暂无可领取的奖励");

@@ -21,8 +21,7 @@ Json& game(Call& call) {
                          {"invited", Json::array()},
                          {"applied", Json::array()},
                          {"refusedApplicants", Json::array()},
-                         {"gifts", Json::object()},
-                         {"claimed", Json::object()}});
+                         {"gifts", Json::object()}});
 }
 namespace {
 
@@ -33,6 +32,18 @@ Count endsAt(Call& call) { return calendar::roundOf(calendar::appraisal, call.wo
 
 /// The lucky pool opens at the same minute of every day of the servers' zone.
 Count luckPoolBeginsOn(Call&) { return design()["luckPoolOpensOn"].count(12 * 60 + 2); }
+
+const Json& vipCardOfToday(Call& call) {
+    static const Json none;
+    const Json& card = game(call)["vip"];
+    return card.isObject() && calendar::dayOf(card["at"].count()) == calendar::dayOf(call.world.now()) ? card : none;
+}
+bool holdsVipCard(Call& call) { return vipCardOfToday(call).isObject(); }
+
+bool isVipCardTime(Call& call) {
+    const Count now = call.world.now();
+    return now - calendar::dayStart(now) < design()["vipCardDailyEndOn"].count() * 60;
+}
 
 bool inRewardPeriod(Call& call) { return call.world.now() >= endsAt(call); }
 
@@ -158,7 +169,7 @@ Json enter(Call& call) {
                    {"todayChapter", played["chapter"]},
                    {"myScore", played["score"]},
                    {"myRank", myRankOf(call)},
-                   {"vipCard", played["vipCard"].boolean()},
+                   {"vipCard", holdsVipCard(call)},
                    {"luckPoolDailyBeginedOn", luckPoolBeginsOn(call)},
                    {"modifyTeamNameGold", design()["renameGold"]},
                    {"isModifyTeamName", hasTeam(call) && team(call)["isModifyTeamName"].boolean()},

@@ -77,27 +77,36 @@ SDL_RWops* streamInto(std::string& bytes) {
     return stream;
 }
 
-/// Each decoder stops where what it makes or does passes one of these, whatever the file's header names: a few
-/// kilobytes can ask for minutes of work.
+/// Each decoder is refused the work that a picture's header asks of it before it starts that work, whatever the file
+/// says: a few bytes can ask for seconds of work and hundreds of megabytes.
 namespace bounds {
-/// The scans that a JPEG may take to build its picture: an encoder makes about ten, and each one is a pass over
-/// every block of the picture, however few bytes it takes in the file.
+/// A side of a picture: each row is work of its own, however few pixels it holds, so a picture of one column and
+/// millions of rows costs more than a square of the same pixels.
+constexpr std::size_t side = Bitmap::largestSide;
+/// The bytes of a row as a file stores it, at its depth and with its channels: the decoder holds a few of them.
+constexpr std::size_t rowBytes = side * 8;
+/// The scans that a JPEG may take to build its picture: an encoder makes about ten.
 constexpr int scans = 100;
+/// Each scan is a pass over the blocks of its components, however few coefficients it carries and however few bytes
+/// it takes in the file. Encoders pass over each block about six times in all.
+constexpr std::size_t passesOverBlocks = 12;
 /// Comments and application segments of a JPEG, and the chunks of a PNG beside its picture's own: they are skipped
 /// unread, a compressed text of a PNG is never inflated.
 constexpr int sideSegments = 100;
 constexpr int sideChunks = 1000;
 /// Its picture's palette and transparency are the only chunks of a PNG that are read into memory.
 constexpr std::size_t chunkBytes = 1 << 20;
-/// What a JPEG decoder may hold besides the picture, for a progressive picture's coefficients.
-constexpr long jpegWorkBytes = 256L << 20;
+/// What a JPEG decoder may hold besides the picture, for a progressive picture's coefficients: as much as the
+/// largest picture's own pixels, which a progressive picture of that size in the usual colours takes.
+constexpr long jpegWorkBytes = long(Bitmap::largestLoadedPixels) * 4;
 }
 
 constexpr std::string_view pngSignature = "\x89PNG\r\n\x1A\n";
 constexpr std::string_view jpegSignature = "\xFF\xD8\xFF";
 
 bool fits(std::size_t width, std::size_t height, std::size_t largestPixels) {
-    return width > 0 && height > 0 && height <= largestPixels / width;
+    return width > 0 && height > 0 && width <= bounds::side && height <= bounds::side &&
+           height <= largestPixels / width;
 }
 
 /// Makes room for a picture of the size that its decoder is about to give, unless it has more than so many pixels.
@@ -140,8 +149,13 @@ struct PngReading {
 
 PngReading& readingOf(png_structp png) { return *static_cast<PngReading*>(png_get_progressive_ptr(png)); }
 
+/// The picture's size and its rows' bytes are checked before the decoder makes room for its rows.
 void startPng(png_structp png, png_infop info) {
     PngReading& reading = readingOf(png);
+    const png_uint_32 width = png_get_image_width(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
+    if (!fits(width, height, reading.largestPixels) || png_get_rowbytes(png, info) > bounds::rowBytes)
+        png_error(png, "too large");
     png_set_expand(png);
     png_set_strip_16(png);
     png_set_gray_to_rgb(png);
@@ -150,9 +164,8 @@ void startPng(png_structp png, png_infop info) {
     constexpr int lastInterlacedPass = 6;
     reading.lastPass = png_get_interlace_type(png, info) == PNG_INTERLACE_ADAM7 ? lastInterlacedPass : 0;
     png_read_update_info(png, info);
-    const png_uint_32 width = png_get_image_width(png, info);
     if (png_get_rowbytes(png, info) != std::size_t(width) * channels ||
-        !makeRoom(reading.bitmap, width, png_get_image_height(png, info), reading.largestPixels))
+        !makeRoom(reading.bitmap, width, height, reading.largestPixels))
         png_error(png, "too large");
 }
 
@@ -179,7 +192,8 @@ bool decodePng(std::string_view bytes, std::size_t largestPixels, Bitmap& bitmap
         png_destroy_read_struct(&png, &info, nullptr);
         return false;
     }
-    const auto largestSide = png_uint_32(std::min<std::size_t>(largestPixels, PNG_UINT_31_MAX));
+    // Its header is refused as it is read, before anything is made of it.
+    const auto largestSide = png_uint_32(std::min(largestPixels, bounds::side));
     png_set_user_limits(png, largestSide, largestSide);
     png_set_chunk_malloc_max(png, bounds::chunkBytes);
     // Every chunk but the picture's own is skipped unread: texts, colour profiles and the like.
@@ -197,15 +211,36 @@ struct JpegFailure {
     jpeg_error_mgr manager;
     std::jmp_buf back;
     int sideSegments = 0;
+    /// The scan whose work is counted, and the blocks that the scans so far pass over.
+    int countedScan = 0;
+    std::size_t blocksPassed = 0;
 };
 
-[[noreturn]] void failJpeg(j_common_ptr jpeg) { std::longjmp(reinterpret_cast<JpegFailure*>(jpeg->err)->back, 1); }
+JpegFailure& failureOf(j_common_ptr jpeg) { return *reinterpret_cast<JpegFailure*>(jpeg->err); }
+
+[[noreturn]] void failJpeg(j_common_ptr jpeg) { std::longjmp(failureOf(jpeg).back, 1); }
 
 void ignoreJpegMessage(j_common_ptr, int) {}
 
-/// A scan past the bound ends the decoding; the decoder calls this between its rows of blocks.
-void watchScans(j_common_ptr jpeg) {
-    if (reinterpret_cast<j_decompress_ptr>(jpeg)->input_scan_number > bounds::scans) failJpeg(jpeg);
+std::size_t blocksOf(const jpeg_component_info& component) {
+    return std::size_t(component.width_in_blocks) * component.height_in_blocks;
+}
+
+/// A scan past the bound, or one whose pass over its blocks would take the work past the bound, ends the decoding
+/// before its data is read: the decoder calls this once it has read a scan's header, and then between its rows of
+/// blocks.
+void watchScans(j_common_ptr common) {
+    const auto jpeg = reinterpret_cast<j_decompress_ptr>(common);
+    JpegFailure& failure = failureOf(common);
+    if (jpeg->input_scan_number == failure.countedScan) return;
+    failure.countedScan = jpeg->input_scan_number;
+    if (failure.countedScan > bounds::scans) failJpeg(common);
+    std::size_t blocks = 0;
+    for (int component = 0; component < jpeg->num_components; ++component)
+        blocks += blocksOf(jpeg->comp_info[component]);
+    for (int component = 0; component < jpeg->comps_in_scan; ++component)
+        failure.blocksPassed += blocksOf(*jpeg->cur_comp_info[component]);
+    if (failure.blocksPassed > blocks * bounds::passesOverBlocks) failJpeg(common);
 }
 
 int nextJpegByte(j_decompress_ptr jpeg) {
@@ -217,7 +252,7 @@ int nextJpegByte(j_decompress_ptr jpeg) {
 
 /// A comment or an application segment, counted and skipped.
 boolean skipSideSegment(j_decompress_ptr jpeg) {
-    if (++reinterpret_cast<JpegFailure*>(jpeg->err)->sideSegments > bounds::sideSegments) failJpeg(j_common_ptr(jpeg));
+    if (++failureOf(j_common_ptr(jpeg)).sideSegments > bounds::sideSegments) failJpeg(j_common_ptr(jpeg));
     const int high = nextJpegByte(jpeg);
     const int length = high << 8 | nextJpegByte(jpeg);
     if (length > 2) jpeg->src->skip_input_data(jpeg, length - 2);
@@ -273,16 +308,16 @@ bool decodeJpeg(std::string_view bytes, std::size_t largestPixels, Bitmap& bitma
     return true;
 }
 
+}
+
 /// A picture decoded only by the decoder of the format that its first bytes name, PNG or JPEG.
-std::optional<Bitmap> decode(std::string_view bytes, std::size_t largestPixels) {
+std::optional<Bitmap> Bitmap::decode(std::string_view bytes, std::size_t largestPixels) {
     Bitmap bitmap;
     const bool isRead = bytes.starts_with(pngSignature)    ? decodePng(bytes, largestPixels, bitmap)
                         : bytes.starts_with(jpegSignature) ? decodeJpeg(bytes, largestPixels, bitmap)
                                                            : false;
     if (!isRead) return std::nullopt;
     return bitmap;
-}
-
 }
 
 Bitmap::Bitmap(int columns, int rows)

@@ -22,13 +22,18 @@ struct Bitmap {
     /// The most pixels that `load` reads: a few bytes of a file (a patched asset, say) can name a size that would take
     /// gigabytes to read, and no screen wants more than this.
     static constexpr std::size_t largestLoadedPixels = 4096 * 4096;
+    /// The longest side that a picture may have, across or down, whatever its pixels: each row is work of its own.
+    static constexpr std::size_t largestSide = 8192;
 
     /// Reads a PNG or JPEG file, by the format that its first bytes name, whatever its file name says; nothing when it
-    /// is missing or broken, is larger than `largestLoadedPixels`, or asks its decoder for more work than a picture
-    /// takes (scans, segments or chunks beyond their bounds).
+    /// is missing or broken, is larger than `largestLoadedPixels` or `largestSide`, or asks its decoder for more work
+    /// than a picture takes (rows of more bytes, scans, passes over a JPEG's blocks, segments or chunks beyond their
+    /// bounds). What is refused is refused before the decoder does that work.
     static std::optional<Bitmap> load(const std::string& file);
-    /// Whether the bytes are a picture that `load` would read from a file, of at most `largestPixels` pixels; a larger
-    /// one is refused once its decoder has read its size. Its pixels are not kept.
+    /// The picture that `load` would read from a file of these bytes, of at most `largestPixels` pixels; a larger one
+    /// is refused once its decoder has read its size.
+    static std::optional<Bitmap> decode(std::string_view bytes, std::size_t largestPixels);
+    /// Whether `decode` reads a picture; its pixels are not kept.
     static bool decodes(std::string_view bytes, std::size_t largestPixels);
     /// Writes a JPEG when the name ends in ".jpg" or ".jpeg", else a PNG.
     bool save(const std::string& file) const;

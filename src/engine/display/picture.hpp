@@ -69,5 +69,9 @@ std::optional<Size> pictureSize(const std::string& path, Source source = Source:
 bool hasPictureFile(const std::string& path);
 /// Looks every path up anew from now on, as after a patch. Objects on the screen keep what they show.
 void forgetPictures();
+/// The pixels of the picture just written among the documents at `path`, as they were decoded to check it: its first
+/// load takes them rather than decoding the file again. The newest are kept so, up to a largest picture's bytes; an
+/// older one is decoded from its file when it is first shown.
+void keepDecoded(const std::string& path, Bitmap pixels);
 
 }

@@ -23,6 +23,8 @@ struct State {
     PicturesByKey paintings;
     /// By file name and version, since a download may replace a file.
     PicturesByKey documents;
+    /// Documents whose pixels were kept from the check of their download, oldest first.
+    std::vector<PicturePtr> keptDecoded;
     std::uint64_t lastId = 0;
 };
 ModuleState<State> state{"engine.pictures", Until::process};
@@ -59,13 +61,31 @@ PicturePtr packagedFile(const std::string& path) {
     });
 }
 
+/// The pixels of a largest picture.
+constexpr std::size_t keptDecodedBytes = Bitmap::largestLoadedPixels * 4;
+
+std::string versionOf(const files::Path& file) {
+    std::error_code ignored;
+    return fmt::format("{}|{}|{}", file.string(), file_size(file, ignored),
+                       last_write_time(file, ignored).time_since_epoch().count());
+}
+
 PicturePtr documentFile(const std::string& path) {
     const std::optional<files::Path> file = folders::pathForFile(path, Directory::documents);
     if (!file || !files::isFile(*file)) return nullptr;
-    std::error_code ignored;
-    const std::string version = fmt::format("{}|{}|{}", file->string(), file_size(*file, ignored),
-                                            last_write_time(*file, ignored).time_since_epoch().count());
-    return remembered(state->documents, version, [&] { return readFile(path, *file); });
+    return remembered(state->documents, versionOf(*file), [&] { return readFile(path, *file); });
+}
+
+/// Those whose pixels are gone to the card go from the list, and the oldest let theirs go beyond the bound.
+void boundKeptDecoded() {
+    std::vector<PicturePtr>& kept = state->keptDecoded;
+    std::erase_if(kept, [](const PicturePtr& picture) { return picture->pixels.isEmpty(); });
+    std::size_t bytes = 0;
+    for (auto newer = kept.rbegin(); newer != kept.rend(); ++newer) {
+        bytes += (*newer)->pixels.pixels.size();
+        if (bytes > keptDecodedBytes) (*newer)->pixels = {};
+    }
+    std::erase_if(kept, [](const PicturePtr& picture) { return picture->pixels.isEmpty(); });
 }
 
 PicturePtr standInFor(const MissingPicture& missing, const std::string& path, Size fixedSize = {}) {
@@ -130,6 +150,16 @@ void forgetPictures() {
          {&state->packagedFiles, &state->standIns, &state->maskStandIns, &state->paintings, &state->documents}) {
         known->clear();
     }
+    state->keptDecoded.clear();
+}
+
+void keepDecoded(const std::string& path, Bitmap pixels) {
+    const std::optional<files::Path> file = folders::pathForFile(path, Directory::documents);
+    if (!file || !files::isFile(*file) || pixels.isEmpty()) return;
+    PicturePtr picture = share({.path = path, .size = sizeOf(pixels), .file = *file, .pixels = std::move(pixels)});
+    state->documents[versionOf(*file)] = picture;
+    state->keptDecoded.push_back(std::move(picture));
+    boundKeptDecoded();
 }
 
 namespace pictures {

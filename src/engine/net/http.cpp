@@ -109,10 +109,17 @@ HttpCall request(Owner owner, HttpRequest request, Listener listener) {
 void setOverride(Override override) { *responseOverride = std::move(override); }
 
 HttpCall download(Owner owner, Download download) {
-    const auto onResponse = [download](HttpResponse& response) {
-        if (download.accepts && !download.accepts(response)) response.isError = true;
-        if (download.accepts ? !response.isError : response.isOk()) saveBody(response, download.file);
+    const auto finish = [download](HttpResponse& response, std::optional<bool> isAccepted) {
+        if (isAccepted == false) response.isError = true;
+        if (isAccepted ? !response.isError : response.isOk()) saveBody(response, download.file);
         if (download.onComplete) download.onComplete(response);
+    };
+    const auto onResponse = [download, finish](HttpResponse& response) {
+        if (!download.judges) {
+            return finish(response, download.accepts ? std::optional(download.accepts(response)) : std::nullopt);
+        }
+        const auto judged = std::make_shared<HttpResponse>(std::move(response));
+        download.judges(judged, [judged, finish](bool isAccepted) { finish(*judged, isAccepted); });
     };
     return track(
         owner, download.url,

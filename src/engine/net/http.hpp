@@ -40,6 +40,9 @@ struct Download {
     ProgressListener onProgress;
     /// Which responses are worth saving; one that it turns down becomes an error. Without it, those that are `isOk`.
     Fn<bool(const HttpResponse&)> accepts;
+    /// The same, for a check that takes longer than a frame: it hands its verdict on later, on the loop, and the
+    /// download is saved and ends then; without a verdict it never ends. It reads the response until it gives one.
+    Fn<void(std::shared_ptr<const HttpResponse> response, Fn<void(bool isAccepted)> verdict)> judges;
     /// A response that was not saved has left the file as it was. A file that cannot be written is an error.
     Listener onComplete;
 };

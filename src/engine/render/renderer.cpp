@@ -95,6 +95,7 @@ void drawScreen(Gpu& gpu, const Target& target, const Rect& area) {
     const Transform toPixels = Transform::fitting(display::screenBounds(), area) * stage.toParent();
     if (stage.isVisible) drawNode(painter, stage, toPixels, stage.alpha);
     painter.flush();
+    gpu.textures.dropRetired();
 }
 
 void drawAlone(Gpu& gpu, const Target& target, const Node& node, const Transform& toPixels) {

@@ -83,23 +83,17 @@ std::optional<Region> Textures::picture(const display::Picture& picture, Size sh
         if (region) region->uv = display::Transform::fitting(picture.sheet->filledPart(), region->uv)(picture.area);
         return region;
     }
-    if (!picture.standIn) {
-        const auto [entry, isNew] = pictures.try_emplace({picture.id, 0, 0});
-        if (isNew) entry->second = uploadFile(picture);
-        return entry->second;
-    }
+    if (!picture.standIn) return placed({picture.id, 0, 0}, [&] { return uploadFile(picture); });
     if (!picture.standIn->paint || !(shown.width > 0 && shown.height > 0 && scale > 0)) return std::nullopt;
 
     scale = std::min(scale, largestPaintedSide / std::max(shown.width, shown.height));
     const int width = paintedSide(shown.width * scale);
     const int height = paintedSide(shown.height * scale);
-    const auto [entry, isNew] = pictures.try_emplace({picture.id, width, height});
-    if (isNew) {
+    return placed({picture.id, width, height}, [&] {
         Bitmap bitmap(width, height);
         loop::protect([&] { picture.standIn->paint(bitmap, shown); });
-        entry->second = upload(bitmap);
-    }
-    return entry->second;
+        return upload(bitmap);
+    });
 }
 
 const GlyphRegion& Textures::glyph(unsigned index, double pixelSize, bool isBold) {
@@ -124,9 +118,63 @@ Region Textures::white(TextureId preferred) {
 void Textures::trim() {
     if (!bytesInSight) bytesInSight = bytes;
     if (bytes <= *bytesInSight + spareBytes) return;
-    glDeleteTextures(GLsizei(all.size()), all.data());
+    dropRetired();
+    const auto old = std::make_shared<Textures>(std::move(*this));
     *this = {};
+    retired = old;
     bytesInSight.reset();
+}
+
+void Textures::dropRetired() {
+    if (!retired) return;
+    for (const auto& [texture, size] : retired->all) {
+        if (!all.contains(texture)) glDeleteTextures(1, &texture);
+    }
+    retired.reset();
+}
+
+template <class Make>
+std::optional<Region> Textures::placed(std::tuple<std::uint64_t, int, int> key, const Make& make) {
+    const auto [entry, isNew] = pictures.try_emplace(key);
+    if (!isNew) return entry->second;
+    const auto before = retired ? retired->pictures.find(key) : decltype(pictures)::iterator{};
+    if (retired && before != retired->pictures.end() && before->second) entry->second = takeOver(*before->second);
+    if (!entry->second) entry->second = make();
+    return entry->second;
+}
+
+std::optional<Region> Textures::takeOver(const Region& region) {
+    if (std::ranges::find(retired->pages, region.texture) == retired->pages.end()) {
+        const auto own = retired->all.find(region.texture);
+        if (own == retired->all.end()) return std::nullopt;
+        bytes += own->second;
+        all.insert(*own);
+        return region;
+    }
+    // Its part of the page, with the edge pixels all around it.
+    const int width = int(std::lround(region.uv.width * pageWidth)) + 2;
+    const int height = int(std::lround(region.uv.height * pageHeight)) + 2;
+    const int left = int(std::lround(region.uv.x * pageWidth)) - 1;
+    const int top = int(std::lround(region.uv.y * pageHeight)) - 1;
+    GLint drawnInto = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawnInto);
+    GLuint source = 0;
+    glGenFramebuffers(1, &source);
+    glBindFramebuffer(GL_FRAMEBUFFER, source);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, region.texture, 0);
+    std::optional<Region> copy;
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        Shelf& shelf = shelfFor(width, height);
+        const int freshLeft = std::exchange(shelf.usedWidth, shelf.usedWidth + width);
+        glBindTexture(GL_TEXTURE_2D, shelf.page);
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, freshLeft, shelf.top, left, top, width, height);
+        copy =
+            Region{shelf.page,
+                   {(freshLeft + 1.0) / pageWidth, (shelf.top + 1.0) / pageHeight, region.uv.width, region.uv.height}};
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(drawnInto));
+    glDeleteFramebuffers(1, &source);
+    return copy;
 }
 
 std::optional<Region> Textures::uploadFile(const display::Picture& picture) {
@@ -179,8 +227,11 @@ void Textures::addPage() {
 }
 
 TextureId Textures::allocate(int width, int height) {
-    bytes += std::size_t(width) * height * channels;
-    return all.emplace_back(createTexture(width, height));
+    const std::size_t size = std::size_t(width) * height * channels;
+    bytes += size;
+    const TextureId texture = createTexture(width, height);
+    all[texture] = size;
+    return texture;
 }
 
 }

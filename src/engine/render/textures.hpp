@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <tuple>
 #include <unordered_map>
@@ -45,8 +46,12 @@ public:
     /// A patch of plain white, on `preferred` if that is an atlas page.
     Region white(TextureId preferred = 0);
 
-    /// Between frames: starts afresh when too much has piled up. What is still shown comes back as it is drawn.
+    /// Before a drawing: starts afresh when too much has piled up. What the drawing still shows comes back as it is
+    /// drawn: a picture is copied from the old textures on the card itself, so that no file is decoded and no stand-in
+    /// painted again, and glyphs are drawn again.
     void trim();
+    /// After the drawing: frees what it no longer showed of the textures before the fresh start.
+    void dropRetired();
     std::size_t bytesUsed() const { return bytes; }
 
 private:
@@ -58,13 +63,20 @@ private:
         int usedWidth;
     };
 
+    /// The picture's region, or else what `make` makes: taken over from the textures before a fresh start, where it
+    /// was drawn there.
+    template <class Make>
+    std::optional<Region> placed(std::tuple<std::uint64_t, int, int> key, const Make& make);
+    /// Its own texture as it is, or a copy of its part of a retired page on a page of these.
+    std::optional<Region> takeOver(const Region& region);
     std::optional<Region> uploadFile(const display::Picture& picture);
     std::optional<Region> upload(const Bitmap& bitmap);
     Shelf& shelfFor(int width, int height);
     void addPage();
     TextureId allocate(int width, int height);
 
-    std::vector<TextureId> all;
+    /// Each texture, with its bytes.
+    std::unordered_map<TextureId, std::size_t> all;
     std::vector<TextureId> pages;
     std::vector<Shelf> shelves;
     int usedPageHeight = 0;
@@ -75,6 +87,8 @@ private:
     /// By picture id and, for a stand-in, the painted width and height.
     std::map<std::tuple<std::uint64_t, int, int>, std::optional<Region>> pictures;
     std::unordered_map<std::uint64_t, GlyphRegion> glyphs;
+    /// What there was before the last fresh start, until the drawing that follows it ends.
+    std::shared_ptr<Textures> retired;
 };
 
 }

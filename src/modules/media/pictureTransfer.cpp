@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/timer.hpp"
+#include "engine/core/work.hpp"
 #include "engine/display/bitmap.hpp"
 #include "engine/platform/folders.hpp"
 #include "host/kit/imgMod.hpp"
@@ -24,12 +25,22 @@ bool isSkeletonText(std::string_view path) {
     return std::ranges::any_of(skeletonTexts, [path](std::string_view ending) { return path.ends_with(ending); });
 }
 
-/// What a host sends is saved only when it is what the file is named for: a picture, unless it is a skeleton's text.
-Fn<bool(const HttpResponse&)> isPicture(const std::string& path) {
-    return [isText = isSkeletonText(path)](const HttpResponse& response) {
-        const bool isWhole =
-            response.status >= 200 && response.status <= 299 && response.response.size() >= smallestPicture;
-        return isWhole && (isText || Bitmap::decodes(response.response, largestPicturePixels));
+/// What a host sends is saved only when it is what the file is named for: a picture, unless it is a skeleton's text. A
+/// picture is decoded off the loop, and its pixels are handed to the picture that the file becomes.
+Fn<void(std::shared_ptr<const HttpResponse>, Fn<void(bool)>)> judge(Owner owner, const std::string& path,
+                                                                    std::shared_ptr<std::optional<Bitmap>> decoded) {
+    return [owner, isText = isSkeletonText(path), decoded](std::shared_ptr<const HttpResponse> response,
+                                                           Fn<void(bool)> verdict) {
+        const bool isWhole = !response->isError && response->status >= 200 && response->status <= 299 &&
+                             response->response.size() >= smallestPicture;
+        if (!isWhole || isText) return verdict(isWhole);
+        work::offLoop<std::optional<Bitmap>>(
+            owner, [response] { return Bitmap::decode(response->response, largestPicturePixels); },
+            [decoded, verdict](std::optional<Bitmap> bitmap) {
+                const bool isPicture = bitmap.has_value();
+                *decoded = std::move(bitmap);
+                verdict(isPicture);
+            });
     };
 }
 
@@ -42,16 +53,18 @@ void fetch(Owner owner, Fetch picture) {
         return;
     }
     files::makeFolder(file->parent_path());
-    const auto report = [onComplete = picture.onComplete,
-                         onTimedOut = picture.onTimedOut](const HttpResponse& response) {
+    const auto decoded = std::make_shared<std::optional<Bitmap>>();
+    const auto report = [onComplete = picture.onComplete, onTimedOut = picture.onTimedOut, path = picture.path,
+                         decoded](const HttpResponse& response) {
         if (response.isTimedOut && onTimedOut) onTimedOut();
+        if (!response.isError && *decoded) display::keepDecoded(path, std::move(**decoded));
         onComplete(!response.isError);
     };
     http::download(owner, {.url = picture.url,
                            .file = picture.path,
                            .largestResponse = largestPicture,
                            .onProgress = picture.onProgress,
-                           .accepts = isPicture(picture.path),
+                           .judges = judge(owner, picture.path, decoded),
                            .onComplete = report});
 }
 

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <chrono>
+#include <cstdio>  // before the JPEG encoder's own header, which needs it
+
+#include <jpeglib.h>
 
 #include "engine/core/files.hpp"
 #include "engine/core/gzip.hpp"
@@ -52,6 +55,7 @@ struct Png {
     int width = 2;
     int height = 2;
     int colourType = 0;
+    int depth = 8;
     bool isInterlaced = false;
     /// Filtered rows as the format lays them, pass after pass.
     std::string rows;
@@ -59,7 +63,7 @@ struct Png {
     std::string palette = "";
 
     std::string file() const {
-        const std::string header = bigEndian(width, 4) + bigEndian(height, 4) + "\x08"s +
+        const std::string header = bigEndian(width, 4) + bigEndian(height, 4) + static_cast<char>(depth) +
                                    static_cast<char>(colourType) + "\0\0"s + static_cast<char>(isInterlaced);
         return "\x89PNG\r\n\x1A\n"s + chunk("IHDR", header) + sideChunks + palette + chunk("IDAT", zlibStream(rows)) +
                chunk("IEND", "");
@@ -113,6 +117,54 @@ std::string progressiveJpeg(int side, int acScans) {
     const std::string acScan = segment('\xDA', "\x01\x01\x00\x01\x3F\x00"s) + std::string((runs * 15 + 7) / 8, '\0');
     std::string file = "\xFF\xD8"s + tables + firstScan;
     for (int scan = 0; scan < acScans; ++scan) file += acScan;
+    return file + "\xFF\xD9";
+}
+
+/// A picture of one flat colour, as the JPEG library's encoder writes it with its own progression of scans.
+struct Jpeg {
+    int width = 16;
+    int height = 16;
+    /// Of the pixels that it is given: printers' CMYK, or else RGB, which it stores as YCbCr.
+    bool isCmyk = false;
+    bool isArithmetic = false;
+
+    std::string file() const {
+        jpeg_compress_struct jpeg{};
+        jpeg_error_mgr errors{};
+        jpeg.err = jpeg_std_error(&errors);
+        jpeg_create_compress(&jpeg);
+        unsigned char* bytes = nullptr;
+        unsigned long size = 0;
+        jpeg_mem_dest(&jpeg, &bytes, &size);
+        jpeg.image_width = JDIMENSION(width);
+        jpeg.image_height = JDIMENSION(height);
+        jpeg.input_components = isCmyk ? 4 : 3;
+        jpeg.in_color_space = isCmyk ? JCS_CMYK : JCS_RGB;
+        jpeg_set_defaults(&jpeg);
+        jpeg.arith_code = isArithmetic;
+        jpeg_simple_progression(&jpeg);
+        jpeg_start_compress(&jpeg, TRUE);
+        std::vector<JSAMPLE> row(std::size_t(width) * jpeg.input_components, 0x60);
+        for (JSAMPROW rows = row.data(); jpeg.next_scanline < jpeg.image_height;) jpeg_write_scanlines(&jpeg, &rows, 1);
+        jpeg_finish_compress(&jpeg);
+        jpeg_destroy_compress(&jpeg);
+        std::string file(reinterpret_cast<const char*>(bytes), size);
+        std::free(bytes);
+        return file;
+    }
+};
+
+/// The file with one of its scans, by its place (the last when it is negative), repeated until it has `scans` of them:
+/// each copy is a pass over its components' blocks, of a few bytes when they are all alike.
+std::string withRepeatedScan(const std::string& jpeg, int scan, int scans) {
+    std::vector<std::size_t> starts;
+    for (std::size_t at = jpeg.find("\xFF\xDA"s); at != std::string::npos; at = jpeg.find("\xFF\xDA"s, at + 2))
+        starts.push_back(at);
+    const std::size_t end = jpeg.size() - 2;
+    const std::size_t index = scan < 0 ? starts.size() - 1 : std::size_t(scan);
+    const std::size_t from = starts.at(index), to = index + 1 < starts.size() ? starts[index + 1] : end;
+    std::string file = jpeg.substr(0, end);
+    for (int copy = int(starts.size()); copy < scans; ++copy) file += jpeg.substr(from, to - from);
     return file + "\xFF\xD9";
 }
 
@@ -216,5 +268,72 @@ TEST_F(PictureFiles, EveryDecodingStopsAtItsBoundOfWorkWhateverTheFileSays) {
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << name;
     }
 }
+
+// A header of a few bytes can name a picture whose decoding takes seconds and hundreds of megabytes before it fails:
+// rows, row bytes and scans are bounded by what they cost, before the decoder does the work.
+struct CostlyPicture {
+    std::string name;
+    std::function<std::string()> bytes;
+    bool isPicture;
+};
+
+class CostlyPictures : public PictureFiles, public testing::WithParamInterface<CostlyPicture> {};
+
+TEST_P(CostlyPictures, AreRefusedOrReadWithinTheirBound) {
+    const std::string bytes = GetParam().bytes();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(load(GetParam().name, bytes).has_value(), GetParam().isPicture);
+    // Twice: from the file and from its bytes. The largest real picture takes about a tenth of a second to read.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
+const Jpeg largestCmyk{.width = 4096, .height = 4096, .isCmyk = true, .isArithmetic = true};
+const Jpeg halfCmyk{.width = 2048, .height = 2048, .isCmyk = true, .isArithmetic = true};
+/// The largest CMYK picture whose coefficients the decoder may hold; its encoder passes six times over its blocks.
+const Jpeg largestProgressiveCmyk{.width = 2800, .height = 2800, .isCmyk = true, .isArithmetic = true};
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, CostlyPictures,
+    testing::Values(
+        // Its first scan passes over all four components' blocks, its last over one's.
+        CostlyPicture{"repeatedFirstScan", [] { return withRepeatedScan(largestCmyk.file(), 0, 100); }, false},
+        CostlyPicture{"repeatedLastScan", [] { return withRepeatedScan(largestCmyk.file(), -1, 100); }, false},
+        CostlyPicture{"halfRepeatedScan", [] { return withRepeatedScan(halfCmyk.file(), 0, 100); }, false},
+        // The first scan passes over all the blocks: six more such passes are twice the work of the encoder's scans.
+        CostlyPicture{"twiceTheScans", [] { return withRepeatedScan(largestProgressiveCmyk.file(), 0, 24); }, true},
+        CostlyPicture{"moreThanTwiceTheScans", [] { return withRepeatedScan(largestProgressiveCmyk.file(), 0, 25); },
+                      false},
+        CostlyPicture{"tallPng",
+                      [] { return Png{.width = 1, .height = 1 << 24, .rows = std::string(2 << 24, '\0')}.file(); },
+                      false},
+        // Its header alone, and a row of as many pixels as the largest picture of eight bytes each.
+        CostlyPicture{
+            "widePng",
+            [] { return Png{.width = 1 << 24, .height = 2, .colourType = 6, .depth = 16, .rows = ""}.file(); }, false},
+        CostlyPicture{"wideRowPng",
+                      [] {
+                          return Png{.width = 1 << 24,
+                                     .height = 1,
+                                     .colourType = 6,
+                                     .depth = 16,
+                                     .rows = std::string(1 + (8 << 24), '\0')}
+                              .file();
+                      },
+                      false},
+        // What encoders make of the largest pictures still reads.
+        CostlyPicture{"largestJpeg", [] { return Jpeg{.width = 4096, .height = 4096}.file(); }, true},
+        CostlyPicture{"largestArithmeticJpeg",
+                      [] { return Jpeg{.width = 4096, .height = 4096, .isArithmetic = true}.file(); }, true},
+        CostlyPicture{"cmykJpeg", [] { return halfCmyk.file(); }, true},
+        CostlyPicture{"largestPng",
+                      [] {
+                          Bitmap drawn(4096, 4096);
+                          drawn.fill(Color::rgb(0x2040C0));
+                          TemporaryFolder folder;
+                          drawn.save(folder.path + "/drawn.png");
+                          return *files::read(folder.path + "/drawn.png");
+                      },
+                      true}),
+    [](const testing::TestParamInfo<CostlyPicture>& info) { return info.param.name; });
 
 }

@@ -214,13 +214,28 @@ TEST_F(Pixels, OnlyAPngOrJpegOfAtMostTheLargestSizeIsRead) {
     EXPECT_FALSE(Bitmap::load(fileOf("dot.gif")));
 }
 
+// What is shown comes back from the card itself: its file is not read again, nor a stand-in painted again.
 TEST_F(Pixels, TexturesThatPileUpAreDroppedAndWhatIsShownComesBack) {
+    int paintings = 0;  // at the size that the whole screen shows
+    setStandInProvider([&](const MissingPicture&) {
+        return StandIn{.size = {40, 40}, .paint = [&](Bitmap& pixels, Size) {
+                           paintings += pixels.width == 40;
+                           pixels.fill(blue);
+                       }};
+    });
     writePicture("file.png", red, green);
+    Bitmap tall(40, 400);
+    tall.fill(blue);
+    tall.save(fileOf("tall.png"));
     newImage({}, "file.png").at(20, 20);
+    newImage({}, "tall.png").anchor(0, 0).at(300, 20);
     newImage({}, *Bitmap::load(fileOf("file.png"))).at(60, 20);
+    newImage({}, "painted.png").at(100, 20);
     newText({}, "皇朝", 30).at(200, 20);
     const Bitmap before = captureScreen();
     const std::size_t needed = textureMemoryUsed();
+    files::remove(fileOf("file.png"));
+    files::remove(fileOf("tall.png"));
 
     constexpr int side = 2000;  // 16 MB each
     const Bitmap large(side, side);
@@ -233,6 +248,7 @@ TEST_F(Pixels, TexturesThatPileUpAreDroppedAndWhatIsShownComesBack) {
         wasDropped = textureMemoryUsed() == needed;
     }
     EXPECT_TRUE(wasDropped);
+    EXPECT_EQ(paintings, 1);
 }
 
 TEST_F(Pixels, SnapshotsTakeEffectsAndCapturesIncludeWhatIsOffScreen) {

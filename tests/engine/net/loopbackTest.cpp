@@ -251,11 +251,14 @@ TEST_F(Loopback, ADownloadReportsProgressAndReplacesItsFileOnlyOnSuccess) {
 
 TEST_F(Loopback, AnUploadedPhotoComesBack) {
     const std::string photo("\xFF\xD8\0photo", 8);
-    const std::string postStr = url::escape(*aes::encrypt("7;3;1;1;2", server->world.config.key));
+    const std::string postStr = url::escape(*aes::encrypt("10001;3;1;1;2", server->world.config.key));
+    const Json session = server::execute(server->world, {{"cmd", "Old.Login"}, {"Mark", "established"}})["Session"];
     files::write(document("photo.jpg"), photo);
     const auto upload = [&](const std::string& file) {
-        http::upload(
-            owner, {.url = url("/photo/upload"), .file = file, .headers = {{"PostStr", postStr}}, .onComplete = keep});
+        http::upload(owner, {.url = url("/photo/upload"),
+                             .file = file,
+                             .headers = {{"PostStr", postStr}, {"Session", session.string()}},
+                             .onComplete = keep});
         return await();
     };
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/files.hpp"
 #include "engine/display/bitmap.hpp"
+#include "engine/display/picture.hpp"
 #include "engine/platform/folders.hpp"
 #include "modules/media/pictureTransfer.hpp"
 #include "server/picture.hpp"
@@ -42,6 +43,9 @@ public:
         server.Get("/vast.png", [this](const httplib::Request&, httplib::Response& response) {
             response.set_content(vast, "image/png");
         });
+        server.Get("/largest.png", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_content(largest, "image/png");
+        });
         port = server.bind_to_any_port("127.0.0.1");
         serving = std::jthread([this] { server.listen_after_bind(); });
     }
@@ -55,6 +59,8 @@ public:
     /// A real picture of few bytes and more pixels than a screen could want, which would take 80 MB to read. Set before
     /// it is asked for.
     std::string vast;
+    /// A real picture of the most pixels that a host may send, which takes a tenth of a second or more to decode.
+    std::string largest;
 
 private:
     httplib::Server server;
@@ -111,4 +117,37 @@ TEST_F(PictureHostTest, APictureArrivesAndAFailedDownloadKeepsTheOldOne) {
         EXPECT_EQ(fetch(path, "art/old.png"), false) << path;
         EXPECT_TRUE(files::read(document("art/old.png")) == old) << path;
     }
+}
+
+// The frame in which a picture arrives is not held while it is decoded, and the picture that its file becomes is not
+// decoded again.
+TEST_F(PictureHostTest, APictureIsDecodedOnceAndOffTheLoop) {
+    ASSERT_TRUE(Bitmap(4096, 4096).save(document("largest.png")));
+    host.largest = *files::read(document("largest.png"));
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Bitmap::decode(host.largest, pictureTransfer::largestPicturePixels));
+    const auto decoding = std::chrono::steady_clock::now() - start;
+
+    std::chrono::steady_clock::duration longestFrame{};
+    box.surroundFrames([&](const Fn<void()>& frame) {
+        const auto begun = std::chrono::steady_clock::now();
+        frame();
+        longestFrame = std::max(longestFrame, std::chrono::steady_clock::now() - begun);
+    });
+    EXPECT_EQ(fetch("/largest.png", "art/largest.png"), true);
+    box.surroundFrames({});
+    EXPECT_LT(longestFrame, decoding / 2);
+    const auto milliseconds = [](auto span) {
+        return std::to_string(std::chrono::duration<double, std::milli>(span).count());
+    };
+    RecordProperty("decodingMs", milliseconds(decoding));
+    RecordProperty("longestFrameMs", milliseconds(longestFrame));
+
+    // Bytes that are no picture, of the same size and time as the file: only a decoding of the file would see them.
+    const files::Path file = document("art/largest.png");
+    const auto written = std::filesystem::last_write_time(file);
+    ASSERT_TRUE(files::write(file, std::string(host.largest.size(), 'x')));
+    std::filesystem::last_write_time(file, written);
+    const std::optional<Size> size = display::pictureSize("art/largest.png", display::Source::documents);
+    EXPECT_EQ(size, std::optional(Size{4096, 4096}));
 }

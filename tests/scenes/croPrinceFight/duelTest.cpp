@@ -114,6 +114,10 @@ TEST(Duel, ALostFightEndsTheStreakAndAChallengeUsesNoSortie) {
     });
     Json mine = my(2, 600);
     mine.editItems()[0] = 4;
+    // The server holds the challenge that the duel shows under way.
+    server::World& world = game.server().world();
+    world.players[world.latestPlayerKey].set(
+        "royalWar", {{"my", mine}, {"enemy", enemy(1)}, {"rivalIndex", 0}, {"messages", Json::array()}});
     enterDuel(game, mine, enemy(1));
     game.tap("挑战中");
     game.tap(fightButton);
