@@ -148,10 +148,11 @@ void advance(Call& call, Json& side, bool isCross);
 /// it may have done since anybody last looked at it.
 std::optional<Count> fieldTaken(Call& call, bool isCross) {
     if (!isCross) return 0;
-    Json* local = existing(call, false);
-    if (local) advance(call, *local, false);
-    if (!local || !(*local)["killed"].boolean()) return std::nullopt;
-    return (*local)["killedAt"].count();
+    // The local boss is the world's whether or not anybody looked at it: its field runs from the day's opening.
+    Json& local = boss(call, false);
+    advance(call, local, false);
+    if (!local["killed"].boolean()) return std::nullopt;
+    return local["killedAt"].count();
 }
 
 void enqueue(Json& side, int ministerId, Count fightValue, Count ownerId, int areaId, const std::string& name,
@@ -482,9 +483,10 @@ desertBoss::Standing desertBoss::standingOf(Call& call, bool isCross) {
 }
 
 bool desertBoss::isKilled(Call& call, bool isCross) {
-    Json* side = existing(call, isCross);
-    if (side) advance(call, *side, isCross);
-    return side && (*side)["killed"].boolean();
+    // As its own screen has it, whether or not anybody opened that screen today.
+    Json& side = boss(call, isCross);
+    advance(call, side, isCross);
+    return side["killed"].boolean();
 }
 
 Json desertBoss::takeResult(Call& call) {

@@ -1581,6 +1581,24 @@ TEST_F(Figures, TheLineOfTheStrongestNamesWhoWasStrongestWhenItWasSaid) {
     EXPECT_EQ(strongestLines(), lines) << "read again";
 }
 
+// The desert hub tells each boss of the day as the boss's own screen does, whether or not anybody opened that screen:
+// the local one beaten by the evening, the cross-server one on the field only once the local one fell.
+TEST_F(Figures, TheDesertHubTellsTheBossesAsTheirScreenDoes) {
+    for (const Count hour : {10, 19, 23}) {
+        World fresh = TestServer().world();
+        fresh.clockOffset +=
+            calendar::dayStart(fresh.now()) + calendar::day + hour * calendar::hour + 18 * 60 - fresh.now();
+        const Json session = execute(fresh, {{"cmd", "Old.Login"}, {"Mark", "newPlayer"}})["Session"];
+        const auto ask = [&](const char* cmd) { return execute(fresh, {{"cmd", cmd}, {"Session", session}})["Body"]; };
+        const Json hub = ask("Desert.Enter")["bossData"];
+        ask("DesertBoss.EnterRank");
+        const Json rank = ask("DesertBoss.EnterRank");
+        for (const char* side : {"localBossData", "crossBossData"})
+            EXPECT_EQ(hub[side]["isKilled"].boolean(), rank[side]["killData"].exists()) << side << " at " << hour;
+        EXPECT_EQ(ask("Desert.Enter")["bossData"]["localBossData"], hub["localBossData"]) << "at " << hour;
+    }
+}
+
 // A one-key lighting picks each answer from the board as it stands, as the player would: the colour lit on most (or
 // fewest) of its points so far, the first of equals. It never knows a point's colour before the point is lit, so it
 // is right only where the board's counts happen to lead to it, and gives back power only for those.
