@@ -304,10 +304,16 @@ std::optional<Count> shownAfter(Call& call, const Json& side) {
     return wholeWithinOr(call["clientFoughtQueueId"], serverFoughtQueueId(side), 0, std::numeric_limits<Count>::max());
 }
 
+/// A boss's fight is over once it has fallen, or once its field closes for the day with the boss still standing.
+bool isFightOver(Call& call, const Json& side) {
+    const Count closes = calendar::dayStart(call.world.now()) + desertBoss::fieldCloses * 60;
+    return side["killed"].boolean() || call.world.now() >= closes;
+}
+
 Json queueBody(Call& call, const Json& side, Count after) {
     const Json shown = queueFrom(call, side, after);
     return {{"ministerQueue", shown},
-            {"isBossFightEnd", side["killed"]},
+            {"isBossFightEnd", isFightOver(call, side)},
             {"curQueueMinisterNum", static_cast<Count>(shown.size())}};
 }
 
@@ -514,10 +520,12 @@ const Feature desertBossFeature([] {
         if (!after) return refuse(wrongFigure);
         Json body = queueBody(call, side, *after);
         // The screen takes each resolved attack that it is shown off the blood as it plays it: the blood that it is
-        // told is the blood before them.
+        // told is the blood before them. A fight that is over plays nothing, and tells the blood that the boss has
+        // left.
         Count replayed = 0;
         for (const Json& entry : side["queue"].items())
-            if (entry["queueId"].count() > *after && entry["isExit"].boolean()) replayed += entry["hit"].count();
+            if (entry["queueId"].count() > *after && entry["isExit"].boolean() && !isFightOver(call, side))
+                replayed += entry["hit"].count();
         Json costs = Json::array();
         for (std::size_t i = 0; i < std::size(reviveGold); ++i)
             costs.push({{"reviveTimes", static_cast<int>(i) + 1}, {"consumeGold", reviveGold[i]}});

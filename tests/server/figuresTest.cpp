@@ -1596,6 +1596,16 @@ TEST_F(Figures, TheDesertHubTellsTheBossesAsTheirScreenDoes) {
         for (const char* side : {"localBossData", "crossBossData"})
             EXPECT_EQ(hub[side]["isKilled"].boolean(), rank[side]["killData"].exists()) << side << " at " << hour;
         EXPECT_EQ(ask("Desert.Enter")["bossData"]["localBossData"], hub["localBossData"]) << "at " << hour;
+        // A fight screen opened on a fallen boss, or after the field closed, ends at once: with no blood left where the
+        // boss fell, with the blood that he escaped with where he did not.
+        for (const bool isCross : {false, true}) {
+            const Json fight =
+                execute(fresh, {{"cmd", "DesertBoss.Enter"}, {"isCrossBoss", isCross}, {"Session", session}});
+            const bool fell = rank[isCross ? "crossBossData" : "localBossData"]["killData"].exists();
+            EXPECT_EQ(fight["Body"]["isBossFightEnd"].boolean(), fell || hour == 23) << isCross << " at " << hour;
+            if (!fight["Body"]["isBossFightEnd"].boolean()) continue;
+            EXPECT_EQ(fight["Body"]["bossCurBlood"].string() == "0", fell) << isCross << " at " << hour;
+        }
     }
 }
 
