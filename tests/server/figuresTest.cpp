@@ -1593,8 +1593,15 @@ TEST_F(Figures, TheDesertHubTellsTheBossesAsTheirScreenDoes) {
         const Json hub = ask("Desert.Enter")["bossData"];
         ask("DesertBoss.EnterRank");
         const Json rank = ask("DesertBoss.EnterRank");
-        for (const char* side : {"localBossData", "crossBossData"})
+        for (const char* side : {"localBossData", "crossBossData"}) {
             EXPECT_EQ(hub[side]["isKilled"].boolean(), rank[side]["killData"].exists()) << side << " at " << hour;
+            if (!rank[side]["killData"].exists()) continue;
+            // Its killer struck it, and stands among those who did.
+            const std::string killer = rank[side]["killData"]["userName"].string();
+            EXPECT_TRUE(std::ranges::any_of(rank[side]["rankList"].items(),
+                                            [&](const Json& row) { return row["name"].string() == killer; }))
+                << killer << " of " << side << " at " << hour;
+        }
         EXPECT_EQ(ask("Desert.Enter")["bossData"]["localBossData"], hub["localBossData"]) << "at " << hour;
         // A fight screen opened on a fallen boss, or after the field closed, ends at once: with no blood left where the
         // boss fell, with the blood that he escaped with where he did not.
@@ -1607,6 +1614,25 @@ TEST_F(Figures, TheDesertHubTellsTheBossesAsTheirScreenDoes) {
             EXPECT_EQ(fight["Body"]["bossCurBlood"].string() == "0", fell) << isCross << " at " << hour;
         }
     }
+}
+
+// A banquet's log tells one gift at one heat, whoever brings it: the others who come with the least of the gifts warm
+// the feast as much as the player's own of it does.
+TEST_F(Figures, ABanquetsGiftWarmsTheFeastAlikeWhoeverBringsIt) {
+    const Json held = body("established", "Banquet.Hold", {{"banquetCfgId", 5}})["banquet"];
+    world.players["newPlayer"].edit("role").set("gold", 100);
+    body("newPlayer", "Banquet.Join", {{"banquetId", held["id"]}, {"giftId", 1}});
+    for (int update = 0; update < 12; ++update) {
+        setClock(world.now() + 30);
+        body("established", "Banquet.Update", {{"banquetId", held["id"]}});
+    }
+    std::map<std::string, Count> heatOf;
+    for (const Json& notice : body("established", "Banquet.Notice", {{"banquetId", held["id"]}, {"page", 1}})["rows"])
+        if (notice["noticeType"] == 2 && notice["subId"] == 1)
+            heatOf[notice["name"].string()] = notice["popularity"].count();
+    ASSERT_TRUE(heatOf.contains("少年天子"));
+    ASSERT_GE(heatOf.size(), 2u) << "others came too";
+    for (const auto& [name, heat] : heatOf) EXPECT_EQ(heat, heatOf["少年天子"]) << name;
 }
 
 // A one-key lighting picks each answer from the board as it stands, as the player would: the colour lit on most (or
