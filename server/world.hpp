@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 
 #include "engine/core/aes.hpp"
 #include "engine/core/clocks.hpp"
@@ -24,6 +25,7 @@ struct Response {
 
     static Response notFound() { return {.status = 404, .body = "not found"}; }
     static Response badRequest() { return {.status = 400, .body = "bad request"}; }
+    static Response tooLarge() { return {.status = 413, .body = "too large"}; }
     static Response json(const Json& value) { return {.body = value.dump(), .contentType = "application/json"}; }
 };
 
@@ -61,6 +63,9 @@ struct World {
     Count clockOffset = 0;                     ///< how many seconds the server's clock is ahead of the machine's
     /// When this world began to run, in Unix seconds: the rounds that were running then are its first.
     Count began = clocks::now();
+    /// Where set, the names of the fields that the commands read are gathered there, so that a check of the doors can
+    /// fill every field that a command reads.
+    std::set<std::string, std::less<>>* fieldsRead = nullptr;
 };
 
 }

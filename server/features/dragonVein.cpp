@@ -208,15 +208,19 @@ Json huntAfter(Count lit) {
     }
 }
 
-/// What the others of the world have done in the hunt's round by that moment: the points each has lit, a point at a
-/// time, the best of them as far as the design's best score takes one.
+/// What the others of his server have done in the hunt's round by that moment: the points each has lit, a point at a
+/// time, the best of them as far as the design's best score takes one. The hunt is of one server: nobody of another
+/// stands on it.
 std::vector<Played> othersLighting(Call& call, Count moment) {
     const Count mostLit = [] {
         Count lit = 0;
         while (huntAfter(lit + 1)["score"].count() <= design()["othersMost"].count()) ++lit;
         return lit;
     }();
-    return othersPlayed(call, {.activity = "dragonVein", .round = huntRound(call), .most = mostLit, .step = 1}, moment);
+    std::vector<Played> lighting =
+        othersPlayed(call, {.activity = "dragonVein", .round = huntRound(call), .most = mostLit, .step = 1}, moment);
+    std::erase_if(lighting, [area = me(call).areaId](const Played& one) { return one.who.areaId != area; });
+    return lighting;
 }
 
 /// Those by now, each at the score of the points that he has lit.
@@ -226,14 +230,18 @@ std::vector<Played> othersHunting(Call& call) {
     return hunters;
 }
 
-/// The hunt's ranking by score: the others who hunted in its round, and every emperor who plays here once he has
-/// scored.
+/// Whether that emperor hunts on the sender's server.
+bool huntsHere(Call& call, const Emperor& one) { return one.me.areaId == me(call).areaId; }
+
+/// The hunt's ranking by score: the others of his server who hunted in its round, and every emperor who plays on it
+/// once he has scored.
 Ranking rankingOf(Call& call) {
     Json others = Json::array();
     for (const Played& one : othersHunting(call))
         others.push({{"name", one.who.name}, {"score", one.score}, {"title", 0}, {"vip", one.who.vip}});
     return rankWorld(call, others, [&call](const Emperor& one) {
-        return Json{{"name", one.me.name}, {"score", boardOf(call, one)["score"]}, {"title", 0}, {"vip", one.me.vip}};
+        const Json score = huntsHere(call, one) ? boardOf(call, one)["score"] : Json(0);
+        return Json{{"name", one.me.name}, {"score", score}, {"title", 0}, {"vip", one.me.vip}};
     });
 }
 
@@ -261,7 +269,8 @@ Count achievedIn(const Json& held, int id) {
 Count achieved(Call& call, int id) {
     if (id < 62) return achievedIn(hunt(call), id);
     Count all = 0;
-    for (const Emperor& one : emperors(call)) all += achievedIn(boardOf(call, one), id);
+    for (const Emperor& one : emperors(call))
+        if (huntsHere(call, one)) all += achievedIn(boardOf(call, one), id);
     for (const Played& one : othersLighting(call, call.world.now())) all += achievedIn(huntAfter(one.score), id);
     return all;
 }

@@ -146,22 +146,24 @@ Json ministerList(Call& call) {
     return list;
 }
 
-/// The unions of the other servers that meet here, each of one area of the world.
-struct OtherUnion {
-    const char* name;
-    int areaId;
-};
-constexpr OtherUnion otherUnions[] = {{"天下第一盟", 2}, {"逍遥阁", 3}, {"龙腾四海", 2}, {"问鼎天下", 3}};
-Count unionIdOf(const OtherUnion& other) { return 7 + (&other - otherUnions); }
+/// The players of the other servers who fight here, from the world's cast, each as the cast gives him, in the union
+/// of his own area that the cast gives him: the first of a union leads it.
+constexpr std::string_view rivals[] = {"苏听雪", "陆青崖", "陆明轩", "李长风", "顾长风",
+                                       "秦无衣", "白若溪", "林晚照", "宋知秋"};
 
-/// The players of the other servers who fight here, from the world's cast, each in a union of his own area: the
-/// first of a union leads it.
-struct Rival {
-    std::string_view name;
-    std::size_t of;
-};
-constexpr Rival rivals[] = {{"苏听雪", 0}, {"陆青崖", 1}, {"陆明轩", 2}, {"李长风", 3}, {"顾长风", 0},
-                            {"秦无衣", 1}, {"白若溪", 2}, {"林晚照", 3}, {"宋知秋", 1}};
+/// The unions of the other servers that meet here, in the order that their first members come: each is numbered
+/// after the world's own.
+std::vector<std::string> otherUnions() {
+    std::vector<std::string> unions;
+    for (const std::string_view name : rivals)
+        if (const std::string named = castOne(name).unionName; std::ranges::find(unions, named) == unions.end())
+            unions.push_back(named);
+    return unions;
+}
+Count unionIdOf(const std::string& other) {
+    const std::vector<std::string> unions = otherUnions();
+    return 7 + Count(std::ranges::find(unions, other) - unions.begin());
+}
 constexpr int rivalCount = static_cast<int>(std::size(rivals));
 
 /// How the season is fought by those who do not play here: what the best of them reaches, ten at a time.
@@ -174,7 +176,7 @@ OthersPlay drills(const World& world) {
 
 /// What that rival of another server has scored in the season by now.
 Count rivalScore(const World& world, int at) {
-    const std::string_view name[] = {rivals[at].name};
+    const std::string_view name[] = {rivals[at]};
     const std::vector<Played> played = castPlayed(name, drills(world), world.now());
     return played.empty() ? 0 : played.front().score;
 }
@@ -211,14 +213,13 @@ std::vector<Fighter> fighters(Call& call) {
         all.push_back({one.me, unionIdHere(one.me.unionName), score, one.record != nullptr});
     }
     for (int at = 0; at < rivalCount; ++at) {
-        const OtherUnion& of = otherUnions[rivals[at].of];
-        const bool leads = std::ranges::find(rivals, rivals[at].of, &Rival::of) == rivals + at;
-        all.push_back({{.name = std::string(rivals[at].name),
-                        .areaId = castMember(rivals[at].name)["areaId"].integer(of.areaId),
-                        .unionName = of.name,
-                        .unionPost = leads ? 1 : 4},
-                       unionIdOf(of),
-                       rivalScore(call.world, at)});
+        Me rival = castOne(rivals[at]);
+        const bool leads = std::ranges::find(rivals, rival.unionName, [](std::string_view one) {
+                               return castOne(one).unionName;
+                           }) == rivals + at;
+        rival.unionPost = leads ? 1 : 4;
+        const Count unionId = unionIdOf(rival.unionName);
+        all.push_back({std::move(rival), unionId, rivalScore(call.world, at)});
     }
     return all;
 }
@@ -232,7 +233,7 @@ std::map<std::string, Count> scoredAt(Call& call, Count moment) {
     for (const Played& one : othersPlayed(call, drills(call.world), moment))
         if (!one.who.unionName.empty()) scored[one.who.name] = one.score;
     std::vector<std::string_view> names;
-    for (const Rival& one : rivals) names.push_back(one.name);
+    for (const std::string_view one : rivals) names.push_back(one);
     for (const Played& one : castPlayed(names, drills(call.world), moment)) scored[one.who.name] = one.score;
     return scored;
 }
@@ -635,14 +636,14 @@ Json fight(Call& call) {
 /// of the union of his area, and graded by what he has scored in the season.
 Json rival(Call& call, Count at) {
     const int i = static_cast<int>((at % rivalCount + rivalCount) % rivalCount);
-    const OtherUnion& of = otherUnions[rivals[i].of];
-    const Json& cast = castMember(rivals[i].name);
+    const Json& cast = castMember(rivals[i]);
     const Count score = rivalScore(call.world, i);
+    const std::string unionName = castOne(rivals[i]).unionName;
     return {{"id", rivalIds + i},
-            {"name", rivals[i].name},
-            {"areaId", cast["areaId"].integer(of.areaId)},
-            {"unionName", of.name},
-            {"unionId", unionIdOf(of)},
+            {"name", rivals[i]},
+            {"areaId", cast["areaId"].integer(1)},
+            {"unionName", unionName},
+            {"unionId", unionIdOf(unionName)},
             {"headId", cast["headId"].integer(1001)},
             {"headWearId", 0},
             {"gradeId", gradeFor(score)},
@@ -661,7 +662,7 @@ Ranking personalRanking(Call& call) {
     Json others = Json::array();
     for (const Fighter& one : fighters(call)) {
         if (one.playsHere || one.score < onRankValue) continue;
-        const bool isLazy = one.who.name == rivals[1].name || one.who.name == rivals[4].name;
+        const bool isLazy = one.who.name == rivals[1] || one.who.name == rivals[4];
         others.push(
             {{"name", one.who.name}, {"areaId", one.who.areaId}, {"score", one.score}, {"isLazy", isLazy ? 1 : 0}});
     }

@@ -53,9 +53,11 @@ Json* findEnvelope(Call& call) {
         const Kind* kind = kindOf(posted["propId"]);
         if (message["Type"] != ChatType::redBox || posted["redBoxId"].string() != id || !kind) continue;
         Json envelope = {{"gold", kind->gold}, {"endTime", posted["endTime"]}, {"room", room->key}};
-        for (Count place = 1; place < std::ssize(sharesInPercent); ++place) {
-            const Json& other = chatSpeakers().nth(place);
-            addGrab(envelope, other["UserId"], other["Nick"], other["extra"]["logo"]);
+        // Those who may speak in the room reach for it first, he who sent it aside, leaving a share at least.
+        for (const Json* other : speakersIn(call, *room, call.world.now())) {
+            if ((*other)["UserId"] == message["UserId"]) continue;
+            if (envelope["grabs"].size() + 1 >= std::size(sharesInPercent)) break;
+            addGrab(envelope, (*other)["UserId"], (*other)["Nick"], (*other)["extra"]["logo"]);
         }
         return &call.shared("redEnvelopes").set(id, envelope).edit(id);
     }
@@ -68,14 +70,16 @@ Json send(Call& call) {
     const Kind* kind = kindOf(call["PropId"]);
     const std::optional<ChatRoom> room = kind ? roomOf(call, kind->channel) : std::nullopt;
     if (kind && !room) return refuse(outsideAnyUnion);
-    if (!kind || !pay(call, item(kind->propId, 1))) return refuse("红包数量不足");
+    if (!kind) return refuse("红包数量不足");
+    Json posted = {{"propId", kind->propId},
+                   {"redBoxSkinId", call["RedBoxSkinId"]},
+                   {"msg", call["Msg"]},
+                   {"endTime", call.world.now() + day}};
+    if (!fitsBesideAMessage(posted.dump()) || !fitsBesideAMessage(call["Extra"].string())) return refuse(wrongFigure);
+    if (!pay(call, item(kind->propId, 1))) return refuse("红包数量不足");
     Json& sentCount = call.shared("redEnvelopesSent", 0);
     sentCount = sentCount.count() + 1;
-    const Json posted = {{"redBoxId", sentCount},
-                         {"propId", kind->propId},
-                         {"redBoxSkinId", call["RedBoxSkinId"]},
-                         {"msg", call["Msg"]},
-                         {"endTime", call.world.now() + day}};
+    posted.set("redBoxId", sentCount);
     postChat(call, *room, ChatType::redBox, posted.dump(), call["Extra"].string());
     return ok();
 }

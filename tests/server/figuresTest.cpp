@@ -897,6 +897,8 @@ TEST_F(Figures, TheOthersOfARankingAreTheWorldsAndEachTotalIsTheSumOfItsRows) {
     std::map<std::string, std::string> unionOf;
     for (const Emperor& one : emperors(asked)) unionOf[one.me.name] = one.me.unionName;
     const auto festivalRanks = [&] {
+        // Each in the union that he is in now: one joins his while the world runs.
+        for (const Emperor& one : emperors(asked)) unionOf[one.me.name] = one.me.unionName;
         const Json rank = body("established", "CommonActivity.Rank", {{"activityId", 1}});
         std::map<std::string, Count> byUnion, unions;
         std::vector<std::pair<std::string, Count>> people;

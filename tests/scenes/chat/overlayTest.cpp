@@ -274,6 +274,32 @@ TEST(Chat, PollsOfHugeMessagesKeepNoMoreOfThemThanTheBubblesShow) {
     }
 }
 
+// Twenty messages of 5 MB make a page longer than any reply that the client takes: the error is told, and the channel
+// stays open with its input bar, so that he can still write and read what comes after.
+TEST(Chat, APageTooLongToReadLeavesTheChannelOpen) {
+    constexpr int count = 20;
+    Client game = Client::inMainCity();
+    bool isHostile = true;
+    game.server().meddle([&](Delivery& delivery) {
+        Json envelope = delivery.execute();
+        if (isHostile && delivery.posted && delivery.posted->fields["cmd"].string() == "Chat.ReceivePub") {
+            Json messages = Json::array();
+            for (int order = 0; order < count; ++order)
+                messages.push(wireMessage(game, order, longText("言", 5'000'000 / 3), {{"Id", order + 1}}));
+            envelope.edit("Body").set("MsgList", messages);
+        }
+        delivery.answer(envelope);
+    });
+    openChat(game);
+    game.wait(3000);
+    game.tap("确  定");
+    game.wait(500);
+    EXPECT_TRUE(game.sees(emptyField)) << "the input bar";
+    isHostile = false;
+    send(game, "众卿平身");
+    game.expect("众卿平身");
+}
+
 // Once the channel is full, each new message pushes out the oldest, drawn or not, and the bubbles that the reader is
 // looking at stay where they were. Ids this long let the channel hold four messages.
 TEST(Chat, TheOldestMessageThatMakesWayLeavesWhatIsBeingReadInPlace) {
