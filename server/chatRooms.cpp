@@ -8,6 +8,7 @@
 
 #include "engine/core/dataModules.hpp"
 #include "engine/core/text.hpp"
+#include "protocol/chatText.hpp"
 #include "server/me.hpp"
 #include "server/periods.hpp"
 
@@ -206,6 +207,8 @@ std::optional<ChatRoom> roomOf(Call& call, int channel, const Json& id, const Js
     }
     return std::nullopt;
 }
+
+bool fitsBesideAMessage(std::string_view extra) { return extra.size() <= chatText::longestExtra; }
 
 void postChat(Call& call, const ChatRoom& room, ChatType type, const std::string& msg, const std::string& extra) {
     const Json& role = call.player()["role"];

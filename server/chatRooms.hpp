@@ -31,6 +31,8 @@ std::optional<ChatRoom> roomOf(Call& call, int channel, const Json& id = {}, con
 /// that the stand-in lacks.
 int askedChannel(const Json& field);
 
+/// Whether what a message brings beside its text fits what a room keeps of one message.
+bool fitsBesideAMessage(std::string_view extra);
 /// Says something as the calling player in that room.
 void postChat(Call& call, const ChatRoom& room, ChatType type, const std::string& msg, const std::string& extra);
 /// A room's messages as they go on the wire, oldest first, with whatever the others have said by now.

@@ -1,5 +1,6 @@
 #include "server/dispatch.hpp"
 
+#include <algorithm>
 #include <ranges>
 
 #include "engine/core/encoding.hpp"
@@ -31,9 +32,19 @@ const Feature commands([] {
     });
 });
 
+/// A plain request's path, query and headers are held to the bound of a request's texts; its body to the route's own.
+bool isWithinRequestBounds(const Request& request) {
+    const auto isShort = [](const auto& entry) {
+        return entry.first.size() <= longestRequestText && entry.second.size() <= longestRequestText;
+    };
+    return request.path.size() <= longestRequestText && std::ranges::all_of(request.query, isShort) &&
+           std::ranges::all_of(request.headers, isShort);
+}
+
 }
 
 Response respond(World& world, const Request& request) {
+    if (!isWithinRequestBounds(request)) return Response::tooLarge();
     // Backwards, so that a path comes before its own beginnings.
     for (const auto& [path, route] : registry().routes | std::views::reverse) {
         if (path.ends_with('/') ? request.path.starts_with(path) : request.path == path) return route(world, request);
@@ -42,11 +53,16 @@ Response respond(World& world, const Request& request) {
 }
 
 Json execute(World& world, const Json& command, Json* given, Json* paid) {
+    if (!isWithinRequestBounds(command)) return refuseBeyondBounds();
+    // Who asks is the session's player, whatever ids the command names; only what a client sends before it holds a
+    // session runs without one, for nobody.
     const std::string session = command["Session"].string();
-    if (!session.empty() && !world.sessions.contains(session))
+    const std::string* playerKey = lookUp(world.sessions, session);
+    if (!playerKey && !(session.empty() && registry().beforeSession.contains(command["cmd"].string())))
         return refuse("登录已失效，请重新登录", Stat::sessionLost);
 
-    Call call(world, command, world.players[valueOr(world.sessions, session)]);
+    Json nobody = Json::object();
+    Call call(world, command, playerKey ? world.players[*playerKey] : nobody);
     Json envelope = runHandler(call);
     if (envelope["Stat"].integer() == Stat::success) addContributions(call, envelope);
     if (command.has("CTimes")) envelope.set("STimes", command["CTimes"].count() + 1);

@@ -1,5 +1,6 @@
 #include "server/feature.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <stdexcept>
@@ -38,10 +39,27 @@ Json& Call::statePartly(std::string_view name, const Json& initial) {
 
 Json& Call::shared(std::string_view name, const Json& initial) { return blockOf(world.shared, name, initial); }
 
+Json& Call::sharedOfRound(std::string_view name, Count round, const Json& initial) {
+    return blockOfRound(world.shared, name, round, initial);
+}
+
+Json& blockOfRound(Json& owner, std::string_view name, Count round, const Json& initial) {
+    const std::string prefix = text::cat(name, "@");
+    std::vector<std::string> gone;
+    for (const auto& [key, block] : owner.members()) {
+        if (!key.starts_with(prefix)) continue;
+        const std::optional<Count> of = text::toWhole(std::string_view(key).substr(prefix.size()));
+        if (of && *of < round) gone.push_back(key);
+    }
+    for (const std::string& key : gone) owner.erase(key);
+    return blockOf(owner, text::cat(prefix, round), initial);
+}
+
 std::string Call::logIn(const std::string& playerKey) {
     // One player plays in one place: a login elsewhere ends the session he had, as a real server signs the first
     // device out, so that two clients never play one record against each other.
     std::erase_if(world.sessions, [&](const auto& held) { return held.second == playerKey; });
+    std::erase_if(world.pushTokens, [&](const auto& held) { return !world.sessions.contains(held.second); });
     const std::string session = world.newSecret();
     world.sessions[session] = playerKey;
     world.latestPlayerKey = playerKey;
@@ -88,6 +106,18 @@ std::optional<Count> askedPage(const Json& field, Count fallback, Count pages, C
     return page ? std::optional<Count>(std::min(*page, std::max(pages, least))) : std::nullopt;
 }
 
+bool isWithinRequestBounds(const Json& fields) {
+    if (fields.isString()) return fields.string().size() <= longestRequestText;
+    if (fields.isArray()) {
+        return fields.size() <= longestRequestList && std::ranges::all_of(fields.items(), isWithinRequestBounds);
+    }
+    return std::ranges::all_of(fields.members(), [](const auto& member) {
+        return member.first.size() <= longestRequestText && isWithinRequestBounds(member.second);
+    });
+}
+
+Json refuseBeyondBounds() { return refuse(wrongFigure); }
+
 std::optional<Json> noticesAfter(Call& call, const Json& all) {
     // Without a marker, the newest three; the ids rise with time but need not follow one another.
     constexpr Count newest = 3;
@@ -106,6 +136,11 @@ void on(std::string_view cmd, Handler handler) {
     if (!isNew) throw std::logic_error("two handlers for " + std::string(cmd));
 }
 
+void onBeforeSession(std::string_view cmd, Handler handler) {
+    on(cmd, std::move(handler));
+    registryUnderConstruction().beforeSession.emplace(cmd);
+}
+
 void extend(std::string_view cmd, Fn<void(Call&, Json&)> contribution) {
     registryUnderConstruction().contributions.emplace(cmd, std::move(contribution));
 }
@@ -122,7 +157,9 @@ void onHttp(std::string_view path, Fn<Response(World&, const Request&)> route) {
 void onEnciphered(std::string_view path, Fn<Json(World&, const Json&)> route) {
     onHttp(path, [route = std::move(route)](World& world, const Request& request) {
         const std::optional<Posted> posted = readPosted(request.body, world.config.key);
-        return posted ? writeReply(route(world, posted->fields), *posted, world.config.key) : Response::badRequest();
+        if (!posted) return Response::badRequest();
+        const Json reply = isWithinRequestBounds(posted->fields) ? route(world, posted->fields) : refuseBeyondBounds();
+        return writeReply(reply, *posted, world.config.key);
     });
 }
 

@@ -20,10 +20,14 @@ public:
     Call(World& world, const Json& command, Json& player) : world(world), command(command), current(&player) {}
 
     /// A field of the command.
-    const Json& operator[](std::string_view key) const { return command[key]; }
+    const Json& operator[](std::string_view key) const {
+        if (world.fieldsRead) world.fieldsRead->emplace(key);
+        return command[key];
+    }
     std::string cmd() const { return command["cmd"].string(); }
 
-    /// Everything kept about the sender. Commands without a session share one nameless player.
+    /// Everything kept about the sender. A command sent before a session has nobody's: a record of its own that is
+    /// dropped when it ends.
     Json& player() { return *current; }
     /// One feature's block of the player, which begins as `initial`.
     Json& state(std::string_view name, const Json& initial = Json::object());
@@ -32,6 +36,9 @@ public:
     Json& statePartly(std::string_view name, const Json& initial);
     /// Likewise, but common to all players.
     Json& shared(std::string_view name, const Json& initial = Json::object());
+    /// What all players share of one round, the one that begins or ends at `round`: kept as "name@round", and the
+    /// blocks of that name of the rounds before it are let go.
+    Json& sharedOfRound(std::string_view name, Count round, const Json& initial = Json::object());
 
     /// Makes that player, who begins empty, the sender from here on, and gives the new `Session` text.
     std::string logIn(const std::string& playerKey);
@@ -46,6 +53,10 @@ public:
 private:
     Json* current;
 };
+
+/// The member "name@round" of `owner`, which begins as `initial`; the members "name@earlier" of the rounds before it
+/// are erased, so that a block kept for each round holds only the rounds that may still be asked of.
+Json& blockOfRound(Json& owner, std::string_view name, Count round, const Json& initial = Json::object());
 
 // ---- Reply envelopes
 
@@ -70,6 +81,17 @@ inline constexpr Count boundlessMost = 1'000'000;
 std::optional<Count> wholeWithin(const Json& field, Count least = 1, Count most = boundlessMost);
 /// Likewise, where the command may leave the field out and then means `fallback`.
 std::optional<Count> wholeWithinOr(const Json& field, Count fallback, Count least = 1, Count most = boundlessMost);
+/// What one request may bring, however it comes: each list at most this many entries and each text, a key or a value,
+/// at most this many bytes. A request beyond either is refused at the door before any feature reads it. Both stand far
+/// above what any screen sends (a chat message with its references and sender block is under 4 KB, a list of ids a
+/// screen keeps under a thousand) and far below what would let one command hold the server for everyone.
+inline constexpr std::size_t longestRequestList = 10'000;
+inline constexpr std::size_t longestRequestText = std::size_t{64} << 10;
+/// Whether every list and text of a request lies within those bounds, at most as deep as the parser nests.
+bool isWithinRequestBounds(const Json& fields);
+/// The refusal at the door of a request beyond them.
+Json refuseBeyondBounds();
+
 /// A page of a list that a command asks for, or `fallback` where it leaves the page out: a whole number from `least`;
 /// one beyond the last of the `pages` is the last, since the list may have changed since the asker counted it. Nothing
 /// for one that is not a whole number or lies below `least`.
@@ -88,8 +110,11 @@ std::string inServersZone(Count unixSeconds, const char* format);
 
 using Handler = Fn<Json(Call&)>;
 
-/// A command has one handler.
+/// A command has one handler. It runs only for a live session, on that session's own player, whatever ids it names.
 void on(std::string_view cmd, Handler handler);
+/// Likewise for a command that a client sends before it holds a session, such as the login or the patch's version
+/// query: sent without one, it runs for nobody, so it may read only what anyone may read, or log in.
+void onBeforeSession(std::string_view cmd, Handler handler);
 /// Adds to the `Body` of another feature's successful reply, such as one block of "Old.Enter". For a reply without
 /// `Body` it is given the envelope.
 void extend(std::string_view cmd, Fn<void(Call&, Json& body)> contribution);

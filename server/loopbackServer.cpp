@@ -2,6 +2,10 @@
 
 #include <httplib.h>
 
+#include <sys/stat.h>
+
+#include <condition_variable>
+#include <filesystem>
 #include <future>
 
 #include "engine/core/text.hpp"
@@ -12,7 +16,7 @@ namespace server {
 namespace {
 
 constexpr const char* loopback = "127.0.0.1";
-constexpr int payloadTooLarge = 413;
+constexpr int requestTimeout = 408, payloadTooLarge = 413;
 
 /// Owns a socket.
 class Descriptor {
@@ -39,6 +43,75 @@ int portOf(std::string_view url) {
     return port && *port > 0 && *port < 65536 ? static_cast<int>(*port) : 0;
 }
 
+/// The library's server, with a deadline for each connection as a whole. Its reads have a time-out each, so a peer
+/// that sends a byte now and then would hold one of its threads for as long as he liked: a watch shuts every
+/// connection to this port that is still open at its deadline, and whatever reads it then fails. The library gives
+/// no hold on the sockets that it accepts, so the watch finds them among the process's own.
+class Listener : public httplib::Server {
+public:
+    Listener() {
+        new_task_queue = [] { return new httplib::ThreadPool(workers); };
+    }
+
+    /// Starts the watch over the connections to that port.
+    void watchPort(int port) {
+        watchdog = std::jthread([this, port](const std::stop_token& stop) { watch(stop, port); });
+    }
+
+    ~Listener() override {
+        watchdog.request_stop();
+        turn.notify_all();
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    /// The inode of a socket of this process that is a connection accepted on that port.
+    static std::optional<ino_t> acceptedOn(int descriptor, int port) {
+        struct stat status {};
+        if (::fstat(descriptor, &status) != 0 || !S_ISSOCK(status.st_mode)) return std::nullopt;
+        sockaddr_in local{}, peer{};
+        socklen_t size = sizeof local;
+        if (::getsockname(descriptor, reinterpret_cast<sockaddr*>(&local), &size) != 0 || local.sin_family != AF_INET ||
+            ntohs(local.sin_port) != port)
+            return std::nullopt;
+        size = sizeof peer;
+        if (::getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &size) != 0) return std::nullopt;
+        return status.st_ino;
+    }
+
+    void watch(const std::stop_token& stop, int port) {
+        constexpr auto pace = std::chrono::milliseconds(250);
+        std::map<ino_t, Clock::time_point> firstSeen;
+        std::unique_lock lock(mutex);
+        while (!turn.wait_for(lock, pace, [&] { return stop.stop_requested(); })) {
+            std::map<ino_t, Clock::time_point> seen;
+            std::error_code fault;
+            for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", fault)) {
+                const std::optional<Count> descriptor = text::toWhole(entry.path().filename().string());
+                const std::optional<ino_t> socket =
+                    descriptor ? acceptedOn(static_cast<int>(*descriptor), port) : std::nullopt;
+                if (!socket) continue;
+                const auto known = firstSeen.find(*socket);
+                const Clock::time_point since = known == firstSeen.end() ? Clock::now() : known->second;
+                seen[*socket] = since;
+                if (Clock::now() - since > requestDeadline) ::shutdown(static_cast<int>(*descriptor), SHUT_RDWR);
+            }
+            firstSeen = std::move(seen);
+        }
+    }
+
+    /// Far more than the requests of the players on one machine that come at once, so that a few slow peers hold
+    /// only a few of them, and each of those for no longer than its deadline.
+    static constexpr std::size_t workers = 64;
+    /// A request on the loopback comes in moments, and the largest upload well within this.
+    static constexpr auto requestDeadline = std::chrono::seconds(15);
+
+    std::mutex mutex;
+    std::condition_variable_any turn;
+    std::jthread watchdog;  // Last, so that it stops while what it watches still stands.
+};
+
 }
 
 Ports Ports::namedIn(const Json& settings) {
@@ -61,13 +134,18 @@ public:
         // inflates to, which the announced length does not tell.
         listener.Post(".*", [this](const auto& request, auto& response, const httplib::ContentReader& read) {
             std::string body;
-            const bool isWhole = read([&body](const char* bytes, std::size_t size) {
-                if (size > largestRequestBody - body.size()) return false;
-                body.append(bytes, size);
-                return true;
+            bool isTooLong = false;
+            const bool isWhole = read([&](const char* bytes, std::size_t size) {
+                isTooLong = size > largestRequestBody - body.size();
+                if (!isTooLong) body.append(bytes, size);
+                return !isTooLong;
             });
+            // A body that stopped coming, or was cut at its deadline, is a request that timed out; one announced
+            // longer than the bound is not read at all.
+            const bool isAnnouncedLonger =
+                text::toWhole(request.get_header_value("Content-Length")).value_or(0) > Count{largestRequestBody};
             if (!isWhole) {
-                response.status = payloadTooLarge;
+                response.status = isTooLong || isAnnouncedLonger ? payloadTooLarge : requestTimeout;
                 return;
             }
             relay(request, std::move(body), response);
@@ -75,6 +153,7 @@ public:
         listener.set_socket_options(reuseOnlyAFreePort);
         port = wanted > 0 && listener.bind_to_port(loopback, wanted) ? wanted : listener.bind_to_any_port(loopback);
         if (port < 0) throw std::runtime_error("cannot listen for HTTP");
+        listener.watchPort(port);
         thread = std::jthread([this] { listener.listen_after_bind(); });
         while (!listener.is_running()) std::this_thread::yield();
     }
@@ -135,7 +214,7 @@ private:
     std::condition_variable jobArrived;
     std::vector<Job> jobs;
     bool isClosed = false;
-    httplib::Server listener;
+    Listener listener;
     std::jthread thread;  // Last, so that it is joined while everything that it uses still stands.
 };
 
@@ -182,6 +261,7 @@ private:
             const ssize_t received = ::recv(socket.number, chunk.data(), chunk.size(), 0);
             if (received == 0 || (received < 0 && errno != EAGAIN)) return false;
             if (received > 0 && !peer->receive({chunk.data(), static_cast<std::size_t>(received)})) return false;
+            if (peer->isGivenUp()) return false;
 
             const ssize_t sent = ::send(socket.number, peer->output.data(), peer->output.size(), MSG_NOSIGNAL);
             if (sent > 0) peer->output.erase(0, static_cast<std::size_t>(sent));

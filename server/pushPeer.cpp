@@ -24,10 +24,16 @@ bool PushPeer::receive(std::string_view bytes) {
     return !frames::isBroken(input);
 }
 
-void PushPeer::send(const Json& message) { output += frames::pack(message.dump()); }
+void PushPeer::send(const Json& message) {
+    if (givenUp) return;
+    output += frames::pack(message.dump());
+    if (output.size() <= largestBacklog) return;
+    givenUp = true;
+    output = {};
+}
 
 bool PushPeer::listensTo(std::string_view label) const {
-    return isAuthenticated && (label.empty() || labels.contains(label));
+    return isAuthenticated && !givenUp && (label.empty() || labels.contains(label));
 }
 
 void PushPeer::handle(const Json& message) {

@@ -16,9 +16,17 @@ public:
     /// False once the bytes announce a message longer than any that the client sends: the stream is broken, and what
     /// follows would only pile up.
     bool receive(std::string_view bytes);
+    /// Queues the message, unless the client has left more than `largestBacklog` unread: he is given up then, and
+    /// what waits for him is let go.
     void send(const Json& message);
-    /// Authenticated and, unless the label is empty, subscribed to it.
+    /// Authenticated and, unless the label is empty, subscribed to it; never once given up.
     bool listensTo(std::string_view label) const;
+    /// Given up for a backlog beyond the bound: the transport hangs up on him.
+    bool isGivenUp() const { return givenUp; }
+
+    /// The most that may wait for one client: far more than the pushes of hours, which a client that reads at all
+    /// takes in moments.
+    static constexpr std::size_t largestBacklog = std::size_t{4} << 20;
 
     /// What waits to go to the client; the transport erases what it has delivered.
     std::string output;
@@ -29,6 +37,7 @@ private:
     World& world;
     std::string input;
     bool isAuthenticated = false;
+    bool givenUp = false;
     std::set<std::string, std::less<>> labels;
 };
 

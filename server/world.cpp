@@ -1,7 +1,8 @@
 #include "server/world.hpp"
 
 #include "engine/core/clocks.hpp"
-#include "engine/core/digest.hpp"
+#include "engine/core/encoding.hpp"
+#include "engine/core/secureRandom.hpp"
 #include "engine/core/text.hpp"
 #include "server/pushPeer.hpp"
 
@@ -10,8 +11,17 @@ namespace server {
 Count World::now() const { return clocks::now() + clockOffset; }
 
 std::string World::newSecret() {
-    constexpr std::size_t length = 32;
-    return text::upper(digest::hmacSha256(config.key.secret, text::cat(now(), ":", ++secretsMade)).substr(0, length));
+    constexpr std::size_t bytes = 16;
+    return text::upper(base16::encode(secureRandom::bytes(bytes)));
+}
+
+std::string World::newCode() {
+    constexpr std::uint64_t codes = 1'000'000;
+    std::uint64_t drawn = 0;
+    // Eight bytes modulo a million favour no code by more than a part in ten to the thirteenth.
+    for (const char byte : secureRandom::bytes(sizeof drawn)) drawn = drawn << 8 | static_cast<unsigned char>(byte);
+    const std::string digits = std::to_string(drawn % codes);
+    return std::string(6 - digits.size(), '0') + digits;
 }
 
 void World::push(int msgType, const Json& data, std::string_view label) const {

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 
 #include "engine/core/aes.hpp"
 #include "engine/core/clocks.hpp"
@@ -24,6 +25,7 @@ struct Response {
 
     static Response notFound() { return {.status = 404, .body = "not found"}; }
     static Response badRequest() { return {.status = 400, .body = "bad request"}; }
+    static Response tooLarge() { return {.status = 413, .body = "too large"}; }
     static Response json(const Json& value) { return {.body = value.dump(), .contentType = "application/json"}; }
 };
 
@@ -43,8 +45,10 @@ struct World {
     Count now() const;
     /// The address of one of this server's paths.
     std::string url(std::string_view path) const { return config.baseUrl + std::string(path); }
-    /// A text that nobody without the key can guess, and never the same twice.
-    std::string newSecret();
+    /// A text that nobody can guess, from the system's secure generator: a session, a page's key, a token.
+    static std::string newSecret();
+    /// Six digits from the same generator, such as a message would carry to prove an address.
+    static std::string newCode();
     /// Sends a message to every authenticated push connection, or only to those with that label.
     void push(int msgType, const Json& data, std::string_view label = {}) const;
 
@@ -59,7 +63,9 @@ struct World {
     Count clockOffset = 0;                     ///< how many seconds the server's clock is ahead of the machine's
     /// When this world began to run, in Unix seconds: the rounds that were running then are its first.
     Count began = clocks::now();
-    Count secretsMade = 0;
+    /// Where set, the names of the fields that the commands read are gathered there, so that a check of the doors can
+    /// fill every field that a command reads.
+    std::set<std::string, std::less<>>* fieldsRead = nullptr;
 };
 
 }

@@ -1,12 +1,13 @@
-// The account service, and the game's gifts for using it. It sends no messages, so the one code that it accepts is
-// named in its reply. What it knows of an account is the block "account" of that account's player.
+// The account service, and the game's gifts for using it. It sends no messages, so the code that it would send is
+// named in its reply, which only the account's own session hears. What it knows of an account is the block "account"
+// of that account's player.
+#include "engine/core/digest.hpp"
 #include "server/claims.hpp"
 #include "server/purse.hpp"
 
 namespace server {
 namespace {
 
-constexpr std::string_view theCode = "123456";
 /// Every request in this name is refused.
 constexpr std::string_view frozenName = "frozen";
 
@@ -17,10 +18,23 @@ constexpr int beautyKind = 3, zhenJiId = 60, intimacy = 1;
 Json accepted() { return {{"result", 0}}; }
 Json rejected(std::string_view message) { return {{"result", 1}, {"message", message}}; }
 
-Json sendCode(Json&, const Json&) { return accepted().set("message", "验证码为" + std::string(theCode)); }
+/// A fresh code replaces the one sent before. The account keeps only its digest, and a code proves one thing once.
+Json sendCode(Json& account, const Json&) {
+    const std::string code = World::newCode();
+    account.set("codeDigest", digest::sha384(code));
+    return accepted().set("message", "验证码为" + code);
+}
+
+bool spendCode(Json& account, const Json& code) {
+    if (!account.has("codeDigest") || !code.isString() ||
+        digest::sha384(code.string()) != account["codeDigest"].string())
+        return false;
+    account.erase("codeDigest");
+    return true;
+}
 
 Json bind(Json& account, const Json& fields) {
-    if (fields["code"].string() != theCode) return rejected("验证码错误");
+    if (!spendCode(account, fields["code"])) return rejected("验证码错误");
     account.set("isBound", true).set("isMailBound", fields.has("mail"));
     return accepted();
 }
@@ -42,8 +56,10 @@ Json checkIdentity(Json& account, const Json& fields) {
 
 /// Without a receiver the proof is the identity number that was just checked.
 Json logOff(Json& account, const Json& fields) {
-    const Json proof = fields["recv"].string().empty() ? account["checkedIdCard"] : Json(theCode);
-    if (!proof.exists() || fields["code"] != proof) return rejected("验证码错误");
+    const bool isProved = fields["recv"].string().empty()
+                              ? account.has("checkedIdCard") && fields["code"] == account["checkedIdCard"]
+                              : spendCode(account, fields["code"]);
+    if (!isProved) return rejected("验证码错误");
     account.set("isLeaving", true);
     return accepted();
 }
@@ -56,8 +72,12 @@ Json recover(Json& account, const Json&) {
 
 void onAccount(const std::string& operation, Json (*handle)(Json& account, const Json& fields)) {
     onEnciphered("/account/" + operation, [handle](World& world, const Json& fields) {
+        // It acts for the account of the session that asks, and for no other that the request may name.
+        const std::string* playerKey = lookUp(world.sessions, fields["Session"].string());
+        if (!playerKey) return rejected("登录已失效，请重新登录");
+        if (fields["accountUid"].string(*playerKey) != *playerKey) return rejected("账号不符");
         if (fields["account"].string(fields["name"].string()) == frozenName) return rejected("账号已冻结，请联系客服");
-        return handle(world.players[fields["accountUid"].string()].edit("account"), fields);
+        return handle(world.players[*playerKey].edit("account"), fields);
     });
 }
 

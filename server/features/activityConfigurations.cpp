@@ -6,7 +6,8 @@ namespace server {
 namespace {
 
 const Feature activityConfigurations([] {
-    on("4576", [](Call& call) {
+    // The client asks for them without its session.
+    onBeforeSession("4576", [](Call& call) {
         const Json& configuration = dataModule("server/activityConfigurations")[call["ActivityID"].string()];
         if (!configuration.isObject()) return refuse("活动不存在");
         return okLegacy(configuration);

@@ -228,7 +228,7 @@ std::optional<std::size_t> drawDeluxe(Call& call) {
 Json& notices(Call& call) {
     constexpr Count othersSpinEvery = 600, toldAtMost = calendar::day;
     const Count now = call.world.now(), round = calendar::roundOf(calendar::battlePass, now).begin;
-    Json& told = call.shared(text::cat("battlePassNotices@", round), {{"notices", Json::array()}, {"othersAt", round}});
+    Json& told = call.sharedOfRound("battlePassNotices", round, {{"notices", Json::array()}, {"othersAt", round}});
     Json &all = told.edit("notices"), &othersAt = told.edit("othersAt");
     const std::vector<Me> spinners = othersOfTheWorld(call);
     if (spinners.empty()) return all;

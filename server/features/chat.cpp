@@ -1,5 +1,6 @@
 // Chat: sending and reading on all three routes, sharing, shielding and reporting.
 #include <algorithm>
+#include <set>
 
 #include "engine/core/dataModules.hpp"
 #include "engine/core/search.hpp"
@@ -59,11 +60,14 @@ std::optional<Look> askedLook(Call& call) {
 
 /// The newest page of what lies before `lastTime`, or after it.
 Json page(Call& call, const ChatRoom& room, bool isOlder, double lastTime) {
+    // Looked up by their text, so that a long list of kinds costs one pass over it.
+    std::set<std::string, std::less<>> filtered;
+    for (const Json& type : call["FilterTypes"].items()) filtered.insert(type.dump());
     Json::Array found;
     for (const Json& message : chatMessages(call, room)) {
         const double time = message["Time"].number();
         const bool isWanted = lastTime == 0 || (isOlder ? time < lastTime : time > lastTime);
-        if (isWanted && !holds(call["FilterTypes"], message["Type"])) found.push_back(message);
+        if (isWanted && !filtered.contains(message["Type"].dump())) found.push_back(message);
     }
     return Json::Array(found.end() - std::min(pageSize, std::ssize(found)), found.end());
 }
@@ -93,6 +97,7 @@ Json send(Call& call, const Envelope& answer) {
     const std::optional<ChatRoom> room = namedRoom(call, channel);
     if (!room) return answer({{"Permit", 1}});
     if (const auto fault = chatText::findTextFault(call["Msg"].string())) return refuse(*fault);
+    if (!fitsBesideAMessage(call["Extra"].string())) return refuse(wrongFigure);
     const Json cost = channel == crossChannel ? item(crossHorn, 1) : channelScript(channel)["cost"];
     if (cost.exists() && !pay(call, cost)) return refuse("发言所需道具不足");
     postChat(call, *room, ChatType::player, call["Msg"].string(), call["Extra"].string());
@@ -109,15 +114,28 @@ Json enter(Call&) {
 
 // ---- Children offered for marriage
 
-/// Whose child each prince id that a link names is: the player who shared it.
+/// Whose child each prince id that a link names is: the player who shared it first.
 Json& offeredChildren(Call& call) { return call.shared("offeredChildren"); }
 
-/// A shared link to a prince, "[p,nobility,sex,princeId]", makes its sender the prince's father.
-void noteOfferedChild(Call& call, const std::string& extra) {
+/// The most children that one player may have offered, far above the princes that a household raises.
+constexpr std::size_t mostOfferedChildren = 200;
+
+/// The prince id that a shared link names, "[p,nobility,sex,princeId]"; nothing for a link to anything else.
+std::optional<std::string> offeredChild(const std::string& extra) {
     const std::string code = Json::parse(extra).value_or(Json())["refCode"].string();
-    if (!code.starts_with("[p,") || !code.ends_with("]")) return;
+    if (!code.starts_with("[p,") || !code.ends_with("]")) return std::nullopt;
     const std::vector<std::string> params = text::split(code.substr(3, code.size() - 4), ",");
-    if (params.size() == 3) offeredChildren(call).set(params[2], me(call).userId);
+    return params.size() == 3 ? std::optional(params[2]) : std::nullopt;
+}
+
+/// Whether he may offer that child: one that nobody offered yet, while he has offered fewer than the most, or one of
+/// his own. Offering it makes him its father.
+bool mayOffer(Call& call, const std::string& princeId) {
+    const Count self = me(call).userId;
+    if (const Json& father = offeredChildren(call)[princeId]; father.exists()) return father.count() == self;
+    const auto& all = offeredChildren(call).members();
+    const auto own = std::ranges::count_if(all, [&](const auto& entry) { return entry.second.count() == self; });
+    return static_cast<std::size_t>(own) < mostOfferedChildren;
 }
 
 /// The card of a child: a player's own when one of the players here offered it, the sample's father's otherwise,
@@ -134,13 +152,38 @@ Json childCard(Call& call) {
     return card.merge({{"fatherUserId", self.userId}, {"fatherName", self.name}, {"fatherStrength", self.power}});
 }
 
+/// When he may share a link of each kind again, by the kind of reference that it names.
+Json& sharesAgainAt(Call& call) { return call.state("chatSharesAgainAt"); }
+
+std::string sharedKind(const std::string& extra) {
+    const std::string code = Json::parse(extra).value_or(Json())["refCode"].string();
+    return std::to_string(chatText::referenceKindOf(code));
+}
+
 Json share(Call& call) {
     const std::optional<ChatRoom> room = server::roomOf(call, askedChannel(call["chatId"]));
     if (!room) return refuse(outsideAnyUnion);
     if (const auto fault = chatText::findTextFault(call["msg"].string())) return refuse(*fault);
-    postChat(call, *room, ChatType::player, call["msg"].string(), call["extra"].string());
-    noteOfferedChild(call, call["extra"].string());
+    const std::string extra = call["extra"].string();
+    if (!fitsBesideAMessage(extra)) return refuse(wrongFigure);
+    const std::optional<std::string> child = offeredChild(extra);
+    if (child && !mayOffer(call, *child)) return refuse(wrongFigure);
+    const std::string kind = sharedKind(extra);
+    const Count now = call.world.now();
+    if (sharesAgainAt(call)[kind].count() > now) return refuse("分享过于频繁，请稍后再试");
+
+    postChat(call, *room, ChatType::player, call["msg"].string(), extra);
+    if (child) offeredChildren(call).set(*child, me(call).userId);
+    sharesAgainAt(call).set(kind, now + shareCoolDown);
     return ok({{"cd", shareCoolDown}});
+}
+
+/// The seconds before he may share each kind again, as his login tells them.
+Json shareCoolDowns(Call& call) {
+    Json left = Json::array();
+    for (int kind = 1; kind <= 2; ++kind)
+        left.push(std::max<Count>(0, sharesAgainAt(call)[std::to_string(kind)].count() - call.world.now()));
+    return left;
 }
 
 // ---- Senders
@@ -160,18 +203,35 @@ std::optional<bool> isAdding(Call& call) {
     return type ? std::optional(*type == addShield) : std::nullopt;
 }
 
-void setShield(Call& call, const Json& roleId, Count areaId, bool isAdd) {
-    std::erase_if(shieldList(call).editItems(), [&](const Json& entry) {
-        return entry[0].string() == roleId.string() && entry[3].count() == areaId;
-    });
-    if (!isAdd) return;
-    // An emperor who plays here is known by his record, a speaker by his entry.
-    const Json* record = recordOf(call, roleId.count());
-    const Json known = speaker(roleId);
-    const std::string name = record ? meOf(*record).name : known["Nick"].string();
-    const int vip = record ? meOf(*record).vip : known["extra"]["vip"].integer();
-    shieldList(call).push(Json::array({roleId, name, vip, areaId}));
+/// The most that his list keeps, as his screen allows.
+constexpr std::size_t shieldLimit = 100;
+
+/// Shields those named, each an entry of [role id, area id], or relieves them: one pass over his list, however many a
+/// command names. An emperor who plays here is known by his record, a speaker by his entry. False, with nothing
+/// changed, where the list would grow beyond its bound.
+bool setShields(Call& call, const std::vector<std::pair<Json, Count>>& named, bool isAdd) {
+    std::set<std::pair<std::string, Count>> keys;
+    for (const auto& [roleId, areaId] : named) keys.emplace(roleId.string(), areaId);
+    Json::Array kept;
+    for (const Json& entry : shieldList(call).items()) {
+        if (!keys.contains({entry[0].string(), entry[3].count()})) kept.push_back(entry);
+    }
+    if (isAdd) {
+        if (kept.size() + keys.size() > shieldLimit) return false;
+        for (const auto& [roleId, areaId] : named) {
+            if (!keys.erase({roleId.string(), areaId})) continue;
+            const Json* record = recordOf(call, roleId.count());
+            const Json known = speaker(roleId);
+            const std::string name = record ? meOf(*record).name : known["Nick"].string();
+            const int vip = record ? meOf(*record).vip : known["extra"]["vip"].integer();
+            kept.push_back(Json::array({roleId, name, vip, areaId}));
+        }
+    }
+    shieldList(call) = Json(std::move(kept));
+    return true;
 }
+
+constexpr std::string_view shieldsFull = "人数已满,请移除方可继续屏蔽";
 
 const Feature chat([] {
     on("Chat.Enter", enter);
@@ -193,16 +253,19 @@ const Feature chat([] {
         const bool isEachArea = std::ranges::all_of(
             call["userList"].items(), [](const Json& user) { return wholeWithin(user["areaId"]).has_value(); });
         if (!isAdd || !isEachArea) return refuse(wrongFigure);
-        for (const Json& user : call["userList"]) setShield(call, user["roleId"], user["areaId"].count(), *isAdd);
-        return ok();
+        std::vector<std::pair<Json, Count>> named;
+        for (const Json& user : call["userList"]) named.emplace_back(user["roleId"], user["areaId"].count());
+        return setShields(call, named, *isAdd) ? ok() : refuse(shieldsFull);
     });
     on("4552", [](Call& call) {
         const std::optional<bool> isAdd = isAdding(call);
         if (!isAdd) return refuse(wrongFigure);
-        setShield(call, call["sideUserId"], ownAreaId(call), *isAdd);
-        return okLegacy();
+        return setShields(call, {{call["sideUserId"], ownAreaId(call)}}, *isAdd) ? okLegacy() : refuse(shieldsFull);
     });
-    extend("Old.Enter", [](Call& call, Json& body) { body.set("userChatShieldList", shieldList(call)); });
+    extend("Old.Enter", [](Call& call, Json& body) {
+        body.set("userChatShieldList", shieldList(call));
+        body.edit("NewChat").set("ShareCD", shareCoolDowns(call));
+    });
 
     on("Basic.GetLocation", [](Call& call) { return ok({{"location", speaker(call["id"])["location"]}}); });
     on("Marriage.ViewPrinceDetail", [](Call& call) { return ok(childCard(call)); });

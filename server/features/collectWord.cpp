@@ -57,7 +57,7 @@ Json times(const Json& award, Count count) { return {award[0], award[1], award[2
 /// Each round's prizes are counted afresh, the server's stock and each player's take alike.
 Json& soldToAll(Call& call, const Formula& formula) {
     const Count round = calendar::roundOf(calendar::wordCollecting, call.world.now()).begin;
-    return call.shared(text::cat("wordPrizesSold@", round)).edit(formula.id);
+    return call.sharedOfRound("wordPrizesSold", round).edit(formula.id);
 }
 Json& soldToPlayer(Call& call, const Formula& formula) {
     return stateOfRound(call, "wordPrizesTaken", calendar::wordCollecting, Json::object()).edit(formula.id);

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/core/dataModules.hpp"
+#include "engine/core/rng.hpp"
 #include "engine/core/storedReplies.hpp"
 #include "server/advertising.hpp"
 #include "server/claims.hpp"
@@ -147,10 +148,7 @@ int strategyAnswer(Call& call) {
     const Json& held = hunt(call);
     const int strategy = held["strategy"].integer();
     if (strategy >= 1 && strategy <= colours) return strategy;
-    if (strategy != 4 && strategy != 5) {
-        const std::string secret = call.world.newSecret();
-        return static_cast<int>(static_cast<unsigned char>(secret.front()) % colours) + 1;
-    }
+    if (strategy != 4 && strategy != 5) return rng::between(1, colours);
     std::array<Count, colours + 1> shown{};
     for (const auto& [point, colour] : held["lit"].members()) {
         const Count each = colour.count();

@@ -64,7 +64,7 @@ Count openedAt(Call& call) { return calendar::roundOf(calendar::fairyland, call.
 static_assert(calendar::fairyland.runs == runDays * secondsPerDay);
 
 /// The draws that everyone made in the round that holds now, oldest first: each round's notices are its own.
-Json& notices(Call& call) { return call.shared(text::cat("fairylandNotices@", openedAt(call)), Json::array()); }
+Json& notices(Call& call) { return call.sharedOfRound("fairylandNotices", openedAt(call), Json::array()); }
 
 /// The stages of draws, each claimed once a round.
 constexpr std::string_view stageClaim = "fairylandStages";

@@ -100,8 +100,8 @@ public:
           festival(festival),
           mine(
               stateOfRound(call, "festival" + festival["id"].string(), roundsOf(call), Json::object(), {"hasEntered"})),
-          everybody(call.shared(text::cat("festival", festival["id"].string(), "@", roundOf(call).begin),
-                                {{"uses", Json::array()}})),
+          everybody(
+              call.sharedOfRound("festival" + festival["id"].string(), roundOf(call).begin, {{"uses", Json::array()}})),
           points(stateOfRound(call, "festivalPoints", roundsOf(call), {{"points", 0}}).edit("points")) {}
 
     Json enter() {

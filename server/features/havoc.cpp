@@ -227,8 +227,7 @@ constexpr Count otherServersOfTheZone = 2;
 Count voteEnds(Call& call) { return calendar::roundOf(calendar::catastrophe, call.world.now()).end; }
 std::string voteRound(Call& call) { return std::to_string(voteEnds(call)); }
 Json& voteCount(Call& call) {
-    return call.shared(text::cat("havocVote@", voteRound(call)),
-                       {{"byArea", Json::object()}, {"voters", Json::object()}});
+    return call.sharedOfRound("havocVote", voteEnds(call), {{"byArea", Json::object()}, {"voters", Json::object()}});
 }
 /// The pillars of his server that he repaired, once its three are repaired: of the emperors of his server who play
 /// here, each pillar by one of them at least.

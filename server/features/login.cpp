@@ -147,7 +147,7 @@ Json enter(Call& call) {
 Json getUserPower(Call& call) { return ok({{"power", me(call).power}}); }
 
 const Feature login([] {
-    on("Old.Login", logIn);
+    onBeforeSession("Old.Login", logIn);
     on("Old.GetSwitch", getSwitch);
     on("Old.BeforeEnter", beforeEnter);
     on("SendOut.GetConfigs", getConfigs);

@@ -163,7 +163,8 @@ const Feature otherPlayers([] {
     for (const auto cmd : {"4557", "GetUser"})
         on(cmd, [](Call& call) { return okLegacy({{"Content", profile(call)}}); });
     on("4553", [](Call& call) { return summary(call, call["sideUserId"]); });
-    on("1304", [](Call& call) { return summary(call, call["UserID"]); });
+    // As the older chat server, which the client asks without its session.
+    onBeforeSession("1304", [](Call& call) { return summary(call, call["UserID"]); });
 
     on("YouBang.ApplyAddFriend", applyForFriendship);
     on("YouBang.SendFlower", sendFlowers);

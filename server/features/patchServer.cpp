@@ -25,7 +25,7 @@ void pointClientHere(const World& world, Json& settings) {
 
 const Feature patchServer([] {
     onHttp(patchPath, answer);
-    on("MobileUpgrade.GetVersion", getVersion);
+    onBeforeSession("MobileUpgrade.GetVersion", getVersion);
     onClientSettings(pointClientHere);
 });
 

@@ -6,8 +6,11 @@ namespace {
 
 const Feature pushToken([] {
     on("AntiAddiction.GetToken", [](Call& call) {
-        const std::string token = call.world.newSecret();
-        call.world.pushTokens[token] = call["Session"].string();
+        // One token a session: the one asked for last.
+        const std::string session = call["Session"].string();
+        std::erase_if(call.world.pushTokens, [&](const auto& held) { return held.second == session; });
+        const std::string token = World::newSecret();
+        call.world.pushTokens[token] = session;
         return ok({{"token", token}});
     });
 

@@ -68,14 +68,16 @@ Json send(Call& call) {
     const Kind* kind = kindOf(call["PropId"]);
     const std::optional<ChatRoom> room = kind ? roomOf(call, kind->channel) : std::nullopt;
     if (kind && !room) return refuse(outsideAnyUnion);
-    if (!kind || !pay(call, item(kind->propId, 1))) return refuse("红包数量不足");
+    if (!kind) return refuse("红包数量不足");
+    Json posted = {{"propId", kind->propId},
+                   {"redBoxSkinId", call["RedBoxSkinId"]},
+                   {"msg", call["Msg"]},
+                   {"endTime", call.world.now() + day}};
+    if (!fitsBesideAMessage(posted.dump()) || !fitsBesideAMessage(call["Extra"].string())) return refuse(wrongFigure);
+    if (!pay(call, item(kind->propId, 1))) return refuse("红包数量不足");
     Json& sentCount = call.shared("redEnvelopesSent", 0);
     sentCount = sentCount.count() + 1;
-    const Json posted = {{"redBoxId", sentCount},
-                         {"propId", kind->propId},
-                         {"redBoxSkinId", call["RedBoxSkinId"]},
-                         {"msg", call["Msg"]},
-                         {"endTime", call.world.now() + day}};
+    posted.set("redBoxId", sentCount);
     postChat(call, *room, ChatType::redBox, posted.dump(), call["Extra"].string());
     return ok();
 }

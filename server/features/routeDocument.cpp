@@ -36,7 +36,7 @@ Response routeDocument(World& world, const Request&) {
 const Feature routes([] {
     onHttp("/route", routeDocument);
     onClientSettings([](const World& world, Json& settings) { settings.set("routeUrl", world.url("/route")); });
-    for (const char* cmd : {"CMD8", "old.CMD8"}) on(cmd, [](Call&) { return okLegacy(); });
+    for (const char* cmd : {"CMD8", "old.CMD8"}) onBeforeSession(cmd, [](Call&) { return okLegacy(); });
 });
 
 }

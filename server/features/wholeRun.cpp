@@ -130,7 +130,7 @@ Count strengthAtStart(Call& call, const StrengthRound& round, const Emperor& one
     const Json& kept = (*one.record)[round.kept];
     if (kept["round"].count() == span.begin) return kept["power"].count();
     // A record that the purse did not change: a figure written in it stands from when it was first read.
-    Json& seen = call.shared("raceStartStrengths").edit(text::cat(round.key, "@", span.end));
+    Json& seen = blockOfRound(call.shared("raceStartStrengths"), round.key, span.end);
     const std::string key = std::to_string(one.me.userId);
     if (!seen.has(key)) seen.set(key, one.me.power);
     return seen[key].count();

@@ -89,7 +89,7 @@ ReplyBudget::~ReplyBudget() {
 
 std::optional<Json> ReplyBudget::read(std::string_view text) {
     std::size_t cost = 0;
-    std::optional<Json> values = json::parseWithin(text, bytes, longestReplyList, &cost);
+    std::optional<Json> values = json::parseWithin(text, bytes, longestReplyList, &cost, longestReplyText);
     spend(cost);
     return values;
 }

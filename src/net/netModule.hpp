@@ -21,6 +21,11 @@ constexpr std::size_t largestBody = replyBudget / 3;
 /// entries. An object keeps all its members, within the budget.
 constexpr std::size_t longestReplyList = 2'000;
 
+/// The most bytes that a text of a reply keeps: far more than any screen shows of one (a chat bubble, a notice, a
+/// name), and little enough that a list of messages each of megabytes is read, each cut, rather than costing the
+/// whole reply. A longer text is cut here, at a character, and what follows it only read past.
+constexpr std::size_t longestReplyText = std::size_t{1} << 20;
+
 /// What is left of the budget of the reply or push frame being handled, from when it arrives until its handling ends.
 /// Every text of JSON read from what it carries, however deep, is read within what is left and takes its cost from it,
 /// so that nothing a server sends costs more than one reply's budget, however it nests its texts. One opened while

@@ -54,7 +54,7 @@ std::optional<std::string_view> emojiKeyOf(std::string_view piece) {
 
 int referenceKindOf(std::string_view piece) {
     const auto inner = innerOf(piece, '[', ']');
-    if (!inner) return 0;
+    if (!inner || piece.size() > longestReference) return 0;
     const auto tag = std::ranges::find(referenceTags, inner->substr(0, inner->find(',')));
     return tag == std::end(referenceTags) ? 0 : static_cast<int>(tag - std::begin(referenceTags)) + 1;
 }

@@ -22,6 +22,13 @@ inline constexpr std::string_view referenceTags[] = {"p",
                                                      "desert_observe"};
 /// The most that a text may count.
 inline constexpr int TEXT_LEN = 40;
+/// The longest reference, in bytes, that counts as one piece of markup: a longer pair of brackets is plain text and
+/// counts its characters, so that a text within `TEXT_LEN` stays short in bytes too. A reference names a kind and a few
+/// ids and names, well within this.
+inline constexpr std::size_t longestReference = 256;
+/// The most bytes of what a message carries beside its text (the sender's block and the reference it links), as a
+/// room keeps it.
+inline constexpr std::size_t longestExtra = 2048;
 
 /// Cuts out every innermost pair. Joined again, the pieces are the text less the bytes that are no UTF-8.
 std::vector<std::string> splitString(std::string_view whole, char opening, char closing);
@@ -31,9 +38,10 @@ std::vector<std::string> pieces(std::string_view codeText);
 std::optional<std::string_view> innerOf(std::string_view piece, char opening, char closing);
 /// The key of a piece that is a known emoji.
 std::optional<std::string_view> emojiKeyOf(std::string_view piece);
-/// The kind of a piece that is a reference, 0 for any other piece.
+/// The kind of a piece that is a reference, 0 for any other piece and for one longer than `longestReference`.
 int referenceKindOf(std::string_view piece);
-/// An emoji or a reference counts 2, any other character 1.
+/// An emoji or a reference counts 2, any other character 1, and so does each character of a bracketed text too long to
+/// be a reference.
 int codeLength(std::string_view codeText);
 
 /// The first character that the servers do not accept in a typed text, in the order in which they are looked for.

@@ -50,7 +50,10 @@ TEST(StandInChat, RefusesTheTextsThatTheClientRefusesToSend) {
         {"<<s_1>>[[f,1]]" + repeated("a", 32), std::nullopt},
         // Bytes that start no character are not counted.
         {repeated("a", 40) + "\xC0\xC1\xF5\xFF", std::nullopt},
-        {repeated("言", 1'000'000), "输入内容超过40个字符!"},
+        {repeated("言", 10'000), "输入内容超过40个字符!"},
+        // A reference counts 2 only as long as a reference runs: a longer one is words, each of them counted.
+        {"[p,2,2," + repeated("1", 240) + "]" + repeated("a", 38), std::nullopt},
+        {"[p,2,2," + repeated("1", 250) + "]", "输入内容超过40个字符!"},
         {"a@b", "输入内容包含特殊字符@"},
         {"a/b", "输入内容包含特殊字符/"},
         {"a\\b", "输入内容包含特殊字符\\"},

@@ -12,7 +12,7 @@ using namespace server;
 namespace {
 
 const Feature counting([] {
-    on("Counting.LogIn", [](Call& call) { return ok({{"Session", call.logIn(call["name"].string())}}); });
+    onBeforeSession("Counting.LogIn", [](Call& call) { return ok({{"Session", call.logIn(call["name"].string())}}); });
     on("Counting.Next", [](Call& call) {
         Json& count = call.state("count", 0);
         if (count == 2) return refuse("enough");
@@ -59,7 +59,8 @@ TEST_F(StandInServer, ALoginElsewhereEndsThePlayersEarlierSessionOnly) {
 
 TEST_F(StandInServer, RefusesWhatItCannotTrustOrRead) {
     EXPECT_EQ(next("forged")["Stat"], -2);
-    EXPECT_EQ(execute(world, {{"cmd", "No.Such"}})["Stat"], 0);
+    EXPECT_EQ(execute(world, {{"cmd", "No.Such"}, {"Session", logIn("li")}})["Stat"], 0);
+    EXPECT_EQ(execute(world, {{"cmd", "Counting.Next"}})["Stat"], -2) << "only the login runs without a session";
     for (const char* body : {"", "data=AAAA", "swit=[1]", R"(data={"cmd":"CMD8"})"}) {
         EXPECT_EQ(respond(world, {.path = "/game/rank", .body = body}).status, 400) << body;
     }

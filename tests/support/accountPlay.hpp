@@ -21,6 +21,15 @@ inline void typeInto(Client& game, std::string_view placeholder, std::string_vie
     typeAt(game, game.locate(placeholder).center(), words);
 }
 
+/// The code that the account service's message names, once it shows.
+inline std::string sentCode(Client& game) {
+    constexpr std::string_view named = "验证码为";
+    game.expect(named);
+    for (const std::string& shown : game.texts())
+        if (shown.starts_with(named)) return shown.substr(named.size());
+    game.fail("no code is shown");
+}
+
 /// Fills in the real-name form and submits it.
 inline void submitRealName(Client& game, std::string_view name, std::string_view identity) {
     constexpr Point fieldFromLabel{200, 0};

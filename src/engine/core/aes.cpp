@@ -1,9 +1,9 @@
 #include "engine/core/aes.hpp"
 
 #include "engine/core/encoding.hpp"
+#include "engine/core/secureRandom.hpp"
 
 #include <openssl/evp.h>
-#include <openssl/rand.h>
 
 #include <memory>
 #include <stdexcept>
@@ -46,12 +46,7 @@ std::optional<std::string> run(Direction direction, std::string_view input, cons
     return output;
 }
 
-std::string randomBlock() {
-    std::string bytes(blockSize / 4 * 3, '\0');
-    if (RAND_bytes(bytesOf(bytes), static_cast<int>(bytes.size())) != 1)
-        throw std::runtime_error("no secure randomness");
-    return base64::encode(bytes);
-}
+std::string randomBlock() { return base64::encode(secureRandom::bytes(blockSize / 4 * 3)); }
 
 }  // namespace
 

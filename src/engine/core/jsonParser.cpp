@@ -25,7 +25,8 @@ public:
         std::size_t began, closing, depth;
     };
 
-    Builder(std::size_t costLimit, std::size_t longestList) : costLimit(costLimit), longestList(longestList) {}
+    Builder(std::size_t costLimit, std::size_t longestList, std::size_t longestText)
+        : costLimit(costLimit), longestList(longestList), longestText(longestText) {}
 
     static constexpr std::size_t max_object_size = -1, max_array_size = -1, max_key_size = -1, max_string_size = -1;
 
@@ -47,6 +48,7 @@ public:
     bool on_key(Text piece, std::size_t, Error& error) {
         if (isLeftOut()) return true;
         keys.push_back(finish(piece));
+        keys.back().resize(within(keys.back()).size());
         if (!text::isUtf8(keys.back())) keys.back() = text::madeUtf8(keys.back());
         return charge(sizeof(std::string) + charactersCost(keys.back()), error);
     }
@@ -54,7 +56,7 @@ public:
         if (isLeftOut()) return true;
         // A text that came in pieces is copied out of the room that they gathered in, which the next one reuses.
         if (!pending.empty()) append(piece);
-        std::string_view text = pending.empty() ? std::string_view(piece.data(), piece.size()) : pending;
+        std::string_view text = within(pending.empty() ? std::string_view(piece.data(), piece.size()) : pending);
         std::string made;
         if (!text::isUtf8(text)) text = made = text::madeUtf8(text);
         const std::size_t cost = textCost(text.size());
@@ -107,7 +109,8 @@ public:
     /// takes; what lies past the first `longestList` entries of a list is passed over as the reading does, and its
     /// spans of text are added to `leftOut` when it is given. An object keeps all its members: a key past the others
     /// means as much as the first.
-    static std::size_t leastCost(std::string_view text, std::size_t longestList, std::vector<Span>* leftOut = nullptr) {
+    static std::size_t leastCost(std::string_view text, std::size_t longestList, std::size_t longestText,
+                                 std::vector<Span>* leftOut = nullptr) {
         std::size_t cost = valueCost;
         // The entries of each list and object open at this point, and how deep the walk is inside the rest of a list
         // that has all the entries it keeps, and where that rest began.
@@ -155,6 +158,7 @@ public:
                         ++next;
                     }
                     const bool isKey = next < text.size() && text[next] == ':';
+                    length = std::min(length, longestText);
                     cost += isKey ? sizeof(std::string) + charactersCost(length) : textCost(length);
                     break;
                 }
@@ -193,9 +197,24 @@ private:
         kept.pop_back();
         return size;
     }
+    /// A text gathers no more than it keeps, and a character that a piece splits may complete it.
     bool append(Text piece) {
-        if (!isLeftOut()) pending.append(piece.data(), piece.size());
+        constexpr std::size_t longestCharacter = 4;
+        const std::size_t gathered =
+            longestText > SIZE_MAX - longestCharacter ? SIZE_MAX : longestText + longestCharacter;
+        const std::size_t room = gathered - std::min(pending.size(), gathered);
+        if (!isLeftOut()) pending.append(piece.data(), std::min(piece.size(), room));
         return true;
+    }
+    /// The beginning of the text that it keeps: at most `longestText` bytes, and no character cut in two.
+    std::string_view within(std::string_view whole) const {
+        constexpr std::size_t longestCharacter = 4;
+        if (whole.size() <= longestText) return whole;
+        const auto isFollowing = [&](std::size_t at) { return (static_cast<unsigned char>(whole[at]) & 0xC0) == 0x80; };
+        std::size_t end = longestText;
+        while (end + longestCharacter > longestText + 1 && end > 0 && isFollowing(end)) --end;
+        // Bytes that follow no first byte of a character spell none: any of them may end the text.
+        return whole.substr(0, isFollowing(end) ? longestText : end);
     }
     /// A text that came in one piece takes no more room than it needs; one gathered from pieces keeps the room that
     /// it grew to, which its cost counts.
@@ -246,6 +265,7 @@ private:
 
     std::size_t costLimit;
     std::size_t longestList;
+    std::size_t longestText;
     std::size_t spent = 0;
     /// Each list and object being read, with the entries that it keeps so far.
     std::vector<Open> kept;
@@ -340,12 +360,12 @@ bool isRestOfList(std::string_view text, const Builder::Span& rest) {
 
 }
 
-std::size_t json::leastCost(std::string_view text, std::size_t longestList) {
-    return Builder::leastCost(text, longestList);
+std::size_t json::leastCost(std::string_view text, std::size_t longestList, std::size_t longestText) {
+    return Builder::leastCost(text, longestList, longestText);
 }
 
 std::optional<Json> json::parseWithin(std::string_view text, std::size_t costLimit, std::size_t longestList,
-                                      std::size_t* cost) {
+                                      std::size_t* cost, std::size_t longestText) {
     if (cost) *cost = 0;
     // A copy with each lone half of a pair replaced, when there is one, costs what it holds.
     const std::optional<std::string> whole = withLoneHalvesReplaced(text);
@@ -357,7 +377,7 @@ std::optional<Json> json::parseWithin(std::string_view text, std::size_t costLim
     // what is passed over is only checked to be JSON, without building anything, as the least cost is found.
     std::vector<Builder::Span> leftOut;
     const bool isWalked = costLimit != SIZE_MAX || longestList != SIZE_MAX;
-    const std::size_t least = isWalked ? Builder::leastCost(text, longestList, &leftOut) : 0;
+    const std::size_t least = isWalked ? Builder::leastCost(text, longestList, longestText, &leftOut) : 0;
     std::size_t keptLength = text.size();
     for (const auto& rest : leftOut) keptLength -= rest.closing - rest.began;
     const std::size_t copied = leftOut.empty() ? 0 : keptLength + 1;
@@ -378,7 +398,8 @@ std::optional<Json> json::parseWithin(std::string_view text, std::size_t costLim
     const std::string_view reading = leftOut.empty() ? text : std::string_view(kept);
 
     boost::json::basic_parser<Builder> parser(readingOptions(deepestNesting),
-                                              costLimit == SIZE_MAX ? costLimit : costLimit - copied, longestList);
+                                              costLimit == SIZE_MAX ? costLimit : costLimit - copied, longestList,
+                                              longestText);
     boost::json::error_code error;
     const std::size_t used = parser.write_some(false, reading.data(), reading.size(), error);
     if (error || used != reading.size()) return std::nullopt;

@@ -1,14 +1,17 @@
 #include "host/account/accountModel.hpp"
 #include "host/account/accountTools.hpp"
 #include "host/sdk/sdkNetModule.hpp"
+#include "launch/rt.hpp"
 
 namespace accountModel {
 namespace {
 
-/// `onAnswer` hears whatever the service has decided, but not of a failure to reach it.
+/// `onAnswer` hears whatever the service has decided, but not of a failure to reach it. The service acts for the
+/// account of the game's session.
 void post(std::string_view operation, Json fields, OnReply onAnswer) {
     accountTools::showLoading();
-    sdkNetModule::post(operation, fields.set("accountUid", account().uid), [onAnswer](const Json& reply) {
+    fields.set("accountUid", account().uid).set("Session", rt->Session.value_or(""));
+    sdkNetModule::post(operation, std::move(fields), [onAnswer](const Json& reply) {
         accountTools::cancelLoading();
         if (!reply["result"].optInteger()) return accountTools::showStateInfo("网络异常，请稍后再试");
         if (onAnswer) onAnswer(reply);

@@ -109,8 +109,10 @@ void DialogView::show(const Line& line) {
     const Size size{paperSize.width, paperSize.height + answersHeight};
     const Rect paper = Rect::around({screenMW(), screenH() - EX_B() - 40 - size.height / 2}, size);
     const double side = line.role.dir == 2 ? 1 : -1;
-    const Object figure = newFigure(page, line.role).setScale(1.15).at(screenMW() + side * 170, paper.top() - 200);
-    tween::from(figure, {.time = 160, .x = figure.x() + side * 40});
+    if (options.isFigureShown) {
+        const Object figure = newFigure(page, line.role).setScale(1.15).at(screenMW() + side * 170, paper.top() - 200);
+        tween::from(figure, {.time = 160, .x = figure.x() + side * 40});
+    }
 
     imgMod::newKitImage(page, "paper", size).at(paper.center());
     const Point namePlace{screenMW() + side * 210, paper.top()};

@@ -43,6 +43,9 @@ struct DialogOptions {
     Group parent{};  ///< `mainGroup` otherwise.
     std::vector<Line> dialog{};
     double alpha = 0.5;
+    /// Off, the lines are told on the paper alone: over a screen whose rows the player reads as he listens, a
+    /// speaker's figure, which rises far above the paper, would cover them.
+    bool isFigureShown = true;
     /// The player has gone past the last line, and the view is gone.
     Fn<void()> onClose{};
 };

@@ -161,8 +161,9 @@ Widget<TabMenu> createTabIcon(Group parent, const TabMenuOptions& options) { ret
 
 TabPanel::TabPanel(Group parent, const TabPanelOptions& options) : Board(parent, options.board, options.tabRowHeight) {
     const bool scrolls = options.stripWidth > 0;
-    const double share = (area.width - 16) / std::max<double>(1, options.tabCfg.size());
-    const double spacing = scrolls ? fullSpacing : std::min(fullSpacing, share);
+    // Every tab shows whole, in the strip as in the row: a tab that only a swipe brings in is one the player misses.
+    const double share = (scrolls ? options.stripWidth : area.width - 16) / std::max<double>(1, options.tabCfg.size());
+    const double spacing = std::min(fullSpacing, share);
     TabMenuOptions menu{
         .tabCfg = options.tabCfg,
         .x = (scrolls ? 0 : area.left() + 8) + spacing / 2,

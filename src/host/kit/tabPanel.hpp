@@ -87,7 +87,8 @@ struct TabPanelOptions {
     double tabRowHeight = 76;
     /// The centre of the tabs, counted from the top of the safe area; unset, the row just above the pages.
     std::optional<double> tabY{};
-    /// Above 0 the tabs keep their full size, in a strip of this width that scrolls; otherwise they share the row.
+    /// Above 0 the tabs stand in a strip of this width that scrolls, otherwise in the row; either way they narrow to
+    /// fit it.
     double stripWidth = 0;
     bool isAutoClean = false;
     Fn<bool(int tab)> canShowTab{};

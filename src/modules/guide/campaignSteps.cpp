@@ -70,7 +70,8 @@ void endInVictory() {
 void sendGeneralBack() {
     dialogMod::Line vow = line(14);
     vow.options = {"前往战斗"};
-    showDialogue({line(13), emperorSays("朕命你重整旗鼓，三日之内夺回敌军所占的都城！"), vow}, gotoCampaign);
+    // Told over the minister hall, whose rows show what the promotion gave him: his portrait there is the speaker's.
+    showDialogue({line(13), emperorSays("朕命你重整旗鼓，三日之内夺回敌军所占的都城！"), vow}, gotoCampaign, false);
 }
 
 Point levelUpTarget() {

@@ -43,9 +43,12 @@ dialogMod::Line line(int number) { return {story[number - 1].speaker, story[numb
 
 dialogMod::Line emperorSays(std::string text) { return {{Speaker::emperor}, std::move(text)}; }
 
-Widget<dialogMod::DialogView> showDialogue(std::vector<dialogMod::Line> lines, Fn<void()> onClose) {
-    return dialogMod::createDialogView_new(
-        {.parent = guideG(), .dialog = std::move(lines), .alpha = dialogueShade, .onClose = std::move(onClose)});
+Widget<dialogMod::DialogView> showDialogue(std::vector<dialogMod::Line> lines, Fn<void()> onClose, bool isFigureShown) {
+    return dialogMod::createDialogView_new({.parent = guideG(),
+                                            .dialog = std::move(lines),
+                                            .alpha = dialogueShade,
+                                            .isFigureShown = isFigureShown,
+                                            .onClose = std::move(onClose)});
 }
 
 Image addBackdrop(const std::string& path) {

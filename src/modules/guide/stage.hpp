@@ -12,7 +12,8 @@ inline constexpr int toTheLeft = -1, toTheRight = 1;
 /// One of the fifteen lines of the story, from 1, with its speaker.
 dialogMod::Line line(int number);
 dialogMod::Line emperorSays(std::string text);
-Widget<dialogMod::DialogView> showDialogue(std::vector<dialogMod::Line> lines, Fn<void()> onClose);
+Widget<dialogMod::DialogView> showDialogue(std::vector<dialogMod::Line> lines, Fn<void()> onClose,
+                                           bool isFigureShown = true);
 
 /// It fills the screen and takes every touch.
 Image addBackdrop(const std::string& path);

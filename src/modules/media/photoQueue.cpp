@@ -10,6 +10,7 @@
 #include "host/bridge/fileHandle.hpp"
 #include "host/bridge/libobjc.hpp"
 #include "host/kit/uiMod.hpp"
+#include "launch/rt.hpp"
 #include "launch/screen.hpp"
 #include "lib/func/calls.hpp"
 #include "modules/media/imgdownMod.hpp"
@@ -179,7 +180,8 @@ void start(const UploadTask& task) {
         http::upload(queue, {.url = address,
                              .file = file.path(),
                              .contentType = "image/jpeg",
-                             .headers = {{"PostStr", sealed(file.PostStr)}},
+                             // The photo server keeps a photo only for the session of the player whom it names.
+                             .headers = {{"PostStr", sealed(file.PostStr)}, {"Session", rt->Session.value_or("")}},
                              .timeoutMs = uploadTimeoutMs,
                              .largestResponse = netModule::largestBody,
                              .onProgress = showProgress,

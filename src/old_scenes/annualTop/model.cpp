@@ -7,7 +7,9 @@
 namespace annualTop {
 namespace {
 
-Season readSeason(const Json& row) { return {row["topList"].list(annualYears::readPlayer)}; }
+Season readSeason(const Json& row) {
+    return {.topList = row["topList"].list(annualYears::readPlayer), .isOpen = row["state"].integer(1) != 0};
+}
 
 EnterData readEnter(const Json& body) { return annualYears::readEnter(body, readSeason); }
 

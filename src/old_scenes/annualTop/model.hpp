@@ -12,6 +12,8 @@ using PosterItem = annualYears::PosterItem;
 
 struct Season {
     std::vector<Champion> topList;
+    /// A season that the server marks with state 0 has not begun; one that it marks with none has.
+    bool isOpen = true;
 };
 
 using Year = annualYears::Year<Season>;

@@ -15,6 +15,9 @@ struct Player {
     int headWearId = 0;
 };
 
+/// What either hall answers to a tap on a season that has not begun, whose page it does not open.
+inline constexpr const char* notOpenAnswer = "敬请期待";
+
 struct PosterItem {
     enum class Type { award = 1, player = 2, minister = 3 };
     Type displayType = Type::award;

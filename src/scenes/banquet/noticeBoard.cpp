@@ -70,6 +70,8 @@ std::string getNoticeStr(const Delegate<Action>& delegate, const Notice& notice)
 
 // ---- The ticker
 
+double noticeBoardTop() { return usableBottom() - panelAboveBottom - panelHeight / 2; }
+
 NoticeBoard::NoticeBoard(Group parent, Delegate<Action> delegate, const NewNotices& first, Fn<void()> onTap)
     : ActivityView(parent, delegate), noticeId(first.noticeId) {
     enqueue(first.newList);

@@ -73,6 +73,9 @@ private:
     Fn<void(Count, Fn<void(const NoticePage&)>)> moreListener;
 };
 
+/// The top edge of the ticker's panel as it is made, before the caller moves it.
+double noticeBoardTop();
+
 /// The ticker starts its poll; a caller makes a new one only after `destory`.
 Ref<NoticeBoard> createNoticeBoard(Group parent, Delegate<Action> delegate, const NewNotices& first, Fn<void()> onTap);
 

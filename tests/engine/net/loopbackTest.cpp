@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -87,6 +91,75 @@ TEST_F(Loopback, ARequestBodyBeyondItsBoundIsRefusedEvenWhenItInflatesToIt) {
                                       .headers = {{"Content-Encoding", "gzip"}},
                                       .body = gzip::compress(command)});
     EXPECT_TRUE(small.isOk()) << small.status;
+}
+
+namespace {
+
+/// A connection of a peer of its own to the loopback server, which writes what it likes when it likes.
+struct RawPeer {
+    explicit RawPeer(int port) {
+        sockaddr_in address{.sin_family = AF_INET,
+                            .sin_port = htons(static_cast<std::uint16_t>(port)),
+                            .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    }
+    RawPeer(const RawPeer&) = delete;
+    ~RawPeer() { ::close(socket); }
+
+    bool write(std::string_view bytes) const {
+        return ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    }
+    /// Whether the server has hung up, or answered and hung up.
+    bool isClosed() const {
+        pollfd watched{.fd = socket, .events = POLLIN};
+        if (::poll(&watched, 1, 0) <= 0) return false;
+        std::array<char, 4096> bytes;
+        const ssize_t got = ::recv(socket, bytes.data(), bytes.size(), MSG_DONTWAIT);
+        if (got > 0) answer.append(bytes.data(), static_cast<std::size_t>(got));
+        return got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+    }
+
+    int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    mutable std::string answer;
+};
+
+int portOf(const std::string& baseUrl) { return std::stoi(baseUrl.substr(baseUrl.rfind(':') + 1)); }
+
+}
+
+// Fourteen peers that send a byte a second hold the door from nobody else, and each is hung up on at the deadline of
+// a whole request, however steadily it trickles.
+TEST_F(Loopback, SlowPeersStarveNobodyAndAreHungUpOnAtTheirDeadline) {
+    const int port = portOf(server->world.config.baseUrl);
+    std::vector<std::unique_ptr<RawPeer>> slow;
+    for (int peer = 0; peer < 14; ++peer) {
+        slow.push_back(std::make_unique<RawPeer>(port));
+        slow.back()->write("POST /game/rank HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+    }
+    const auto trickle = [&] {
+        for (const auto& peer : slow) peer->write("X");
+    };
+    const auto started = std::chrono::steady_clock::now();
+    http::request(owner, {.url = url("/route")}, keep);
+    ASSERT_TRUE(runUntil([&] { return response.has_value(); }, true, 5s)) << "another is answered meanwhile";
+    EXPECT_TRUE(response->isOk());
+
+    bool allClosed = false;
+    while (!allClosed && std::chrono::steady_clock::now() - started < 25s) {
+        trickle();
+        runUntil([] { return false; }, true, 1s);
+        allClosed = std::ranges::all_of(slow, [](const auto& peer) { return peer->isClosed(); });
+    }
+    EXPECT_TRUE(allClosed);
+    EXPECT_GT(std::chrono::steady_clock::now() - started, 10s) << "not before the deadline";
+}
+
+// A body that stops coming is a request that timed out, not one too large.
+TEST_F(Loopback, AStalledBodyIsAnsweredAsATimeOut) {
+    const RawPeer peer(portOf(server->world.config.baseUrl));
+    peer.write("POST /game/rank HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100\r\n\r\ndata=");
+    ASSERT_TRUE(runUntil([&] { return peer.isClosed(); }, true, 20s));
+    EXPECT_TRUE(peer.answer.starts_with("HTTP/1.1 408")) << peer.answer.substr(0, 40);
 }
 
 TEST_F(Loopback, SilenceARefusedConnectionAndOtherSchemesAreErrors) {
@@ -251,11 +324,14 @@ TEST_F(Loopback, ADownloadReportsProgressAndReplacesItsFileOnlyOnSuccess) {
 
 TEST_F(Loopback, AnUploadedPhotoComesBack) {
     const std::string photo("\xFF\xD8\0photo", 8);
-    const std::string postStr = url::escape(*aes::encrypt("7;3;1;1;2", server->world.config.key));
+    const std::string postStr = url::escape(*aes::encrypt("10001;3;1;1;2", server->world.config.key));
+    const Json session = server::execute(server->world, {{"cmd", "Old.Login"}, {"Mark", "established"}})["Session"];
     files::write(document("photo.jpg"), photo);
     const auto upload = [&](const std::string& file) {
-        http::upload(
-            owner, {.url = url("/photo/upload"), .file = file, .headers = {{"PostStr", postStr}}, .onComplete = keep});
+        http::upload(owner, {.url = url("/photo/upload"),
+                             .file = file,
+                             .headers = {{"PostStr", postStr}, {"Session", session.string()}},
+                             .onComplete = keep});
         return await();
     };
 

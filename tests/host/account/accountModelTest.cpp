@@ -29,7 +29,11 @@ TEST(Account, MasksByCharacter) {
 }
 
 TEST(Account, OnlyAnAcceptedBindingCallsBackAndIsRemembered) {
-    Client game = Client::atLogin();
+    Client game = Client::inMainCity();
+    std::string code;
+    requestSMS({.phone = "13812345678", .funcCallBack = [&](const Json& reply) { code = reply["message"].string(); }});
+    game.wait(100);
+    ASSERT_TRUE(code.starts_with("验证码为"));
     int successes = 0;
     const auto bind = [&](const char* code) {
         requestBindAccount({.code = code, .phone = "13812345678", .funcCallBack = [&](const Json&) { ++successes; }});
@@ -40,7 +44,7 @@ TEST(Account, OnlyAnAcceptedBindingCallsBackAndIsRemembered) {
     game.expect("验证码错误");
     EXPECT_EQ(getBindStatus(), BindStatus::none);
 
-    bind("123456");
+    bind(code.substr(std::string_view("验证码为").size()).c_str());
     EXPECT_EQ(successes, 1);
     EXPECT_EQ(getBindPhone(), "13812345678");
 }

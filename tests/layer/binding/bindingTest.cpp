@@ -94,12 +94,13 @@ TEST(BindingGift, APhoneAndANameEarnBothGiftsAndTheBeauty) {
     typeInto(game, "请输入手机号码或邮箱", "13812345678");
     EXPECT_EQ(game.locate("绑  定"), title) << "the screen stays where it is while a field is edited";
     game.tap("发送验证码");
+    const std::string code = sentCode(game);
     game.expect("58s后发送");
     game.tap("close");
     game.tap("前往绑定");
     EXPECT_TRUE(game.sees("s后发送"));
     typeInto(game, "请输入手机号码或邮箱", "13812345678");
-    typeInto(game, "请输入验证码", "123456");
+    typeInto(game, "请输入验证码", code);
     game.tap("确  定");
     game.expect("138****5678");
     EXPECT_EQ(awardPackageState().newBindAward, AccountAward::notDone);
@@ -148,7 +149,8 @@ TEST(BindingGift, OverseasAMailboxIsEnough) {
     EXPECT_TRUE(game.server().sent("Account.GetReward").empty());
 
     typeInto(game, "请输入邮箱", "li@court.test");
-    typeInto(game, "请输入验证码", "123456");
+    game.tap("发送验证码");
+    typeInto(game, "请输入验证码", sentCode(game));
     game.tap("确  定");
     game.tap("领  取");
     dismissRewards(game);

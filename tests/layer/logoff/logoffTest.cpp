@@ -63,6 +63,7 @@ TEST(Deregistration, TraditionalBuildsNeedAMailboxAndItsCode) {
     game.expect("em***or@court.test，是否确认？");
     game.tap("确  认");
     game.tap("发 送");
+    const std::string code = sentCode(game);
     game.expect("58s后重发");
     game.tap("提交申请");
     game.tap("确认注销账号");
@@ -73,7 +74,7 @@ TEST(Deregistration, TraditionalBuildsNeedAMailboxAndItsCode) {
     game.tap("确  认");
     EXPECT_TRUE(game.sees("s后重发"));
     game.expect("发 送", 61'000);
-    typeAt(game, game.locate("发 送").center() - Point{300, 0}, "123456");
+    typeAt(game, game.locate("发 送").center() - Point{300, 0}, code);
     game.tap("提交申请");
     game.tap("确认注销账号");
     game.expect("申请提交成功");

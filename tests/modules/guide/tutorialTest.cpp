@@ -63,9 +63,23 @@ TEST(Tutorial, TheVowAndItsAnswerLeaveTheMinistersRowsInSight) {
     for (const int height : {1334, 1624}) {
         SCOPED_TRACE(height);
         Client game = noviceWith({{"guideIndex", 17}}, phoneOfHeight(height));
-        followGuideUntil(game, [&] { return game.sees("前往战斗"); });
-        const Rect paper = game.locate("kit/paper");
-        for (const char* row : {"商业", "农业", "政治", "军事"}) EXPECT_FALSE(paper.overlaps(game.locate(row))) << row;
+        followGuideUntil(game, [&] { return game.sees("kit/paper") && game.sees("军事"); });
+        // Every line told over the hall, up to the vow and its answer, leaves each row whole, from its name to its
+        // figure at the right.
+        for (int line = 1;; ++line) {
+            SCOPED_TRACE(line);
+            std::vector<Rect> over = game.placesOf("kit/paper");
+            for (const Rect& place : game.placesOf("avatar/"))
+                if (place.bottom() > over.front().top()) over.push_back(place);
+            for (const char* row : {"商业", "农业", "政治", "军事"}) {
+                const Rect name = game.locate(row);
+                const Rect whole{name.left(), name.top(), screenW() - 2 * name.left(), name.height};
+                for (const Rect& cover : over) EXPECT_FALSE(cover.overlaps(whole)) << row;
+            }
+            if (game.sees("前往战斗") || line == 3) break;
+            followGuide(game);
+        }
+        EXPECT_TRUE(game.sees("前往战斗"));
     }
 }
 

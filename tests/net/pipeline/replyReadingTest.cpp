@@ -79,3 +79,26 @@ TEST(ReplyReading, TheListsThatAReplyCutsNeitherHideTextThatIsNoJsonNorItsStatus
         EXPECT_THAT(calls, testing::ElementsAre(heard)) << name;
     }
 }
+
+// A text of a reply keeps what a screen could ever show of it, cut at a character, so that a list of messages each of
+// megabytes is read, each of them cut, where their whole texts would have cost more than the reply may.
+TEST(ReplyReading, TextsOfMegabytesAreReadCutAtACharacterRatherThanCostingTheWholeReply) {
+    constexpr int messages = 30;
+    constexpr std::size_t bodySize = std::size_t{40} << 20;
+    std::string reply = R"({"Stat":1,"Body":{"MsgList":[)";
+    const std::string words =
+        text::cat("a", std::string(5 << 20, 'x').replace(netModule::longestReplyText - 2, 3, "言"));
+    for (int message = 0; message < messages; ++message)
+        reply += text::cat(message > 0 ? "," : "", R"({"Id":)", message, R"(,"Msg":")", words, R"("})");
+    reply += "]}}";
+
+    const std::optional<Json> read = netModule::parseReply(reply, bodySize);
+    ASSERT_TRUE(read.has_value());
+    const Json& list = (*read)["Body"]["MsgList"];
+    ASSERT_EQ(list.size(), std::size_t{messages});
+    for (const Json& message : list) {
+        EXPECT_EQ(message["Msg"].string().size(), netModule::longestReplyText - 1)
+            << "the character that the bound cuts";
+        EXPECT_EQ(message["Msg"].string().substr(0, 3), "axx");
+    }
+}

@@ -160,6 +160,30 @@ TEST(AnnualHall, TheNewerLayoutOpensOnItsSeasonAndShowsThePreviewAtTheFirstRanki
     EXPECT_FALSE(game.sees(starLink)) << "the preview opens by itself once";
 }
 
+// On the tests' day the first season of 2026 runs and the others have not begun; a hundred days on, the second runs.
+TEST(AnnualHall, ASeasonThatHasNotBegunSaysSoAndKeepsThePageShown) {
+    for (const Count days : {Count{0}, daysToSecondSeason}) {
+        SCOPED_TRACE(days);
+        Client game = Client::inMainCity();
+        game.clock().wallAtStart += days * 24 * 3600;
+        openNewLayout(game);
+        game.expect("第2季");
+        game.tap("第1季");
+        game.wait(300);
+        game.tap("第2季");
+        if (days == 0) {
+            game.expect("敬请期待");
+            EXPECT_TRUE(game.sees("season_1_on") && !game.sees("season_2_on")) << "the first season's page stays";
+        } else {
+            game.wait(300);
+            EXPECT_FALSE(game.sees("敬请期待"));
+            EXPECT_TRUE(game.sees("season_2_on")) << "the second season's page is shown";
+        }
+        game.tap("第4季");
+        game.expect("敬请期待");
+    }
+}
+
 // The stand-in leaves the layout's switch off; a door of its own opens the newer layout, and the older one's door and
 // the scene id still open the older.
 TEST(AnnualHall, EachLayoutHasItsDoorAndTheSwitchIsLeftAsItWas) {

@@ -425,6 +425,25 @@ TEST(Banquet, TheFeastsBottomControlsStandAboveAHomeBar) {
         EXPECT_LE(game.locate(control).bottom(), screenH() - EX_B()) << control;
 }
 
+TEST(Banquet, TheTickerLeavesEverySeatedGuestsNameInSight) {
+    for (const int height : {1334, 1624}) {
+        SCOPED_TRACE(height);
+        Client game = Client::inMainCity({.device = phoneOfHeight(height)});
+        enterBanquet(game);
+        attendANightBanquet(game);
+        game.expect("banquet_support");
+        game.wait(2000);
+        const Rect ticker = game.locate("box_notice_board");
+        int plates = 0;
+        for (const Rect& plate : game.placesOf("kit/shade")) {
+            if (std::abs(plate.width - 200) > 1 || std::abs(plate.height - 30) > 1) continue;  // a name plate
+            ++plates;
+            EXPECT_FALSE(ticker.overlaps(plate)) << plate.center().x << " " << plate.center().y;
+        }
+        EXPECT_EQ(plates, 5) << "the holder's and the four tables' guests";
+    }
+}
+
 TEST(Banquet, TheEntrysChatBarLeavesItsCloseButtonInSightAboveAHomeBar) {
     for (const int height : {1334, 1624}) {
         Client game = Client::inMainCity({.device = phoneOfHeight(height)});

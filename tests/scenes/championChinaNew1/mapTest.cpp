@@ -8,6 +8,7 @@
 #include "scenes/championChinaNew1/map/view.hpp"
 #include "store/role.hpp"
 #include "support/client.hpp"
+#include "support/devices.hpp"
 #include "support/outcomeCounts.hpp"
 #include "support/roads.hpp"
 
@@ -330,21 +331,32 @@ TEST(TripodMap, ALongTripodListKeepsTheLastRowOfEachTripodInTheOrderSent) {
     EXPECT_EQ(model->getTripodInfo(5)->openDate, 1'993) << "the last row of tripod 5, the one drawn";
 }
 
-// The final's title keeps off the names of the map's lowest tripods, 扬州 and 荆州, wherever the map opens;
-// with 豫州 at the centre the table's places put 扬州 on the entrance itself, which no title can leave.
-TEST(TripodMap, TheFinalsTitleLeavesTheLowestTripodsNamesInSight) {
-    for (const int target : {1, 2, 3, 4, 5, 6, 8, 9}) {
-        SCOPED_TRACE(target);
-        Client game = Client::inMainCity();
-        std::vector<Json> tripods;
-        for (const int lowest : {5, 6})
-            if (lowest != target) tripods.push_back({{"tripodId", lowest}, {"state", 4}});
-        tripods.push_back(running(target));
-        openMap(game, tripods);
-        const Rect title = game.locate("linklinklook/entergame_bg");
-        for (const char* name : {"zhou_5", "zhou_6"}) {
-            if (!game.sees(name)) continue;  // out of the window
-            EXPECT_FALSE(title.overlaps(game.locate(name))) << name;
+// Wherever the map opens, on a short phone and a tall one, the final's entrance and its title cover no tripod, nor
+// any of the names about one: its plate, its day, its sign-up plate, its master or its occupier.
+TEST(TripodMap, TheFinalsEntranceLeavesEveryTripodAndItsNamesInSight) {
+    for (const int height : {1334, 1624}) {
+        for (int target = 1; target <= 9; ++target) {
+            SCOPED_TRACE(testing::Message() << height << " " << target);
+            Client game = Client::inMainCity({.device = phoneOfHeight(height)});
+            std::vector<Json> tripods;
+            for (int other = 1; other <= 9; ++other)
+                if (other != target)
+                    tripods.push_back({{"tripodId", other},
+                                       {"state", 3},
+                                       {"openDate", 1'767'225'600},
+                                       {"headId", 1001},
+                                       {"areaId", 1},
+                                       {"name", "守鼎名臣"}});
+            tripods.push_back(running(target, {{"openDate", 1'767'225'600}, {"occupyInfo", {{"name", "夺鼎者"}}}}));
+            openMap(game, tripods);
+            const Rect covers[] = {game.locate("linklinklook/entergame_bg"), game.locate("btn_final_enter")};
+            int seen = 0;
+            for (const char* part : {"zhou_", "signup_bg", "2026年", "守鼎名臣", "夺鼎者", "占领中", tripodButton})
+                for (const Rect& place : game.placesOf(part)) {
+                    ++seen;
+                    for (const Rect& cover : covers) EXPECT_FALSE(cover.overlaps(place)) << part;
+                }
+            EXPECT_GT(seen, 10) << "the tripods in the window";
         }
     }
 }

@@ -3,12 +3,14 @@
 #include <chrono>
 
 #include "chatPlay.hpp"
+#include "engine/core/dataModules.hpp"
 #include "engine/core/loop.hpp"
 #include "engine/core/text.hpp"
 #include "engine/display/inspect.hpp"
 #include "launch/screen.hpp"
 #include "lib/func/prompt.hpp"
 #include "lib/timelib/timelib.hpp"
+#include "modules/chat/channels.hpp"
 #include "modules/chat/chatMod.hpp"
 #include "modules/chat/messages.hpp"
 #include "modules/navigation/convertMod.hpp"
@@ -55,6 +57,16 @@ void confirm(Client& game) {
 void swipeLeft(Client& game) {
     game.drag({600, 1000}, {300, 1000});
     game.wait(500);
+}
+
+/// Opens the chat with a notice pinned above its list for ten minutes; gives the notice's end.
+double openChatWithNotice(Client& game) {
+    const double until = timelib::getCurrentStamp().seconds + 600.5;
+    game.server().replyNext("Chat.ReceivePub",
+                            {{"Notice", {{"Msg", "明日休朝"}, {"Time", until}, {"Nick", "大学士"}}}});
+    openChat(game);
+    game.expect("明日休朝");
+    return until;
 }
 
 Json wireMessage(Client& game, int order, std::string msg, Json fields = {}) {
@@ -119,8 +131,40 @@ TEST(Chat, TheCrossAreaTabOnlyShowsWhileCrossActivitiesAreOpen) {
 
     openChat(game, {.showTabId = 2, .t_folder = {"天下", "同盟", "战场"}});
     game.expect("盟主有令");
-    for (const auto tab : {"天下", "同盟", "战场", "跨  服"}) EXPECT_TRUE(game.sees(tab)) << tab;
-    EXPECT_FALSE(game.sees("家  族"));
+    // The own names replace the first three; the rest keep their channels' names, and all five show.
+    for (const auto tab : {"天下", "同盟", "战场", "跨  服", "家  族"}) EXPECT_TRUE(game.sees(tab)) << tab;
+}
+
+TEST(Chat, EveryTabOfEverySchemeShowsWholeOnTheScreenAsItOpens) {
+    Client game = Client::inMainCity();
+    gConfigure::isOpenCrossActivity() = 1;
+    for (const auto& [scheme, channels] : dataModule("config/chatChannels")["channelScheme"].members()) {
+        SCOPED_TRACE(scheme);
+        openChat(game, {.schemeType = std::stoi(scheme)});
+        int tabs = 0, listed = 0;
+        for (const Json& channel : channels) {
+            ++listed;
+            const chatModel::ChannelCfg* cfg =
+                chatModel::getChannelCfg(static_cast<gEnum::Chat::Channel>(channel.integer()));
+            if (!cfg || !game.sees(cfg->folder)) continue;
+            ++tabs;
+            const Rect tab = game.locate(cfg->folder);
+            EXPECT_TRUE(tab.left() >= 0 && tab.right() <= screenW()) << cfg->folder;
+        }
+        EXPECT_EQ(tabs, listed);
+        close(game);
+    }
+}
+
+TEST(Chat, NoEntryOfTheListPassesUnderThePinnedNotice) {
+    Client game = Client::inMainCity();
+    openChatWithNotice(game);
+    game.wait(600);
+    const Rect notice = game.locate("goto_box");
+    // Read back to the top of the list: its first entry begins below the notice.
+    game.drag({screenMW(), 500}, {screenMW(), 1100});
+    game.wait(800);
+    EXPECT_GE(game.locate("招募到名臣").top(), notice.bottom());
 }
 
 TEST(Chat, HistoryLeavesWhatIsBeingReadInPlace) {
@@ -228,6 +272,32 @@ TEST(Chat, PollsOfHugeMessagesKeepNoMoreOfThemThanTheBubblesShow) {
         EXPECT_TRUE(kept.back().msg == chatMod::getShownText(text::madeUtf8(huge)))
             << kept.back().msg.size() << " bytes kept";
     }
+}
+
+// Twenty messages of 5 MB make a page longer than any reply that the client takes: the error is told, and the channel
+// stays open with its input bar, so that he can still write and read what comes after.
+TEST(Chat, APageTooLongToReadLeavesTheChannelOpen) {
+    constexpr int count = 20;
+    Client game = Client::inMainCity();
+    bool isHostile = true;
+    game.server().meddle([&](Delivery& delivery) {
+        Json envelope = delivery.execute();
+        if (isHostile && delivery.posted && delivery.posted->fields["cmd"].string() == "Chat.ReceivePub") {
+            Json messages = Json::array();
+            for (int order = 0; order < count; ++order)
+                messages.push(wireMessage(game, order, longText("言", 5'000'000 / 3), {{"Id", order + 1}}));
+            envelope.edit("Body").set("MsgList", messages);
+        }
+        delivery.answer(envelope);
+    });
+    openChat(game);
+    game.wait(3000);
+    game.tap("确  定");
+    game.wait(500);
+    EXPECT_TRUE(game.sees(emptyField)) << "the input bar";
+    isHostile = false;
+    send(game, "众卿平身");
+    game.expect("众卿平身");
 }
 
 // Once the channel is full, each new message pushes out the oldest, drawn or not, and the bubbles that the reader is
@@ -618,11 +688,7 @@ TEST(Chat, ASeasonMessageIsPaidForAndCarriesTheRank) {
 
 TEST(Chat, ANoticeCountsAsSeenOnceTheOverlayCloses) {
     Client game = Client::inMainCity();
-    const double until = timelib::getCurrentStamp().seconds + 600.5;
-    game.server().replyNext("Chat.ReceivePub",
-                            {{"Notice", {{"Msg", "明日休朝"}, {"Time", until}, {"Nick", "大学士"}}}});
-    openChat(game);
-    game.expect("明日休朝");
+    const double until = openChatWithNotice(game);
     EXPECT_LT(chatModel::getNewChatData().lastNoticeTime, until);
     close(game);
     EXPECT_EQ(chatModel::getNewChatData().lastNoticeTime, until);

@@ -4,6 +4,7 @@
 #include "engine/display/shape.hpp"
 #include "host/kit/imgMod.hpp"
 #include "launch/screen.hpp"
+#include "lib/func/prompt.hpp"
 
 namespace annualTop {
 namespace {
@@ -128,10 +129,17 @@ void EnterViewNew::createTabButtons() {
         const Point place{(season - 1) * seasonTabPitch, 0};
         const Object highlight = imgMod::newImage(seasonBar, text::cat(art, "season_", season, "_on.png")).at(place);
         const auto tab = myWidget::newButton(seasonBar, {.defaultFile = text::cat(art, "season_", season, ".png"),
-                                                         .onRelease = [this, season] { refreshButton(season); }});
+                                                         .onRelease = [this, season] { openSeason(season); }});
         tab.at(place);
         seasonTabs.emplace_back(tab, highlight);
     }
+}
+
+void EnterViewNew::openSeason(int season) {
+    const Year* year = selected();
+    const Season* shown = year ? nth(year->seasonList, season) : nullptr;
+    if (shown && !shown->isOpen) return void(func::prompt(annualYears::notOpenAnswer));
+    refreshButton(season);
 }
 
 void EnterViewNew::refreshButton(std::optional<int> given, bool noJump) {

@@ -23,6 +23,8 @@ private:
     void createSingleTopView(int page);
     void createTabButtons();
     /// With no index, the opening page of the year; `noJump` leaves the pages where they are.
+    /// A season that has not begun says so, and its page stays closed.
+    void openSeason(int season);
     void refreshButton(std::optional<int> index = {}, bool noJump = false);
     void createDrop();
     void showDropPanel(bool isOpen);

@@ -282,7 +282,7 @@ void EnterViewNew::addModeButtons() {
             tabBar,
             {.defaultFile = text::cat(art, "button/season_", index, "_default.png"), .onRelease = [this, index] {
                  if (std::find(unLockTab.begin(), unLockTab.end(), index) == unLockTab.end())
-                     return void(func::prompt("敬请期待"));
+                     return void(func::prompt(annualYears::notOpenAnswer));
                  refreshButton(index, false);
              }});
         tab.button.at(x, barY);

@@ -13,6 +13,8 @@ constexpr int chatScheme = 24;
 /// Low enough to leave the next button clear.
 constexpr double chatBarX = 120, chatBarAboveBottom = 36;
 constexpr double boardRaisedByChat = 50;
+/// Between the ticker and the names of the guests above it.
+constexpr double boardBelowNames = 4;
 
 }
 
@@ -39,7 +41,9 @@ void FeastView::refreshNotice() {
         noticeBoard = createNoticeBoard(layers[notices], delegate, first, [this] {
             callAction(&Action::notice, guard([this](const NoticePage& page) { openNoticeList(page); }));
         });
-        if (chatBar.isVisible()) noticeBoard->root.at(0, -boardRaisedByChat);
+        // The chat bar lifts the ticker, but never onto the names of the lower row of guests.
+        const double room = noticeBoardTop() - lowerGuestNamesBottom() - boardBelowNames;
+        noticeBoard->root.at(0, -std::min(chatBar.isVisible() ? boardRaisedByChat : 0.0, room));
     }));
 }
 

@@ -32,8 +32,8 @@ constexpr double coupleShift = 120, mentorShift = 260;
 constexpr double guestsPerPage = 4;
 constexpr double portraitScale = 0.4;
 constexpr double markOffset = 90;
-constexpr double plateWidth = 200, plateHeight = 30;
-constexpr double hostPlateAbove = 12, guestPlateAbove = 40;
+constexpr double plateWidth = 200;
+constexpr double hostPlateAbove = 12;
 constexpr double tableBelow = 50;
 constexpr double dragAreaTop = 700, dragAreaAboveBottom = 100;
 
@@ -152,7 +152,7 @@ void FeastView::refreshPlayerView(bool isRefresh) {
                                      const Group tables = display::newGroup(layers[guests]);
                                      for (int place = 1; place <= 4; ++place) {
                                          const double x = SCREEN_W() - 180 - (place % 2 == 1 ? HALF_W() : 0);
-                                         const double y = HALF_H() - 120 - EX_T() + (place <= 2 ? 260 : 520);
+                                         const double y = guestRowY(place > 2);
                                          imgMod::newImage(tables, table).at(x, y + tableBelow);
                                          const auto index = static_cast<std::size_t>((page - 1) * 4 + place - 1);
                                          if (index < seated->size()) drawGuest(tables, (*seated)[index], {x, y});

@@ -28,8 +28,11 @@ constexpr double tripodAbovePos = 100;
 constexpr double countdownHeight = 52, countdownMargin = 190, countdownBelowInset = 120;
 constexpr Count pollSpacing = 5;  // seconds past the last poll
 constexpr double cloudAboveCentre = 290;
-constexpr Point finalEntranceFromCorner{-100, -230};
-/// The title lies on the entrance's ring, 150 wide, and no wider than it: the map's lowest plates pass beside it.
+/// The entrance stands at the right in the band between the frame's bar and the map's highest tripod, where no
+/// tripod's name goes whichever way the map is scrolled: at the bottom of a short phone the lowest names pass
+/// under every place that the entrance could take.
+constexpr Point finalEntranceFromMapTop{-80, 77};
+/// The title lies on the entrance's ring, 150 high, and no higher than it.
 constexpr Point titleOnEntrance{0, 0};
 
 struct Flock {
@@ -164,8 +167,8 @@ void MapView::load(const std::vector<Tripod>& tripodList) {
 }
 
 void MapView::addFinalEntrance() {
-    const Group entrance = display::newGroup(root).at(screenW() + finalEntranceFromCorner.x,
-                                                      screenH() - EX_B() + finalEntranceFromCorner.y);
+    const Group entrance = display::newGroup(root).at(screenW() + finalEntranceFromMapTop.x,
+                                                      EX_T() + mapTopBelowInset + finalEntranceFromMapTop.y);
     imgMod::newImage(entrance, "assets/scene/champion_china_new/btn_final_enter.png");
     vortex = spineMod::create(entrance, {.spineName = "champion_china_final", .isLoop = true});
     const Group title = display::newGroup(entrance).at(titleOnEntrance);

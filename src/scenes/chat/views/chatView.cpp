@@ -108,8 +108,15 @@ void ChatView::load() {
         list->pushBackList(received.messages, {});
         list.root().setVisible(true);
     };
+    // A page that could not be read leaves the channel open to writing, and its polls look for what comes after.
+    const auto onError = [this] {
+        input.root().setVisible(true);
+        list.root().setVisible(true);
+        startSchedule();
+    };
     chatModel::cleanChannelMsgs(room().channelId);
-    chatModel::actionChatGet({.room = room(), .nLoadingType = 1, .onSuccess = guard(onSuccess)});
+    chatModel::actionChatGet(
+        {.room = room(), .nLoadingType = 1, .onSuccess = guard(onSuccess), .onError = guard(onError)});
 }
 
 void ChatView::startSchedule() {

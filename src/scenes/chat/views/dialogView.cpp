@@ -210,11 +210,15 @@ void DialogView::showNotice(const std::optional<ChatNotice>& notice, bool isAnim
     // Every poll may bring the same notice again, which must disturb neither its own entrance nor the reader.
     const double height = noticeGroup.height();
     if (height == heightBefore) return;
-    tween::cancel(scrollGroup);
-    scrollGroup.setY(height);
+    // The list's window begins under the notice, so no entry passes beneath it at any reading position.
+    const Object window = scrollView.root();
+    tween::cancel(window);
+    const double windowHeight = options.metrics.nDialogViewHeight() - scrollTop - height;
+    scrollView->setSize({screenW(), windowHeight});
+    window.at(screenMW(), scrollTop + height + windowHeight / 2);
     if (isAnimation && isFirst) {
         tween::from(noticeGroup, {.time = noticeSlideTime, .y = -height, .easing = Easing::outExpo});
-        tween::from(scrollGroup, {.time = noticeSlideTime, .y = 0, .easing = Easing::outExpo});
+        tween::from(window, {.time = noticeSlideTime, .y = window.y() - height, .easing = Easing::outExpo});
     }
     scrollView->setScrollHeight(getContentHeight());
     if (wasAtBottom) toBottom();
@@ -241,7 +245,7 @@ void DialogView::fillNotice(const std::string& msg) const {
 
 // ---- The reading position
 
-double DialogView::getContentHeight() const { return entriesHeight + 2 * SCROLL_PADDING + noticeGroup.height(); }
+double DialogView::getContentHeight() const { return entriesHeight + 2 * SCROLL_PADDING; }
 
 double DialogView::getContentHeightInGlobal() const { return std::min(getContentHeight(), scrollView->size().height); }
 
