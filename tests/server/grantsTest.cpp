@@ -197,6 +197,8 @@ const std::vector<std::vector<Step>> paths = {
     {{"RedEnvelope.Grab", {{"RedBoxId", "welcome-1"}, {"chatId", 1}}},
      {"RedEnvelope.Grab", {{"RedBoxId", "welcome-1"}, {"chatId", 1}}}},
     {{"Iap.Pay", {{"productId", "1"}, {"price", 6}}}, {"Throne.AwardPackage", {{"productId", 1}}}},
+    // The master's tripod reward, which the map's box pays as well, on the reward page.
+    {{"Throne.RegionExchange", {{"getType", 1}, {"tripodId", 1}}}},
     // The contest's goal of 500 gold spent, once twenty explore points have cost him more.
     {{"Throne.Relax", {{"tripodId", 5}, {"buyNums", 20}}}, {"Throne.AchieveExchange", {{"id", 901}}}},
     {{"XuanYuanSeason.GetStarRewards", {{"year", 2025}, {"seasonIndex", 1}}}},
