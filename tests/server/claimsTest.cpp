@@ -335,38 +335,29 @@ TEST_F(LuckPool, TheFinalPrizeGoesOnlyToATeamThatWonIt) {
 
 namespace {
 
-/// A command of a claim, played a while after the one before it, with what the player's record and the world's common
-/// state hold from then on.
-struct Ask {
-    std::string cmd;
-    Json fields = Json::object();
-    Count laterBy = 0;
-    Json record = Json::object();
-    Json shared = Json::object();
-};
+using gains::Step;
 
 /// A claim that pays once: the steps that earn it, the claim that pays it, and the claims, by the same or another
 /// command or wire, that ask for it again. The ledger keeps it under its name.
 struct Repeated {
     const char* what;
-    std::vector<Ask> earning;
-    Ask pays;
-    std::vector<Ask> again;
+    std::vector<Step> earning;
+    Step pays;
+    std::vector<Step> again;
     const char* ledgerName;
 };
 
-/// From the test clock's Thursday to Sunday, the catastrophe's day of publicity in the same week.
-constexpr Count toSunday = 3 * calendar::day;
-const std::vector<Ask> teamMapPassed(20, {"TeamDragonVein.LightVein", {{"answer", 1}}});
-const std::vector<Ask> catastropheRepaired = {
-    {"Havoc.Repair", {}, 0, {{"havoc", {{"stones", 3}}}}}, {"Havoc.Repair"}, {"Havoc.Repair"}};
-const std::vector<Ask> fiercestKills = {{"Havoc.Fight", {{"id", 4}, {"ministerId", 1}}},
-                                        {"Havoc.Fight", {{"id", 4}, {"ministerId", 2}}}};
+const std::vector<Step> catastropheRepaired = {
+    {"Havoc.Repair", {}, 0, {}, {{"havoc", {{"stones", 3}}}}}, {"Havoc.Repair"}, {"Havoc.Repair"}};
 
 const std::vector<Repeated> repeated = {
     {"a festival's chest of points",
      {},
-     {"CommonActivity.GetPersonScoreReward", {{"activityId", 1}, {"score", 100}}, 0, {{"festival1", {{"score", 100}}}}},
+     {"CommonActivity.GetPersonScoreReward",
+      {{"activityId", 1}, {"score", 100}},
+      0,
+      {},
+      {{"festival1", {{"score", 100}}}}},
      {{"CommonActivity.GetPersonScoreReward", {{"activityId", 1}, {"score", 100}}}},
      "festival1"},
     {"the expedition's area award",
@@ -396,16 +387,16 @@ const std::vector<Repeated> repeated = {
      "fairylandStages"},
     {"the union dungeon's stages, at once and one by one",
      {},
-     {"UnionDungeon.OneKeyAward", {{"awardType", 1}}, 0, {{"unionDungeon", {{"earlierLv", 6}}}}},
+     {"UnionDungeon.OneKeyAward", {{"awardType", 1}}, 0, {}, {{"unionDungeon", {{"earlierLv", 6}}}}},
      {{"UnionDungeon.Award", {{"awardType", 1}, {"progress", 5}}}, {"UnionDungeon.OneKeyAward", {{"awardType", 1}}}},
      "unionDungeonStages"},
     {"the team vein's achievement, one by one and at once",
-     teamMapPassed,
+     gains::teamMapPassed,
      {"TeamDragonVein.ReceiveAchievementReward", {{"id", 1}, {"progress", 1}}},
      {{"TeamDragonVein.ReceiveAchievementReward", {{"id", 1}, {"progress", 1}}}},
      "dragonVeinTeamLevels"},
     {"the team vein's rank reward",
-     teamMapPassed,
+     gains::teamMapPassed,
      {"TeamDragonVein.ReceiveRankReward", {}, 6 * calendar::day},
      {{"TeamDragonVein.ReceiveRankReward"}},
      "dragonVeinTeamRank"},
@@ -442,8 +433,8 @@ const std::vector<Repeated> repeated = {
      {{"Havoc.Exchange", {{"id", 1}}}},
      "catastropheBoxes"},
     {"the catastrophe's rank reward",
-     fiercestKills,
-     {"Havoc.RankAward", {}, toSunday},
+     gains::fiercestKills,
+     {"Havoc.RankAward", {}, gains::toHavocPublicity},
      {{"Havoc.RankAward"}},
      "catastropheRank"},
     {"a ranking race's reward on its three wires",
@@ -454,7 +445,7 @@ const std::vector<Repeated> repeated = {
     {"a VIP level's box", {}, {"6401", {{"lv", 1}}}, {{"6401", {{"lv", 1}}}}, "vipBoxes"},
     {"an account's gift",
      {},
-     {"Account.GetReward", {{"type", 1}}, 0, {{"account", {{"isBound", true}}}}},
+     {"Account.GetReward", {{"type", 1}}, 0, {}, {{"account", {{"isBound", true}}}}},
      {{"Account.GetReward", {{"type", 1}}}},
      "accountGifts"},
     {"a watched desert game's chest",
@@ -469,7 +460,7 @@ const std::vector<Repeated> repeated = {
       {"hanlin.GetAchievement", {{"ListIndex", "3.0"}, {"Value", "2"}, {"awardType", "5"}, {"factor1", "10000"}}}},
      "achievements"},
     {"a secret box of the killer's cave",
-     {{"DesertBoss.SubmitScore", {{"score", 300}}, 0, {}, gains::crossBossKilledByTheEstablished}},
+     {{"DesertBoss.SubmitScore", {{"score", 300}}, 0, gains::crossBossKilledByTheEstablished}},
      {"DesertBoss.OpenBox", {{"boxId", 1}}},
      {{"DesertBoss.OpenBox", {{"boxId", 1}}}},
      "desertBossCavecross"},
@@ -490,7 +481,7 @@ TEST(ClaimLedger, EveryFeaturesClaimPaysOnceWhicheverCommandAsksAgain) {
         bool paid = false;
         for (const char* mark : {"established", "newPlayer"}) {
             World world = TestServer().world();
-            const auto ask = [&](const Ask& asked) {
+            const auto ask = [&](const Step& asked) {
                 world.clockOffset += asked.laterBy;
                 const Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
                 world.shared.merge(asked.shared);
@@ -500,11 +491,11 @@ TEST(ClaimLedger, EveryFeaturesClaimPaysOnceWhicheverCommandAsksAgain) {
                 execute(world, Json(asked.fields).set("cmd", asked.cmd).set("Session", session), &given, &spent);
                 return given;
             };
-            for (const Ask& step : claim.earning) ask(step);
+            for (const Step& step : claim.earning) ask(step);
             if (ask(claim.pays).empty()) continue;
             paid = true;
             EXPECT_TRUE(world.players[mark]["claims"].has(claim.ledgerName)) << claim.what << ": not on the ledger";
-            for (const Ask& again : claim.again)
+            for (const Step& again : claim.again)
                 EXPECT_EQ(ask(again), Json::array()) << claim.what << ": " << again.cmd << " paid again to " << mark;
         }
         EXPECT_TRUE(paid) << claim.what << " paid nobody";
