@@ -38,21 +38,36 @@ void append(Json& room, Json message, Count time) {
     if (messages.size() > mostMessagesKept) messages.erase(messages.begin());
 }
 
-/// A system line's segments, [text, colour?]; the text "{strongest}" names whoever tops the world's strength now.
-Json segmentsOf(Call& call, const Json& segments) {
+/// A system line's segments, [text, colour?], as said at that moment: the text "{strongest}" names whoever topped the
+/// world's strength then, the first of equals.
+Json segmentsOf(Call& call, const Json& segments, Count at) {
     Json written = segments;
     for (Json& segment : written.editItems()) {
-        if (segment[0].string() == "{strongest}") segment.editItems().front() = emperors(call).front().me.name;
+        if (segment[0].string() != "{strongest}") continue;
+        const std::vector<Emperor> all = emperors(call);
+        const auto strongest =
+            std::ranges::max_element(all, std::less<>{}, [at](const Emperor& one) { return strengthAt(one, at); });
+        segment.editItems().front() = strongest == all.end() ? "" : strongest->me.name;
     }
     return written;
 }
 
 int speakersArea(const Json& speaker) { return speaker["AreaId"].integer(1); }
 
-/// A server's own channel holds only what is said on that server: a line of one from elsewhere is not said there.
-bool isSaidIn(const Json& room, const Json& line) {
-    return !line.has("by") || !room.has("area") ||
-           speakersArea(chatSpeakers().nth(line["by"].count())) == room["area"].integer();
+/// The speaker whose joining a line tells, for a line that tells one.
+const Json* joinerOf(const Json& line) {
+    return line.has("joins") ? &chatSpeakers().nth(line["joins"].count()) : nullptr;
+}
+
+/// A server's own channel holds only what is said on that server: a line of one from elsewhere is not said there. A
+/// union's channel holds only what its members say there at that moment, and the joining of one who joins it.
+bool isSaidIn(Call& call, const Json& room, const Json& line, Count at) {
+    if (line.has("by") && room.has("area") &&
+        speakersArea(chatSpeakers().nth(line["by"].count())) != room["area"].integer())
+        return false;
+    if (!room.has("union")) return true;
+    const Json* speaker = line.has("by") ? &chatSpeakers().nth(line["by"].count()) : joinerOf(line);
+    return speaker && unionOfOther(call, (*speaker)["UserId"].count(), at) == room["union"].string();
 }
 
 /// A line of the script is {by, say, extra?}, {by, redBox}, {system, extra?} or {systemLine}.
@@ -60,7 +75,7 @@ Json toMessage(Call& call, const Json& line, Count at) {
     if (line.has("system") || line.has("systemLine")) {
         return {{"UserId", 0},
                 {"Type", line.has("system") ? ChatType::system : ChatType::systemLine},
-                {"Msg", segmentsOf(call, line[line.has("system") ? "system" : "systemLine"]).dump()},
+                {"Msg", segmentsOf(call, line[line.has("system") ? "system" : "systemLine"], at).dump()},
                 {"Extra", line["extra"].dump()}};
     }
     const Json& speaker = chatSpeakers().nth(line["by"].count());
@@ -85,7 +100,7 @@ struct Said {
 /// What the others say in a room of `channel` after `after` up to `upTo`, on the world's clock, in the order said: the
 /// small talk of each moment is chosen by the moment's number, so that whoever opens the room and however often he
 /// reads it, it holds what was said at those moments.
-std::vector<Said> othersSaid(int channel, Count after, Count upTo) {
+std::vector<Said> othersSaid(Call& call, int channel, Count after, Count upTo) {
     const Json& talk = script()["smallTalk"];
     const Json& opening = channelScript(channel)["opening"];
     const auto openingBegins = static_cast<Count>(opening.size()) * openingPause;
@@ -96,7 +111,10 @@ std::vector<Said> othersSaid(int channel, Count after, Count upTo) {
         }
         Count at = hourStart + hour - openingBegins;
         for (const Json& line : opening.items()) {
-            if (at > after && at <= upTo) said.push_back({at, &line});
+            // One joins once: his joining is told at its moment alone.
+            const Json* joiner = joinerOf(line);
+            const bool isSaidNow = !joiner || joinsUnionAt(call, (*joiner)["UserId"].count()) == at;
+            if (at > after && at <= upTo && isSaidNow) said.push_back({at, &line});
             at += openingPause;
         }
     }
@@ -109,8 +127,8 @@ void catchUp(Call& call, Json& room) {
     const int channel = room["channel"].integer();
     const Count after = std::max(room["heardUpTo"].count(), now - day);
     if (now <= after) return;
-    for (const Said& said : othersSaid(channel, after, now)) {
-        if (isSaidIn(room, *said.line)) append(room, toMessage(call, *said.line, said.at), said.at);
+    for (const Said& said : othersSaid(call, channel, after, now)) {
+        if (isSaidIn(call, room, *said.line, said.at)) append(room, toMessage(call, *said.line, said.at), said.at);
     }
     room.set("heardUpTo", now);
     std::erase_if(room.edit("messages").editItems(),
@@ -169,6 +187,7 @@ Json& openRoom(Call& call, const ChatRoom& chosen) {
     if (room.isNull()) {
         room = {{"channel", chosen.channel}, {"messages", Json::array()}};
         if (chosen.area) room.set("area", *chosen.area);
+        if (!chosen.unionName.empty()) room.set("union", chosen.unionName);
     }
     if (chosen.othersTalk) catchUp(call, room);
     return room;
@@ -187,7 +206,7 @@ std::optional<ChatRoom> roomOf(Call& call, int channel, const Json& id, const Js
     if (channel == unionChannel) {
         const std::string unionName = me(call).unionName;
         if (unionName.empty()) return std::nullopt;
-        return ChatRoom{channel, text::cat(channel, ":union:", area, ":", unionName), true, area};
+        return ChatRoom{channel, text::cat(channel, ":union:", area, ":", unionName), true, area, unionName};
     }
     if (isChannelsOwn(channel, id)) {
         if (channelScript(channel)["isLocal"].boolean())
@@ -282,5 +301,35 @@ void activityRoom(int channel, Fn<bool(Call&, const std::string&)> isOpenTo) {
 int ownAreaId(Call& call) { return me(call).areaId; }
 
 const Json& chatSpeakers() { return script()["speakers"]; }
+
+std::vector<const Json*> speakersIn(Call& call, const ChatRoom& room, Count at) {
+    Json where = Json::object();
+    if (room.area) where.set("area", *room.area);
+    if (!room.unionName.empty()) where.set("union", room.unionName);
+    std::vector<const Json*> speakers;
+    for (Count position = 1; const Json& speaker : chatSpeakers()) {
+        if (speaker["UserId"].count() != 0 && isSaidIn(call, where, {{"by", position}}, at))
+            speakers.push_back(&speaker);
+        ++position;
+    }
+    return speakers;
+}
+
+std::optional<Count> joinsUnionAt(Call& call, Count userId) {
+    for (const auto& [channel, lines] : script()["channels"].members()) {
+        const Json& opening = lines["opening"];
+        const Count openingBegins = static_cast<Count>(opening.size()) * openingPause;
+        for (Count index = 0; const Json& line : opening.items()) {
+            const Json* joiner = joinerOf(line);
+            if (joiner && (*joiner)["UserId"].count() == userId) {
+                const Count began = call.world.began;
+                const Count toldAt = began - began % hour + hour - openingBegins + index * openingPause;
+                return toldAt <= began ? toldAt : toldAt - hour;
+            }
+            ++index;
+        }
+    }
+    return std::nullopt;
+}
 
 }

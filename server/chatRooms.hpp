@@ -22,6 +22,8 @@ struct ChatRoom {
     bool othersTalk = false;
     /// The server whose own channel it is; a channel across the servers has none.
     std::optional<int> area;
+    /// The union whose channel it is: only its members speak there.
+    std::string unionName;
 };
 
 /// The room of the channel that a request names by its `Id` (and, for a private talk, by the friend it names), when the
@@ -62,5 +64,12 @@ void activityRoom(int channel, Fn<bool(Call&, const std::string& id)> isOpenTo);
 int ownAreaId(Call& call);
 /// The other players: {UserId, AreaId, Nick, location, extra}, each of one server whoever asks.
 const Json& chatSpeakers();
+/// The others who may speak in that room at that moment, in the speakers' order: those of its server, and in a union's
+/// room its members.
+std::vector<const Json*> speakersIn(Call& call, const ChatRoom& room, Count at);
+/// When the channel tells that one of the others joined his union, for one whom it tells of: the last time that its
+/// line came round as the world began, on the run's clock, which the channel still holds then. None for one who has
+/// long been in his.
+std::optional<Count> joinsUnionAt(Call& call, Count userId);
 
 }

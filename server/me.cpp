@@ -60,6 +60,27 @@ Me meOf(const Json& player) {
             .unionPost = in.exists() ? in["position"].integer() : 0};
 }
 
+namespace {
+
+const Json& entryOf(Count userId) { return dataModule("server/otherPlayers")["standings"][std::to_string(userId)]; }
+
+bool hasJoinedBy(Call& call, Count userId, Count moment) {
+    const std::optional<Count> joins = joinsUnionAt(call, userId);
+    return !joins || *joins <= moment;
+}
+
+}
+
+Json othersStanding(Call& call, Count userId) {
+    Json standing = entryOf(userId);
+    if (!hasJoinedBy(call, userId, call.world.now())) standing.set("UnionName", "").set("UnionId", 0);
+    return standing;
+}
+
+std::string unionOfOther(Call& call, Count userId, Count moment) {
+    return hasJoinedBy(call, userId, moment) ? entryOf(userId)["UnionName"].string() : std::string();
+}
+
 std::vector<Emperor> emperors(Call& call) {
     std::vector<Emperor> reigning;
     for (const auto& [mark, beginning] : dataModule("server/players").members()) {
@@ -67,10 +88,10 @@ std::vector<Emperor> emperors(Call& call) {
         const Json& record = played && (*played).has("role") ? *played : beginning;
         reigning.push_back({meOf(record), &record["tallies"], true, &record});
     }
-    const Json& standings = dataModule("server/otherPlayers")["standings"];
     for (const Json& speaker : chatSpeakers()) {
-        const Json& standing = standings[speaker["UserId"].string()];
+        const Json& standing = entryOf(speaker["UserId"].count());
         if (standing["Strength"].count() <= 0) continue;
+        const bool isInHisUnion = hasJoinedBy(call, speaker["UserId"].count(), call.world.now());
         const Json& looks = speaker["extra"];
         const std::string head = looks["logo"].string("1001");
         reigning.push_back({{.name = speaker["Nick"].string(),
@@ -80,12 +101,19 @@ std::vector<Emperor> emperors(Call& call) {
                              .headId = looks["logo"].integer(1001),
                              .vip = looks["vip"].integer(),
                              .power = standing["Strength"].count(),
-                             .unionName = standing["UnionName"].string(),
-                             .unionPost = standing["UnionId"].integer()},
+                             .unionName = isInHisUnion ? standing["UnionName"].string() : std::string(),
+                             .unionPost = isInHisUnion ? standing["UnionId"].integer() : 0},
                             &standing["tallies"]});
     }
     std::ranges::stable_sort(reigning, std::greater<>(), [](const Emperor& one) { return one.me.power; });
     return reigning;
+}
+
+Count strengthAt(const Emperor& one, Count moment) {
+    if (one.record)
+        for (const Json& kept : (*one.record)["strengthUntil"])
+            if (kept[0].count() > moment) return kept[1].count();
+    return one.me.power;
 }
 
 Json& friendships(Call& call) { return call.state("friends"); }
@@ -128,7 +156,8 @@ Me castOne(std::string_view name) {
             .areaId = cast["areaId"].integer(1),
             .headMark = text::cat(cast["headId"].integer(1001), "_0_0_0_0"),
             .headId = cast["headId"].integer(1001),
-            .power = cast["power"].count()};
+            .power = cast["power"].count(),
+            .unionName = cast["unionName"].string()};
 }
 
 std::vector<Me> castOfArea(int areaId) {
@@ -257,6 +286,15 @@ std::vector<Played> castPlayed(std::span<const std::string_view> names, const Ot
     return byScore(std::move(played));
 }
 
+std::vector<Played> othersOn(Call& call, std::span<const int> areaIds, const OthersPlay& play, Count moment) {
+    std::vector<Played> played = othersPlayed(call, play, moment);
+    std::erase_if(played,
+                  [&](const Played& one) { return std::ranges::find(areaIds, one.who.areaId) == areaIds.end(); });
+    std::ranges::move(castPlayed(castOfAreas(areaIds), play, moment), std::back_inserter(played));
+    std::ranges::stable_sort(played, std::greater<>(), &Played::score);
+    return played;
+}
+
 Json playedRows(const std::vector<Played>& played) {
     Json rows = Json::array();
     for (const Played& one : played)
@@ -374,21 +412,11 @@ void setScore(Json& row, const StoredRanking& shape, Count score) {
     }
 }
 
-/// The stored rows, highest first, with the entrants among them, or the entrants alone in place of the stored rows;
-/// the block tells the sender his place and `myScore`.
-enum class Stored { kept, replaced };
-void placeAmong(Json& block, const StoredRanking& shape, std::string_view nameField, std::vector<Entrant> entrants,
-                Count myScore, Stored others = Stored::kept) {
+/// The entrants in place of the stored rows, highest first, those who did nothing left out; the block tells the sender
+/// his place and `myScore`.
+void placeAmong(Json& block, const StoredRanking& shape, std::vector<Entrant> entrants, Count myScore) {
     const Json stored = block[shape.list];
-    // One stands once on a ranking: a row that names an entrant gives way to his own, and a name is listed once.
     std::vector<Ranked> rows;
-    std::set<std::string> listed;
-    for (const Json& row : stored) {
-        if (others == Stored::replaced) break;
-        const std::string name = row[nameField].string();
-        if (std::ranges::find(entrants, name, &Entrant::name) != entrants.end()) continue;
-        if (name.empty() || listed.insert(name).second) rows.push_back({row, row[shape.score].count()});
-    }
     for (Entrant& one : entrants)
         if (one.score > 0) rows.push_back({std::move(one.row), one.score, one.isMine});
     const Ranking ranking = ranked(std::move(rows), shape.place);
@@ -406,22 +434,6 @@ void placeAmong(Json& block, const StoredRanking& shape, std::string_view nameFi
 
 }
 
-void placeEmperors(Call& call, Json& block, const StoredRanking& shape, const Fn<Count(const Emperor&)>& scoreOf) {
-    const Me self = me(call);
-    const Json model = block[shape.list][0];
-    std::vector<Entrant> entrants;
-    Count myScore = 0;
-    for (const Emperor& one : emperors(call)) {
-        if (!one.record) continue;
-        Entrant entrant{one.me.name, scoreOf(one), rowOf(model, one.me), one.me.userId == self.userId};
-        setScore(entrant.row, shape, entrant.score);
-        if (entrant.isMine) myScore = entrant.score;
-        entrants.push_back(std::move(entrant));
-    }
-    if (!shape.myName.empty()) block.set(shape.myName, self.name);
-    placeAmong(block, shape, "name", std::move(entrants), myScore);
-}
-
 void placePlayed(Call& call, Json& block, const StoredRanking& shape, const std::vector<Played>& played) {
     const Me self = me(call);
     const Json model = block[shape.list][0];
@@ -434,25 +446,25 @@ void placePlayed(Call& call, Json& block, const StoredRanking& shape, const std:
         entrants.push_back(std::move(entrant));
     }
     if (!shape.myName.empty()) block.set(shape.myName, self.name);
-    placeAmong(block, shape, "name", std::move(entrants), myScore, Stored::replaced);
+    placeAmong(block, shape, std::move(entrants), myScore);
 }
 
 void placeUnions(Call& call, Json& block, const StoredRanking& shape, std::string_view nameField,
-                 const Fn<Count(const Emperor&)>& scoreOf) {
+                 const std::vector<Played>& played) {
     const Me self = me(call);
     const Json model = block[shape.list][0];
     std::vector<Entrant> unions;
-    for (const Emperor& one : emperors(call)) {
-        if (!one.record || one.me.unionName.empty()) continue;
-        auto known = std::ranges::find(unions, one.me.unionName, &Entrant::name);
+    for (const Played& one : played) {
+        if (one.who.unionName.empty()) continue;
+        auto known = std::ranges::find(unions, one.who.unionName, &Entrant::name);
         if (known == unions.end()) {
             Json row = model.isObject() ? model : Json::object();
-            if (row.has("areaId")) row.set("areaId", one.me.areaId);
-            row.set(nameField, one.me.unionName);
-            unions.push_back({one.me.unionName, 0, std::move(row), one.me.unionName == self.unionName});
+            if (row.has("areaId")) row.set("areaId", one.who.areaId);
+            row.set(nameField, one.who.unionName);
+            unions.push_back({one.who.unionName, 0, std::move(row), one.who.unionName == self.unionName});
             known = std::prev(unions.end());
         }
-        known->score += scoreOf(one);
+        known->score += one.score;
     }
     Count myScore = 0;
     for (Entrant& one : unions) {
@@ -460,7 +472,7 @@ void placeUnions(Call& call, Json& block, const StoredRanking& shape, std::strin
         if (one.isMine) myScore = one.score;
     }
     if (!shape.myName.empty()) block.set(shape.myName, self.unionName);
-    placeAmong(block, shape, nameField, std::move(unions), myScore);
+    placeAmong(block, shape, std::move(unions), myScore);
 }
 
 }

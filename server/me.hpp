@@ -60,6 +60,13 @@ struct Emperor {
 /// he has not logged in), and the others, whom chat and their cards know. Those others stand in the sender's area, and
 /// the visitors among them in the next one, as chat shows them.
 std::vector<Emperor> emperors(Call& call);
+/// His strength at that moment of the day gone by: what it was until it last changed after that moment, or what it is.
+Count strengthAt(const Emperor& one, Count moment);
+/// What the world's entry says of one of the others who reign here, as it stands now: his strength, his union and his
+/// post in it (none before he joins it), his likes and his words.
+Json othersStanding(Call& call, Count userId);
+/// The union of one of the others at that moment: none before he joined it.
+std::string unionOfOther(Call& call, Count userId, Count moment);
 /// The others who reign in this world, those with no record here, strongest first.
 std::vector<Me> othersOfTheWorld(Call& call);
 /// His friendships, the intimacy of each by the friend's user id: those that his record holds, none for one who has
@@ -141,6 +148,9 @@ std::vector<Played> othersPlayed(Call& call, const OthersPlay& play);
 std::vector<Played> othersPlayed(Call& call, const OthersPlay& play, Count moment);
 /// The same of the named cast, each of the area that the cast gives him.
 std::vector<Played> castPlayed(std::span<const std::string_view> names, const OthersPlay& play, Count now);
+/// What the others of the world and the cast who play on those areas have done in that round by `moment`, highest
+/// first, only those who have done something: the people of those servers, on a ranking of them alone.
+std::vector<Played> othersOn(Call& call, std::span<const int> areaIds, const OthersPlay& play, Count moment);
 /// Ranking rows of those: `name`, `userId`, `areaId`, `headId`, `headMark`, `vip`, `unionName` and `score`.
 Json playedRows(const std::vector<Played>& played);
 /// The sum of what they did.
@@ -163,20 +173,13 @@ struct StoredRanking {
     /// The block's field that names the sender, or his union.
     std::string_view myName = {};
 };
-/// A stored ranking block with every emperor who plays here placed in its list by the score that `scoreOf` reads from
-/// his record, the same whoever asks: its other rows highest first, each emperor above those whom he passed once he
-/// has scored, in a row of the list's own form with his name, id, area and head. A name stands on it once. The list
-/// holds at most the rows that it was stored with, and each place keeps its `isLazy`; the second board holds the
-/// ranking's highest rows. The sender is told his own place (0 when he
-/// has not scored) and his score.
-void placeEmperors(Call& call, Json& block, const StoredRanking& shape, const Fn<Count(const Emperor&)>& scoreOf);
 /// A stored ranking block whose rows are those players in place of its stored ones, in the list's own form, highest
 /// first, those who did nothing left out; it holds at most the rows and the places that it was stored with, as above,
 /// and the sender is told his own place (0 when he is not among them) and his score.
 void placePlayed(Call& call, Json& block, const StoredRanking& shape, const std::vector<Played>& played);
-/// Likewise for a ranking of unions, named in the rows' `nameField`: each union of an emperor who plays here stands by
-/// what its emperors who play here scored, and the sender is told his union's place and score.
+/// Likewise for a ranking of unions, named in the rows' `nameField`: each union of those players stands by the sum of
+/// what its members among them did, none beside them, and the sender is told his union's place and score.
 void placeUnions(Call& call, Json& block, const StoredRanking& shape, std::string_view nameField,
-                 const Fn<Count(const Emperor&)>& scoreOf);
+                 const std::vector<Played>& played);
 
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/dataModules.hpp"
 #include "engine/core/storedReplies.hpp"
 #include "engine/core/text.hpp"
 #include "server/claims.hpp"
@@ -258,6 +259,31 @@ Json posterAwards(Call& call, const Json& year) {
     return awards;
 }
 
+/// How many times a trophy's condition says he came first: "第一名五次", "第一名两次".
+Count firstsOf(std::string_view condition) {
+    constexpr std::string_view numerals[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
+    const std::size_t after = condition.find("名");
+    const std::string_view count = after == std::string_view::npos ? condition : condition.substr(after + 3);
+    if (count.starts_with("两")) return 2;
+    for (Count at = 0; at < Count(std::size(numerals)); ++at)
+        if (count.starts_with(numerals[at])) return at + 1;
+    return 0;
+}
+
+/// A champion's honours as his card shows them: the trophies that his record holds (another's, those that every
+/// card of the others shows), each first place that it counts, and none for one who has won none.
+Json honoursOf(const Emperor& champion) {
+    const Json& trophies = champion.record ? (*champion.record)["profile"]["honorTrophy"]
+                                           : dataModule("server/otherPlayers")["profile"]["honorTrophy"];
+    Json records = Json::array(), shown = Json::array();
+    for (const Json& trophy : trophies) {
+        if (const Count times = firstsOf(trophy["condition"].string()); times > 0)
+            records.push({{"activiteName", trophy["name"]}, {"times", times}});
+        if (trophy["level"].count() > 0) shown.push({{"id", trophy["id"]}, {"lv", trophy["level"]}});
+    }
+    return {{"recordList", records}, {"honorTrophy", shown}};
+}
+
 Json visit(Call& call) {
     Json body = stored("Annual.Visit");
     const std::vector<Emperor> reigning = emperors(call);
@@ -273,8 +299,10 @@ Json visit(Call& call) {
                                       {"userId", call["userId"]},
                                       {"name", one.name},
                                       {"areaId", one.areaId},
+                                      {"headId", one.headId},
                                       {"headMark", text::cat(one.headId)},
-                                      {"score", yearScoreOf(call, *champion, yearNumber(entry["year"]))}}));
+                                      {"score", yearScoreOf(call, *champion, yearNumber(entry["year"]))}})
+                              .merge(honoursOf(*champion)));
             }
         }
     return refuse("该帝星不在榜上");

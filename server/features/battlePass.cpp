@@ -223,19 +223,16 @@ std::optional<std::size_t> drawDeluxe(Call& call) {
 // ---- The notices of everyone: the spinners are the others of the world, each of his own area
 
 /// The spins of the round that holds now, oldest first: each round's notices are its own. The others spin on the
-/// world's clock, one every ten minutes from the round's first moment, each told once its moment has come, and of a
-/// long absence only the last day's; the player's own spins come between theirs at their own moments.
+/// world's clock, one every ten minutes from the round's first moment, each told once its moment has come, however long
+/// nobody looked; the player's own spins come between theirs at their own moments.
 Json& notices(Call& call) {
-    constexpr Count othersSpinEvery = 600, toldAtMost = calendar::day;
+    constexpr Count othersSpinEvery = 600;
     const Count now = call.world.now(), round = calendar::roundOf(calendar::battlePass, now).begin;
     Json& told = call.sharedOfRound("battlePassNotices", round, {{"notices", Json::array()}, {"othersAt", round}});
     Json &all = told.edit("notices"), &othersAt = told.edit("othersAt");
     const std::vector<Me> spinners = othersOfTheWorld(call);
     if (spinners.empty()) return all;
-    Count at = othersAt.count() + othersSpinEvery;
-    if (at < now - toldAtMost)
-        at = round + (now - toldAtMost - round + othersSpinEvery - 1) / othersSpinEvery * othersSpinEvery;
-    for (; at <= now; at += othersSpinEvery) {
+    for (Count at = othersAt.count() + othersSpinEvery; at <= now; at += othersSpinEvery) {
         const Count id = (at - round) / othersSpinEvery;
         const Me& spinner = spinners[static_cast<std::size_t>(id) % spinners.size()];
         all.push({{"noticeId", all.size() + 1},

@@ -145,8 +145,7 @@ Json childCard(Call& call) {
     const Json& fatherId = offeredChildren(call)[call["id"].string()];
     const Json* father = fatherId.exists() ? recordOf(call, fatherId.count()) : nullptr;
     if (!father) {
-        const Json& standing = dataModule("server/otherPlayers")["standings"][card["fatherUserId"].string()];
-        return card.set("fatherStrength", standing["Strength"].count());
+        return card.set("fatherStrength", othersStanding(call, card["fatherUserId"].count())["Strength"].count());
     }
     const Me self = meOf(*father);
     return card.merge({{"fatherUserId", self.userId}, {"fatherName", self.name}, {"fatherStrength", self.power}});

@@ -50,7 +50,7 @@ int tierState(Call& call, Count aim, Count likesNow) {
 
 /// The page is opened in the browser, which holds no session: its address names the player by a key of his own. Each
 /// entry gives a fresh one for this week's like and his record keeps only its digest, so a key is good for his like of
-/// the week and for no other; the one that liked is spent with the like.
+/// the week and for no other; the one that liked, and any that he is given after it, only tells him that he has.
 std::string keyDigest(std::string_view key) { return digest::sha384(key); }
 
 std::string pageKey(Call& call) {
@@ -64,7 +64,8 @@ Json* playerOfPageKey(World& world, const std::string& key) {
     const std::string sought = keyDigest(key);
     for (auto& [playerKey, player] : world.players) {
         const Json& held = player["likes"];
-        if (isOfRound(held, calendar::ordinaryWeek, world.now()) && held["keyDigest"].string() == sought)
+        if (isOfRound(held, calendar::ordinaryWeek, world.now()) &&
+            (held["keyDigest"].string() == sought || held["likedDigest"].string() == sought))
             return &player;
     }
     return nullptr;
@@ -105,7 +106,8 @@ const Feature collectLaud([] {
         Json& own = ownLikes(call);
         if (own["liked"].boolean()) return page("圣上本期已点过赞，感谢支持！");
         own.set("liked", true);
-        own.set("keyDigest", "");
+        const Json spent = own["keyDigest"];
+        own.set("likedDigest", spent);
         return page("感谢圣上点赞！");
     });
 });

@@ -160,10 +160,11 @@ void advance(Call& call, Json& side, bool isCross);
 /// it may have done since anybody last looked at it.
 std::optional<Count> fieldTaken(Call& call, bool isCross) {
     if (!isCross) return 0;
-    Json* local = existing(call, false);
-    if (local) advance(call, *local, false);
-    if (!local || !(*local)["killed"].boolean()) return std::nullopt;
-    return (*local)["killedAt"].count();
+    // The local boss is the world's whether or not anybody looked at it: its field runs from the day's opening.
+    Json& local = boss(call, false);
+    advance(call, local, false);
+    if (!local["killed"].boolean()) return std::nullopt;
+    return local["killedAt"].count();
 }
 
 void enqueue(Json& side, int ministerId, Count fightValue, Count ownerId, int areaId, const std::string& name,
@@ -315,10 +316,16 @@ std::optional<Count> shownAfter(Call& call, const Json& side) {
     return wholeWithinOr(call["clientFoughtQueueId"], serverFoughtQueueId(side), 0, std::numeric_limits<Count>::max());
 }
 
+/// A boss's fight is over once it has fallen, or once its field closes for the day with the boss still standing.
+bool isFightOver(Call& call, const Json& side) {
+    const Count closes = calendar::dayStart(call.world.now()) + desertBoss::fieldCloses * 60;
+    return side["killed"].boolean() || call.world.now() >= closes;
+}
+
 Json queueBody(Call& call, const Json& side, Count after) {
     const Json shown = queueFrom(call, side, after);
     return {{"ministerQueue", shown},
-            {"isBossFightEnd", side["killed"]},
+            {"isBossFightEnd", isFightOver(call, side)},
             {"curQueueMinisterNum", static_cast<Count>(shown.size())}};
 }
 
@@ -493,9 +500,10 @@ desertBoss::Standing desertBoss::standingOf(Call& call, bool isCross) {
 }
 
 bool desertBoss::isKilled(Call& call, bool isCross) {
-    Json* side = existing(call, isCross);
-    if (side) advance(call, *side, isCross);
-    return side && (*side)["killed"].boolean();
+    // As its own screen has it, whether or not anybody opened that screen today.
+    Json& side = boss(call, isCross);
+    advance(call, side, isCross);
+    return side["killed"].boolean();
 }
 
 Json desertBoss::takeResult(Call& call) {
@@ -523,10 +531,12 @@ const Feature desertBossFeature([] {
         if (!after) return refuse(wrongFigure);
         Json body = queueBody(call, side, *after);
         // The screen takes each resolved attack that it is shown off the blood as it plays it: the blood that it is
-        // told is the blood before them.
+        // told is the blood before them. A fight that is over plays nothing, and tells the blood that the boss has
+        // left.
         Count replayed = 0;
         for (const Json& entry : side["queue"].items())
-            if (entry["queueId"].count() > *after && entry["isExit"].boolean()) replayed += entry["hit"].count();
+            if (entry["queueId"].count() > *after && entry["isExit"].boolean() && !isFightOver(call, side))
+                replayed += entry["hit"].count();
         Json costs = Json::array();
         for (std::size_t i = 0; i < std::size(reviveGold); ++i)
             costs.push({{"reviveTimes", static_cast<int>(i) + 1}, {"consumeGold", reviveGold[i]}});

@@ -21,6 +21,17 @@ constexpr int refusedState = 2;
 const Json& design() { return dataModule("server/dragonBoat"); }
 const Json& overlayDesign() { return dataModule("server/configurations/PropsDragonStr"); }
 
+/// The princes who row beside him, his record's own: his crown prince, and none for one who has no prince.
+Json princesOf(Call& call) {
+    Json princes = Json::array();
+    if (const Json& crown = call.player()["progress"]["crownPrinceInfo"]; crown.isObject())
+        princes.push({{"imageNum", crown["imageNum"].integer(1000)}, {"boyOrGirl", 1}});
+    return princes;
+}
+
+/// What his princes add to his boat's speed, in metres a second: nothing without a prince.
+double princeAdd(Call& call) { return princesOf(call).empty() ? 0 : design()["princeAdd"].number(); }
+
 /// What the player holds of the week's race on the world's calendar: each week's race begins him afresh, with no team,
 /// score, claim or purchase of the week before. His record may hold the cheers that he bought in this week's. His races
 /// are counted by the servers' day.
@@ -279,7 +290,7 @@ std::optional<std::string> calculate(Call& call, const std::vector<std::pair<Jso
     }
     Count distance = 0;
     const Count level = race(call)["artifact"]["1"].count(1);
-    const double speed = design()["boatSpeed"].nth(level).number(10) + design()["princeAdd"].number();
+    const double speed = design()["boatSpeed"].nth(level).number(10) + princeAdd(call);
     double sum = 72;
     for (const auto& [tool, count] : used) {
         if (tool == 7) continue;
@@ -471,8 +482,7 @@ const Feature dragonBoat([] {
         return why ? fail(why) : ok();
     });
     on("DragonBoat.EnterGame", [](Call& call) {
-        return ok(
-            {{"CD", now2010(call) - 1}, {"princeInfoList", design()["princes"]}, {"princeAdd", design()["princeAdd"]}});
+        return ok({{"CD", now2010(call) - 1}, {"princeInfoList", princesOf(call)}, {"princeAdd", princeAdd(call)}});
     });
     on("DragonBoat.Calculate", [](Call& call) {
         if (wholeWithin(call["Version"], 0) != version(call).count())
@@ -576,7 +586,7 @@ const Feature dragonBoat([] {
     });
     on("4548", [](Call& call) {
         return okLegacy(
-            {{"CD", now2010(call) - 1}, {"princeInfoList", design()["princes"]}, {"princeAdd", design()["princeAdd"]}});
+            {{"CD", now2010(call) - 1}, {"princeInfoList", princesOf(call)}, {"princeAdd", princeAdd(call)}});
     });
     on("4549", [](Call& call) {
         Json rows = Json::array();

@@ -88,9 +88,9 @@ const Json& boardOf(const Json& block, Call& call) {
     static const Json none = Json::object();
     return isOfRound(block, calendar::dragonVeinTeam, call.world.now()) ? block : none;
 }
-Count passedMaps(Call& call) {
-    return std::max<Count>(0, boardOf(call.player()["dragonVeinTeam"], call)["map"].count(1) - 1);
-}
+/// The maps that a board has passed in the round that holds now.
+Count passedOn(const Json& block, Call& call) { return std::max<Count>(0, boardOf(block, call)["map"].count(1) - 1); }
+Count passedMaps(Call& call) { return passedOn(call.player()["dragonVeinTeam"], call); }
 
 /// The hunt's round of the world's calendar is shown for a day before its play begins.
 Count startsAt(Call& call) {
@@ -112,12 +112,13 @@ OthersPlay othersPassing(Call& call) {
             .most = 40};
 }
 
-/// What each of the others has scored in his team in this round by now, by his id.
-std::map<Count, Count> othersScores(Call& call) {
-    std::map<Count, Count> scores;
-    for (const Played& one : othersPlayed(call, othersScoring(call))) scores[one.who.userId] = one.score;
-    return scores;
+/// What each of the others has done in his team in this round by now, by his id.
+std::map<Count, Count> othersBy(Call& call, const OthersPlay& play) {
+    std::map<Count, Count> figures;
+    for (const Played& one : othersPlayed(call, play)) figures[one.who.userId] = one.score;
+    return figures;
 }
+std::map<Count, Count> othersScores(Call& call) { return othersBy(call, othersScoring(call)); }
 
 /// The members of the others' team of that place in the design: the world's others, strongest first, dealt in turn
 /// to its teams, so that each of them hunts in one team; its first is its captain.
@@ -268,6 +269,23 @@ Count scoreOf(const std::map<Count, Count>& others, const Json& held) {
 }
 
 Count teamScore(Call& call) { return hasTeam(call) ? scoreOf(othersScores(call), team(call)) : 0; }
+
+/// The maps that a team has passed, the sum of what its members passed: a player by his own board, one of the others
+/// as the ranking of passes shows him by now.
+Count passesOf(Call& call, const Json& held) {
+    const std::map<Count, Count> others = othersBy(call, othersPassing(call));
+    Count total = 0;
+    for (const Json& mate : held["members"]) {
+        const Count userId = mate["userId"].count();
+        if (mate["isStandIn"].boolean()) {
+            const auto found = others.find(userId);
+            total += found == others.end() ? 0 : found->second;
+        } else if (const Json* record = userId != 0 ? recordOf(call, userId) : nullptr) {
+            total += passedOn((*record)["dragonVeinTeam"], call);
+        }
+    }
+    return total;
+}
 
 bool canClaimSomething(Call& call);
 
@@ -517,9 +535,11 @@ Json rank(Call& call) {
                {"seasonChoice", 0}});
 }
 
-/// Progress of an achievement: maps passed for the first, the team's score for the others.
+/// Progress of an achievement: the team's maps passed for the first (his own while he has no team), the team's score
+/// for the others.
 Count progressOf(Call& call, const Json& achievement) {
-    return achievement["id"].integer() == 1 ? passedMaps(call) : teamScore(call);
+    if (achievement["id"].integer() != 1) return teamScore(call);
+    return hasTeam(call) ? passesOf(call, team(call)) : passedMaps(call);
 }
 
 std::string claimKey(const Json& id, const Json& progress) { return id.string() + ":" + progress.string(); }

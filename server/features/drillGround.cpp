@@ -146,22 +146,24 @@ Json ministerList(Call& call) {
     return list;
 }
 
-/// The unions of the other servers that meet here, each of one area of the world.
-struct OtherUnion {
-    const char* name;
-    int areaId;
-};
-constexpr OtherUnion otherUnions[] = {{"天下第一盟", 2}, {"逍遥阁", 3}, {"龙腾四海", 2}, {"问鼎天下", 3}};
-Count unionIdOf(const OtherUnion& other) { return 7 + (&other - otherUnions); }
+/// The players of the other servers who fight here, from the world's cast, each as the cast gives him, in the union
+/// of his own area that the cast gives him: the first of a union leads it.
+constexpr std::string_view rivals[] = {"苏听雪", "陆青崖", "陆明轩", "李长风", "顾长风",
+                                       "秦无衣", "白若溪", "林晚照", "宋知秋"};
 
-/// The players of the other servers who fight here, from the world's cast, each in a union of his own area: the
-/// first of a union leads it.
-struct Rival {
-    std::string_view name;
-    std::size_t of;
-};
-constexpr Rival rivals[] = {{"苏听雪", 0}, {"陆青崖", 1}, {"陆明轩", 2}, {"李长风", 3}, {"顾长风", 0},
-                            {"秦无衣", 1}, {"白若溪", 2}, {"林晚照", 3}, {"宋知秋", 1}};
+/// The unions of the other servers that meet here, in the order that their first members come: each is numbered
+/// after the world's own.
+std::vector<std::string> otherUnions() {
+    std::vector<std::string> unions;
+    for (const std::string_view name : rivals)
+        if (const std::string named = castOne(name).unionName; std::ranges::find(unions, named) == unions.end())
+            unions.push_back(named);
+    return unions;
+}
+Count unionIdOf(const std::string& other) {
+    const std::vector<std::string> unions = otherUnions();
+    return 7 + Count(std::ranges::find(unions, other) - unions.begin());
+}
 constexpr int rivalCount = static_cast<int>(std::size(rivals));
 
 /// How the season is fought by those who do not play here: what the best of them reaches, ten at a time.
@@ -174,7 +176,7 @@ OthersPlay drills(const World& world) {
 
 /// What that rival of another server has scored in the season by now.
 Count rivalScore(const World& world, int at) {
-    const std::string_view name[] = {rivals[at].name};
+    const std::string_view name[] = {rivals[at]};
     const std::vector<Played> played = castPlayed(name, drills(world), world.now());
     return played.empty() ? 0 : played.front().score;
 }
@@ -211,14 +213,13 @@ std::vector<Fighter> fighters(Call& call) {
         all.push_back({one.me, unionIdHere(one.me.unionName), score, one.record != nullptr});
     }
     for (int at = 0; at < rivalCount; ++at) {
-        const OtherUnion& of = otherUnions[rivals[at].of];
-        const bool leads = std::ranges::find(rivals, rivals[at].of, &Rival::of) == rivals + at;
-        all.push_back({{.name = std::string(rivals[at].name),
-                        .areaId = castMember(rivals[at].name)["areaId"].integer(of.areaId),
-                        .unionName = of.name,
-                        .unionPost = leads ? 1 : 4},
-                       unionIdOf(of),
-                       rivalScore(call.world, at)});
+        Me rival = castOne(rivals[at]);
+        const bool leads = std::ranges::find(rivals, rival.unionName, [](std::string_view one) {
+                               return castOne(one).unionName;
+                           }) == rivals + at;
+        rival.unionPost = leads ? 1 : 4;
+        const Count unionId = unionIdOf(rival.unionName);
+        all.push_back({std::move(rival), unionId, rivalScore(call.world, at)});
     }
     return all;
 }
@@ -232,7 +233,7 @@ std::map<std::string, Count> scoredAt(Call& call, Count moment) {
     for (const Played& one : othersPlayed(call, drills(call.world), moment))
         if (!one.who.unionName.empty()) scored[one.who.name] = one.score;
     std::vector<std::string_view> names;
-    for (const Rival& one : rivals) names.push_back(one.name);
+    for (const std::string_view one : rivals) names.push_back(one);
     for (const Played& one : castPlayed(names, drills(call.world), moment)) scored[one.who.name] = one.score;
     return scored;
 }
@@ -526,32 +527,45 @@ Json match(Call& call) {
         if (tries["asked"].count() % 3 != 0) return ok({{"regain", true}});
     }
     // The hub opens the preparation of a send as a challenge without a target.
-    const bool isSend = nType == 1 || nType == 10 || (nType == 2 && !call["roleId"].exists());
+    const bool isChallenge = nType == 2 && call["roleId"].exists();
+    const bool isSend = nType == 1 || nType == 10 || (nType == 2 && !isChallenge);
+    // A send starts from one that is ready and a challenge from the one that he drew: neither is had for nothing.
+    const int held = state["state"].integer();
+    if (nType != 10 && isSend && held != 0 && held != 1) return refuse("今日出使次数已达上限");
+    if (isChallenge && held != 2) return refuse("挑战已结束");
+    // A revenge costs a challenge letter, which its match's reply tells.
+    constexpr int revenge = 3;
+    const Json letter = item(82, 1);
+    if (nType == revenge && !pay(call, letter)) return refuse("道具数量不足！");
     // A send's own match starts the duel; the preparation's match of the same send carries it on.
-    if (!isSend || state["state"].integer() != 1) {
+    if (!isSend || held != 1) {
         duel(call) = {{"left", enemyMinisters}, {"refreshes", 0},     {"winTimes", 0},
                       {"nType", nType},         {"foe", foeOf(call)}, {"isOn", true}};
-        if (nType == 1 && state["state"].integer() == 0)
-            state.set("freeNum", std::max<Count>(state["freeNum"].count() - 1, 0));
+        if (nType != 10 && isSend && held == 0) state.set("freeNum", std::max<Count>(state["freeNum"].count() - 1, 0));
         if (isSend) state.set("state", 1).set("id", 0);
         if (nType == 10) advance(call, pursuits);
     }
     if (*ministerId != 0) duel(call).set("fighter", *ministerId);
-    return ok({{"my", {{"ministerList", ministerList(call)}, {"gradeId", gradeOf(call)}}},
-               {"enemy", enemyBlock(call)},
-               {"isPursuit", nType == 10},
-               {"quickLv", 1},
-               {"updateGold", duel(call)["refreshes"].count() == 0 ? 0 : 20},
-               {"fightMinister", fightMinisterBlock(call)},
-               {"tempAttr", tempAttrs(call)}});
+    Json body = {{"my", {{"ministerList", ministerList(call)}, {"gradeId", gradeOf(call)}}},
+                 {"enemy", enemyBlock(call)},
+                 {"isPursuit", nType == 10},
+                 {"quickLv", 1},
+                 {"updateGold", duel(call)["refreshes"].count() == 0 ? 0 : 20},
+                 {"fightMinister", fightMinisterBlock(call)},
+                 {"tempAttr", tempAttrs(call)}};
+    if (nType == revenge) body.set("consume", letter);
+    return ok(body);
 }
+
+/// The hub waits for the next send: one is ready only while a free one is left.
+void awaitNextSend(Json& state) { state.set("state", state["freeNum"].count() > 0 ? 0 : -1).set("id", 0); }
 
 /// A fight ends: a send leaves the hub waiting for the next one, and its duel is settled and pays no more.
 void endSend(Call& call, Count addScore) {
     duel(call).set("isOn", false);
     Json& state = hub(call);
     const int nType = duel(call)["nType"].integer(1);
-    if (nType == 1 || nType == 10 || nType == 2) state.set("state", state["freeNum"].count() > 0 ? 0 : -1).set("id", 0);
+    if (nType == 1 || nType == 10 || nType == 2) awaitNextSend(state);
     state.set("score", state["score"].count() + addScore);
 }
 
@@ -635,14 +649,14 @@ Json fight(Call& call) {
 /// of the union of his area, and graded by what he has scored in the season.
 Json rival(Call& call, Count at) {
     const int i = static_cast<int>((at % rivalCount + rivalCount) % rivalCount);
-    const OtherUnion& of = otherUnions[rivals[i].of];
-    const Json& cast = castMember(rivals[i].name);
+    const Json& cast = castMember(rivals[i]);
     const Count score = rivalScore(call.world, i);
+    const std::string unionName = castOne(rivals[i]).unionName;
     return {{"id", rivalIds + i},
-            {"name", rivals[i].name},
-            {"areaId", cast["areaId"].integer(of.areaId)},
-            {"unionName", of.name},
-            {"unionId", unionIdOf(of)},
+            {"name", rivals[i]},
+            {"areaId", cast["areaId"].integer(1)},
+            {"unionName", unionName},
+            {"unionId", unionIdOf(unionName)},
             {"headId", cast["headId"].integer(1001)},
             {"headWearId", 0},
             {"gradeId", gradeFor(score)},
@@ -661,7 +675,7 @@ Ranking personalRanking(Call& call) {
     Json others = Json::array();
     for (const Fighter& one : fighters(call)) {
         if (one.playsHere || one.score < onRankValue) continue;
-        const bool isLazy = one.who.name == rivals[1].name || one.who.name == rivals[4].name;
+        const bool isLazy = one.who.name == rivals[1] || one.who.name == rivals[4];
         others.push(
             {{"name", one.who.name}, {"areaId", one.who.areaId}, {"score", one.score}, {"isLazy", isLazy ? 1 : 0}});
     }
@@ -866,7 +880,8 @@ const Feature drillGround([] {
     });
     onUnion("JiaoChangUnion.Fight", fight);
     onUnion("JiaoChangUnion.GiveUp", [](Call& call) {
-        hub(call).set("state", 0);
+        // The challenge given up leaves the hub as a send's end does.
+        awaitNextSend(hub(call));
         duel(call).set("isOn", false);
         return ok();
     });

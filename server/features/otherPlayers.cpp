@@ -56,7 +56,7 @@ std::string headMarkOf(const Json& player) { return player["extra"]["logo"].stri
 Json standingOf(Call& call, const Json& player) {
     const Json* record = recordOf(call, player["UserId"].count());
     if (const Json* cast = record ? nullptr : castOf(player["UserId"])) return {{"Strength", (*cast)["power"]}};
-    if (!record) return dataModule("server/otherPlayers")["standings"][player["UserId"].string()];
+    if (!record) return othersStanding(call, player["UserId"].count());
     const Me one = meOf(*record);
     return {{"Strength", one.power},
             {"UnionName", one.unionName},

@@ -53,9 +53,11 @@ Json* findEnvelope(Call& call) {
         const Kind* kind = kindOf(posted["propId"]);
         if (message["Type"] != ChatType::redBox || posted["redBoxId"].string() != id || !kind) continue;
         Json envelope = {{"gold", kind->gold}, {"endTime", posted["endTime"]}, {"room", room->key}};
-        for (Count place = 1; place < std::ssize(sharesInPercent); ++place) {
-            const Json& other = chatSpeakers().nth(place);
-            addGrab(envelope, other["UserId"], other["Nick"], other["extra"]["logo"]);
+        // Those who may speak in the room reach for it first, he who sent it aside, leaving a share at least.
+        for (const Json* other : speakersIn(call, *room, call.world.now())) {
+            if ((*other)["UserId"] == message["UserId"]) continue;
+            if (envelope["grabs"].size() + 1 >= std::size(sharesInPercent)) break;
+            addGrab(envelope, (*other)["UserId"], (*other)["Nick"], (*other)["extra"]["logo"]);
         }
         return &call.shared("redEnvelopes").set(id, envelope).edit(id);
     }

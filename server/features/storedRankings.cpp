@@ -7,6 +7,7 @@
 
 #include "server/features/wholeRun.hpp"
 
+#include "engine/core/text.hpp"
 #include "server/me.hpp"
 #include "server/periods.hpp"
 
@@ -59,12 +60,52 @@ void answerRanking(std::string_view cmd, Placement place, bool isUnions = false)
     answer(cmd, std::move(place), isUnions);
 }
 
+/// Who stands on a ranking of the world, the same whoever asks: the others of the world and the cast who play on those
+/// areas, each by what `play` gives him by `moment`, and every emperor of them who plays here by `emperorsScore`;
+/// highest first, none who has done nothing.
+std::vector<Played> standingOn(Call& call, std::span<const int> areas, const OthersPlay& play, Count moment,
+                               const Fn<Count(const Emperor&)>& emperorsScore) {
+    const auto onThem = [&](int area) { return std::ranges::find(areas, area) != areas.end(); };
+    std::vector<Played> standing = othersOn(call, areas, play, moment);
+    for (const Emperor& one : emperors(call))
+        if (one.record && onThem(one.me.areaId)) standing.push_back({one.me, emperorsScore(one)});
+    std::erase_if(standing, [](const Played& one) { return one.score <= 0; });
+    std::ranges::stable_sort(standing, std::greater<>(), &Played::score);
+    return standing;
+}
+
+/// The same on his own server.
+std::vector<Played> standingOnHisServer(Call& call, const OthersPlay& play,
+                                        const Fn<Count(const Emperor&)>& emperorsScore) {
+    const int areas[] = {me(call).areaId};
+    return standingOn(call, areas, play, call.world.now(), emperorsScore);
+}
+
+/// The same across every server of the world.
+std::vector<Played> standingAcross(Call& call, const OthersPlay& play, const Fn<Count(const Emperor&)>& emperorsScore) {
+    return standingOn(call, areasOfTheWorld(call), play, call.world.now(), emperorsScore);
+}
+
+Period weekOf(Call& call) { return calendar::roundOf(calendar::ordinaryWeek, call.world.now()); }
+
+/// What an emperor's record tallies he did before the world began counts in the round that held its beginning; of a
+/// later round, nothing of it.
+Fn<Count(const Emperor&)> talliedInFirstRound(Call& call, const Period& round, Fn<Count(const Emperor&)> tallied) {
+    const bool holdsTheWorldsBeginning = round.begin <= call.world.began && call.world.began < round.end;
+    return [holdsTheWorldsBeginning, tallied = std::move(tallied)](const Emperor& one) {
+        return holdsTheWorldsBeginning ? tallied(one) : Count{0};
+    };
+}
+
 // ---- The wheel of fortune: a ranking of luck for each of its three days
 
 void placeDays(Call& call, Json& body) {
     for (Count day = 0; Json & ranking : body.edit("daysList").editItems()) {
-        placeEmperors(call, ranking, {.score = "luckyValue", .myScore = "myLuckyValue"},
-                      [day](const Emperor& one) { return tally(one, "fortuneLuck")[day].count(); });
+        const std::string activity = text::cat("fortune.day", day);
+        const OthersPlay play{.activity = activity, .round = weekOf(call), .most = 12'000};
+        placePlayed(call, ranking, {.score = "luckyValue", .myScore = "myLuckyValue"},
+                    standingOnHisServer(call, play,
+                                        [day](const Emperor& one) { return tally(one, "fortuneLuck")[day].count(); }));
         ++day;
     }
 }
@@ -78,20 +119,30 @@ OthersPlay othersRacing(std::string_view race, const Period& span) {
     return {.activity = "strength", .round = span, .step = 100, .mostADay = 20'000};
 }
 
-Period weekOf(Call& call) { return calendar::roundOf(calendar::ordinaryWeek, call.world.now()); }
-
 constexpr StoredRanking raceRows{.myScore = "myGrowth", .place = "rank", .lazy = "rankLazy"};
 constexpr StoredRanking unionRaceRows{.score = "growth", .myScore = "myGrowth", .place = "rank", .lazy = "rankLazy"};
 constexpr StoredRanking unionRaceUnions{
     .score = "growth", .myScore = "unionGrowth", .myRank = "unionRank", .place = "rank", .myName = "myUnion"};
+
+/// The cross-server union race of its round: every person by the strength he gained in it, and every union by what
+/// its members gained.
+std::vector<Played> unionRacers(Call& call) {
+    const Period round = calendar::roundOf(calendar::unionRace, call.world.now());
+    return standingAcross(call, othersRacing(storedRankings::personalRace, round),
+                          talliedInFirstRound(call, round, tallied("sprintGains", "unionRace")));
+}
 
 const Feature storedRankings([] {
     answerRanking("Fortune.GetRank", placeDays);
     answerRanking("Fortune.GetOutcome", placeDays);
 
     answerRanking("CrossAnabasis.GetRank", [](Call& call, Json& body) {
-        placeEmperors(call, body.edit("personalRank"), {.lazy = "rankLazy"}, tallied("crossAnabasisScore"));
-        placeUnions(call, body.edit("unionRank"), {}, "name", tallied("crossAnabasisScore"));
+        const Period round = calendar::roundOf(calendar::expedition, call.world.now());
+        const std::vector<Played> standing =
+            standingAcross(call, {.activity = "crossAnabasis", .round = round, .most = 9'000, .step = 10},
+                           talliedInFirstRound(call, round, tallied("crossAnabasisScore")));
+        placePlayed(call, body.edit("personalRank"), {.lazy = "rankLazy"}, standing);
+        placeUnions(call, body.edit("unionRank"), {}, "name", standing);
     });
     answer("CrossAnabasis.RankReward", [](Call& call, Json& body) {
         const Json ranks = ranking(call, "CrossAnabasis.GetRank");
@@ -103,8 +154,14 @@ const Feature storedRankings([] {
 
     answerRanking("Bandit.GetStageReport", [](Call& call, Json& body) {
         constexpr StoredRanking reports{.score = "value", .myScore = "value", .place = "rank", .myName = "myName"};
-        placeEmperors(call, body.edit("stronghold"), reports, tallied("bandits", "strongholds"));
-        placeEmperors(call, body.edit("boss"), reports, tallied("bandits", "bossDamage"));
+        const Period week = weekOf(call);
+        placePlayed(call, body.edit("stronghold"), reports,
+                    standingOnHisServer(call, {.activity = "bandit.strongholds", .round = week, .most = 12},
+                                        talliedInFirstRound(call, week, tallied("bandits", "strongholds"))));
+        placePlayed(
+            call, body.edit("boss"), reports,
+            standingOnHisServer(call, {.activity = "bandit.boss", .round = week, .most = 30'000'000, .step = 1'000},
+                                talliedInFirstRound(call, week, tallied("bandits", "bossDamage"))));
     });
 
     // His server's race: its players as the world has them, in the rows of the stored form.
@@ -119,9 +176,9 @@ const Feature storedRankings([] {
     answerRanking(
         "sprint.EnterCrossUnionRank",
         [](Call& call, Json& body) {
-            placeEmperors(call, body.edit("personalRank"), unionRaceRows, tallied("sprintGains", "unionRace"));
-            placeUnions(call, body.edit("unionRank"), unionRaceUnions, "unionName",
-                        tallied("sprintGains", "unionRace"));
+            const std::vector<Played> racers = unionRacers(call);
+            placePlayed(call, body.edit("personalRank"), unionRaceRows, racers);
+            placeUnions(call, body.edit("unionRank"), unionRaceUnions, "unionName", racers);
         },
         true);
     // The race's hub shows its ranking of persons and its three best unions.
@@ -156,17 +213,27 @@ const Feature storedRankings([] {
         placePlayed(call, body, raceRows,
                     storedRankings::racersOn(call, storedRankings::beautyRace, me(call).areaId, call.world.now()));
     });
+    // The beauties of every server.
     answerRanking("sprint.EnterBeautyAllRank", [](Call& call, Json& body) {
-        placeEmperors(call, body, raceRows, tallied("sprintGains", "allBeauties"));
+        const Period week = weekOf(call);
+        placePlayed(call, body, raceRows,
+                    standingAcross(call, othersRacing(storedRankings::beautyRace, week),
+                                   talliedInFirstRound(call, week, tallied("sprintGains", "allBeauties"))));
     });
 
     answerRanking("jiaochang.personRank", [](Call& call, Json& body) {
-        placeEmperors(call, body, {.place = "index"}, tallied("drillScore"));
+        const Period round = calendar::roundOf(calendar::drillGround, call.world.now());
+        placePlayed(call, body, {.place = "index"},
+                    standingAcross(call, {.activity = "jiaochang.person", .round = round, .most = 300},
+                                   talliedInFirstRound(call, round, tallied("drillScore"))));
         body.set("myArea", me(call).areaId);
     });
 
     answerRanking("PlatLuBan.EnterRank", [](Call& call, Json& body) {
-        placeEmperors(call, body, {.place = "rankIndex"}, tallied("luBanScore"));
+        const Period week = weekOf(call);
+        placePlayed(call, body, {.place = "rankIndex"},
+                    standingAcross(call, {.activity = "luBan", .round = week, .most = 8'000, .step = 100},
+                                   talliedInFirstRound(call, week, tallied("luBanScore"))));
     });
     answer("PlatLuBan.GetRankReward", [](Call& call, Json& body) {
         const Json ranks = ranking(call, "PlatLuBan.EnterRank");
@@ -174,16 +241,26 @@ const Feature storedRankings([] {
     });
 
     answerRanking("LotusLampGift.Rank", [](Call& call, Json& body) {
-        placeEmperors(call, body, {.list = "rank", .place = "rank"}, tallied("lotusLamps"));
+        const Period week = weekOf(call);
+        placePlayed(call, body, {.list = "rank", .place = "rank"},
+                    standingAcross(call, {.activity = "lotusLamps", .round = week, .most = 1'500},
+                                   talliedInFirstRound(call, week, tallied("lotusLamps"))));
     });
     answer("LotusLampGift.Award", [](Call& call, Json& body) {
         body.edit("rankReward").set("myRank", ranking(call, "LotusLampGift.Rank")["myRank"]);
     });
 
-    // The families stand by their strength; no emperor of this world leads or has joined one.
+    // The families stand by their strength; no emperor of this world leads or has joined one, and each is led by one
+    // of the others of his server.
     answerRanking("Family.EnterRank", [](Call& call, Json& body) {
-        placeEmperors(call, body, {.list = "rank", .score = "strength", .myScore = {}},
-                      [](const Emperor&) { return Count(0); });
+        std::vector<Me> leaders;
+        for (const Me& one : othersOfTheWorld(call))
+            if (one.areaId == me(call).areaId) leaders.push_back(one);
+        for (std::size_t at = 0; Json & family : body.edit("rank").editItems()) {
+            if (leaders.empty()) break;
+            family.set("owner", leaders[at++ % leaders.size()].name).set("area", me(call).areaId);
+        }
+        body.set("myRank", 0);
     });
 });
 
@@ -208,25 +285,17 @@ std::vector<Played> racersOn(Call& call, std::string_view race, int areaId, Coun
 
 std::vector<Played> racersOver(Call& call, std::string_view race, int areaId, const Period& span, Count moment,
                                const Fn<Count(const Emperor&)>& emperorsGain) {
-    std::vector<Played> racers;
-    const OthersPlay play = othersRacing(race, span);
-    for (const Played& one : othersPlayed(call, play, moment))
-        if (one.who.areaId == areaId) racers.push_back(one);
-    const int areas[] = {areaId};
-    std::ranges::move(castPlayed(castOfAreas(areas), play, moment), std::back_inserter(racers));
     // An emperor who plays here gains strength as his city shows it; of intimacy, what his record tallies he gained
     // before the world began, in the span in which it began, and nothing in a later one.
-    const bool holdsTheWorldsBeginning = span.begin <= call.world.began && call.world.began < span.end;
+    const Fn<Count(const Emperor&)> inTheFirstSpan = talliedInFirstRound(
+        call, span, [race = std::string(race)](const Emperor& one) { return tally(one, "sprintGains")[race].count(); });
     const auto gainOf = [&](const Emperor& one) {
         if (emperorsGain) return emperorsGain(one);
         if (race == storedRankings::personalRace) return rankRaces::strengthGainedThisWeek(call, one);
-        return holdsTheWorldsBeginning ? tally(one, "sprintGains")[race].count() : Count{0};
+        return inTheFirstSpan(one);
     };
-    for (const Emperor& one : emperors(call))
-        if (one.record && one.me.areaId == areaId) racers.push_back({one.me, gainOf(one)});
-    std::erase_if(racers, [](const Played& one) { return one.score <= 0; });
-    std::ranges::stable_sort(racers, std::greater<>(), &Played::score);
-    return racers;
+    const int areas[] = {areaId};
+    return standingOn(call, areas, othersRacing(race, span), moment, gainOf);
 }
 
 }

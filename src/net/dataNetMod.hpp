@@ -17,6 +17,9 @@ void callNewServer(NetParams params);
 /// Sends "Old.Enter" again and stores of its reply only the windows of the timed activities, as the login did: the
 /// rest of the login's state (the tutorial, the chat's cool-downs, the progress) has moved on in the session since.
 void readActivityWindows(NetParams params);
+/// Sends "Old.BeforeEnter" again and hands on its reply with nothing of it mapped: its `newConfigVersion` tells which
+/// configurations have changed since the login, the role having moved on in the session.
+void readConfigurationVersions(NetParams params);
 /// Repeats a command under one mask for as long as `onRepeat` asks for it and `limitTime` allows.
 void callLoopServer(NetParams params);
 

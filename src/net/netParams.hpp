@@ -44,7 +44,7 @@ struct NetParams {
     bool isForcedOffline = false;  ///< being signed out is shown even with `noShowErr`
     bool isNewServer = false;      ///< set by `callNewServer`
     bool isLoopCall = false;       ///< set by `callLoopServer`
-    bool isWindowsOnly = false;    ///< set by `readActivityWindows`
+    bool isWindowsOnly = false;    ///< set by `readActivityWindows` and `readConfigurationVersions`
 
     bool hideLoading = false;      ///< prefetch, first call: send, and keep the reply
     bool hideLoadingBack = false;  ///< second call, with the same record: deliver the reply, or wait under the mask

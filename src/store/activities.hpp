@@ -169,8 +169,8 @@ inline Json& CommonActivity() { return field<Json, CommonActivity>(); }
 /// Activity key -> its downloaded configuration; saved to the device as it stands.
 inline Json& common() { return field<Json, common>(); }
 
-/// The first moment of the servers' day on which the login's windows of the timed activities were last read.
-inline ServerStamp& activityWindowsReadOn() { return field<ServerStamp, activityWindowsReadOn>(); }
+/// When the windows of the timed activities were last read.
+inline ServerStamp& activityWindowsReadAt() { return field<ServerStamp, activityWindowsReadAt>(); }
 
 inline int& isOpenWeekArena() { return field<int, isOpenWeekArena>(); }
 inline UnixStamp& intimacyRankEndStamp() { return field<UnixStamp, intimacyRankEndStamp>(); }

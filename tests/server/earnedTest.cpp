@@ -51,7 +51,7 @@ TEST_F(Earned, TheLikesAreTheWorldsARefreshReadsThemAndALikeCountsOnce) {
     EXPECT_EQ(likes("established"), first + 1);
     const Response again = like("newPlayer");
     EXPECT_EQ(again.status, 200);
-    EXPECT_NE(again.body, "感谢圣上点赞！");
+    EXPECT_EQ(again.body, "圣上本期已点过赞，感谢支持！") << "the address of a later entry";
     EXPECT_EQ(likes("newPlayer"), first + 1);
     EXPECT_EQ(respond(world, requestFor("/like?key=guessed")).status, 403);
     EXPECT_EQ(respond(world, requestFor("/like")).status, 403);
@@ -63,7 +63,8 @@ TEST_F(Earned, TheLikesAreTheWorldsARefreshReadsThemAndALikeCountsOnce) {
     EXPECT_EQ(likes("newPlayer"), likes("established"));
 }
 
-// The page's key is a bearer's: it is good for his like of this week only, spent by it, and kept only as a digest.
+// The page's key is a bearer's: it is good for his like of this week only, and kept only as a digest; once it has
+// liked, it only tells him so, however often he goes there again.
 TEST_F(Earned, APageKeyLikesOnceInItsOwnWeekAndIsKeptOnlyAsADigest) {
     const std::string lastWeeks = pageAddress("newPlayer");
     const std::string key = lastWeeks.substr(lastWeeks.find("key=") + 4);
@@ -79,8 +80,13 @@ TEST_F(Earned, APageKeyLikesOnceInItsOwnWeekAndIsKeptOnlyAsADigest) {
     EXPECT_NE(address, lastWeeks);
     EXPECT_EQ(open(address).body, "感谢圣上点赞！");
     EXPECT_EQ(likes("newPlayer"), first + 1);
-    EXPECT_NE(open(address).body, "感谢圣上点赞！") << "a key that liked is spent";
+    for (int visit = 0; visit < 2; ++visit) {
+        const Response again = open(address);
+        EXPECT_EQ(again.status, 200);
+        EXPECT_EQ(again.body, "圣上本期已点过赞，感谢支持！") << "a key that liked likes no more";
+    }
     EXPECT_EQ(likes("newPlayer"), first + 1);
+    EXPECT_EQ(open(lastWeeks).status, 403) << "nor does it make a spent key of another week good";
 }
 
 TEST_F(Earned, ATreasureMapIsUsedWhenItsGameStartsAndALobbyLeftBeforeKeepsIt) {

@@ -36,6 +36,7 @@ const std::vector<std::pair<std::set<std::string>, std::string>> allowedGivers =
     {{"DragonGuardian.LightVein", "TeamDragonVein.LightVein"},
      "a point of the vein lit spends the dragon power that every hunter begins with, and the point pays its find"},
     {{"TeamDragonVein.Enter"}, "the team hunt gives every hunter its day's rewards at his first visit of the day"},
+    {{"NationLevel.GetDaily"}, "the nation level's daily reward pays every player once a day, by his level"},
     {{"Fairyland.Enter"},
      "the draw gives every player the day's ticket at his first entry of the day, shown as the day's gain"},
 };

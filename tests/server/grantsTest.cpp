@@ -33,6 +33,8 @@ const Json purpleSet = {{"items", {{"274", 1}, {"275", 1}, {"276", 1}, {"277", 1
 /// The commands that give only after earlier steps: a season's rank settled, a box chosen, a board played. Each path
 /// is played in a world of its own, after which its last command must have given.
 const std::vector<std::vector<Step>> paths = {
+    // The nation task, once the campaign's first point is taken.
+    {{"Campaign.Fight"}, {"Campaign.Fight"}, {"Campaign.Fight"}, {"NationLevel.FinishTask"}},
     // A milestone of the Silk Road, once the walk has reached it.
     {{"SilkRoad.Enter"},
      {"SilkRoad.Move", {{"moveType", 2}, {"step", 6}}},
@@ -262,6 +264,8 @@ const std::set<std::string> givers = {
     "JiaoChangUnion.getAchievementReward",
     "JiaoChangUnion.getRankReward",
     "MinisterHall.Promote",
+    "NationLevel.FinishTask",
+    "NationLevel.GetDaily",
     "Old.DrawVersionsUpdateReward",
     "RedEnvelope.Grab",
     "RoyalWar.ChangeReward",

@@ -12,6 +12,7 @@
 #include "server/dispatch.hpp"
 #include "server/everyCommand.hpp"
 #include "server/me.hpp"
+#include "server/named.hpp"
 #include "support/sandbox.hpp"
 #include "support/testServer.hpp"
 
@@ -19,36 +20,26 @@ using namespace server;
 
 namespace {
 
-constexpr const char* nameFields[] = {"name",     "userName",   "roleName",   "Nick",      "uname",
-                                      "nickName", "memberName", "playerName", "masterName"};
 /// Fields that give an area by its id, and those that give it by its name.
 constexpr const char* areaIdFields[] = {"areaId", "AreaId", "areaType", "AreaType", "serverId", "area"};
 constexpr const char* areaNameFields[] = {"area", "areaStr", "strArea", "areaName", "AreaName", "serverName"};
 
 /// Every area that a reply gives a named player, by name: the area's name, where the path that gave it.
-void findAreas(const Json& value, const std::string& path,
+void findAreas(const Json& reply, const std::string& path,
                std::map<std::string, std::map<std::string, std::string>>& seen) {
-    if (value.isArray()) {
-        for (std::size_t i = 0; i < value.size(); ++i) findAreas(value[Count(i)], path + "/" + std::to_string(i), seen);
-        return;
-    }
-    if (!value.isObject()) return;
-    std::string name;
-    for (const char* field : nameFields)
-        if (name.empty() && value[field].isString()) name = value[field].string();
-    if (!name.empty()) {
+    forEachNamed(reply, path, [&](const std::string& name, const Json& value, const std::string& at) {
+        if (name.empty()) return;
         for (const char* field : areaIdFields) {
             const Json& area = value[field];
             const std::optional<double> written = area.isString() ? text::toNumber(area.string()) : std::nullopt;
             if (area.isNumber() || written)
                 seen[name].try_emplace(areaName(area.isNumber() ? area.integer() : static_cast<int>(*written)),
-                                       path + "/" + field);
+                                       at + "/" + field);
         }
         for (const char* field : areaNameFields)
             if (value[field].isString() && !value[field].string().empty())
-                seen[name].try_emplace(value[field].string(), path + "/" + field);
-    }
-    for (const auto& [key, member] : value.members()) findAreas(member, path + "/" + key, seen);
+                seen[name].try_emplace(value[field].string(), at + "/" + field);
+    });
 }
 
 /// What the commands need to name so that a request reaches its list, beside the bare request.
@@ -348,10 +339,15 @@ TEST(OneServer, EveryBanquetGuestIsOfTheServerThatTheRosterGivesHim) {
         const Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
         if (mark == std::string_view("newPlayer")) world.players[mark].edit("role").set("createAreaType", 2);
         Call call(world, none, world.players[mark]);
-        std::map<std::string, std::string> roster;
-        for (const Emperor& one : emperors(call)) roster[one.me.name] = areaName(one.me.areaId);
-        for (const auto& [name, cast] : dataModule("server/otherPlayers")["elsewhere"].members())
+        std::map<std::string, std::string> roster, nameOf;
+        for (const Emperor& one : emperors(call)) {
+            roster[one.me.name] = areaName(one.me.areaId);
+            nameOf[std::to_string(one.me.userId)] = one.me.name;
+        }
+        for (const auto& [name, cast] : dataModule("server/otherPlayers")["elsewhere"].members()) {
             roster.try_emplace(name, areaName(cast["areaId"].integer(1)));
+            nameOf.try_emplace(cast["userId"].string(), name);
+        }
         std::map<std::string, std::map<std::string, std::string>> seen;
         const auto ask = [&](const char* cmd, Json fields = Json::object()) {
             const Json reply = execute(world, fields.set("cmd", cmd).set("Session", session));
@@ -365,13 +361,34 @@ TEST(OneServer, EveryBanquetGuestIsOfTheServerThatTheRosterGivesHim) {
         ask("Banquet.AcceptList");
         ask("Banquet.Record");
         for (const Json& guest : dataModule("server/banquet")["guests"]) {
-            const std::string name = guest["name"].string();
-            const std::string* own = lookUp(roster, name);
-            ASSERT_TRUE(own || guest.has("areaId")) << name << " stands on no server of his own";
-            const std::string area = own ? *own : areaName(guest["areaId"].integer());
-            if (seen.contains(name)) named.insert(name);
-            for (const auto& [shown, where] : seen[name]) EXPECT_EQ(shown, area) << name << " at " << where;
+            const std::string* name = lookUp(nameOf, guest.string());
+            ASSERT_TRUE(name) << guest.string() << " is nobody of the roster";
+            if (seen.contains(*name)) named.insert(*name);
+            for (const auto& [shown, where] : seen[*name]) EXPECT_EQ(shown, roster[*name]) << *name << " at " << where;
         }
     }
     EXPECT_EQ(named.size(), dataModule("server/banquet")["guests"].size()) << "every guest comes to some banquet";
+}
+
+// The vein hunt is of one server: whichever emperor looks, and on either server, its ranking lists the people of his
+// own server alone.
+TEST(OneServer, TheVeinHuntRanksThePeopleOfHisServerAlone) {
+    Sandbox box;
+    World world = TestServer().world();
+    world.clockOffset += calendar::day;
+    const Json none = Json::object();
+    for (const auto& [mark, area] : {std::pair{"established", 1}, std::pair{"newPlayer", 2}}) {
+        const Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}, {"AreaType", area}})["Session"];
+        Call call(world, none, world.players[mark]);
+        std::map<std::string, int> areaOf;
+        for (const Emperor& one : emperors(call)) areaOf[one.me.name] = one.me.areaId;
+        const Json ranks =
+            execute(world, {{"cmd", "DragonGuardian.RankV86"}, {"Session", session}})["Body"]["person"]["ranks"];
+        ASSERT_FALSE(ranks.empty()) << mark;
+        for (const Json& row : ranks) {
+            const std::string name = row["name"].string();
+            ASSERT_TRUE(areaOf.contains(name)) << name;
+            EXPECT_EQ(areaOf[name], area) << name << " on the hunt of " << mark;
+        }
+    }
 }

@@ -71,8 +71,9 @@ int finalWinner(Call& call, const Json& picks) {
     return 0;
 }
 
-/// The winning team as the result shows it: his own with its members, or one of the others with two of the world's.
-Json winningTeam(Call& call, int index) {
+/// A team of the day's pool as the pool and its result show it: his own with its members, or one of the others with
+/// two of the world's.
+Json poolTeam(Call& call, int index) {
     if (index == myPoolTeam) return {{"teamName", team(call)["teamName"]}, {"teamList", membersOf(call)}};
     const std::vector<Me> others = othersOfTheWorld(call);
     Json members = Json::array();
@@ -114,12 +115,16 @@ Json poolState(Call& call) {
         }
     }
     const Count current = (round - 1) % teams + 1;
-    Json names = Json::array();
-    for (const Json& team : poolTeams().items()) names.push(team);
-    if (hasTeam(call)) names.editItems()[myPoolTeam - 1] = team(call)["teamName"];
+    // Each team's name and the count of its players are those of the team that the pool shows.
+    Json names = Json::array(), counts = Json::array();
+    for (int index = 1; index <= static_cast<int>(teams); ++index) {
+        const Json shown = poolTeam(call, index);
+        names.push(shown["teamName"]);
+        counts.push(Count(shown["teamList"].size()));
+    }
     const int winner = isEnd ? finalWinner(call, held["picks"]) : 0;
     Json data = {{"teamNameList", names},
-                 {"teamPlayerCountList", Json::array({2, 2, 2})},
+                 {"teamPlayerCountList", counts},
                  {"curTeamSelectState", Json::array({current == myPoolTeam && mine.exists() ? 1 : 0, isShow ? 1 : 0})},
                  {"curRoundIndex", round},
                  {"myTeamIndex", myPoolTeam},
@@ -130,7 +135,7 @@ Json poolState(Call& call) {
                  {"finalBigRewardTeamIndex", winner}};
     if (mine.exists()) data.set("mySelectPos", mine);
     if (winner > 0) {
-        data.set("finalBigRewardTeam", winningTeam(call, winner));
+        data.set("finalBigRewardTeam", poolTeam(call, winner));
         if (winner == myPoolTeam && claims::take(call, "appraisalLuckPoolFinal", opens, "final"))
             grant(call, Json::array({design()["finalBigReward"]}));
     }

@@ -49,8 +49,7 @@ std::string myId(Call& call);
 /// A guest has taken his seat at a banquet: the holder was visited, and the guest visited him.
 void noteSeated(Call& call, const Json& banquet, const Json& guest);
 
-/// The others who dine at the banquets, each in the area where the world has him; one whom the design gives no area
-/// stands in the area of the one who asks, as the others of the world do.
+/// The others who dine at the banquets: the world's roster and the cast whom the design names, each in his own area.
 Json guests(Call& call);
 
 /// One of the others as the asker's world places him now, among `others`, the guests as `guests` gives them: a

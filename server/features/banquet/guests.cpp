@@ -72,15 +72,22 @@ void noteSeated(Call& call, const Json& banquet, const Json& guest) {
     noteVisit(call, playingRecord(call, guest["userId"].string()), holder, false);
 }
 
-/// The others who dine at the banquets, each in the area where the world has him, else in the one the design gives
-/// him: the same whoever asks.
+/// The others who dine at the banquets, named by the design's ids: those of the world's roster and of the cast, each as
+/// every screen shows him, the same whoever asks.
 Json guests(Call& call) {
-    Json list = design()["guests"];
-    const std::vector<Emperor> world = emperors(call);
-    for (Json& guest : list.editItems()) {
-        const auto one =
-            std::ranges::find(world, guest["userId"].count(), [](const Emperor& e) { return e.me.userId; });
-        if (one != world.end()) guest.set("areaId", one->me.areaId);
+    std::vector<Me> everyone;
+    for (const Emperor& one : emperors(call))
+        if (!one.record) everyone.push_back(one.me);
+    for (const int area : areasOfTheWorld(call)) std::ranges::move(castOfArea(area), std::back_inserter(everyone));
+    Json list = Json::array();
+    for (const Json& id : design()["guests"]) {
+        const auto one = std::ranges::find(everyone, id.count(), &Me::userId);
+        if (one == everyone.end()) continue;
+        list.push({{"userId", std::to_string(one->userId)},
+                   {"name", one->name},
+                   {"areaId", one->areaId},
+                   {"headId", one->headId},
+                   {"headMark", one->headMark}});
     }
     return list;
 }

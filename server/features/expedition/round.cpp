@@ -126,11 +126,8 @@ Period battleOf(Count moment) {
 
 std::vector<Played> generalsOfArea(Call& call, int areaId, Count moment) {
     const OthersPlay play{.activity = "anabasis", .round = battleOf(moment), .most = 3'000, .step = 5};
-    std::vector<Played> generals = othersPlayed(call, play, moment);
-    std::erase_if(generals, [areaId](const Played& one) { return one.who.areaId != areaId; });
-    for (Played& one : castPlayed(castOfAreas({{areaId}}), play, moment)) generals.push_back(std::move(one));
-    std::ranges::stable_sort(generals, std::greater<>(), &Played::score);
-    return generals;
+    const int areas[] = {areaId};
+    return othersOn(call, areas, play, moment);
 }
 
 std::vector<Played> generalsOf(Call& call, bool isOfMyArea, Count moment) {

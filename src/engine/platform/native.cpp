@@ -195,8 +195,8 @@ void openURL(const std::string& url) {
     if (url.empty()) return showAlert("", "没有可以打开的网址。", {"确定"});
     if (!window::isOpen()) return;
     if (!hasBrowserHandler() || SDL_OpenURL(url.c_str()) != 0) {
-        // The address's parameters may name him to the page: the box shows only where the page is.
-        showAlert("", "未能打开浏览器，请自行前往：\n" + url.substr(0, url.find_first_of("?#")), {"确定"});
+        // Whole, since a page may know him only by its parameters: the box is his screen alone, and no log holds it.
+        showAlert("", "未能打开浏览器，请自行前往：\n" + url, {"确定"});
     }
 }
 

@@ -56,11 +56,11 @@ using enum Scene;
 constexpr int friendRoleId = 30002, firstMinisterId = 1, challengeLetterId = 82;
 constexpr int lanternFestivalId = 1, flowerFestivalId = 2;
 
-/// A door whose check or screen reads the windows of the timed activities opens, on a new day, once they have been
-/// read again.
+/// A door whose check or screen reads the windows of the timed activities opens, after a round's turn, once they have
+/// been read again.
 Fn<void()> onTheWindowsOfToday(Fn<void()> open) {
     return [open] {
-        if (!logicMod::waitsForWindowsOfToday(open)) open();
+        if (!logicMod::waitsForCurrentWindows(open)) open();
     };
 }
 

@@ -1,4 +1,4 @@
-// A stand-in for the main-task screen, with the two controls at which the nation-level guide points.
+// A stand-in for the main-task screen: the nation task and the daily reward, at which the nation-level guide points.
 #pragma once
 
 #include "engine/scene/sceneBase.hpp"
@@ -14,8 +14,14 @@ public:
 
 private:
     void addNationPage(Group page);
-    /// A button that sets a flag of the tutorial record, or a stamp once it is set.
-    void addClaim(Group page, const std::string& flag, const std::string& caption, Point place);
+    struct Claim {
+        std::string_view flag;  ///< of the tutorial record, set once it is paid
+        std::string_view caption;
+        std::string_view command;
+    };
+    /// A button that asks the server for what it pays, or a stamp once its flag is set. One tap asks once.
+    void addClaim(Group page, const Claim& claim, Point place);
 
     Widget<tabPanel::TabMenu> tabs;
+    bool isClaiming = false;
 };

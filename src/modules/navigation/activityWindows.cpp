@@ -14,7 +14,10 @@
 #include "modules/system/suspendResume.hpp"
 #include "modules/system/timeMod.hpp"
 #include "net/dataNetMod.hpp"
+#include "net/mappings/settingCacheModNew.hpp"
 #include "store/activities.hpp"
+#include "store/contests.hpp"
+#include "store/dragon.hpp"
 #include "store/progress.hpp"
 #include "store/wholeRun.hpp"
 
@@ -31,12 +34,12 @@ namespace {
 /// How often the session looks at the servers' clock, and how long a refused read waits before its one more try.
 constexpr Millis dayWatchInterval = 1000;
 constexpr Count retryPause = 60;
-constexpr int readsInADay = 2;
+constexpr int readsInATurn = 2;
 
 struct Renewal {
     Timer watch;
-    /// The day whose reads are counted.
-    ServerStamp day{};
+    /// The turn whose reads are counted.
+    ServerStamp turn{};
     int reads = 0;
     ServerStamp notBefore{};
     bool isReading = false;
@@ -44,42 +47,163 @@ struct Renewal {
 };
 ModuleState<Renewal> renewal{"logicMod.activityWindows", Until::login};
 
+/// Every bound of a window or a configuration that the store holds, on the servers' clock.
+struct Bounds {
+    std::vector<ServerStamp> stamps;
+
+    void add(ServerStamp stamp) { stamps.push_back(stamp); }
+    void add(UnixStamp stamp) { add(timelib::UTCToServer(stamp)); }
+    void add(Stamp2010 stamp) { add(timelib::server2010ToServer(stamp)); }
+    void add(const gConfigure::ActivityWindow& window) {
+        for (const UnixStamp stamp : {window.picShowTime, window.picHideTime, window.beginTime, window.endTime})
+            add(stamp);
+    }
+    template <class Time>
+    void add(const gConfigure::Period<Time>& period) {
+        add(period.beginTime);
+        add(period.endTime);
+    }
+};
+
+Bounds heldBounds() {
+    Bounds bounds;
+    for (const auto* window :
+         {&gConfigure::selectionActivities(), &gConfigure::rebornSelection(), &gConfigure::famousMinister()})
+        bounds.add(*window);
+    bounds.add(gConfigure::drillGroundCrossServiceUnion());
+    bounds.add(gConfigure::championChina());
+    bounds.add(gConfigure::newWholeRun());
+    bounds.add(gConfigure::limitPrizeWheel());
+    bounds.add(gConfigure::collectLaud());
+    bounds.add(gConfigure::collectWord());
+    const auto& lottery = gConfigure::lotteryInfo();
+    bounds.add(lottery);
+    for (const ServerStamp stamp : {lottery.showTime, lottery.hideTime}) bounds.add(stamp);
+    const auto& chess = gConfigure::chess();
+    bounds.add(chess);
+    for (const ServerStamp stamp : {chess.picShowTime, chess.picHideTime}) bounds.add(stamp);
+    for (const gConfigure::Festival& festival : gConfigure::festival()) {
+        for (const ServerStamp stamp : {festival.showTime, festival.hideTime, festival.beginTime, festival.endTime})
+            bounds.add(stamp);
+    }
+    for (const Json& festival : gConfigure::CommonActivity().items()) {
+        for (const char* field : {"picShowTime", "picHideTime", "beginTime", "endTime"})
+            bounds.add(UnixStamp(festival[field].count()));
+    }
+    bounds.add(gConfigure::limitAward().limitTimeActInfo.icoBeginTime);
+    bounds.add(gConfigure::limitAward().limitTimeActInfo.icoEndTime);
+    for (const auto& feast : gConfigure::feast().officeBanquetStr) {
+        for (const Stamp2010 stamp : {feast.iconStart, feast.iconEnd, feast.startDate, feast.endDate})
+            bounds.add(stamp);
+    }
+    bounds.add(gConfigure::pass().startTime);
+    bounds.add(gConfigure::pass().endTime);
+    for (const auto& [position, race] : gConfigure::wholeRun()) {
+        for (const Stamp2010 stamp :
+             {race.startTime, race.endTime, race.endTime + toCount(race.holdTime * secondsPerHour)})
+            bounds.add(stamp);
+    }
+    const gConfigure::Dragon& dragon = gConfigure::dragon();
+    for (const Stamp2010 stamp :
+         {dragon.iconStartTime, dragon.iconEndTime, dragon.activityCfg.beginTime, dragon.activityCfg.endTime})
+        bounds.add(stamp);
+    const auto& guardian = gConfigure::DragonGuardian();
+    for (const ServerStamp stamp : {guardian.beginTime, guardian.endTime, guardian.hideTime}) bounds.add(stamp);
+    const auto& pirate = gConfigure::pirate();
+    for (const ServerStamp stamp : {pirate.gameBegin, pirate.gameEnd, pirate.beginTime, pirate.endTime})
+        bounds.add(stamp);
+    const auto& expedition = gConfigure::crossBattle().activity;
+    for (const ServerStamp stamp : {expedition.joinStartDate, expedition.joinEndDate, expedition.startDate,
+                                    expedition.endDate, expedition.awardEndDate})
+        bounds.add(stamp);
+    const auto& landmark = gConfigure::loulanLandmarkShowCfg();
+    bounds.add(landmark.iconStartTime);
+    bounds.add(landmark.iconEndTime);
+    for (const auto& floor : landmark.floorTimeCfg) {
+        bounds.add(floor.floorStartTime);
+        bounds.add(floor.floorEndTime);
+    }
+    const auto& bandit = gConfigure::bandit();
+    for (const UnixStamp stamp : {bandit.iconShowTime, bandit.iconHideTime, bandit.activityStartTime,
+                                  bandit.activityEndTime, bandit.awardStartTime, bandit.awardEndTime})
+        bounds.add(stamp);
+    return bounds;
+}
+
+/// The latest moment after the windows were read, and not after now, at which a round may have turned: the servers'
+/// day, or a bound of a window or a configuration held. A window that holds its last second turns a second after it,
+/// so a bound turns at the second after it, at most a second late for the others. A bound that a countdown of 0 puts
+/// at the read itself has turned already.
+std::optional<ServerStamp> lastTurn() {
+    const ServerStamp readAt = gConfigure::activityWindowsReadAt(), now = timelib::getCurrentStamp();
+    std::optional<ServerStamp> last;
+    const auto consider = [&](ServerStamp turn) {
+        if (turn <= now && (!last || turn > *last)) last = turn;
+    };
+    if (const ServerStamp midnight = timelib::getCurrentStampZero(); midnight > readAt) consider(midnight);
+    for (const ServerStamp bound : heldBounds().stamps) {
+        if (bound > readAt) consider(bound + 1);
+    }
+    return last;
+}
+
 bool isReadDue() {
-    const ServerStamp today = timelib::getCurrentStampZero();
-    if (renewal->day != today) {
-        renewal->day = today;
+    const std::optional<ServerStamp> turn = lastTurn();
+    if (!turn) return false;
+    if (renewal->turn != *turn) {
+        renewal->turn = *turn;
         renewal->reads = 0;
     }
-    return globalFunction::isSessionOpen() && !areWindowsOfToday() && renewal->reads < readsInADay &&
+    return globalFunction::isSessionOpen() && renewal->reads < readsInATurn &&
            timelib::getCurrentStamp() >= renewal->notBefore;
 }
 
 /// Whatever the answer, the entry that waits is made; a refusal leaves what was held and waits for its one more try.
 void onReadEnded() {
     renewal->isReading = false;
-    if (!areWindowsOfToday()) renewal->notBefore = timelib::getCurrentStamp() + retryPause;
+    if (!areWindowsCurrent()) renewal->notBefore = timelib::getCurrentStamp() + retryPause;
     func::tryCall(std::exchange(renewal->waiting, {}));
 }
 
+/// With no mask and no box.
+NetParams silently(Fn<void()> onEnd, Fn<void(const Json&)> onReply = {}) {
+    return {.isSend = true,
+            .noLoading = true,
+            .noShowErr = true,
+            .funcCallBack = std::move(onReply),
+            .finallyCallBack = std::move(onEnd)};
+}
+
+/// The configurations first, which state the days of some rounds, then the windows; a link that fails ends the read.
 void readAgain() {
     renewal->isReading = true;
     ++renewal->reads;
-    dataNetMod::readActivityWindows(
-        {.isSend = true, .noLoading = true, .noShowErr = true, .finallyCallBack = guard(renewal, onReadEnded)});
+    const Fn<void()> ended = guard(renewal, onReadEnded);
+    const auto readWindows = [ended] { dataNetMod::readActivityWindows(silently(ended)); };
+    const auto handedOn = std::make_shared<bool>(false);
+    const auto renew = [handedOn, ended, readWindows](const Json& reply) {
+        *handedOn = true;
+        settingCacheModNew::renew(reply["Body"]["newConfigVersion"], readWindows, ended);
+    };
+    dataNetMod::readConfigurationVersions(silently(
+        [handedOn, ended] {
+            if (!*handedOn) ended();
+        },
+        renew));
 }
 
 }
 
-bool areWindowsOfToday() { return gConfigure::activityWindowsReadOn() == timelib::getCurrentStampZero(); }
+bool areWindowsCurrent() { return !lastTurn(); }
 
-void watchTheDay() {
+void watchTheRounds() {
     renewal->watch.cancel();
     renewal->watch = timer::every(renewal, dayWatchInterval, [] {
         if (!renewal->isReading && isReadDue()) readAgain();
     });
 }
 
-bool waitsForWindowsOfToday(Fn<void()> then) {
+bool waitsForCurrentWindows(Fn<void()> then) {
     if (!renewal->isReading && isReadDue()) readAgain();
     if (!renewal->isReading) return false;
     renewal->waiting = func::whileOnThisScreen(std::move(then));

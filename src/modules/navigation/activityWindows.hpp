@@ -14,18 +14,20 @@ namespace logicMod {
 /// By the server time, both bounds included.
 bool isIconShown(const gConfigure::ActivityWindow& window);
 
-// ---- A session that outlasts its day
+// ---- A session that outlasts a round
 
-/// Whether the windows that the login's reply gave were read on the servers' day that holds now. A session that
-/// outlasts the day may hold rounds that have ended since, and none of those that began.
-bool areWindowsOfToday();
-/// From the start of a session to its end: when the servers' day changes, the windows are read again in the
-/// background, with no mask and no box. A refusal leaves what was held, and is tried once more that day a minute later.
-void watchTheDay();
+/// Whether no round has turned since the windows were last read: neither the servers' day, nor a moment at which a
+/// window or a configuration held begins or ends. A session that outlasts a round may hold rounds that have ended
+/// since, and none of those that began.
+bool areWindowsCurrent();
+/// From the start of a session to its end: at every turn, the configurations that have changed and the windows are
+/// read again in the background, with no mask and no box. A refusal leaves what was held, and is tried once more a
+/// minute later, no more until the next turn.
+void watchTheRounds();
 /// For an entry whose screen or check reads the windows. False: the windows held are the ones to read, and `then` is
 /// dropped. True: they are being read again (a read that is due starts here), and `then` runs once the answer has been
 /// stored or has failed; of the entries that wait, only the last runs, and only while the screen that asked is there.
-bool waitsForWindowsOfToday(Fn<void()> then);
+bool waitsForCurrentWindows(Fn<void()> then);
 
 // ---- The welfare hall
 

@@ -219,7 +219,7 @@ Verdict checkChuXiu() {
 
 Verdict checkScene(Scene id, SceneParams& params) {
     if (holds(closedScenes, id)) return toast("该功能已关闭");
-    if (holds(windowReaders, id) && waitsForWindowsOfToday([id, params] { gotoScene(id, params); })) return refused;
+    if (holds(windowReaders, id) && waitsForCurrentWindows([id, params] { gotoScene(id, params); })) return refused;
     if (const Gate* gate = findBy(gates, &Gate::id, id)) return passIf(gate->isOpen(), gate->conditionOf.value_or(id));
 
     switch (id) {
@@ -264,7 +264,7 @@ Verdict checkScene(Scene id, SceneParams& params) {
 }
 
 Verdict checkOverlay(Scene id, SceneParams& params) {
-    if (holds(windowReaders, id) && waitsForWindowsOfToday([id, params] { showOverlay(id, params); })) return refused;
+    if (holds(windowReaders, id) && waitsForCurrentWindows([id, params] { showOverlay(id, params); })) return refused;
     switch (id) {
         case OVERLAY_PUNISH: return toast("该功能已关闭");
         case OVERLAY_DRANGONBOAT: return isOffered(isShowDragonBoat()) ? passed : alert({"龙舟活动尚未开启"});

@@ -140,7 +140,7 @@ void createTimeOut() {
     if (Json& record = installation->serverRecord; record["timeOut"].count() > 0) record.set("timeOut", 0);
     rt->countTimeOut = endSession;
     native::onAppEvent(installation, onSystemEvent);
-    logicMod::watchTheDay();
+    logicMod::watchTheRounds();
 }
 
 bool isSessionOpen() { return static_cast<bool>(rt->countTimeOut); }

@@ -274,7 +274,7 @@ void mapEnterActivities(const Json& body) {
     mapDesertModes(body["desert_dungeon"]);
     take(gConfigure::isOpenWeekArena(), body["WeekArena"]);
     gConfigure::intimacyRankEndStamp() = timeMod::getTime() + body["intimacyRankCdTime"].count();
-    gConfigure::activityWindowsReadOn() = timelib::getCurrentStampZero();
+    gConfigure::activityWindowsReadAt() = timelib::getCurrentStamp();
 }
 
 }  // namespace mappings

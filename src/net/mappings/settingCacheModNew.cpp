@@ -133,6 +133,32 @@ void start(const Json& configVersion, Fn<void()> onApplied, Fn<void()> onFail) {
     }
 }
 
+void renew(const Json& configVersion, Fn<void()> onRenewed, Fn<void()> onFail) {
+    state->configVersion = configVersion;
+    const FetchList changed = findChanged();
+    if (changed.keys.empty()) return func::tryCall(onRenewed);
+    const auto applied = std::make_shared<bool>(false);
+    dataNetMod::callNewServer({
+        .data = command("SendOut.GetConfigs", {{"Keys", changed.keys}}),
+        .isSend = true,
+        .noLoading = true,
+        .noShowErr = true,
+        .funcCallBack =
+            [applied, versions = changed.versions, onRenewed](const Json& reply) {
+                *applied = true;
+                keep(reply["Body"], versions);
+                for (const ActionKey& row : actionKeys) {
+                    if (versions.has(row.serverKey)) loadCfgData(row.localKey);
+                }
+                func::tryCall(onRenewed);
+            },
+        .finallyCallBack =
+            [applied, onFail] {
+                if (!*applied) func::tryCall(onFail);
+            },
+    });
+}
+
 void loadCfgData(std::string_view localKey) {
     const ActionKey* row = findRow(&ActionKey::localKey, localKey);
     if (row && isListed(row->serverKey)) row->apply(getSettingData(localKey));

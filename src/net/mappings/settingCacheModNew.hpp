@@ -21,6 +21,11 @@ std::span<const ActionKey> t_actionKey();
 /// lists and calls `onApplied`. When the fetch fails nothing is applied, and `onFail` follows the error pop-up.
 void start(const Json& configVersion, Fn<void()> onApplied, Fn<void()> onFail = {});
 
+/// For a session that outlasts a round: fetches, silently, what a later `configVersion` says has changed since and
+/// applies those configurations alone, then calls `onRenewed`. When the fetch fails nothing is applied, and `onFail`
+/// runs.
+void renew(const Json& configVersion, Fn<void()> onRenewed, Fn<void()> onFail);
+
 /// Applies one stored configuration, provided that this login's version list names it.
 void loadCfgData(std::string_view localKey);
 

@@ -213,6 +213,12 @@ void readActivityWindows(NetParams params) {
     callNewServer(std::move(params));
 }
 
+void readConfigurationVersions(NetParams params) {
+    params.data = command("Old.BeforeEnter");
+    params.isWindowsOnly = true;
+    callNewServer(std::move(params));
+}
+
 void callLoopServer(NetParams params) {
     params.isNewServer = params.isLoopCall = true;
     createLoadingView();

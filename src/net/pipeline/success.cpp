@@ -146,11 +146,11 @@ void handleSuccess(const Exchange& exchange, const Json& reply, const std::strin
 
     if ((cmd == "QuickStart" || cmd == "4000_1") && isHeldByAccount(params, reply)) return;
     if (cmd == "Old.AfterLogin" && isHeldByAccount(params, body)) return;
-    if (cmd == "Old.BeforeEnter") return mapRoleAfterConfigurations(params, body);
     if (params.isWindowsOnly) {
-        mappings::mapEnterActivities(body);
+        if (cmd == "Old.Enter") mappings::mapEnterActivities(body);
         return onNetModCmdSuccess(params, reply);
     }
+    if (cmd == "Old.BeforeEnter") return mapRoleAfterConfigurations(params, body);
 
     for (const Mapping& mapping : bodyMappings) {
         if (mapping.name == cmd) mapping.apply(body);

@@ -88,7 +88,7 @@ void jump(const ActivityPreview& info) {
     if (info.activityId != crossExpeditionId) return;
     // The expedition's own screens are reached by path, past the navigation's checks; on a new day, once the
     // login's windows, which say whether he has signed up, have been read again.
-    if (logicMod::waitsForWindowsOfToday([info] { jump(info); })) return;
+    if (logicMod::waitsForCurrentWindows([info] { jump(info); })) return;
     const bool isSignedUp = gConfigure::crossBattle().isEnter != 0;
     const std::string& path = isSignedUp ? crossEnterScene : signUpScene;
     if (!sceneManager::isRegistered(path)) return;

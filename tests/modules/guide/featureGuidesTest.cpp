@@ -6,12 +6,14 @@
 
 #include "launch/rt.hpp"
 #include "modules/guide/record.hpp"
+#include "modules/player/roleRtUtils.hpp"
 #include "novice.hpp"
 #include "store/beauty.hpp"
 #include "store/harem.hpp"
 #include "store/prince.hpp"
 #include "store/progress.hpp"
 #include "store/role.hpp"
+#include "support/awards.hpp"
 #include "support/cityDoors.hpp"
 #include "support/devices.hpp"
 
@@ -31,9 +33,72 @@ void readDialogue(Client& game) {
 
 }
 
+// A new player whom the tutorial leads to the nation level, and who does only what he is shown, is paid what its daily
+// reward and its task show, at once: his purse holds it and the task raises the level. Both stay paid, and the level
+// raised, after a new login, and the next day's reward is his to claim once more.
+TEST(FeatureGuides, TheNationLevelsDailyRewardAndTaskPayAtOnceAndForGood) {
+    constexpr auto levelOne = "国家等级 1", levelTwo = "国家等级 2";
+    Client game = Client::inMainCity({.player = login::PlayerKind::newPlayer});
+    followGuideUntil(game, [&] { return game.isIn(Scene::SCENE_MAIN_TASK); });
+    game.expect(levelOne);
+    const Count goldBefore = roleRtUtils::getGoldNum();
+    for (int step = 0; step < 400 && !gConfigure::tGuide()["isFinishTask"].boolean(); ++step) {
+        if (game.sees(congratulation)) dismissRewards(game);
+        followGuide(game);
+    }
+    dismissRewards(game);
+    EXPECT_EQ(game.server().sent("NationLevel.GetDaily").size(), 1u);
+    EXPECT_EQ(game.server().sent("NationLevel.FinishTask").size(), 1u);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 50 + 200) << "the reward of level 1 and the task's";
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldHeldByServer(game));
+    game.expect(levelTwo);
+    EXPECT_FALSE(game.sees(levelOne));
+    EXPECT_FALSE(game.sees("领  取"));
+    EXPECT_FALSE(game.sees("完  成"));
+
+    game.backToLogin();
+    game.logIn(login::PlayerKind::newPlayer);
+    game.open(Scene::SCENE_MAIN_TASK);
+    game.expect(levelTwo);
+    EXPECT_FALSE(game.sees("领  取"));
+    EXPECT_FALSE(game.sees("完  成"));
+
+    game.backToLogin();
+    game.clock().advance(24 * 3600 * 1000LL);
+    game.logIn(login::PlayerKind::newPlayer);
+    game.open(Scene::SCENE_MAIN_TASK);
+    const Count goldOfTheDay = roleRtUtils::getGoldNum();
+    game.tap("领  取");
+    dismissRewards(game);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldOfTheDay + 2 * 50) << "the reward grows with the level";
+    EXPECT_FALSE(game.sees("领  取"));
+    EXPECT_FALSE(game.sees("完  成"));
+}
+
+// What he has not done pays nothing, and a refusal leaves the button as it was.
+TEST(FeatureGuides, ANationTaskNotDoneIsRefusedAndPaysNothing) {
+    Client game = noviceWith({{"guideIndex", lastStep}, {"nationLv", -1}, {"isFinishTask", false}});
+    game.open(Scene::SCENE_MAIN_TASK);
+    const Count goldBefore = roleRtUtils::getGoldNum();
+    game.tap("完  成");
+    game.expect("请先出征平定边关");
+    game.tap("确");
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore);
+    EXPECT_TRUE(game.sees("完  成"));
+    EXPECT_TRUE(game.sees("国家等级 1"));
+}
+
 TEST(FeatureGuides, TheNationLevelEndsInTheTaskScreenThatTheCityKeepsOpenAndNeverLeadsIntoAShutDoor) {
-    Client game = noviceWith({{"guideIndex", lastStep}, {"isGetDaily", false}, {"isFinishTask", false}});
-    followGuideUntil(game, [] { return gConfigure::tGuide()["isFinishTask"].boolean(); });
+    const auto borderTaken = [](TestServer& server) {
+        server.world().players["newPlayer"].set("campaign", {{"fightmap", 1}, {"currentfight", 2}, {"stronghold", 1}});
+    };
+    Client game =
+        noviceWith({{"guideIndex", lastStep}, {"isGetDaily", false}, {"isFinishTask", false}}, {}, borderTaken);
+    for (int step = 0; step < 400 && !gConfigure::tGuide()["isFinishTask"].boolean(); ++step) {
+        if (game.sees(congratulation)) dismissRewards(game);
+        followGuide(game);
+    }
+    dismissRewards(game);
     EXPECT_TRUE(game.isIn(Scene::SCENE_MAIN_TASK));
     EXPECT_EQ(lastSaved(game)["nationLv"], -1);
 

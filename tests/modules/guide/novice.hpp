@@ -3,9 +3,10 @@
 
 #include "support/guide.hpp"
 
-/// Logs the new player in with this tutorial record.
-inline Client noviceWith(const Json& record, const Device& device = {}) {
-    const auto prepare = [record](TestServer& server) {
+/// Logs the new player in with this tutorial record, once `before` has made the server ready.
+inline Client noviceWith(const Json& record, const Device& device = {}, Fn<void(TestServer&)> before = {}) {
+    const auto prepare = [record, before](TestServer& server) {
+        if (before) before(server);
         server.editNext("Old.Enter", [record](Json& reply) { reply.edit("Body").set("NoviceGuide", record); });
     };
     return Client::inMainCity({.player = login::PlayerKind::newPlayer, .device = device, .prepare = prepare});

@@ -199,8 +199,11 @@ TEST(WelfareHall, TheGateRefusesAClosedWindowAndLetsThePassAndTheWheelIn) {
     closeAllBut(game, {"collectWord", "pass"});
     gConfigure::collectWord().endTime = timelib::getCurrentStamp() + 1;
     gConfigure::pass().endTime = timeMod::getTime() + 1;
+    // The windows end here alone: the read that their turn asks for leaves them as they are.
+    game.server().refuseNext("Old.BeforeEnter", "忙");
     game.open(Scene::SCENE_WELFARE);
     game.wait(2000);
+    EXPECT_EQ(game.server().sent("Old.BeforeEnter").size(), 2u) << "the login's and the turn's";
     game.tapNear(enterButton, "集字");
     game.expect(closedWindow);
     EXPECT_TRUE(game.isIn(Scene::SCENE_WELFARE)) << "the gate leaves out the end second of an inclusive window";

@@ -260,7 +260,7 @@ TEST(SeasonHall, TheLinkShowsThePreviewsYearWhosePlayersCanBeVisited) {
     game.tap(starLink);
     game.expect("江南小主");
     game.tap("永乐大帝");
-    game.expect("国力冲榜1");
+    game.expect("第一名 ×5");  // his honours, as his card gives them
     const Json visit = game.server().lastSent("Annual.Visit");
     EXPECT_EQ(visit["year"], 2025);
     EXPECT_TRUE(visit["userId"].isString());
@@ -433,7 +433,7 @@ TEST(SeasonHall, TheFirstLayoutSharesOnePositionBetweenItsPagerAndItsPreview) {
     game.wait(400);
     game.tap("永乐大帝");
     EXPECT_EQ(game.server().lastSent("Annual.Visit")["year"], "2024");
-    game.expect("国力冲榜1");
+    game.expect("第一名 ×5");  // his honours, as his card gives them
 }
 
 TEST(SeasonHall, TheFirstLayoutsAwardButtonTakesItsTapAboveAHomeBar) {

@@ -610,7 +610,7 @@ TEST(Banquet, ABanquetWithoutAGameResumesAtOnce) {
     game.server().forgetSent();
     game.wait(2100);
     EXPECT_GE(game.server().sent("Banquet.Update").size(), 2u);
-    EXPECT_TRUE(game.sees("苏慕白"));  // the seats are drawn again
+    EXPECT_TRUE(game.sees("永乐大帝"));  // the seats are drawn again
 }
 
 TEST(Banquet, TheQuestionIsAnsweredOnceAViewAndShowsItsReward) {

@@ -369,6 +369,8 @@ TEST(Festival, TheClockLeadsThroughAllFiveStates) {
     game.expect("活动介绍", 20'000);
     game.open(Scene::SCENE_THRONE);
     const Json times = {{"beginHour", 480}, {"endHour", 481}, {"endTime", now() + 80}, {"picHideTime", now() + 90}};
+    // These times are the reply's alone: the reads that their turns ask for leave them as they are.
+    for (int turn = 0; turn < 3; ++turn) game.server().refuseNext("Old.BeforeEnter", "忙");
     enter(game, lanterns, {{"cdTime", 10}, {"activityInfo", times}});
     EXPECT_EQ(model::getTimeHoursStr(), "08:00~08:01");
 

@@ -220,3 +220,37 @@ TEST(DragonBoatOverlay, TheAwardButtonsRedMarkSitsOnTheButton) {
     EXPECT_GT(mark.center().x, button.center().x);
     EXPECT_LT(mark.center().y, button.center().y);
 }
+
+// The race's days are those of its configuration, a new version every week: a session that passes Monday's midnight
+// fetches it again with the windows, and the race opens on the week that has begun, before and after a new login.
+TEST(DragonBoatOverlay, ASessionThatPassesMondaysMidnightOpensTheNewWeeksRace) {
+    constexpr Millis hour = 3600 * 1000;
+    constexpr auto lastWeek = "12月29日至1月4日", newWeek = "1月5日至1月11日";
+    Client game = Client::atLogin();
+    // Sunday 4 January, ten seconds before midnight.
+    game.clock().advance(3 * 24 * hour + 12 * hour - 10'000);
+    game.logIn();
+    game.open(Scene::OVERLAY_DRANGONBOAT);
+    game.expect(lastWeek);
+    game.tap("kit/close");
+    game.wait(100);
+    game.server().forgetSent();
+
+    game.wait(12'000);
+    EXPECT_EQ(game.server().sent("SendOut.GetConfigs").size(), 1u);
+    EXPECT_EQ(game.server().lastSent("SendOut.GetConfigs")["Keys"], Json::array({"PropsDragonStr"}))
+        << "only what has changed";
+    game.open(Scene::OVERLAY_DRANGONBOAT);
+    game.expect(newWeek);
+    EXPECT_FALSE(game.sees(lastWeek));
+    game.tap("创建队伍");
+    game.tap(confirm);
+    game.expect("队友名单");
+    EXPECT_EQ(game.server().sent("Old.Enter").size(), 1u);
+
+    game.tap("kit/close");
+    game.backToLogin();
+    game.logIn();
+    game.open(Scene::OVERLAY_DRANGONBOAT);
+    game.expect(newWeek);
+}

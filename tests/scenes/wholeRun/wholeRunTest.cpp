@@ -129,3 +129,26 @@ TEST(RankingRace, TheWinnersTitleStandsAmongTheRewardsAsAnIconOfTheirSize) {
     EXPECT_GT(title.height, item.height * 0.9);
     EXPECT_NEAR(title.center().y, item.center().y, 1);
 }
+
+// The fame race turns on the hour, in the middle of a servers' day: the round that pays out ends at 13:00 and the next
+// begins then. A session that passes the hour reads the windows again at that turn, once, and lists the new round.
+TEST(RankingRace, ASessionThatPassesTheHourOfARacesTurnListsTheRoundThatBeganThen) {
+    constexpr Millis hour = 3600 * 1000;
+    constexpr auto endedRound = "2025.12.27 13时-2026.1.1 13时", newRound = "2026.1.2 13时-2026.1.7 13时";
+    Client game = Client::atLogin();
+    // Friday 2 January, ten seconds before 13:00.
+    game.clock().advance(25 * hour - 10'000);
+    game.logIn();
+    game.open(Scene::SCENE_WHOLERUN);
+    game.expect(endedRound);
+    game.open(Scene::SCENE_MAIN_CITY);
+    game.server().forgetSent();
+
+    game.wait(12'000);
+    EXPECT_EQ(game.server().sent("Old.Enter").size(), 1u);
+    game.open(Scene::SCENE_WHOLERUN);
+    game.expect(newRound);
+    EXPECT_FALSE(game.sees(endedRound));
+    game.wait(60'000);
+    EXPECT_EQ(game.server().sent("Old.Enter").size(), 1u) << "once a turn";
+}
