@@ -12,6 +12,7 @@
 #include "engine/core/dataModules.hpp"
 #include "engine/core/text.hpp"
 #include "server/chatRooms.hpp"
+#include "server/claims.hpp"
 #include "server/me.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
@@ -34,8 +35,10 @@ bool hasTeam(Call& call);
 /// What the hunt keeps of the player himself in this round: his raw stones, his requests, his claims. A member of a
 /// team is given the round's stones once; one in no team has none.
 Json& hub(Call& call) {
-    const Json fresh = {{"round", roundStart(call)}, {"stones", 0},          {"applied", Json::array()},
-                        {"claimed", Json::object()}, {"rankClaimed", false}, {"crystalsOpened", 0},
+    const Json fresh = {{"round", roundStart(call)},
+                        {"stones", 0},
+                        {"applied", Json::array()},
+                        {"crystalsOpened", 0},
                         {"stonesGiven", false}};
     Json& held = call.state("dragonVeinTeamHub", fresh);
     if (held["round"] != fresh["round"]) held = fresh;
@@ -541,9 +544,15 @@ Count progressOf(Call& call, const Json& achievement) {
 
 std::string claimKey(const Json& id, const Json& progress) { return id.string() + ":" + progress.string(); }
 
+/// The hunt's claims of the round: its team achievements' levels, and the rank reward.
+constexpr std::string_view levelClaim = "dragonVeinTeamLevels", rankClaim = "dragonVeinTeamRank";
+bool isLevelTaken(Call& call, const Json& row, const Json& level) {
+    return claims::isTaken(call, levelClaim, roundStart(call), claimKey(row["id"], level["progress"]));
+}
+
 /// The rank reward waits for one who passed a map, from the end of the play to the end of the round's day of rewards.
 int personState(Call& call) {
-    if (hub(call)["rankClaimed"].boolean()) return 2;
+    if (claims::isTaken(call, rankClaim, roundStart(call), "rank")) return 2;
     return call.world.now() >= endsAt(call) && passedMaps(call) > 0 ? 1 : 0;
 }
 
@@ -552,9 +561,7 @@ bool canClaimSomething(Call& call) {
     if (personState(call) == 1) return true;
     for (const Json& row : design()["achievements"]) {
         for (const Json& level : row["levels"]) {
-            if (progressOf(call, row) >= level["progress"].count() &&
-                !hub(call)["claimed"].has(claimKey(row["id"], level["progress"])))
-                return true;
+            if (progressOf(call, row) >= level["progress"].count() && !isLevelTaken(call, row, level)) return true;
         }
     }
     return false;
@@ -566,7 +573,7 @@ Json enterReward(Call& call) {
         Json levels = Json::array();
         for (const Json& level : row["levels"]) {
             Json shown = level;
-            shown.set("isGet", hub(call)["claimed"].has(claimKey(row["id"], level["progress"])) ? 1 : 0);
+            shown.set("isGet", isLevelTaken(call, row, level) ? 1 : 0);
             levels.push(shown);
         }
         achievements.push({{"id", row["id"]},
@@ -587,9 +594,7 @@ Json enterReward(Call& call) {
 
 Json claimAchievement(Call& call, const Json& row, const Json& level) {
     if (progressOf(call, row) < level["progress"].count()) return Json();
-    const std::string key = claimKey(row["id"], level["progress"]);
-    if (hub(call)["claimed"].has(key)) return Json();
-    hub(call).edit("claimed").set(key, true);
+    if (!claims::take(call, levelClaim, roundStart(call), claimKey(row["id"], level["progress"]))) return Json();
     return level["rewards"];
 }
 
@@ -618,8 +623,8 @@ Json receiveAllAchievements(Call& call) {
 }
 
 Json receiveRankReward(Call& call) {
-    if (personState(call) != 1) return refuse(personState(call) == 2 ? "奖励已领取" : "暂不可领取");
-    hub(call).set("rankClaimed", true);
+    if (personState(call) != 1 || !claims::take(call, rankClaim, roundStart(call), "rank"))
+        return refuse(personState(call) == 2 ? "奖励已领取" : "暂不可领取");
     return ok({{"rewards", grant(call, bandOf(design()["rankBands"], personalRank(call))["award"])}});
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/text.hpp"
 #include "server/features/wholeRun.hpp"
 
+#include "server/claims.hpp"
 #include "server/features/storedRankings.hpp"
 #include "server/me.hpp"
 #include "server/periods.hpp"
@@ -34,8 +35,9 @@ constexpr std::pair<int, int> brackets[] = {{1, 1}, {2, 2}, {3, 3}, {4, 10}, {11
 Period roundOf(Call& call, const Race& race) { return calendar::roundOf(race.timed, call.world.now()); }
 Count endOf(Call& call, const Race& race) { return roundOf(call, race).end; }
 
-/// A claim counts for one round of one race.
-std::string claimKey(Call& call, const Race& race) { return text::cat(race.kind, "@", endOf(call, race)); }
+/// A race's reward is claimed once a round of that race.
+std::string claimName(const Race& race) { return text::cat("rankingRace", race.kind); }
+Count roundOfClaim(Call& call, const Race& race) { return roundOf(call, race).begin; }
 
 Json prizes(int firstRank) {
     const Count share = std::max(1, 6 - firstRank);
@@ -88,7 +90,7 @@ int askedRace(const Call& call, std::string_view key) {
 int statusOf(Call& call, int kind) {
     const Race* race = findBy(races, &Race::kind, kind);
     if (!race || call.world.now() < endOf(call, *race)) return notMet;
-    if (call.state("claimedRaces").has(claimKey(call, *race))) return claimed;
+    if (claims::isTaken(call, claimName(*race), roundOfClaim(call, *race), "rank")) return claimed;
     return myBracket(call, kind) ? claimable : notMet;
 }
 
@@ -215,7 +217,7 @@ Payment claim(Call& call, int kind) {
     const Race& race = *findBy(races, &Race::kind, kind);
     const Count rank = standings(call, kind).myRank;
     const auto* bracket = myBracket(call, kind);
-    call.state("claimedRaces").set(claimKey(call, race), true);
+    if (!claims::take(call, claimName(race), roundOfClaim(call, race), "rank")) return {claimed};
     Json awards = prizes(bracket->first);
     if (kind == unionRace)
         awards = prizes(bracket->first + std::max(me(call).unionPost, 1) - 1);

@@ -392,3 +392,172 @@ TEST_F(LuckPool, TheFinalPrizeGoesOnlyToATeamThatWonIt) {
     pool("newPlayer");
     EXPECT_EQ(purse("newPlayer")[7], prizes + 1) << "once";
 }
+
+namespace {
+
+using gains::Step;
+
+/// A claim that pays once: the steps that earn it, the claim that pays it, and the claims, by the same or another
+/// command or wire, that ask for it again. The ledger keeps it under its name.
+struct Repeated {
+    const char* what;
+    std::vector<Step> earning;
+    Step pays;
+    std::vector<Step> again;
+    const char* ledgerName;
+};
+
+const std::vector<Step> catastropheRepaired = {
+    {"Havoc.Repair", {}, 0, {}, {{"havoc", {{"stones", 3}}}}}, {"Havoc.Repair"}, {"Havoc.Repair"}};
+
+const std::vector<Repeated> repeated = {
+    {"a festival's chest of points",
+     {},
+     {"CommonActivity.GetPersonScoreReward",
+      {{"activityId", 1}, {"score", 100}},
+      0,
+      {},
+      {{"festival1", {{"score", 100}}}}},
+     {{"CommonActivity.GetPersonScoreReward", {{"activityId", 1}, {"score", 100}}}},
+     "festival1"},
+    {"the expedition's area award",
+     {{"Anabasis.Enter"}},
+     {"Anabasis.GetServerRewards", {}, 5 * calendar::day},
+     {{"Anabasis.GetServerRewards"}},
+     "expedition"},
+    {"the expedition's achievements, at once and one by one",
+     {{"Anabasis.ChooseLineUp", {{"id", 1}}}, {"Anabasis.OneKeyFight"}},
+     {"Anabasis.OneKeyAchievementReward"},
+     {{"Anabasis.GetPersonalRewards", {{"id", 71}, {"progress", 1}}}, {"Anabasis.OneKeyAchievementReward"}},
+     "expedition"},
+    {"the master's tripod's reward on the map, then on the reward page",
+     {},
+     {"Throne.RegionAward", {{"tripodId", 1}}},
+     {{"Throne.RegionAward", {{"tripodId", 1}}}, {"Throne.RegionExchange", {{"getType", 1}, {"tripodId", 1}}}},
+     "tripodRewards"},
+    {"a tripod's reward on the reward page, then on the map",
+     {},
+     {"Throne.RegionExchange", {{"getType", 1}, {"tripodId", 1}}},
+     {{"Throne.RegionExchange", {{"getType", 1}, {"tripodId", 1}}}, {"Throne.RegionAward", {{"tripodId", 1}}}},
+     "tripodRewards"},
+    {"a fairyland stage of draws",
+     {{"Fairyland.Lottery"}},
+     {"Fairyland.GetAchieveAward", {{"lotteryTimes", 1}}},
+     {{"Fairyland.GetAchieveAward", {{"lotteryTimes", 1}}}},
+     "fairylandStages"},
+    {"the union dungeon's stages, at once and one by one",
+     {},
+     {"UnionDungeon.OneKeyAward", {{"awardType", 1}}, 0, {}, {{"unionDungeon", {{"earlierLv", 6}}}}},
+     {{"UnionDungeon.Award", {{"awardType", 1}, {"progress", 5}}}, {"UnionDungeon.OneKeyAward", {{"awardType", 1}}}},
+     "unionDungeonStages"},
+    {"the team vein's achievement, one by one and at once",
+     gains::teamMapPassed,
+     {"TeamDragonVein.ReceiveAchievementReward", {{"id", 1}, {"progress", 1}}},
+     {{"TeamDragonVein.ReceiveAchievementReward", {{"id", 1}, {"progress", 1}}}},
+     "dragonVeinTeamLevels"},
+    {"the team vein's rank reward",
+     gains::teamMapPassed,
+     {"TeamDragonVein.ReceiveRankReward", {}, 6 * calendar::day},
+     {{"TeamDragonVein.ReceiveRankReward"}},
+     "dragonVeinTeamRank"},
+    {"a season's achievements, at once and by a year written otherwise",
+     {},
+     {"XuanYuanSeason.GetAchievementOneKey", {{"year", 2025}, {"seasonIndex", 2}}},
+     {{"XuanYuanSeason.GetAchievement", {{"year", 2025}, {"seasonIndex", 2}, {"maxProgress", 1000}}},
+      {"XuanYuanSeason.GetAchievement", {{"year", "2025"}, {"seasonIndex", 2}, {"maxProgress", 1000}}},
+      {"XuanYuanSeason.GetAchievementOneKey", {{"year", 2025}, {"seasonIndex", 2}}}},
+     "annualSeason"},
+    {"a season's star reward",
+     {},
+     {"XuanYuanSeason.GetStarRewards", {{"year", 2025}, {"seasonIndex", 1}}},
+     {{"XuanYuanSeason.GetStarRewards", {{"year", 2025}, {"seasonIndex", 1}}}},
+     "annualSeason"},
+    {"a year's emperor-star award",
+     {},
+     {"Annual.Exchange", {{"year", "2024"}}},
+     {{"Annual.Exchange", {{"year", "2024"}}}, {"Annual.Exchange", {{"year", 2024}}}},
+     "annualSeason"},
+    {"an avatar's defence box",
+     {},
+     {"Incarnate.ReceiveDefendRewards", {{"id", 3}}},
+     {{"Incarnate.ReceiveDefendRewards", {{"id", 3}}}},
+     "avatarDefence"},
+    {"the catastrophe's achievement",
+     {{"Havoc.Fight", {{"id", 1}, {"ministerId", 1}}}},
+     {"Havoc.MonsterAward", {{"id", 1}}},
+     {{"Havoc.MonsterAward", {{"id", 1}}}},
+     "catastropheAchievements"},
+    {"the catastrophe's server box",
+     catastropheRepaired,
+     {"Havoc.Exchange", {{"id", 1}}},
+     {{"Havoc.Exchange", {{"id", 1}}}},
+     "catastropheBoxes"},
+    {"the catastrophe's rank reward",
+     gains::fiercestKills,
+     {"Havoc.RankAward", {}, gains::toHavocPublicity},
+     {{"Havoc.RankAward"}},
+     "catastropheRank"},
+    {"a ranking race's reward on its three wires",
+     {},
+     {"4801", {{"RankType", 1}}},
+     {{"4801", {{"RankType", 1}}}, {"4802", {{"RankType", 1}}}, {"Rally.ReciveRewards", {{"rankType", 1}}}},
+     "rankingRace1"},
+    {"a VIP level's box", {}, {"6401", {{"lv", 1}}}, {{"6401", {{"lv", 1}}}}, "vipBoxes"},
+    {"an account's gift",
+     {},
+     {"Account.GetReward", {{"type", 1}}, 0, {}, {{"account", {{"isBound", true}}}}},
+     {{"Account.GetReward", {{"type", 1}}}},
+     "accountGifts"},
+    {"a watched desert game's chest",
+     {{"Desert.Watching", {{"matchingTeamId", "9800"}}}},
+     {"Desert.Scramble"},
+     {{"Desert.Scramble"}, {"Desert.Scramble", {{"matchingTeamId", "9800"}}}},
+     "desertWatchChest"},
+    {"an achievement's tier, by its number written otherwise",
+     {},
+     {"hanlin.GetAchievement", {{"ListIndex", 3}, {"Value", "2"}, {"awardType", "5"}, {"factor1", "10000"}}},
+     {{"hanlin.GetAchievement", {{"ListIndex", 3}, {"Value", "2"}, {"awardType", "5"}, {"factor1", "10000"}}},
+      {"hanlin.GetAchievement", {{"ListIndex", "3.0"}, {"Value", "2"}, {"awardType", "5"}, {"factor1", "10000"}}}},
+     "achievements"},
+    {"a secret box of the killer's cave",
+     {{"DesertBoss.SubmitScore", {{"score", 300}}, 0, gains::crossBossKilledByTheEstablished}},
+     {"DesertBoss.OpenBox", {{"boxId", 1}}},
+     {{"DesertBoss.OpenBox", {{"boxId", 1}}}},
+     "desertBossCavecross"},
+    {"the battle pass's levels, at once and one by one",
+     {{"Boisterous.Buy", {{"num", 4}}}},
+     {"Boisterous.Exchange", {{"level", -1}}},
+     {{"Boisterous.Exchange", {{"level", 4}, {"isPay", false}}}, {"Boisterous.Exchange", {{"level", -1}}}},
+     "battlePassFree"},
+};
+
+}
+
+// Every claim of these features is paid once per player, claim and round, whichever of its commands or wires asks
+// again, and the ledger holds it: each is earned, paid, and asked for again to no gain.
+TEST(ClaimLedger, EveryFeaturesClaimPaysOnceWhicheverCommandAsksAgain) {
+    Sandbox box;
+    for (const Repeated& claim : repeated) {
+        bool paid = false;
+        for (const char* mark : {"established", "newPlayer"}) {
+            World world = TestServer().world();
+            const auto ask = [&](const Step& asked) {
+                world.clockOffset += asked.laterBy;
+                const Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
+                world.shared.merge(asked.shared);
+                for (const auto& [block, fields] : asked.record.members())
+                    world.players[mark].edit(block).merge(fields);
+                Json given = Json::array(), spent = Json::array();
+                execute(world, Json(asked.fields).set("cmd", asked.cmd).set("Session", session), &given, &spent);
+                return given;
+            };
+            for (const Step& step : claim.earning) ask(step);
+            if (ask(claim.pays).empty()) continue;
+            paid = true;
+            EXPECT_TRUE(world.players[mark]["claims"].has(claim.ledgerName)) << claim.what << ": not on the ledger";
+            for (const Step& again : claim.again)
+                EXPECT_EQ(ask(again), Json::array()) << claim.what << ": " << again.cmd << " paid again to " << mark;
+        }
+        EXPECT_TRUE(paid) << claim.what << " paid nobody";
+    }
+}
