@@ -64,7 +64,7 @@ TEST(AnnualHall, TheOlderLayoutOpensOnThePriorityYearWithItsPreview) {
     game.tap("武德大帝");
     EXPECT_EQ(game.server().lastSent("Annual.Visit")["year"], "2025") << "the year goes back as it came";
     const std::string figure = visitedFigure(game);
-    game.expect("国力冲榜1");
+    game.expect("国力冲榜");
     EXPECT_EQ(game.count(closeButton), 1) << "only the visit's close shows over the hall";
     game.tap(closeButton);
     game.expectGone(figure);

@@ -139,7 +139,7 @@ TEST(DragonVeinHub, NoticesPageDownToTheFirst) {
     openHub(game, {{"isFreshMan", false}});
     game.expect("洪福齐天！君主：");
     game.tap("洪福齐天！君主：");
-    game.expect("时间：10:24");
+    game.expect("时间：1月1日 08:46");
     EXPECT_FALSE(game.server().lastSent("DragonGuardian.GetNotices").has("total"));
     EXPECT_FALSE(game.sees("加载更多"));
 }
