@@ -38,11 +38,16 @@ void append(Json& room, Json message, Count time) {
     if (messages.size() > mostMessagesKept) messages.erase(messages.begin());
 }
 
-/// A system line's segments, [text, colour?]; the text "{strongest}" names whoever tops the world's strength now.
-Json segmentsOf(Call& call, const Json& segments) {
+/// A system line's segments, [text, colour?], as said at that moment: the text "{strongest}" names whoever topped the
+/// world's strength then, the first of equals.
+Json segmentsOf(Call& call, const Json& segments, Count at) {
     Json written = segments;
     for (Json& segment : written.editItems()) {
-        if (segment[0].string() == "{strongest}") segment.editItems().front() = emperors(call).front().me.name;
+        if (segment[0].string() != "{strongest}") continue;
+        const std::vector<Emperor> all = emperors(call);
+        const auto strongest =
+            std::ranges::max_element(all, std::less<>{}, [at](const Emperor& one) { return strengthAt(one, at); });
+        segment.editItems().front() = strongest == all.end() ? "" : strongest->me.name;
     }
     return written;
 }
@@ -70,7 +75,7 @@ Json toMessage(Call& call, const Json& line, Count at) {
     if (line.has("system") || line.has("systemLine")) {
         return {{"UserId", 0},
                 {"Type", line.has("system") ? ChatType::system : ChatType::systemLine},
-                {"Msg", segmentsOf(call, line[line.has("system") ? "system" : "systemLine"]).dump()},
+                {"Msg", segmentsOf(call, line[line.has("system") ? "system" : "systemLine"], at).dump()},
                 {"Extra", line["extra"].dump()}};
     }
     const Json& speaker = chatSpeakers().nth(line["by"].count());

@@ -109,6 +109,13 @@ std::vector<Emperor> emperors(Call& call) {
     return reigning;
 }
 
+Count strengthAt(const Emperor& one, Count moment) {
+    if (one.record)
+        for (const Json& kept : (*one.record)["strengthUntil"])
+            if (kept[0].count() > moment) return kept[1].count();
+    return one.me.power;
+}
+
 Json& friendships(Call& call) { return call.state("friends"); }
 
 std::vector<Emperor> hisFriends(Call& call) {

@@ -60,6 +60,8 @@ struct Emperor {
 /// he has not logged in), and the others, whom chat and their cards know. Those others stand in the sender's area, and
 /// the visitors among them in the next one, as chat shows them.
 std::vector<Emperor> emperors(Call& call);
+/// His strength at that moment of the day gone by: what it was until it last changed after that moment, or what it is.
+Count strengthAt(const Emperor& one, Count moment);
 /// What the world's entry says of one of the others who reign here, as it stands now: his strength, his union and his
 /// post in it (none before he joins it), his likes and his words.
 Json othersStanding(Call& call, Count userId);

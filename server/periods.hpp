@@ -49,6 +49,8 @@ inline constexpr Timed wordCollecting{.runs = 6 * day, .claims = day};
 inline constexpr Timed dragonBoat{};
 /// The week of the activities that the login announces without a clock of their own, the tripods among them.
 inline constexpr Timed ordinaryWeek{};
+/// What comes round every day of the servers' days: the union's dungeon, the crown prince's sorties.
+inline constexpr Timed everyDay{.every = day, .runs = day};
 /// The union drill ground: six days of fighting from a Monday, then its Sunday, on which the final places are paid.
 inline constexpr Timed drillGround{.runs = 6 * day, .claims = day};
 /// Sign-up for a day, the battle for seven and the rewards for one.

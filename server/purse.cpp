@@ -81,19 +81,6 @@ Count ministerAttribute(Count lv, double talent) {
     return static_cast<Count>(std::floor((lv - 1) * (lv + 2) / 2.0 * talent * 0.2 + talent * 2 + 10));
 }
 
-/// Before his strength first changes in a round of the strength race, or in a week, whose personal race counts it
-/// too, the strength with which he began it, which the race counts his rise from: the same whoever looks at the race
-/// first, and whenever.
-void keepStrengthOfRound(Call& call) {
-    const auto keep = [&call](std::string_view name, const calendar::Timed& timed) {
-        const Count round = calendar::roundOf(timed, call.world.now()).begin;
-        Json& kept = call.state(name);
-        if (kept["round"].count() != round) kept = {{"round", round}, {"power", powerOf(call.state("role"))}};
-    };
-    keep("strengthOfRound", calendar::strengthRace);
-    keep("strengthOfWeek", calendar::ordinaryWeek);
-}
-
 /// The empire's strength is the sum of its ministers' attributes among others: a minister who comes raises each
 /// attribute by his own at his level, and levels that he gains by what they add to it.
 void raiseStrength(Call& call, const Json& minister, std::optional<Count> fromLv, Count toLv) {
@@ -124,6 +111,25 @@ void add(Call& call, const Json& award, Count num) {
     }
 }
 
+}
+
+/// The same whoever looks at the race first, and whenever.
+void keepStrengthOfRound(Call& call) {
+    const auto keep = [&call](std::string_view name, const calendar::Timed& timed) {
+        const Count round = calendar::roundOf(timed, call.world.now()).begin;
+        Json& kept = call.state(name);
+        if (kept["round"].count() != round) kept = {{"round", round}, {"power", powerOf(call.state("role"))}};
+    };
+    keep("strengthOfRound", calendar::strengthRace);
+    keep("strengthOfWeek", calendar::ordinaryWeek);
+    // What his strength was until now, for what was said of the strongest at a moment of the day gone by.
+    constexpr std::size_t mostKept = 64;
+    const Count now = call.world.now();
+    Json::Array& until = call.state("strengthUntil", Json::array()).editItems();
+    std::erase_if(until, [now](const Json& kept) { return kept[0].count() <= now - calendar::day; });
+    if (!until.empty() && until.back()[0].count() == now) return;
+    until.push_back(Json::array({now, powerOf(call.state("role"))}));
+    if (until.size() > mostKept) until.erase(until.begin());
 }
 
 Json gold(Count num) { return {resourceKind, goldId, 0, num}; }

@@ -28,6 +28,9 @@ Count held(Call& call, const Json& award);
 /// Adds one award or a list of them to the player's record, notes them in `Call::given`, and gives them back as they
 /// came, for the reply.
 Json grant(Call& call, const Json& awards);
+/// Before anything changes his strength: keeps, the first time in a round of the strength race and in a week, the
+/// strength with which he began it, from which the races count his rise.
+void keepStrengthOfRound(Call& call);
 /// Adds a minister at level 1 to the player's own, whose attributes raise the empire's strength, and gives back his
 /// record; nothing when he is owned already or unknown.
 std::optional<Json> recruitMinister(Call& call, int ministerId);

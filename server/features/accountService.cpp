@@ -2,6 +2,7 @@
 // named in its reply, which only the account's own session hears. What it knows of an account is the block "account"
 // of that account's player.
 #include "engine/core/digest.hpp"
+#include "server/claims.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -86,8 +87,12 @@ std::map<int, Json> gifts() {
             {combinedGift, Json::array({{beautyKind, zhenJiId, intimacy, 1}})}};
 }
 
+/// Each gift of the account is his once and for good.
+constexpr std::string_view giftClaim = "accountGifts";
+constexpr Count everyRound = 0;
+
 int stateOf(Call& call, int gift) {
-    if (call.state("claimedAccountGifts").nth(gift).exists()) return claimed;
+    if (claims::isTaken(call, giftClaim, everyRound, std::to_string(gift))) return claimed;
     const Json& account = call.state("account");
     const bool isBound = account.has("isBound"), isNamed = account.has("identity");
     if (gift == bindingGift) return isBound ? claimable : notDone;
@@ -98,8 +103,9 @@ int stateOf(Call& call, int gift) {
 
 Json claimGift(Call& call) {
     const int gift = static_cast<int>(wholeWithin(call["type"], 0, 1000).value_or(-1));
-    if (!gifts().contains(gift) || stateOf(call, gift) != claimable) return refuse("奖励不可领取");
-    call.state("claimedAccountGifts").set(std::to_string(gift), true);
+    if (!gifts().contains(gift) || stateOf(call, gift) != claimable ||
+        !claims::take(call, giftClaim, everyRound, std::to_string(gift)))
+        return refuse("奖励不可领取");
     return ok({{"Reward", grant(call, gifts()[gift])}});
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/dataModules.hpp"
 #include "engine/core/text.hpp"
+#include "server/claims.hpp"
 #include "server/me.hpp"
 #include "server/purse.hpp"
 
@@ -111,12 +112,25 @@ Json counters(Call& call) {
     return values;
 }
 
+/// Each tier of an achievement is his once and for good, by the achievement's number however a command writes it.
+constexpr std::string_view tierClaim = "achievements";
+constexpr Count everyRound = 0;
+std::string tierOf(Count number, Count tier) { return text::cat(number, ":", tier); }
+/// How many of the achievement's tiers he has claimed, which he claims in their order.
+Count tiersClaimed(Call& call, Count number) {
+    Count tiers = 0;
+    while (claims::isTaken(call, tierClaim, everyRound, tierOf(number, tiers + 1))) ++tiers;
+    return tiers;
+}
+
 Json enter(Call& call) {
     Json list = Json::array();
-    for (const auto& [number, claimed] : call.state("achievements").members()) {
+    for (Count number = 1; number <= achievementsInAll; ++number) {
+        const Count claimed = tiersClaimed(call, number);
+        if (claimed == 0) continue;
         Json states = Json::array();
-        for (Count tier = 0; tier < claimed.count(); ++tier) states.push(2);
-        list.push({{"ListIndex", std::stoi(number)}, {"Value", states.dump()}});
+        for (Count tier = 0; tier < claimed; ++tier) states.push(2);
+        list.push({{"ListIndex", number}, {"Value", states.dump()}});
     }
     return okLegacy({{"AchieveList", list}, {"Achievement", counters(call)}});
 }
@@ -160,12 +174,11 @@ std::optional<Json> awardsOf(int kind, Count factor, std::optional<int> chosen) 
 
 /// The claimed tier is the last of `Value`, and must follow the one claimed before it.
 Json claim(Call& call) {
-    const std::string number = call["ListIndex"].string();
-    const std::optional<double> index = text::toNumber(number);
+    const std::optional<double> index = text::toNumber(call["ListIndex"].string());
     if (!index || *index < 1 || *index > achievementsInAll || *index != std::floor(*index)) return refuse("成就不存在");
+    const std::string number = text::cat(static_cast<Count>(*index));
     const Count tier = std::ssize(text::split(call["Value"].string(), ","));
-    Json& claimed = call.state("achievements");
-    if (tier != claimed[number].count() + 1) return refuse("奖励已领取");
+    if (tier != tiersClaimed(call, static_cast<Count>(*index)) + 1) return refuse("奖励已领取");
     const Json& entry = dataModule("settings/achievement")["achieve1"][number]["text"][tier - 1];
     if (!entry.exists()) return refuse("奖励已领取");
     // A tier pays once the counter of its achievement has reached its threshold, the first of its factors.
@@ -192,7 +205,8 @@ Json claim(Call& call) {
         for (const Json& award : *paid) awards.push(award);
     }
     if (minister && (*minister < 1 || *minister > ministersToUnlock)) return refuse("奖励不存在");
-    claimed.set(number, tier);
+    if (!claims::take(call, tierClaim, everyRound, tierOf(static_cast<Count>(*index), tier)))
+        return refuse("奖励已领取");
     if (minister) recruitMinister(call, *minister);
     return ok({{"awards", grant(call, awards)}});
 }

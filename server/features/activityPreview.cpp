@@ -15,38 +15,43 @@ using calendar::dayOf;
 
 /// An activity that the calendar lists, by its id among the calendar's descriptions, and the calendar's rounds that it
 /// runs on. Where a round opens with a day of sign-up or of showing, its dates of play begin `playFrom` into it, as its
-/// own screen dates them.
+/// own screen dates them, and its bar of that day says what the day is for.
 struct Listed {
     int activityId;
     calendar::Timed timed;
     Count playFrom = 0;
+    std::string_view opening = {};
 };
 
 /// Every timed activity of the world, grouped by the calendar's kinds of row (ranking races, pastimes, dungeons).
 constexpr Listed listed[] = {
-    {1, calendar::strengthRace},          // 国力冲榜
-    {2, calendar::intimacyRace},          // 亲密冲榜
-    {15, calendar::fameRace},             // 名望冲榜
-    {16, calendar::unionRace},            // 联盟冲榜
-    {5, calendar::ordinaryWeek},          // 九鼎之争
-    {4, calendar::drillGround},           // 跨服联盟校场
-    {10022, calendar::expedition, day},   // 跨服远征, after its day of sign-up
-    {6, calendar::appraisal},             // 双人鉴宝
-    {7, calendar::dragonVein},            // 龙脉探宝
-    {23, calendar::dragonVeinTeam, day},  // 组队龙脉, after its day of showing
-    {8, calendar::dragonBoat},            // 龙舟竞渡
-    {9, calendar::wordCollecting},        // 集字换礼
-    {10, calendar::banquetSprint},        // 皇家宴会
-    {17, calendar::boardGame},            // 风云棋局
-    {18, calendar::festival},             // 元宵灯会
-    {19, calendar::festival},             // 花朝春宴
-    {20, calendar::ordinaryWeek},         // 周年集赞
-    {21, calendar::silkRoad},             // 丝绸之路
-    {22, calendar::fairyland},            // 仙境寻宝
-    {24, calendar::battlePass},           // 战令
-    {11, calendar::ordinaryWeek},         // 沙漠宝藏
-    {12, calendar::catastrophe},          // 天地浩劫, dated by its days of fighting
-    {13, calendar::ordinaryWeek},         // 福利礼包
+    {1, calendar::strengthRace},                  // 国力冲榜
+    {2, calendar::intimacyRace},                  // 亲密冲榜
+    {15, calendar::fameRace},                     // 名望冲榜
+    {16, calendar::unionRace},                    // 联盟冲榜
+    {25, calendar::ordinaryWeek},                 // 逐鹿冲榜, the week of the avatar's race
+    {26, calendar::ordinaryWeek},                 // 佳人冲榜, the week of the avatar's beauty race
+    {5, calendar::ordinaryWeek},                  // 九鼎之争
+    {4, calendar::drillGround},                   // 跨服联盟校场
+    {10022, calendar::expedition, day, "报名"},   // 跨服远征, after its day of sign-up
+    {6, calendar::appraisal},                     // 双人鉴宝
+    {7, calendar::dragonVein},                    // 龙脉探宝
+    {23, calendar::dragonVeinTeam, day, "组队"},  // 组队龙脉, after its day of showing
+    {27, calendar::everyDay},                     // 太子出使
+    {8, calendar::dragonBoat},                    // 龙舟竞渡
+    {9, calendar::wordCollecting},                // 集字换礼
+    {10, calendar::banquetSprint},                // 皇家宴会
+    {17, calendar::boardGame},                    // 风云棋局
+    {18, calendar::festival},                     // 元宵灯会
+    {19, calendar::festival},                     // 花朝春宴
+    {20, calendar::ordinaryWeek},                 // 周年集赞
+    {21, calendar::silkRoad},                     // 丝绸之路
+    {22, calendar::fairyland},                    // 仙境寻宝
+    {24, calendar::battlePass},                   // 战令
+    {11, calendar::ordinaryWeek},                 // 沙漠宝藏
+    {12, calendar::catastrophe},                  // 天地浩劫, dated by its days of fighting
+    {13, calendar::ordinaryWeek},                 // 福利礼包
+    {28, calendar::everyDay},                     // 联盟副本
 };
 
 struct Date {
@@ -75,6 +80,7 @@ std::string cycleText(const calendar::Timed& timed) {
     if (timed.every % calendar::week == 0 && days / 7 < std::ssize(numerals)) {
         return days == 7 ? "每周一轮" : fmt::format("每{}周一轮", numerals[days / 7]);
     }
+    if (days == 1 && timed.every == day) return "每天一轮";
     if (timed.every % day == 0 && days < std::ssize(numerals)) return fmt::format("每{}天一轮", numerals[days]);
     return fmt::format("每{}小时一轮", timed.every / calendar::hour);
 }
@@ -84,22 +90,57 @@ bool hasReachedScoreLimit(Call& call, int activityId) {
     return std::ranges::count(call.player()["rankScoreCeilings"].items(), Json(activityId)) > 0;
 }
 
-/// One bar for each round that meets the week: over the days on which its screen opens, runs or gives its rewards,
-/// dated by its days of play, and open from its opening to the end of its rewards, as its own screen is.
-void addRounds(Call& call, const Listed& activity, Count monday, Json& rows) {
-    const Count now = call.world.now(), weekStart = monday * day - calendar::zone, weekEnd = weekStart + calendar::week;
+/// One bar of a round: the days that it covers and states, and when the round's screen that it opens is up.
+struct Bar {
+    Count firstDay, lastDay;
+    Period open;
+    std::string suffix = {};
+};
+
+std::string datesText(const Bar& bar) {
+    const std::string first = text(dateOf(bar.firstDay));
+    return (bar.firstDay == bar.lastDay ? first : first + "-" + text(dateOf(bar.lastDay))) + bar.suffix;
+}
+
+/// The bars of every round that meets the week: its day of sign-up or of showing, its days of play, and its day of
+/// rewards where that follows its last day of play, each ending on the last day that it states and open while the
+/// round's screen is, from its opening to the end of its rewards. Rounds that follow one another with nothing between
+/// them are one bar, as an activity of every day is one bar of the week.
+std::vector<Bar> barsOf(const Listed& activity, Count weekStart, Count weekEnd) {
     const calendar::Timed& timed = activity.timed;
+    const bool backToBack = timed.claims == 0 && timed.runs == timed.every && activity.playFrom == 0;
+    std::vector<Bar> bars;
     for (Period round = calendar::roundOf(timed, weekStart); round.begin < weekEnd;
          round = {round.begin + timed.every, round.end + timed.every}) {
-        const Count over = round.end + timed.claims;
-        if (over <= weekStart) continue;
-        const Count first = std::max(dayOf(round.begin), monday), last = std::min(dayOf(over - 1), monday + 6);
-        Json row = {{"activityId", activity.activityId},
-                    {"startWeekDay", first - monday + 1},
-                    {"endWeekDay", last - monday + 1},
-                    {"strDate",
-                     text(dateOf(dayOf(round.begin + activity.playFrom))) + "-" + text(dateOf(dayOf(round.end - 1)))},
-                    {"isEffective", round.begin <= now && now < over ? 1 : 0}};
+        const Period open = {round.begin, round.end + timed.claims};
+        if (open.end <= weekStart) continue;
+        const Count play = round.begin + activity.playFrom, lastDay = dayOf(round.end - 1);
+        if (activity.playFrom > 0)
+            bars.push_back({dayOf(round.begin), dayOf(play - 1), open, std::string(activity.opening)});
+        if (backToBack && !bars.empty()) {
+            bars.back().lastDay = lastDay;
+            bars.back().open.end = open.end;
+        } else {
+            bars.push_back({dayOf(play), lastDay, open});
+        }
+        if (dayOf(open.end - 1) > lastDay) bars.push_back({lastDay + 1, dayOf(open.end - 1), open, "领奖"});
+    }
+    return bars;
+}
+
+/// The activity's bars of the week: the one of today is open while its round's screen is up.
+void addRounds(Call& call, const Listed& activity, Count monday, Json& rows) {
+    const Count now = call.world.now(), weekStart = monday * day - calendar::zone, weekEnd = weekStart + calendar::week;
+    const Count today = dayOf(now);
+    for (const Bar& bar : barsOf(activity, weekStart, weekEnd)) {
+        if (bar.lastDay < monday || bar.firstDay > monday + 6) continue;
+        Json row = {
+            {"activityId", activity.activityId},
+            {"startWeekDay", std::max(bar.firstDay, monday) - monday + 1},
+            {"endWeekDay", std::min(bar.lastDay, monday + 6) - monday + 1},
+            {"strDate", datesText(bar)},
+            {"isEffective",
+             bar.firstDay <= today && today <= bar.lastDay && bar.open.begin <= now && now < bar.open.end ? 1 : 0}};
         if (hasReachedScoreLimit(call, activity.activityId)) row.set("isReachScoreLimit", true);
         rows.push(std::move(row));
     }

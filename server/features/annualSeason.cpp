@@ -8,6 +8,7 @@
 #include "engine/core/dataModules.hpp"
 #include "engine/core/storedReplies.hpp"
 #include "engine/core/text.hpp"
+#include "server/claims.hpp"
 #include "server/features/annualSeason.hpp"
 #include "server/me.hpp"
 #include "server/periods.hpp"
@@ -67,12 +68,7 @@ int stateOf(Call& call, const Period& season) {
     return now < season.begin ? notOpen : now < season.end ? running : ended;
 }
 
-Json& mine(Call& call) {
-    return call.state("annualSeason", {{"exchanged", Json::object()},
-                                       {"achievements", Json::object()},
-                                       {"stars", Json::object()},
-                                       {"bought", Json::object()}});
-}
+Json& mine(Call& call) { return call.state("annualSeason", {{"bought", Json::object()}}); }
 
 std::string yearKey(const Json& year) { return year.isNumber() ? text::cat(year.count()) : year.string(); }
 int yearNumber(const Json& year) {
@@ -82,6 +78,20 @@ int yearNumber(const Json& year) {
 /// whole number.
 Count seasonIndexOf(const Call& call) { return wholeWithin(call["seasonIndex"], 0).value_or(-1); }
 std::string seasonKey(Call& call) { return text::cat(yearKey(call["year"]), "-", seasonIndexOf(call)); }
+
+/// The hall's claims: every year and season that it shows stays open to claim, so that they are of one round that
+/// never ends, each entry naming its year and season by their numbers, however the command writes them.
+constexpr std::string_view hallClaims = "annualSeason";
+constexpr Count everyRound = 0;
+std::string yearClaim(const Json& year) { return text::cat("year", yearNumber(year)); }
+std::string starClaim(int year, Count seasonIndex) { return text::cat("star", year, "-", seasonIndex); }
+std::string tierClaim(int year, Count seasonIndex, Count aim) {
+    return text::cat("tier", year, "-", seasonIndex, ":", aim);
+}
+/// The claim of the asked season's tier of that aim.
+std::string tierClaim(Call& call, Count aim) { return tierClaim(yearNumber(call["year"]), seasonIndexOf(call), aim); }
+bool isClaimed(Call& call, const std::string& entry) { return claims::isTaken(call, hallClaims, everyRound, entry); }
+bool claim(Call& call, const std::string& entry) { return claims::take(call, hallClaims, everyRound, entry); }
 
 /// What that emperor scored in a season of that state: his record tallies his score in each season that has ended
 /// and his score so far in the running one; in a season that has not opened nobody has scored.
@@ -168,13 +178,12 @@ Count endOf(Call& call, Count seasonIndex) { return seasonPeriod(yearNumber(call
 
 Json tierRewards(int tier) { return Json::array({item(tier, 1), gold(tier * 10)}); }
 
-Json achievementOf(Call& call, const std::string& key, const Json& season) {
-    const Json& claimed = mine(call)["achievements"][key];
+Json achievementOf(Call& call, int year, Count seasonIndex, const Json& season) {
     const Count score = scoreOf(call, season);
     Json list = Json::array();
     for (int tier = 1; tier <= tierCount; ++tier) {
         const Count aim = tier * tierStep;
-        const int state = claimed.has(text::cat(aim)) ? 2 : score >= aim ? 1 : 0;
+        const int state = isClaimed(call, tierClaim(year, seasonIndex, aim)) ? 2 : score >= aim ? 1 : 0;
         list.push({{"maxProgress", aim}, {"rewards", tierRewards(tier)}, {"state", state}});
     }
     return {{"currentProgress", score}, {"list", list}};
@@ -193,8 +202,8 @@ SeasonRanking rankingOf(Call& call, int year, Count seasonIndex, const Json& sea
 }
 
 /// The star reward is for the season's stars, once the season is over.
-int starStateOf(Call& call, const std::string& key, int year, Count seasonIndex, const Json& season) {
-    if (mine(call)["stars"].has(key)) return 2;
+int starStateOf(Call& call, int year, Count seasonIndex, const Json& season) {
+    if (isClaimed(call, starClaim(year, seasonIndex))) return 2;
     const Count rank = rankingOf(call, year, seasonIndex, season).myRank;
     return season["state"].integer() == ended && rank >= 1 && rank <= starPlaces ? 1 : 0;
 }
@@ -220,7 +229,7 @@ Json championsOf(Call& call, const std::vector<Emperor>& reigning, const Json& y
 
 /// A year's emperor-star award is for its emperor-stars, the champions that its page lists, until he has claimed it.
 bool canExchange(Call& call, const Json& year) {
-    if (mine(call)["exchanged"].has(yearKey(year))) return false;
+    if (isClaimed(call, yearClaim(year))) return false;
     const std::string self = text::cat(me(call).userId);
     const std::vector<Emperor> reigning = emperors(call);
     for (const char* cmd : {"Annual.Enter", "Annual.EnterNew"})
@@ -317,12 +326,12 @@ Json yearsOf(Call& call, std::string_view cmd) {
         Count index = 0;
         for (Json& season : entry.edit("seasonList").editItems()) {
             ++index;
-            const std::string key = text::cat(yearKey(entry["year"]), "-", index);
+            const int year = yearNumber(entry["year"]);
             bool isClaimable = false;
-            for (const Json& tier : achievementOf(call, key, season)["list"])
+            for (const Json& tier : achievementOf(call, year, index, season)["list"])
                 isClaimable |= tier["state"].integer() == 1;
             season.set("rewardRedPoint", isClaimable ? 1 : 0);
-            season.set("starRedPoint", starStateOf(call, key, yearNumber(entry["year"]), index, season) == 1 ? 1 : 0);
+            season.set("starRedPoint", starStateOf(call, year, index, season) == 1 ? 1 : 0);
             if (season["state"] == running && body["showYear"] == entry["year"]) body.set("showIndex", index);
         }
     }
@@ -377,9 +386,8 @@ const Feature annualSeason([] {
     on("Annual.EnterNew", [](Call& call) { return ok(yearsOf(call, "Annual.EnterNew")); });
     on("Annual.Visit", visit);
     on("Annual.Exchange", [](Call& call) {
-        if (!canExchange(call, call["year"]))
-            return refuse(mine(call)["exchanged"].has(yearKey(call["year"])) ? "奖励已领取" : "圣上不在帝星榜上");
-        mine(call).edit("exchanged").set(yearKey(call["year"]), true);
+        if (!canExchange(call, call["year"]) || !claim(call, yearClaim(call["year"])))
+            return refuse(isClaimed(call, yearClaim(call["year"])) ? "奖励已领取" : "圣上不在帝星榜上");
         return ok({{"rewards", grant(call, posterAwards(call, call["year"]))}});
     });
 
@@ -387,33 +395,27 @@ const Feature annualSeason([] {
         const Json season = askedSeason(call);
         if (!season.exists()) return refuse("赛季未开启");
         return ok({{"endStamp", endOf(call, seasonIndexOf(call))},
-                   {"achievement", achievementOf(call, seasonKey(call), season)}});
+                   {"achievement", achievementOf(call, yearNumber(call["year"]), seasonIndexOf(call), season)}});
     });
     on("XuanYuanSeason.GetAchievement", [](Call& call) {
-        const std::string key = seasonKey(call);
-        const Json achievement = achievementOf(call, key, askedSeason(call));
+        const Json achievement = achievementOf(call, yearNumber(call["year"]), seasonIndexOf(call), askedSeason(call));
         for (const Json& tier : achievement["list"]) {
             if (wholeWithin(call["maxProgress"]) != tier["maxProgress"].count()) continue;
             if (tier["state"].integer() != 1) return refuse(tier["state"].integer() == 2 ? "奖励已领取" : "霸榜值不足");
-            Json& claimed = mine(call).edit("achievements");
-            if (!claimed.has(key)) claimed.set(key, Json::object());
-            claimed.edit(key).set(text::cat(tier["maxProgress"].count()), true);
+            if (!claim(call, tierClaim(call, tier["maxProgress"].count()))) return refuse("奖励已领取");
             return ok({{"rewards", grant(call, tier["rewards"])}});
         }
         return refuse("没有该成就");
     });
     on("XuanYuanSeason.GetAchievementOneKey", [](Call& call) {
-        const std::string key = seasonKey(call);
         const Json season = askedSeason(call);
         Json rewards = Json::array();
-        Json& claimed = mine(call).edit("achievements");
-        if (!claimed.has(key)) claimed.set(key, Json::object());
-        for (const Json& tier : achievementOf(call, key, season)["list"]) {
-            if (tier["state"].integer() != 1) continue;
-            claimed.edit(key).set(text::cat(tier["maxProgress"].count()), true);
+        for (const Json& tier : achievementOf(call, yearNumber(call["year"]), seasonIndexOf(call), season)["list"]) {
+            if (tier["state"].integer() != 1 || !claim(call, tierClaim(call, tier["maxProgress"].count()))) continue;
             for (const Json& award : grant(call, tier["rewards"])) rewards.push(award);
         }
-        return ok({{"rewards", rewards}, {"achievement", achievementOf(call, key, season)}});
+        return ok({{"rewards", rewards},
+                   {"achievement", achievementOf(call, yearNumber(call["year"]), seasonIndexOf(call), season)}});
     });
 
     on("XuanYuanSeason.EnterStar", [](Call& call) {
@@ -422,7 +424,7 @@ const Feature annualSeason([] {
         Json body = stored("XuanYuanSeason.EnterStar");
         const SeasonRanking ranking = rankingOf(call, yearNumber(call["year"]), seasonIndexOf(call), season);
         body.set("endStamp", endOf(call, seasonIndexOf(call)));
-        body.set("state", starStateOf(call, seasonKey(call), yearNumber(call["year"]), seasonIndexOf(call), season));
+        body.set("state", starStateOf(call, yearNumber(call["year"]), seasonIndexOf(call), season));
         body.set("starCount", starPlaces);
         body.set("rankList", ranking.rows);
         body.set("myInfo", {{"rank", ranking.myRank}, {"score", ranking.myScore}});
@@ -431,9 +433,9 @@ const Feature annualSeason([] {
     });
     on("XuanYuanSeason.GetStarRewards", [](Call& call) {
         const Json season = askedSeason(call);
-        if (starStateOf(call, seasonKey(call), yearNumber(call["year"]), seasonIndexOf(call), season) != 1)
+        if (starStateOf(call, yearNumber(call["year"]), seasonIndexOf(call), season) != 1)
             return refuse("赛季之星奖励不可领取");
-        mine(call).edit("stars").set(seasonKey(call), true);
+        if (!claim(call, starClaim(yearNumber(call["year"]), seasonIndexOf(call)))) return refuse("奖励已领取");
         return ok({{"rewards", grant(call, Json::array({item(201, 1), diamonds(500)}))}});
     });
 

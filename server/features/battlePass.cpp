@@ -7,6 +7,7 @@
 #include "engine/core/dataModules.hpp"
 #include "engine/core/rng.hpp"
 #include "engine/core/text.hpp"
+#include "server/claims.hpp"
 #include "server/features/battlePass.hpp"
 #include "server/me.hpp"
 #include "server/periods.hpp"
@@ -36,9 +37,6 @@ Json& pass(Call& call) {
     if (!mine.has("level")) {
         mine.set("level", design()["startLevel"])
             .set("exp", design()["startExp"])
-            .set("freeClaimed", Json::object())
-            .set("payClaimed", Json::object())
-            .set("tasksClaimed", Json::object())
             .set("log", Json::array())
             .set("deluxeLeft", Json::object());
         if (!mine.has("isOwn")) mine.set("isOwn", false);
@@ -68,8 +66,13 @@ Json payRewards(int level) {
     return table[static_cast<Count>((level - 1) % static_cast<int>(table.size()))];
 }
 
-int trackState(Call& call, int level, std::string_view claimedKey) {
-    if (pass(call)[claimedKey].has(std::to_string(level))) return claimed;
+/// The pass's claims of its round: the levels of each track, and the tasks.
+constexpr std::string_view freeTrack = "battlePassFree", payTrack = "battlePassPay", taskClaim = "battlePassTasks";
+Count passRound(Call& call) { return calendar::roundOf(calendar::battlePass, call.world.now()).begin; }
+std::string_view trackOf(bool isPay) { return isPay ? payTrack : freeTrack; }
+
+int trackState(Call& call, int level, std::string_view track) {
+    if (claims::isTaken(call, track, passRound(call), std::to_string(level))) return claimed;
     return pass(call)["level"].integer() >= level ? claimable : locked;
 }
 
@@ -77,8 +80,8 @@ Json levelList(Call& call) {
     Json list = Json::array();
     for (int level = 1; level <= maxLevel(); ++level)
         list.push({{"level", level},
-                   {"freeInfo", {{"rewards", freeRewards(level)}, {"state", trackState(call, level, "freeClaimed")}}},
-                   {"payInfo", {{"rewards", payRewards(level)}, {"state", trackState(call, level, "payClaimed")}}}});
+                   {"freeInfo", {{"rewards", freeRewards(level)}, {"state", trackState(call, level, freeTrack)}}},
+                   {"payInfo", {{"rewards", payRewards(level)}, {"state", trackState(call, level, payTrack)}}}});
     return list;
 }
 
@@ -95,8 +98,8 @@ Json myLevel(Call& call) {
 
 bool awardRedPoint(Call& call) {
     for (int level = 1; level <= maxLevel(); ++level) {
-        if (trackState(call, level, "freeClaimed") == claimable) return true;
-        if (pass(call)["isOwn"].boolean() && trackState(call, level, "payClaimed") == claimable) return true;
+        if (trackState(call, level, freeTrack) == claimable) return true;
+        if (pass(call)["isOwn"].boolean() && trackState(call, level, payTrack) == claimable) return true;
     }
     return false;
 }
@@ -120,9 +123,9 @@ Json taskRecord(Call& call, const Json& task) {
     record.erase("counts");
     record.set("curNum", std::min(progressOf(call, task), task["needNum"].count()));
     const bool isDone = record["curNum"].count() >= task["needNum"].count();
-    record.set("state", pass(call)["tasksClaimed"].has(task["taskId"].string()) ? claimed
-                        : isDone                                                ? claimable
-                                                                                : taskOpen);
+    record.set("state", claims::isTaken(call, taskClaim, passRound(call), task["taskId"].string()) ? claimed
+                        : isDone                                                                   ? claimable
+                                                                                                   : taskOpen);
     return record;
 }
 
@@ -220,19 +223,16 @@ std::optional<std::size_t> drawDeluxe(Call& call) {
 // ---- The notices of everyone: the spinners are the others of the world, each of his own area
 
 /// The spins of the round that holds now, oldest first: each round's notices are its own. The others spin on the
-/// world's clock, one every ten minutes from the round's first moment, each told once its moment has come, and of a
-/// long absence only the last day's; the player's own spins come between theirs at their own moments.
+/// world's clock, one every ten minutes from the round's first moment, each told once its moment has come, however long
+/// nobody looked; the player's own spins come between theirs at their own moments.
 Json& notices(Call& call) {
-    constexpr Count othersSpinEvery = 600, toldAtMost = calendar::day;
+    constexpr Count othersSpinEvery = 600;
     const Count now = call.world.now(), round = calendar::roundOf(calendar::battlePass, now).begin;
     Json& told = call.sharedOfRound("battlePassNotices", round, {{"notices", Json::array()}, {"othersAt", round}});
     Json &all = told.edit("notices"), &othersAt = told.edit("othersAt");
     const std::vector<Me> spinners = othersOfTheWorld(call);
     if (spinners.empty()) return all;
-    Count at = othersAt.count() + othersSpinEvery;
-    if (at < now - toldAtMost)
-        at = round + (now - toldAtMost - round + othersSpinEvery - 1) / othersSpinEvery * othersSpinEvery;
-    for (; at <= now; at += othersSpinEvery) {
+    for (Count at = othersAt.count() + othersSpinEvery; at <= now; at += othersSpinEvery) {
         const Count id = (at - round) / othersSpinEvery;
         const Me& spinner = spinners[static_cast<std::size_t>(id) % spinners.size()];
         all.push({{"noticeId", all.size() + 1},
@@ -270,8 +270,7 @@ Json enterReply(Call& call) {
 }
 
 Json claimLevel(Call& call, int level, bool isPay, Json& rewards) {
-    const char* key = isPay ? "payClaimed" : "freeClaimed";
-    pass(call).edit(key).set(std::to_string(level), true);
+    if (!claims::take(call, trackOf(isPay), passRound(call), std::to_string(level))) return rewards;
     for (const Json& award : isPay ? payRewards(level) : freeRewards(level)) rewards.push(award);
     return rewards;
 }
@@ -294,8 +293,9 @@ const Feature battlePassFeature([] {
             return task["taskId"].string() == call["taskId"].string();
         });
         if (found == design()["tasks"].items().end()) return refuse("任务不存在");
-        if (taskRecord(call, *found)["state"].integer() != claimable) return refuse("任务尚未完成");
-        pass(call).edit("tasksClaimed").set(call["taskId"].string(), true);
+        if (taskRecord(call, *found)["state"].integer() != claimable ||
+            !claims::take(call, taskClaim, passRound(call), (*found)["taskId"].string()))
+            return refuse("任务尚未完成");
         gainExp(call, (*found)["exp"].count());
         return ok({{"myLevel", myLevel(call)},
                    {"levelList", levelList(call)},
@@ -320,16 +320,15 @@ const Feature battlePassFeature([] {
         Json rewards = Json::array();
         if (level == allLevels) {
             for (int each = 1; each <= maxLevel(); ++each) {
-                if (trackState(call, each, "freeClaimed") == claimable) claimLevel(call, each, false, rewards);
-                if (isOwn && trackState(call, each, "payClaimed") == claimable) claimLevel(call, each, true, rewards);
+                if (trackState(call, each, freeTrack) == claimable) claimLevel(call, each, false, rewards);
+                if (isOwn && trackState(call, each, payTrack) == claimable) claimLevel(call, each, true, rewards);
             }
             if (rewards.empty()) return refuse("暂无可领取的奖励");
         } else {
             const bool isPay = call["isPay"].boolean();
             if (level < 1 || level > maxLevel()) return refuse("奖励不存在");
             if (isPay && !isOwn) return refuse("典藏战令尚未解锁");
-            if (trackState(call, level, isPay ? "payClaimed" : "freeClaimed") != claimable)
-                return refuse("奖励不可领取");
+            if (trackState(call, level, trackOf(isPay)) != claimable) return refuse("奖励不可领取");
             claimLevel(call, level, isPay, rewards);
         }
         return ok({{"rewards", grant(call, rewards)},

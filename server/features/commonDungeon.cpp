@@ -2,6 +2,8 @@
 // day's damage, and stage rewards by the total box level, the player's own and the union's.
 #include <algorithm>
 
+#include "engine/core/text.hpp"
+#include "server/claims.hpp"
 #include "server/me.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
@@ -19,7 +21,7 @@ Count dayEnd(Count now) { return calendar::dayStart(now) + secondsPerDay; }
 
 /// His dungeon: today's fight, and in `earlierLv` the box levels that his fights of the days before reached.
 Json& dungeon(Call& call) {
-    Json& state = call.state("unionDungeon", {{"day", -1}, {"claimed", {{"1", Json::array()}, {"2", Json::array()}}}});
+    Json& state = call.state("unionDungeon", {{"day", -1}});
     if (state["day"].count() != dayOf(call.world.now())) {
         state.set("earlierLv", state["earlierLv"].count() + state["boxLv"].count())
             .set("day", dayOf(call.world.now()))
@@ -80,11 +82,13 @@ Json boxAward(int level) {
 /// The reply carries one total, which both stage lists are shown against, so both are judged by it.
 Count totalOf(Call& call) { return dungeon(call)["earlierLv"].count() + dungeon(call)["boxLv"].count(); }
 
+/// The stage rewards, which his box levels of every day reach: each is paid once, in a round that never ends.
+constexpr std::string_view stageClaim = "unionDungeonStages";
+constexpr Count everyRound = 0;
+std::string stageKey(int awardType, Count progress) { return text::cat(awardType, ":", progress); }
+
 bool isClaimed(Call& call, int awardType, Count progress) {
-    for (const Json& each : dungeon(call)["claimed"][std::to_string(awardType)].items()) {
-        if (each.count() == progress) return true;
-    }
-    return false;
+    return claims::isTaken(call, stageClaim, everyRound, stageKey(awardType, progress));
 }
 
 Json stageAward(int awardType, Count progress) {
@@ -118,7 +122,7 @@ bool hasClaimable(Call& call) {
 }
 
 Json claim(Call& call, int awardType, Count progress) {
-    dungeon(call).edit("claimed").edit(std::to_string(awardType)).push(progress);
+    if (!claims::take(call, stageClaim, everyRound, stageKey(awardType, progress))) return Json::array();
     return grant(call, stageAward(awardType, progress));
 }
 

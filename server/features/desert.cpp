@@ -642,8 +642,11 @@ Json watchedTeam(const World& world, const Watched& game) {
 }
 
 /// Whether the player has taken the chest of that game: every game has its own.
+/// The chests of watched games, of the day on which each began, one for every game.
+constexpr std::string_view watchChest = "desertWatchChest";
+std::string chestOf(const Watched& game) { return text::cat(game.teamId(), "@", game.start); }
 bool hasTakenChest(Call& call, const Watched& game) {
-    return call.state("desertChest")["taken"][game.teamId()].count() == game.start;
+    return claims::isTaken(call, watchChest, calendar::dayStart(game.start), chestOf(game));
 }
 
 Json watch(Call& call) {
@@ -909,9 +912,8 @@ const Feature desertFeature([] {
         if (!game || chest["watchedRound"].count() != game->start ||
             (call["matchingTeamId"].exists() && call["matchingTeamId"].string() != teamId))
             return refuse("副本已结束");
-        if (hasTakenChest(call, *game)) return refuse("观战宝箱已领取");
-        if (!chest["taken"].isObject()) chest.set("taken", Json::object());
-        chest.edit("taken").set(teamId, game->start);
+        if (!claims::take(call, watchChest, calendar::dayStart(game->start), chestOf(*game)))
+            return refuse("观战宝箱已领取");
         return ok({{"rewards", grant(call, Json::array({gold(20), item(mapItem, 1)}))}});
     });
     on("Desert.Watching", watch);

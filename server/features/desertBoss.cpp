@@ -9,6 +9,7 @@
 
 #include "engine/core/dataModules.hpp"
 #include "engine/core/text.hpp"
+#include "server/claims.hpp"
 #include "server/features/desertBoss.hpp"
 #include "server/me.hpp"
 #include "server/purse.hpp"
@@ -109,6 +110,17 @@ Json& ownPart(Call& call) {
 
 Json& ownSide(Call& call, bool isCross) { return ownPart(call).edit(sideOf(isCross)); }
 
+/// The boxes of the cave of the day's boss of that side that he opened: each secret box by its place, and the lucky
+/// box, whether he chose it as the killer or received it after him.
+std::string caveClaim(bool isCross) { return text::cat("desertBossCave", sideOf(isCross)); }
+bool takeCaveBox(Call& call, bool isCross, std::string_view box) {
+    return claims::take(call, caveClaim(isCross), calendar::dayStart(call.world.now()), box);
+}
+bool isCaveBoxTaken(Call& call, bool isCross, std::string_view box) {
+    return claims::isTaken(call, caveClaim(isCross), calendar::dayStart(call.world.now()), box);
+}
+constexpr std::string_view luckyBox = "lucky";
+
 /// The boss of that side, made when first asked for.
 Json& boss(Call& call, bool isCross) {
     Json& side = today(call).edit(sideOf(isCross));
@@ -148,10 +160,11 @@ void advance(Call& call, Json& side, bool isCross);
 /// it may have done since anybody last looked at it.
 std::optional<Count> fieldTaken(Call& call, bool isCross) {
     if (!isCross) return 0;
-    Json* local = existing(call, false);
-    if (local) advance(call, *local, false);
-    if (!local || !(*local)["killed"].boolean()) return std::nullopt;
-    return (*local)["killedAt"].count();
+    // The local boss is the world's whether or not anybody looked at it: its field runs from the day's opening.
+    Json& local = boss(call, false);
+    advance(call, local, false);
+    if (!local["killed"].boolean()) return std::nullopt;
+    return local["killedAt"].count();
 }
 
 void enqueue(Json& side, int ministerId, Count fightValue, Count ownerId, int areaId, const std::string& name,
@@ -303,10 +316,16 @@ std::optional<Count> shownAfter(Call& call, const Json& side) {
     return wholeWithinOr(call["clientFoughtQueueId"], serverFoughtQueueId(side), 0, std::numeric_limits<Count>::max());
 }
 
+/// A boss's fight is over once it has fallen, or once its field closes for the day with the boss still standing.
+bool isFightOver(Call& call, const Json& side) {
+    const Count closes = calendar::dayStart(call.world.now()) + desertBoss::fieldCloses * 60;
+    return side["killed"].boolean() || call.world.now() >= closes;
+}
+
 Json queueBody(Call& call, const Json& side, Count after) {
     const Json shown = queueFrom(call, side, after);
     return {{"ministerQueue", shown},
-            {"isBossFightEnd", side["killed"]},
+            {"isBossFightEnd", isFightOver(call, side)},
             {"curQueueMinisterNum", static_cast<Count>(shown.size())}};
 }
 
@@ -345,11 +364,10 @@ Json killData(const Json& side) {
 /// The boxes that the killer brought out, each open for the player once he has taken from it.
 Json boxesFor(Call& call, const Json& side) {
     Json list = Json::array();
-    const Json& opened = ownSide(call, true)["openedBoxes"];
     const Count now = call.world.now();
     for (std::size_t i = 0; i < side["boxes"].size(); ++i) {
         Json box = side["boxes"][i];
-        box.set("isOpen", opened[i].boolean());
+        box.set("isOpen", isCaveBoxTaken(call, true, text::cat("box", i + 1)));
         box.set("cdTime", std::max<Count>(0, box["endsAt"].count() - now));
         box.erase("endsAt");
         list.push(box);
@@ -359,7 +377,7 @@ Json boxesFor(Call& call, const Json& side) {
 
 Json oldBoxFor(Call& call, const Json& side) {
     Json box = side["oldBox"];
-    box.set("isOpen", ownSide(call, true)["openedOldBox"].boolean());
+    box.set("isOpen", isCaveBoxTaken(call, true, luckyBox));
     box.set("cdTime", std::max<Count>(0, box["endsAt"].count() - call.world.now()));
     box.erase("endsAt");
     return box;
@@ -482,9 +500,10 @@ desertBoss::Standing desertBoss::standingOf(Call& call, bool isCross) {
 }
 
 bool desertBoss::isKilled(Call& call, bool isCross) {
-    Json* side = existing(call, isCross);
-    if (side) advance(call, *side, isCross);
-    return side && (*side)["killed"].boolean();
+    // As its own screen has it, whether or not anybody opened that screen today.
+    Json& side = boss(call, isCross);
+    advance(call, side, isCross);
+    return side["killed"].boolean();
 }
 
 Json desertBoss::takeResult(Call& call) {
@@ -512,10 +531,12 @@ const Feature desertBossFeature([] {
         if (!after) return refuse(wrongFigure);
         Json body = queueBody(call, side, *after);
         // The screen takes each resolved attack that it is shown off the blood as it plays it: the blood that it is
-        // told is the blood before them.
+        // told is the blood before them. A fight that is over plays nothing, and tells the blood that the boss has
+        // left.
         Count replayed = 0;
         for (const Json& entry : side["queue"].items())
-            if (entry["queueId"].count() > *after && entry["isExit"].boolean()) replayed += entry["hit"].count();
+            if (entry["queueId"].count() > *after && entry["isExit"].boolean() && !isFightOver(call, side))
+                replayed += entry["hit"].count();
         Json costs = Json::array();
         for (std::size_t i = 0; i < std::size(reviveGold); ++i)
             costs.push({{"reviveTimes", static_cast<int>(i) + 1}, {"consumeGold", reviveGold[i]}});
@@ -599,15 +620,12 @@ const Feature desertBossFeature([] {
         const Count index = wholeWithin(call["boxId"]).value_or(0) - 1;
         if (!side["boxes"].isArray() || index < 0 || index >= static_cast<Count>(side["boxes"].size()))
             return refuse("宝箱不存在");
-        Json& opened = ownSide(call, true).edit("openedBoxes");
-        if (!opened.isArray()) opened = Json::array();
-        while (static_cast<Count>(opened.size()) <= index) opened.push(false);
-        if (opened[index].boolean()) return refuse("圣上已领取过宝箱！");
+        const std::string place = text::cat("box", index + 1);
+        if (isCaveBoxTaken(call, true, place)) return refuse("圣上已领取过宝箱！");
         Json& box = side.edit("boxes").editItems()[static_cast<std::size_t>(index)];
         Json body = {{"name", box["boxIconId"].integer() == boxItemLarge ? "金色秘境宝箱" : "银色秘境宝箱"}};
-        if (box["leftNum"].count() > 0) {
+        if (box["leftNum"].count() > 0 && takeCaveBox(call, true, place)) {
             box.set("leftNum", box["leftNum"].count() - 1);
-            opened.editItems()[static_cast<std::size_t>(index)] = Json(true);
             body.set("awardList", grant(call, boxAwards(box["boxIconId"].integer())));
         }
         Json left = Json::array();
@@ -619,9 +637,9 @@ const Feature desertBossFeature([] {
         if (auto refused = refuseCave(call, side, "oldBox")) return *refused;
         const std::optional<Count> luck = wholeWithin(call["score"], 0, mostCaveScore);
         if (!luck) return refuse(wrongFigure);
+        if (!takeCaveBox(call, true, luckyBox)) return refuse("圣上已领取过宝箱！");
         const Json award = grant(call, Json::array({gold(100 + *luck)}));
         side.set("oldBox", oldBoxUntil(call.world.now() + boxSeconds, oldBoxesInAll - 1));
-        ownSide(call, true).set("openedOldBox", true);
         return ok({{"name", "幸运宝箱"},
                    {"award", award},
                    {"leftNum", oldBoxesInAll - 1},
@@ -632,12 +650,11 @@ const Feature desertBossFeature([] {
     on("DesertBoss.RecieveTreasureBox", [](Call& call) {
         Json& side = advanced(call, true);
         if (!side["oldBox"].isObject()) return refuse("宝箱不存在");
-        Json& own = ownSide(call, true);
-        if (own["openedOldBox"].boolean()) return refuse("圣上已领取过宝箱！");
+        if (isCaveBoxTaken(call, true, luckyBox)) return refuse("圣上已领取过宝箱！");
         Json& box = side.edit("oldBox");
         if (box["leftNum"].count() <= 0) return ok({{"name", "幸运宝箱"}, {"leftNum", 0}});
+        if (!takeCaveBox(call, true, luckyBox)) return refuse("圣上已领取过宝箱！");
         box.set("leftNum", box["leftNum"].count() - 1);
-        own.set("openedOldBox", true);
         return ok({{"name", "幸运宝箱"}, {"award", grant(call, Json::array({gold(80)}))}, {"leftNum", box["leftNum"]}});
     });
 });

@@ -84,16 +84,37 @@ Json entry(Call& call) {
 constexpr Count guardianClicks = 3, wakingPower = 200;
 
 bool hasRewardWaiting(Call& call);
-std::vector<Played> othersHunting(Call& call);
+std::vector<Played> othersLighting(Call& call, Count moment);
+Json huntAfter(Count lit);
 
-/// The hunt's notices of the round: each tells of a find of one who has hunted in it, the best of them first; none
-/// before anybody has.
+/// The others' finds of the round, the higher the number the newer: each is dated at its own moment, spread over the
+/// round's days of lighting, and none is told before its moment has come. Each tells of what one who had hunted by
+/// then had done: the totem of the last map that he had passed, or the treasure of the last point that he had lit.
+constexpr int noticesInAll = 40;
+
+Json noticeOf(Call& call, int id) {
+    const Count moment = calendar::spreadMoment(huntRound(call), id, noticesInAll);
+    const std::vector<Played> hunters = othersLighting(call, moment);
+    if (hunters.empty()) return Json();
+    const Played& one = hunters[static_cast<std::size_t>(id) % hunters.size()];
+    const Json held = huntAfter(one.score);
+    const bool tellsOfTotem = held["map"].count() > 1 && (id % 2 == 0 || held["litOnMap"].count() == 0);
+    const Json& prizes = design()[tellsOfTotem ? "passRewards" : "pointRewards"];
+    const Count prize = tellsOfTotem ? id : std::max<Count>(held["litOnMap"].count(), 1) - 1;
+    return {{"name", one.who.name},
+            {"type", tellsOfTotem ? 2 : 1},
+            {"animal", tellsOfTotem ? mapDesign(held["map"].count() - 1)["godAnimal"] : Json(1)},
+            {"award", prizes[static_cast<std::size_t>(prize) % prizes.size()]},
+            {"time", inServersZone(moment, "%-m月%-d日 %H:%M")},
+            {"moment", moment}};
+}
+
+/// The notices told by now, the newest first.
 Json noticesOfRound(Call& call) {
-    const std::vector<Played> hunters = othersHunting(call);
     Json notices = Json::array();
-    if (hunters.empty()) return notices;
-    for (Json notice : design()["notices"]) {
-        notices.push(notice.set("name", hunters[notices.size() % hunters.size()].who.name));
+    for (int id = calendar::spreadSoFar(huntRound(call), noticesInAll, call.world.now()); id > 0; --id) {
+        Json notice = noticeOf(call, id);
+        if (notice.exists()) notices.push(std::move(notice));
     }
     return notices;
 }
@@ -110,7 +131,7 @@ Json hubEnter(Call& call) {
                {"maxPower", design()["maxPower"]},
                {"score", held["score"]},
                {"isFreshMan", held["clicks"].count() < guardianClicks},
-               {"notice", newest.empty() ? Json::array() : Json::array({newest.nth(1)})},
+               {"notice", newest.empty() ? Json::array() : Json::array({newest[std::size_t{0}]})},
                {"isRedPoint", hasRewardWaiting(call)}});
 }
 
@@ -134,8 +155,9 @@ Json notices(Call& call) {
     const std::optional<Count> asked = askedPage(call["Page"], 0, pages, 0);
     if (!asked) return refuse(wrongFigure);
     const Count page = *asked == 0 ? pages : *asked;
+    // The last page holds the newest notices.
     Json rows = Json::array();
-    for (Count at = (page - 1) * inPage; at < std::min(total, page * inPage); ++at)
+    for (Count at = (pages - page) * inPage; at < std::min(total, (pages - page + 1) * inPage); ++at)
         rows.push(all[static_cast<std::size_t>(at)]);
     return ok({{"current", page}, {"rows", rows}, {"total", call["total"].exists() ? call["total"] : Json(total)}});
 }
@@ -164,15 +186,48 @@ int strategyAnswer(Call& call) {
 
 std::string claimKey(const Json& id, const Json& progress) { return id.string() + ":" + progress.string(); }
 
-/// What the others of his server have scored in the hunt's round by now: points lit, a map's score at a time. The
-/// hunt is of one server: nobody of another stands on it.
+/// The record of a hunt that has lit that many points, the maps in turn, as the board plays it: each map passed when
+/// its last point is lit. What the others have done stands so, and so every score of theirs is one that the maps make.
+Json huntAfter(Count lit) {
+    Json held = {{"score", 0}, {"map", 1}, {"litPoints", 0}, {"litOnMap", 0}, {"unsealed", Json::object()}};
+    for (;;) {
+        const Json& map = mapDesign(held["map"].count());
+        const Count points = static_cast<Count>(map["points"].size()), step = map["pointScore"].count();
+        const Count left = lit - held["litPoints"].count();
+        if (points <= 0 || left < points) {
+            const Count onMap = std::max<Count>(left, 0);
+            return held.set("litPoints", held["litPoints"].count() + onMap)
+                .set("litOnMap", onMap)
+                .set("score", held["score"].count() + onMap * step);
+        }
+        const std::string beast = std::to_string(map["godAnimal"].count());
+        held.edit("unsealed").set(beast, held["unsealed"][beast].count() + 1);
+        held.set("score", held["score"].count() + points * step + map["passScore"].count())
+            .set("litPoints", held["litPoints"].count() + points)
+            .set("map", held["map"].count() + 1);
+    }
+}
+
+/// What the others of his server have done in the hunt's round by that moment: the points each has lit, a point at a
+/// time, the best of them as far as the design's best score takes one. The hunt is of one server: nobody of another
+/// stands on it.
+std::vector<Played> othersLighting(Call& call, Count moment) {
+    const Count mostLit = [] {
+        Count lit = 0;
+        while (huntAfter(lit + 1)["score"].count() <= design()["othersMost"].count()) ++lit;
+        return lit;
+    }();
+    std::vector<Played> lighting =
+        othersPlayed(call, {.activity = "dragonVein", .round = huntRound(call), .most = mostLit, .step = 1}, moment);
+    std::erase_if(lighting, [area = me(call).areaId](const Played& one) { return one.who.areaId != area; });
+    return lighting;
+}
+
+/// Those by now, each at the score of the points that he has lit.
 std::vector<Played> othersHunting(Call& call) {
-    std::vector<Played> hunting = othersPlayed(call, {.activity = "dragonVein",
-                                                      .round = huntRound(call),
-                                                      .most = design()["othersMost"].count(),
-                                                      .step = mapDesign(1)["pointScore"].count()});
-    std::erase_if(hunting, [area = me(call).areaId](const Played& one) { return one.who.areaId != area; });
-    return hunting;
+    std::vector<Played> hunters = othersLighting(call, call.world.now());
+    for (Played& one : hunters) one.score = huntAfter(one.score)["score"].count();
+    return hunters;
 }
 
 /// Whether that emperor hunts on the sender's server.
@@ -209,26 +264,6 @@ Count achievedIn(const Json& held, int id) {
     }
 }
 
-/// The record of a hunt played from the first map to that score, point after point, as the board plays it: what the
-/// ranking's other hunters have lit and unsealed to stand where it places them.
-Json playedTo(Count score) {
-    Json held = {{"score", 0}, {"map", 1}, {"litPoints", 0}, {"unsealed", Json::object()}};
-    for (;;) {
-        const Json& map = mapDesign(held["map"].count());
-        const Count points = static_cast<Count>(map["points"].size()), step = map["pointScore"].count();
-        const Count whole = points * step + map["passScore"].count();
-        if (step <= 0 || held["score"].count() + whole > score) {
-            const Count lit = std::min(points - 1, (score - held["score"].count()) / std::max<Count>(step, 1));
-            return held.set("litPoints", held["litPoints"].count() + lit).set("score", score);
-        }
-        const std::string beast = std::to_string(map["godAnimal"].count());
-        held.edit("unsealed").set(beast, held["unsealed"][beast].count() + 1);
-        held.set("score", held["score"].count() + whole)
-            .set("litPoints", held["litPoints"].count() + points)
-            .set("map", held["map"].count() + 1);
-    }
-}
-
 /// A server-wide count is over everyone whom the ranking places: each emperor who plays here by his record, and the
 /// ranking's other hunters by the hunt that their scores tell of.
 Count achieved(Call& call, int id) {
@@ -236,7 +271,7 @@ Count achieved(Call& call, int id) {
     Count all = 0;
     for (const Emperor& one : emperors(call))
         if (huntsHere(call, one)) all += achievedIn(boardOf(call, one), id);
-    for (const Played& one : othersHunting(call)) all += achievedIn(playedTo(one.score), id);
+    for (const Played& one : othersLighting(call, call.world.now())) all += achievedIn(huntAfter(one.score), id);
     return all;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/dataModules.hpp"
 #include "engine/core/text.hpp"
 #include "server/chatRooms.hpp"
+#include "server/claims.hpp"
 #include "server/me.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
@@ -34,8 +35,10 @@ bool hasTeam(Call& call);
 /// What the hunt keeps of the player himself in this round: his raw stones, his requests, his claims. A member of a
 /// team is given the round's stones once; one in no team has none.
 Json& hub(Call& call) {
-    const Json fresh = {{"round", roundStart(call)}, {"stones", 0},          {"applied", Json::array()},
-                        {"claimed", Json::object()}, {"rankClaimed", false}, {"crystalsOpened", 0},
+    const Json fresh = {{"round", roundStart(call)},
+                        {"stones", 0},
+                        {"applied", Json::array()},
+                        {"crystalsOpened", 0},
                         {"stonesGiven", false}};
     Json& held = call.state("dragonVeinTeamHub", fresh);
     if (held["round"] != fresh["round"]) held = fresh;
@@ -85,9 +88,9 @@ const Json& boardOf(const Json& block, Call& call) {
     static const Json none = Json::object();
     return isOfRound(block, calendar::dragonVeinTeam, call.world.now()) ? block : none;
 }
-Count passedMaps(Call& call) {
-    return std::max<Count>(0, boardOf(call.player()["dragonVeinTeam"], call)["map"].count(1) - 1);
-}
+/// The maps that a board has passed in the round that holds now.
+Count passedOn(const Json& block, Call& call) { return std::max<Count>(0, boardOf(block, call)["map"].count(1) - 1); }
+Count passedMaps(Call& call) { return passedOn(call.player()["dragonVeinTeam"], call); }
 
 /// The hunt's round of the world's calendar is shown for a day before its play begins.
 Count startsAt(Call& call) {
@@ -109,12 +112,13 @@ OthersPlay othersPassing(Call& call) {
             .most = 40};
 }
 
-/// What each of the others has scored in his team in this round by now, by his id.
-std::map<Count, Count> othersScores(Call& call) {
-    std::map<Count, Count> scores;
-    for (const Played& one : othersPlayed(call, othersScoring(call))) scores[one.who.userId] = one.score;
-    return scores;
+/// What each of the others has done in his team in this round by now, by his id.
+std::map<Count, Count> othersBy(Call& call, const OthersPlay& play) {
+    std::map<Count, Count> figures;
+    for (const Played& one : othersPlayed(call, play)) figures[one.who.userId] = one.score;
+    return figures;
 }
+std::map<Count, Count> othersScores(Call& call) { return othersBy(call, othersScoring(call)); }
 
 /// The members of the others' team of that place in the design: the world's others, strongest first, dealt in turn
 /// to its teams, so that each of them hunts in one team; its first is its captain.
@@ -265,6 +269,23 @@ Count scoreOf(const std::map<Count, Count>& others, const Json& held) {
 }
 
 Count teamScore(Call& call) { return hasTeam(call) ? scoreOf(othersScores(call), team(call)) : 0; }
+
+/// The maps that a team has passed, the sum of what its members passed: a player by his own board, one of the others
+/// as the ranking of passes shows him by now.
+Count passesOf(Call& call, const Json& held) {
+    const std::map<Count, Count> others = othersBy(call, othersPassing(call));
+    Count total = 0;
+    for (const Json& mate : held["members"]) {
+        const Count userId = mate["userId"].count();
+        if (mate["isStandIn"].boolean()) {
+            const auto found = others.find(userId);
+            total += found == others.end() ? 0 : found->second;
+        } else if (const Json* record = userId != 0 ? recordOf(call, userId) : nullptr) {
+            total += passedOn((*record)["dragonVeinTeam"], call);
+        }
+    }
+    return total;
+}
 
 bool canClaimSomething(Call& call);
 
@@ -514,16 +535,24 @@ Json rank(Call& call) {
                {"seasonChoice", 0}});
 }
 
-/// Progress of an achievement: maps passed for the first, the team's score for the others.
+/// Progress of an achievement: the team's maps passed for the first (his own while he has no team), the team's score
+/// for the others.
 Count progressOf(Call& call, const Json& achievement) {
-    return achievement["id"].integer() == 1 ? passedMaps(call) : teamScore(call);
+    if (achievement["id"].integer() != 1) return teamScore(call);
+    return hasTeam(call) ? passesOf(call, team(call)) : passedMaps(call);
 }
 
 std::string claimKey(const Json& id, const Json& progress) { return id.string() + ":" + progress.string(); }
 
+/// The hunt's claims of the round: its team achievements' levels, and the rank reward.
+constexpr std::string_view levelClaim = "dragonVeinTeamLevels", rankClaim = "dragonVeinTeamRank";
+bool isLevelTaken(Call& call, const Json& row, const Json& level) {
+    return claims::isTaken(call, levelClaim, roundStart(call), claimKey(row["id"], level["progress"]));
+}
+
 /// The rank reward waits for one who passed a map, from the end of the play to the end of the round's day of rewards.
 int personState(Call& call) {
-    if (hub(call)["rankClaimed"].boolean()) return 2;
+    if (claims::isTaken(call, rankClaim, roundStart(call), "rank")) return 2;
     return call.world.now() >= endsAt(call) && passedMaps(call) > 0 ? 1 : 0;
 }
 
@@ -532,9 +561,7 @@ bool canClaimSomething(Call& call) {
     if (personState(call) == 1) return true;
     for (const Json& row : design()["achievements"]) {
         for (const Json& level : row["levels"]) {
-            if (progressOf(call, row) >= level["progress"].count() &&
-                !hub(call)["claimed"].has(claimKey(row["id"], level["progress"])))
-                return true;
+            if (progressOf(call, row) >= level["progress"].count() && !isLevelTaken(call, row, level)) return true;
         }
     }
     return false;
@@ -546,7 +573,7 @@ Json enterReward(Call& call) {
         Json levels = Json::array();
         for (const Json& level : row["levels"]) {
             Json shown = level;
-            shown.set("isGet", hub(call)["claimed"].has(claimKey(row["id"], level["progress"])) ? 1 : 0);
+            shown.set("isGet", isLevelTaken(call, row, level) ? 1 : 0);
             levels.push(shown);
         }
         achievements.push({{"id", row["id"]},
@@ -567,9 +594,7 @@ Json enterReward(Call& call) {
 
 Json claimAchievement(Call& call, const Json& row, const Json& level) {
     if (progressOf(call, row) < level["progress"].count()) return Json();
-    const std::string key = claimKey(row["id"], level["progress"]);
-    if (hub(call)["claimed"].has(key)) return Json();
-    hub(call).edit("claimed").set(key, true);
+    if (!claims::take(call, levelClaim, roundStart(call), claimKey(row["id"], level["progress"]))) return Json();
     return level["rewards"];
 }
 
@@ -598,8 +623,8 @@ Json receiveAllAchievements(Call& call) {
 }
 
 Json receiveRankReward(Call& call) {
-    if (personState(call) != 1) return refuse(personState(call) == 2 ? "奖励已领取" : "暂不可领取");
-    hub(call).set("rankClaimed", true);
+    if (personState(call) != 1 || !claims::take(call, rankClaim, roundStart(call), "rank"))
+        return refuse(personState(call) == 2 ? "奖励已领取" : "暂不可领取");
     return ok({{"rewards", grant(call, bandOf(design()["rankBands"], personalRank(call))["award"])}});
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/rng.hpp"
 #include "engine/core/storedReplies.hpp"
 #include "engine/core/text.hpp"
+#include "server/claims.hpp"
 #include "server/me.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
@@ -65,12 +66,13 @@ static_assert(calendar::fairyland.runs == runDays * secondsPerDay);
 /// The draws that everyone made in the round that holds now, oldest first: each round's notices are its own.
 Json& notices(Call& call) { return call.sharedOfRound("fairylandNotices", openedAt(call), Json::array()); }
 
+/// The stages of draws, each claimed once a round.
+constexpr std::string_view stageClaim = "fairylandStages";
+
 Json achievement(Call& call) {
     Json list = stages;
-    const Json& claimed = state(call)["claimed"];
-    for (Json& stage : list.editItems()) {
-        stage.set("state", claimed.has(stage["maxProgress"].string()) ? 2 : 0);
-    }
+    for (Json& stage : list.editItems())
+        stage.set("state", claims::isTaken(call, stageClaim, openedAt(call), stage["maxProgress"].string()) ? 2 : 0);
     return {{"currentProgress", state(call)["draws"]}, {"list", list}};
 }
 
@@ -155,9 +157,7 @@ Json claimStage(Call& call) {
     for (const Json& stage : stages) {
         if (stage["maxProgress"].string() != key) continue;
         if (state(call)["draws"].count() < stage["maxProgress"].count()) return refuse("抽奖次数不足");
-        Json& claimed = state(call).edit("claimed");
-        if (claimed.has(key)) return refuse("奖励已领取");
-        claimed.set(key, true);
+        if (!claims::take(call, stageClaim, openedAt(call), key)) return refuse("奖励已领取");
         return ok({{"reward", grant(call, stage["rewards"])}});
     }
     return refuse("没有这一档奖励");

@@ -8,6 +8,7 @@
 #include "engine/core/dataModules.hpp"
 #include "engine/core/search.hpp"
 #include "engine/core/text.hpp"
+#include "server/claims.hpp"
 #include "server/features/festival.hpp"
 #include "server/festivalArt.hpp"
 #include "server/me.hpp"
@@ -324,7 +325,9 @@ private:
 
     static Json band(std::string_view table, Count rank) { return bandOf(config()[table], rank); }
 
-    bool isClaimed(std::string_view prize) const { return mine["claimed"].has(prize); }
+    /// Each festival's claims are its own, of its own round.
+    std::string claimName() const { return "festival" + festival["id"].string(); }
+    bool isClaimed(std::string_view prize) { return claims::isTaken(call, claimName(), roundOf(call).begin, prize); }
 
     int status(std::string_view prize, Count rank) {
         if (isClaimed(prize)) return collected;
@@ -332,8 +335,7 @@ private:
     }
 
     Json claim(std::string_view prize, bool isEarned, const Json& awards) {
-        if (!isEarned || isClaimed(prize)) return refuse("奖励不可领取");
-        mine.edit("claimed").set(prize, true);
+        if (!isEarned || !claims::take(call, claimName(), roundOf(call).begin, prize)) return refuse("奖励不可领取");
         return ok({{"reward", grant(call, awards)}});
     }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/text.hpp"
+#include "server/claims.hpp"
 #include "server/me.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
@@ -55,12 +56,15 @@ Json& havoc(Call& call) {
                         {{"kills", 0},
                          {"score", 0},
                          {"repaired", Json::array({false, false, false})},
-                         {"boxes", Json::array()},
                          {"ministers", ministers},
-                         {"goblins", {{"1", -1}, {"2", 30}, {"3", 12}, {"4", 2}}},
-                         {"achievements", Json::object()}},
+                         {"goblins", {{"1", -1}, {"2", 30}, {"3", 12}, {"4", 2}}}},
                         {"seen"});
 }
+
+/// The event's claims of its week: the server's boxes by their thresholds, the achievements and the rank reward.
+constexpr std::string_view boxClaim = "catastropheBoxes", achievementClaim = "catastropheAchievements",
+                           rankClaim = "catastropheRank";
+Count week(Call& call) { return calendar::roundOf(calendar::catastrophe, call.world.now()).begin; }
 
 /// His repair stones: those that his record brought into the event's week, and those in his purse, which the claims
 /// paid him; a repair takes the ones he brought first.
@@ -174,7 +178,7 @@ Json achievementRows(Call& call) {
     Json rows = Json::array();
     for (const Achievement& entry : achievements) {
         const Count progress = havoc(call)[entry.counter].count();
-        const bool isClaimed = havoc(call)["achievements"].has(std::to_string(entry.id));
+        const bool isClaimed = claims::isTaken(call, achievementClaim, week(call), std::to_string(entry.id));
         rows.push({{"id", entry.id},
                    {"title", entry.title},
                    {"progress", std::min(progress, entry.aim)},
@@ -286,10 +290,11 @@ const Feature havocFeature([] {
         const bool isFirst = !mine["seen"].boolean();
         mine.set("seen", true);
         Json received = Json::array();
-        for (const Json& box : mine["boxes"]) received.push(box);
         Json cfgs = Json::array();
         Json thresholds = Json::array();
         for (std::size_t box = 0; box < std::size(boxThresholds); ++box) {
+            if (claims::isTaken(call, boxClaim, week(call), text::cat(boxThresholds[box])))
+                received.push(boxThresholds[box]);
             thresholds.push(boxThresholds[box]);
             cfgs.push(boxAwards(box));
         }
@@ -313,11 +318,11 @@ const Feature havocFeature([] {
         Json& mine = havoc(call);
         const auto box = std::ranges::find(boxThresholds, threshold);
         if (box == std::end(boxThresholds)) return refuse("宝箱不存在");
-        if (std::ranges::count(mine["boxes"].items(), Json(threshold)) > 0) return refuse("宝箱已领取");
+        if (claims::isTaken(call, boxClaim, week(call), text::cat(threshold))) return refuse("宝箱已领取");
         if (repairedByHisServer(call) < threshold) return refuse("修复人数未达到");
         // The server's boxes are for those of its players who repaired all three pillars themselves.
         if (!repairedAll(mine)) return refuse("修复全部石柱后方可领取");
-        mine.edit("boxes").push(threshold);
+        if (!claims::take(call, boxClaim, week(call), text::cat(threshold))) return refuse("宝箱已领取");
         return ok({{"rewards", grant(call, boxAwards(std::size_t(box - std::begin(boxThresholds))))}});
     });
     on("Havoc.GetHavocRank", [](Call& call) {
@@ -329,7 +334,9 @@ const Feature havocFeature([] {
         const Count score = havoc(call)["score"].count();
         // Claiming begins with the day of publicity for everyone; one whom the ranking does not place finds his
         // button grey, not a claim still to come.
-        const int state = havoc(call)["rankClaimed"].boolean() ? 1 : stage(call) == publicityStage ? 0 : -1;
+        const int state = claims::isTaken(call, rankClaim, week(call), "rank") ? 1
+                          : stage(call) == publicityStage                      ? 0
+                                                                               : -1;
         return ok({{"rewardState", state},
                    {"myRank", havocRanking(call).myRank},
                    {"myScore", score},
@@ -337,16 +344,14 @@ const Feature havocFeature([] {
                    {"achievementList", achievementRows(call)}});
     });
     on("Havoc.RankAward", [](Call& call) {
-        Json& mine = havoc(call);
-        if (mine["rankClaimed"].boolean() || !rankRewardWaits(call)) return refuse("奖励不可领取");
-        mine.set("rankClaimed", true);
+        if (!rankRewardWaits(call) || !claims::take(call, rankClaim, week(call), "rank")) return refuse("奖励不可领取");
         return ok({{"rewards", grant(call, bandOf(rankBands(), havocRanking(call).myRank)["award"])}});
     });
     on("Havoc.MonsterAward", [](Call& call) {
         for (const Json& row : achievementRows(call)) {
             if (wholeWithin(call["id"]) != row["id"].count()) continue;
-            if (row["state"].integer() != 1) return refuse("奖励不可领取");
-            havoc(call).edit("achievements").set(row["id"].string(), true);
+            if (row["state"].integer() != 1 || !claims::take(call, achievementClaim, week(call), row["id"].string()))
+                return refuse("奖励不可领取");
             return ok({{"rewards", grant(call, row["rewards"])}});
         }
         return refuse("成就不存在");

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "engine/core/text.hpp"
+#include "server/claims.hpp"
 #include "server/features/storedRankings.hpp"
 #include "server/features/wholeRun.hpp"
 #include "server/me.hpp"
@@ -55,9 +56,13 @@ enum Result { undecided = 1, heldOff = 2, brokeThrough = 3 };
 
 /// His avatar of the week's race, whose end its countdown shows: each week's race begins him with none.
 Json& mine(Call& call) {
-    return stateOfRound(call, "incarnate", calendar::ordinaryWeek,
-                        {{"state", notBought}, {"checked", false}, {"defended", Json::object()}}, {"ordersUsed"});
+    return stateOfRound(call, "incarnate", calendar::ordinaryWeek, {{"state", notBought}, {"checked", false}},
+                        {"ordersUsed"});
 }
+
+/// The week's claims: the challenge's reward, and the boxes of the avatars held off, each by its number.
+constexpr std::string_view challengeClaim = "avatarChallenge", defenceClaim = "avatarDefence";
+Count week(Call& call) { return calendar::roundOf(calendar::ordinaryWeek, call.world.now()).begin; }
 
 /// His score in the personal race, the gain that its ranking shows him: what his strength gained.
 Count raceScore(Call& call) {
@@ -69,7 +74,7 @@ Count raceScore(Call& call) {
 
 /// 1 while his sent avatar has not passed the target, 2 once it has, 3 once its reward is claimed.
 int challengeState(Call& call) {
-    if (mine(call)["state"].integer() == rewarded) return 3;
+    if (claims::isTaken(call, challengeClaim, week(call), "challenge")) return 3;
     return raceScore(call) > aimValue(call) ? 2 : 1;
 }
 
@@ -106,7 +111,6 @@ std::vector<std::string_view> visitingCast(Call& call) {
 /// them has broken the defence; one who has run his race without passing them is held off, and each held one carries
 /// a box; the others are still undecided. Each is numbered by his place in the cast, which the week does not change.
 Json challengers(Call& call) {
-    const Json& claimed = mine(call)["defended"];
     const bool holds = holdsBoxes(call);
     const std::vector<std::string_view> cast = visitingCast(call);
     const Count weekEnd = calendar::roundOf(calendar::ordinaryWeek, call.world.now()).end;
@@ -121,7 +125,7 @@ Json challengers(Call& call) {
         const Count id = place - cast.begin() + 1;
         const int result = one.score > defence ? brokeThrough : one.score >= whole[one.who.name] ? heldOff : undecided;
         const std::string key = text::cat(id);
-        const int box = result != heldOff || !holds ? 0 : claimed.has(key) ? 3 : 2;
+        const int box = result != heldOff || !holds ? 0 : claims::isTaken(call, defenceClaim, week(call), key) ? 3 : 2;
         list.push({{"id", id},
                    {"roleId", one.who.userId},
                    {"headId", one.who.headId},
@@ -227,7 +231,9 @@ const Feature incarnate([] {
         return ok(challengeRank(call));
     });
     on("Incarnate.ReceiveChallengeReward", [](Call& call) {
-        if (mine(call)["state"].integer() != sent || challengeState(call) != 2) return refuse("挑战失败无法领取宝箱");
+        if (mine(call)["state"].integer() != sent || challengeState(call) != 2 ||
+            !claims::take(call, challengeClaim, week(call), "challenge"))
+            return refuse("挑战失败无法领取宝箱");
         mine(call).set("state", rewarded);
         return ok({{"rewards", grant(call, successRewards())}});
     });
@@ -235,8 +241,9 @@ const Feature incarnate([] {
     on("Incarnate.ReceiveDefendRewards", [](Call& call) {
         for (const Json& row : challengers(call)) {
             if (row["id"] != call["id"]) continue;
-            if (row["state"].integer() != 2) return refuse("守卫宝箱不可领取");
-            mine(call).edit("defended").set(text::cat(row["id"].count()), true);
+            if (row["state"].integer() != 2 ||
+                !claims::take(call, defenceClaim, week(call), text::cat(row["id"].count())))
+                return refuse("守卫宝箱不可领取");
             return ok({{"rewards", grant(call, Json::array({item(104, 1), gold(200)}))}});
         }
         return refuse("没有该化身");

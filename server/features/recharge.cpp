@@ -6,6 +6,7 @@
 // and only then.
 #include "engine/core/dataModules.hpp"
 #include "engine/core/text.hpp"
+#include "server/claims.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
 
@@ -179,14 +180,18 @@ Json privilegeLines(int level) {
     return lines;
 }
 
+/// The box of each VIP level, his once and for good.
+constexpr std::string_view vipBoxClaim = "vipBoxes";
+constexpr Count everyRound = 0;
+
 Json privileges(Call& call) {
     Json vipInfo = Json::object(), awards = Json::object();
-    const Json& claimed = call.state("vipBoxes");
     for (int level = 0; level <= topVip; ++level) {
         vipInfo.set(std::to_string(level), privilegeLines(level));
         if (level > 0)
             awards.set(std::to_string(level),
-                       {{"award", boxOf(level)}, {"isGet", claimed.has(std::to_string(level)) ? 1 : 0}});
+                       {{"award", boxOf(level)},
+                        {"isGet", claims::isTaken(call, vipBoxClaim, everyRound, std::to_string(level)) ? 1 : 0}});
     }
     return okLegacy({{"vipLv", vipOf(call)}, {"vipInfo", vipInfo}, {"awards", awards}});
 }
@@ -196,9 +201,7 @@ Json claimBox(Call& call) {
     if (!asked) return refuse("没有这一级");
     const int level = static_cast<int>(*asked);
     if (vipOf(call) < level) return refuse("VIP等级不足");
-    Json& claimed = call.state("vipBoxes");
-    if (claimed.has(std::to_string(level))) return refuse("奖励已领取");
-    claimed.set(std::to_string(level), true);
+    if (!claims::take(call, vipBoxClaim, everyRound, std::to_string(level))) return refuse("奖励已领取");
     return okLegacy({{"awards", grant(call, boxOf(level))}});
 }
 

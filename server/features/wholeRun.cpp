@@ -7,6 +7,7 @@
 #include "engine/core/text.hpp"
 #include "server/features/wholeRun.hpp"
 
+#include "server/claims.hpp"
 #include "server/features/storedRankings.hpp"
 #include "server/me.hpp"
 #include "server/periods.hpp"
@@ -34,8 +35,9 @@ constexpr std::pair<int, int> brackets[] = {{1, 1}, {2, 2}, {3, 3}, {4, 10}, {11
 Period roundOf(Call& call, const Race& race) { return calendar::roundOf(race.timed, call.world.now()); }
 Count endOf(Call& call, const Race& race) { return roundOf(call, race).end; }
 
-/// A claim counts for one round of one race.
-std::string claimKey(Call& call, const Race& race) { return text::cat(race.kind, "@", endOf(call, race)); }
+/// A race's reward is claimed once a round of that race.
+std::string claimName(const Race& race) { return text::cat("rankingRace", race.kind); }
+Count roundOfClaim(Call& call, const Race& race) { return roundOf(call, race).begin; }
 
 Json prizes(int firstRank) {
     const Count share = std::max(1, 6 - firstRank);
@@ -88,7 +90,7 @@ int askedRace(const Call& call, std::string_view key) {
 int statusOf(Call& call, int kind) {
     const Race* race = findBy(races, &Race::kind, kind);
     if (!race || call.world.now() < endOf(call, *race)) return notMet;
-    if (call.state("claimedRaces").has(claimKey(call, *race))) return claimed;
+    if (claims::isTaken(call, claimName(*race), roundOfClaim(call, *race), "rank")) return claimed;
     return myBracket(call, kind) ? claimable : notMet;
 }
 
@@ -117,7 +119,7 @@ Count beganAt(Call& call, const Emperor& one) {
 /// keeps of his strength when it began and what it tallies of his gain in the world's first one.
 struct StrengthRound {
     calendar::Timed timed;
-    std::string_view kept, key;
+    std::string_view kept;
     Fn<const Json&(const Json& tallies)> tallied;
 };
 
@@ -126,18 +128,13 @@ struct StrengthRound {
 Count strengthAtStart(Call& call, const StrengthRound& round, const Emperor& one) {
     const Period span = calendar::roundOf(round.timed, call.world.now());
     const Json& kept = (*one.record)[round.kept];
-    if (kept["round"].count() == span.begin) return kept["power"].count();
-    // A record that the purse did not change: a figure written in it stands from when it was first read.
-    Json& seen = blockOfRound(call.shared("raceStartStrengths"), round.key, span.end);
-    const std::string key = std::to_string(one.me.userId);
-    if (!seen.has(key)) seen.set(key, one.me.power);
-    return seen[key].count();
+    return kept["round"].count() == span.begin ? kept["power"].count() : one.me.power;
 }
 
 /// What an emperor who has a record here gained of strength in the round that runs or pays out now. In the world's
 /// first round his record tallies what he had gained when it began, to which is added what his strength has risen
-/// since, so that a newcomer's gain is the strength that his city shows; every later round starts him from nothing and
-/// counts the rise of his strength in it. One takes part only in a round that was still running when he came.
+/// since, so that a newcomer gains only what his strength has risen since he came; every later round starts him afresh
+/// and counts the rise of his strength in it. One takes part only in a round that was still running when he came.
 Count strengthGainedIn(Call& call, const StrengthRound& round, const Emperor& one) {
     const Period span = calendar::roundOf(round.timed, call.world.now());
     if (beganAt(call, one) >= span.end) return 0;
@@ -146,11 +143,11 @@ Count strengthGainedIn(Call& call, const StrengthRound& round, const Emperor& on
     return round.tallied(*one.tallies).count() + one.me.power - beginningPower(one);
 }
 
-const StrengthRound strengthRaceRound{calendar::strengthRace, "strengthOfRound", "1",
+const StrengthRound strengthRaceRound{calendar::strengthRace, "strengthOfRound",
                                       [](const Json& tallies) -> const Json& { return tallies["raceGains"]["1"]; }};
-const StrengthRound personalRaceWeek{
-    calendar::ordinaryWeek, "strengthOfWeek", "week",
-    [](const Json& tallies) -> const Json& { return tallies["sprintGains"][storedRankings::personalRace]; }};
+const StrengthRound personalRaceWeek{calendar::ordinaryWeek, "strengthOfWeek", [](const Json& tallies) -> const Json& {
+                                         return tallies["sprintGains"][storedRankings::personalRace];
+                                     }};
 
 /// What an emperor gained in the race of that kind: the strength race counts what his strength gained; the others, in
 /// the world's first round, what his record tallies of it, and nothing in a later one. Another's entry gives a share
@@ -220,7 +217,7 @@ Payment claim(Call& call, int kind) {
     const Race& race = *findBy(races, &Race::kind, kind);
     const Count rank = standings(call, kind).myRank;
     const auto* bracket = myBracket(call, kind);
-    call.state("claimedRaces").set(claimKey(call, race), true);
+    if (!claims::take(call, claimName(race), roundOfClaim(call, race), "rank")) return {claimed};
     Json awards = prizes(bracket->first);
     if (kind == unionRace)
         awards = prizes(bracket->first + std::max(me(call).unionPost, 1) - 1);

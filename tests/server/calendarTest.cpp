@@ -2,11 +2,13 @@
 // that its own screen is up, dated as that screen dates it and open when that screen is.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <map>
 #include <optional>
 #include <regex>
 #include <set>
+#include <tuple>
 
 #include "engine/core/text.hpp"
 #include "server/dispatch.hpp"
@@ -177,6 +179,10 @@ const std::vector<Activity>& activities() {
         {11, "沙漠宝藏", undated},
         {12, "天地浩劫", havoc},
         {13, "福利礼包", undated},
+        {25, "逐鹿冲榜", window("Sprint")},
+        {26, "佳人冲榜", window("Sprint")},
+        {27, "太子出使", undated},
+        {28, "联盟副本", undated},
     };
     return all;
 }
@@ -222,22 +228,45 @@ void checkDay(Count monday, Count runDay, Count hour, const char* mark, Starts& 
         std::vector<Json> open;
         for (const Json& row : listed) {
             const std::string dates = row["strDate"].string();
-            starts[activity.id][monday].insert(dates.substr(0, dates.find('-')));
+            // A round's days of play say how often it comes; its day of sign-up or of rewards says what it is for.
+            if (std::isdigit(static_cast<unsigned char>(dates.back())))
+                starts[activity.id][monday].insert(dates.substr(0, dates.find('-')));
             if (row["isEffective"] == 1) open.push_back(row);
         }
-        // Its own screen is up now, and the calendar's round of now is the screen's: open, on today, of its dates.
+        // Its own screen is up now, and the calendar's bar of now is the screen's: open, on today, of its dates.
         const Own own = activity.own(run);
         const Count opened = own.opens.value_or(own.begins.value_or(now));
         EXPECT_TRUE(opened <= now && now < own.pays.value_or(own.ends.value_or(now + 1))) << what;
         ASSERT_EQ(open.size(), 1u) << what << ": " << Json(listed);
         const Json& mine = open.front();
         EXPECT_TRUE(mine["startWeekDay"].count() <= today && today <= mine["endWeekDay"].count()) << what;
-        const std::string dates = mine["strDate"].string();
-        if (own.begins) {
-            EXPECT_EQ(dates.substr(0, dates.find('-')), dateText(*own.begins)) << what;
-        }
-        if (own.ends) {
-            EXPECT_EQ(dates.substr(dates.find('-') + 1), dateText(*own.ends - 1)) << what;
+        std::string dates = mine["strDate"].string();
+        const auto says = [&dates](std::string_view word) {
+            if (!dates.ends_with(word)) return false;
+            dates.resize(dates.size() - word.size());
+            return true;
+        };
+        const std::string first = dates.substr(0, dates.find('-')), last = dates.substr(dates.find('-') + 1);
+        if (says("领奖")) {
+            // The day of rewards after the last day of play, to the last day of the rewards.
+            ASSERT_TRUE(own.ends || own.pays) << what;
+            if (own.ends) {
+                EXPECT_EQ(dates.substr(0, dates.find('-')), dateText(*own.ends - 1 + day)) << what;
+            }
+            if (own.pays) {
+                EXPECT_EQ(dates.substr(dates.find('-') + 1), dateText(*own.pays - 1)) << what;
+            }
+        } else if (says("报名") || says("组队")) {
+            ASSERT_TRUE(own.opens && own.begins) << what;
+            EXPECT_EQ(dates.substr(0, dates.find('-')), dateText(*own.opens)) << what;
+            EXPECT_EQ(dates.substr(dates.find('-') + 1), dateText(*own.begins - 1)) << what;
+        } else {
+            if (own.begins) {
+                EXPECT_EQ(first, dateText(*own.begins)) << what;
+            }
+            if (own.ends) {
+                EXPECT_EQ(last, dateText(*own.ends - 1)) << what;
+            }
         }
         EXPECT_EQ(mine.has("isReachScoreLimit"), std::string(mark) == "established" && activity.id == 2) << what;
     }
@@ -287,6 +316,33 @@ TEST(StandInCalendar, ListsEveryTimedActivityOnEveryDayWithTheStateOfItsOwnScree
     EXPECT_EQ(cycleOf[1], "每六天一轮");
     EXPECT_EQ(cycleOf[5], "每周一轮");
     EXPECT_EQ(cycleOf[24], "每两周一轮");
+}
+
+// Each bar covers the days that it states, no more: the races' days of play, then their day of rewards as such, and the
+// next round apart; an activity of every day is one bar of the week.
+TEST(StandInCalendar, EachBarEndsOnTheDateThatItStates) {
+    Sandbox box;
+    const Count monday = 20'458;  // 5 January 2026
+    Visit run(monday + 2, 12, "newPlayer");
+    const Json week = run.body("ActivityPreview.Preview");
+    std::map<int, std::vector<std::tuple<Count, Count, std::string>>> bars;
+    for (const Json& row : week["schedule"]) {
+        std::string dates = row["strDate"].string();
+        bars[row["activityId"].integer()].emplace_back(row["startWeekDay"].count(), row["endWeekDay"].count(), dates);
+        while (!dates.empty() && !std::isdigit(static_cast<unsigned char>(dates.back()))) dates.pop_back();
+        const Count first = dayNamed(dates.substr(0, dates.find('-')), monday);
+        const Count last = dayNamed(dates.substr(dates.find('-') + 1), monday);
+        EXPECT_EQ(row["startWeekDay"].count(), std::max(first, monday) - monday + 1) << row.dump();
+        EXPECT_EQ(row["endWeekDay"].count(), std::min(last, monday + 6) - monday + 1) << row.dump();
+    }
+    using Bars = std::vector<std::tuple<Count, Count, std::string>>;
+    EXPECT_EQ(bars[1], (Bars{{1, 3, "1.02-1.07"}, {4, 4, "1.08领奖"}, {4, 7, "1.08-1.13"}})) << "国力冲榜";
+    EXPECT_EQ(bars[15], bars[1]) << "名望冲榜, a few hours apart";
+    EXPECT_EQ(bars[16], (Bars{{1, 5, "1.04-1.09"}, {6, 6, "1.10领奖"}, {6, 7, "1.10-1.15"}})) << "联盟冲榜";
+    EXPECT_EQ(bars[10022], (Bars{{1, 1, "12.30-1.05"}, {2, 2, "1.06领奖"}, {3, 3, "1.07报名"}, {4, 7, "1.08-1.14"}}))
+        << "跨服远征: a round's battle, its day of rewards, the next one's day of sign-up and its battle";
+    for (const int everyDay : {27, 28}) EXPECT_EQ(bars[everyDay], (Bars{{1, 7, "1.05-1.11"}})) << everyDay;
+    for (const int weekly : {25, 26}) EXPECT_EQ(bars[weekly], (Bars{{1, 7, "1.05-1.11"}})) << weekly;
 }
 
 // A poster writes its round as the days from its first to its last: the end that it is sent is the last second of the

@@ -177,6 +177,43 @@ TEST_F(Claims, ADrillGroundSettlementPaysOnlyTheSendInProgress) {
     EXPECT_EQ(purse("established"), over);
 }
 
+// A duel of the drill ground is had only for a send that is ready or a challenge that he drew: with the day's free send
+// spent, no send by either of its wires, no challenge without its draw, and no give-up, starts another that pays.
+TEST_F(Claims, ADrillGroundDuelIsHadOnlyForASendOrAChallengeHeHas) {
+    const Json minister = body("established", "JiaoChangUnion.Enter")["ministerList"][0]["id"];
+    body("established", "JiaoChangUnion.AppointMinister", {{"id", minister}});
+    body("established", "JiaoChangUnion.MatchRival", {{"nType", 1}, {"ministerId", minister}});
+    body("established", "JiaoChangUnion.Fight", {{"fightType", 1}});
+    const Json spent = purse("established");
+    const Json roads[][2] = {
+        {Json{{"cmd", "JiaoChangUnion.MatchRival"}, {"nType", 1}}, Json()},
+        {Json{{"cmd", "JiaoChangUnion.MatchRival"}, {"nType", 2}}, Json()},
+        {Json{{"cmd", "JiaoChangUnion.MatchRival"}, {"nType", 2}, {"roleId", 7}}, Json()},
+        {Json{{"cmd", "JiaoChangUnion.GiveUp"}}, Json{{"cmd", "JiaoChangUnion.MatchRival"}, {"nType", 1}}},
+    };
+    for (const auto& road : roads) {
+        for (const Json& step : road)
+            if (step.exists())
+                execute(world, Json(step).set("Session", sessions["established"]).set("ministerId", minister));
+        EXPECT_EQ(reply("established", "JiaoChangUnion.Fight", {{"fightType", 1}})["Stat"], 0) << road[0].dump();
+    }
+    EXPECT_EQ(purse("established"), spent);
+
+    // A challenge that he drew is fought once.
+    body("established", "JiaoChangUnion.Challenge");
+    body("established", "JiaoChangUnion.MatchRival", {{"nType", 2}, {"roleId", 7}, {"ministerId", minister}});
+    EXPECT_EQ(reply("established", "JiaoChangUnion.Fight", {{"fightType", 1}})["Stat"], 1);
+    EXPECT_EQ(reply("established", "JiaoChangUnion.MatchRival", {{"nType", 2}, {"roleId", 7}})["Stat"], 0);
+
+    // A revenge takes its letter, as its reply tells, and none is had without one.
+    const Count letters = items("established", 82);
+    const Json revenge = body("established", "JiaoChangUnion.MatchRival", {{"nType", 3}, {"roleId", 7}});
+    EXPECT_EQ(revenge["consume"], item(82, 1)) << revenge.dump();
+    EXPECT_EQ(items("established", 82), letters - 1);
+    world.players["established"].edit("items").set("82", 0);
+    EXPECT_EQ(reply("established", "JiaoChangUnion.MatchRival", {{"nType", 3}, {"roleId", 7}})["Stat"], 0);
+}
+
 // What a secret box of the killer's cave pays is what the boss's reward page lists for it.
 TEST_F(Claims, ASecretBoxPaysWhatItsPageLists) {
     world.shared.merge(gains::crossBossKilledByTheEstablished);
@@ -222,6 +259,29 @@ TEST_F(Claims, ADailyTeamGamesBossPaysThePassThatItsPageLists) {
     EXPECT_EQ(gained[3].count() - before[3].count(), 1) << "its six-star map";
     body("established", "Desert.RefreshGobi", {{"matchingTeamId", "g2"}});
     EXPECT_EQ(purse("established"), gained) << "once";
+}
+
+// A daily team game is one of the day's three tries of its difficulty, which a match that he leaves before its game
+// does not use; the highest difficulty is for a king of level 99; only a match that he began is played alone.
+TEST_F(Claims, TheDailyTeamGameIsPlayedOnlyInTheDaysTries) {
+    const auto tries = [&] {
+        return body("established", "Desert.RefreshGobi")["matchingData"]["matchingDiffInfo"][Count{0}]["challenge"];
+    };
+    EXPECT_EQ(reply("established", "Desert.AgreeSingleMode")["Stat"], 0) << "no match";
+    EXPECT_EQ(reply("established", "Desert.JoinTeam", {{"diffId", 3}})["Stat"], 0) << "king level 12";
+    body("established", "Desert.JoinTeam", {{"diffId", 1}});
+    body("established", "Desert.ExitTeam");
+    EXPECT_EQ(tries(), 0) << "a match left before its game";
+    for (int game = 0; game < 3; ++game) {
+        body("established", "Desert.JoinTeam", {{"diffId", 1}});
+        EXPECT_TRUE(body("established", "Desert.AgreeSingleMode")["gameData"].isObject());
+        body("established", "Desert.ExitTeam");
+    }
+    EXPECT_EQ(tries(), 3);
+    EXPECT_EQ(reply("established", "Desert.JoinTeam", {{"diffId", 1}})["Stat"], 0) << "the day's tries are used";
+    EXPECT_EQ(reply("established", "Desert.AgreeSingleMode")["Stat"], 0);
+    world.clockOffset += 24 * 60 * 60;
+    EXPECT_EQ(reply("established", "Desert.JoinTeam", {{"diffId", 1}})["Stat"], 1) << "a new day";
 }
 
 // A crown-prince fight is a sortie that he allowed: a fight that he did not, or sent again after its end, is refused.
@@ -331,4 +391,173 @@ TEST_F(LuckPool, TheFinalPrizeGoesOnlyToATeamThatWonIt) {
     EXPECT_EQ(purse("newPlayer")[7], prizes + 1) << "the red gem of the final prize";
     pool("newPlayer");
     EXPECT_EQ(purse("newPlayer")[7], prizes + 1) << "once";
+}
+
+namespace {
+
+using gains::Step;
+
+/// A claim that pays once: the steps that earn it, the claim that pays it, and the claims, by the same or another
+/// command or wire, that ask for it again. The ledger keeps it under its name.
+struct Repeated {
+    const char* what;
+    std::vector<Step> earning;
+    Step pays;
+    std::vector<Step> again;
+    const char* ledgerName;
+};
+
+const std::vector<Step> catastropheRepaired = {
+    {"Havoc.Repair", {}, 0, {}, {{"havoc", {{"stones", 3}}}}}, {"Havoc.Repair"}, {"Havoc.Repair"}};
+
+const std::vector<Repeated> repeated = {
+    {"a festival's chest of points",
+     {},
+     {"CommonActivity.GetPersonScoreReward",
+      {{"activityId", 1}, {"score", 100}},
+      0,
+      {},
+      {{"festival1", {{"score", 100}}}}},
+     {{"CommonActivity.GetPersonScoreReward", {{"activityId", 1}, {"score", 100}}}},
+     "festival1"},
+    {"the expedition's area award",
+     {{"Anabasis.Enter"}},
+     {"Anabasis.GetServerRewards", {}, 5 * calendar::day},
+     {{"Anabasis.GetServerRewards"}},
+     "expedition"},
+    {"the expedition's achievements, at once and one by one",
+     {{"Anabasis.ChooseLineUp", {{"id", 1}}}, {"Anabasis.OneKeyFight"}},
+     {"Anabasis.OneKeyAchievementReward"},
+     {{"Anabasis.GetPersonalRewards", {{"id", 71}, {"progress", 1}}}, {"Anabasis.OneKeyAchievementReward"}},
+     "expedition"},
+    {"the master's tripod's reward on the map, then on the reward page",
+     {},
+     {"Throne.RegionAward", {{"tripodId", 1}}},
+     {{"Throne.RegionAward", {{"tripodId", 1}}}, {"Throne.RegionExchange", {{"getType", 1}, {"tripodId", 1}}}},
+     "tripodRewards"},
+    {"a tripod's reward on the reward page, then on the map",
+     {},
+     {"Throne.RegionExchange", {{"getType", 1}, {"tripodId", 1}}},
+     {{"Throne.RegionExchange", {{"getType", 1}, {"tripodId", 1}}}, {"Throne.RegionAward", {{"tripodId", 1}}}},
+     "tripodRewards"},
+    {"a fairyland stage of draws",
+     {{"Fairyland.Lottery"}},
+     {"Fairyland.GetAchieveAward", {{"lotteryTimes", 1}}},
+     {{"Fairyland.GetAchieveAward", {{"lotteryTimes", 1}}}},
+     "fairylandStages"},
+    {"the union dungeon's stages, at once and one by one",
+     {},
+     {"UnionDungeon.OneKeyAward", {{"awardType", 1}}, 0, {}, {{"unionDungeon", {{"earlierLv", 6}}}}},
+     {{"UnionDungeon.Award", {{"awardType", 1}, {"progress", 5}}}, {"UnionDungeon.OneKeyAward", {{"awardType", 1}}}},
+     "unionDungeonStages"},
+    {"the team vein's achievement, one by one and at once",
+     gains::teamMapPassed,
+     {"TeamDragonVein.ReceiveAchievementReward", {{"id", 1}, {"progress", 1}}},
+     {{"TeamDragonVein.ReceiveAchievementReward", {{"id", 1}, {"progress", 1}}}},
+     "dragonVeinTeamLevels"},
+    {"the team vein's rank reward",
+     gains::teamMapPassed,
+     {"TeamDragonVein.ReceiveRankReward", {}, 6 * calendar::day},
+     {{"TeamDragonVein.ReceiveRankReward"}},
+     "dragonVeinTeamRank"},
+    {"a season's achievements, at once and by a year written otherwise",
+     {},
+     {"XuanYuanSeason.GetAchievementOneKey", {{"year", 2025}, {"seasonIndex", 2}}},
+     {{"XuanYuanSeason.GetAchievement", {{"year", 2025}, {"seasonIndex", 2}, {"maxProgress", 1000}}},
+      {"XuanYuanSeason.GetAchievement", {{"year", "2025"}, {"seasonIndex", 2}, {"maxProgress", 1000}}},
+      {"XuanYuanSeason.GetAchievementOneKey", {{"year", 2025}, {"seasonIndex", 2}}}},
+     "annualSeason"},
+    {"a season's star reward",
+     {},
+     {"XuanYuanSeason.GetStarRewards", {{"year", 2025}, {"seasonIndex", 1}}},
+     {{"XuanYuanSeason.GetStarRewards", {{"year", 2025}, {"seasonIndex", 1}}}},
+     "annualSeason"},
+    {"a year's emperor-star award",
+     {},
+     {"Annual.Exchange", {{"year", "2024"}}},
+     {{"Annual.Exchange", {{"year", "2024"}}}, {"Annual.Exchange", {{"year", 2024}}}},
+     "annualSeason"},
+    {"an avatar's defence box",
+     {},
+     {"Incarnate.ReceiveDefendRewards", {{"id", 3}}},
+     {{"Incarnate.ReceiveDefendRewards", {{"id", 3}}}},
+     "avatarDefence"},
+    {"the catastrophe's achievement",
+     {{"Havoc.Fight", {{"id", 1}, {"ministerId", 1}}}},
+     {"Havoc.MonsterAward", {{"id", 1}}},
+     {{"Havoc.MonsterAward", {{"id", 1}}}},
+     "catastropheAchievements"},
+    {"the catastrophe's server box",
+     catastropheRepaired,
+     {"Havoc.Exchange", {{"id", 1}}},
+     {{"Havoc.Exchange", {{"id", 1}}}},
+     "catastropheBoxes"},
+    {"the catastrophe's rank reward",
+     gains::fiercestKills,
+     {"Havoc.RankAward", {}, gains::toHavocPublicity},
+     {{"Havoc.RankAward"}},
+     "catastropheRank"},
+    {"a ranking race's reward on its three wires",
+     {},
+     {"4801", {{"RankType", 1}}},
+     {{"4801", {{"RankType", 1}}}, {"4802", {{"RankType", 1}}}, {"Rally.ReciveRewards", {{"rankType", 1}}}},
+     "rankingRace1"},
+    {"a VIP level's box", {}, {"6401", {{"lv", 1}}}, {{"6401", {{"lv", 1}}}}, "vipBoxes"},
+    {"an account's gift",
+     {},
+     {"Account.GetReward", {{"type", 1}}, 0, {}, {{"account", {{"isBound", true}}}}},
+     {{"Account.GetReward", {{"type", 1}}}},
+     "accountGifts"},
+    {"a watched desert game's chest",
+     {{"Desert.Watching", {{"matchingTeamId", "9800"}}}},
+     {"Desert.Scramble"},
+     {{"Desert.Scramble"}, {"Desert.Scramble", {{"matchingTeamId", "9800"}}}},
+     "desertWatchChest"},
+    {"an achievement's tier, by its number written otherwise",
+     {},
+     {"hanlin.GetAchievement", {{"ListIndex", 3}, {"Value", "2"}, {"awardType", "5"}, {"factor1", "10000"}}},
+     {{"hanlin.GetAchievement", {{"ListIndex", 3}, {"Value", "2"}, {"awardType", "5"}, {"factor1", "10000"}}},
+      {"hanlin.GetAchievement", {{"ListIndex", "3.0"}, {"Value", "2"}, {"awardType", "5"}, {"factor1", "10000"}}}},
+     "achievements"},
+    {"a secret box of the killer's cave",
+     {{"DesertBoss.SubmitScore", {{"score", 300}}, 0, gains::crossBossKilledByTheEstablished}},
+     {"DesertBoss.OpenBox", {{"boxId", 1}}},
+     {{"DesertBoss.OpenBox", {{"boxId", 1}}}},
+     "desertBossCavecross"},
+    {"the battle pass's levels, at once and one by one",
+     {{"Boisterous.Buy", {{"num", 4}}}},
+     {"Boisterous.Exchange", {{"level", -1}}},
+     {{"Boisterous.Exchange", {{"level", 4}, {"isPay", false}}}, {"Boisterous.Exchange", {{"level", -1}}}},
+     "battlePassFree"},
+};
+
+}
+
+// Every claim of these features is paid once per player, claim and round, whichever of its commands or wires asks
+// again, and the ledger holds it: each is earned, paid, and asked for again to no gain.
+TEST(ClaimLedger, EveryFeaturesClaimPaysOnceWhicheverCommandAsksAgain) {
+    Sandbox box;
+    for (const Repeated& claim : repeated) {
+        bool paid = false;
+        for (const char* mark : {"established", "newPlayer"}) {
+            World world = TestServer().world();
+            const auto ask = [&](const Step& asked) {
+                world.clockOffset += asked.laterBy;
+                const Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
+                world.shared.merge(asked.shared);
+                for (const auto& [block, fields] : asked.record.members())
+                    world.players[mark].edit(block).merge(fields);
+                Json given = Json::array(), spent = Json::array();
+                execute(world, Json(asked.fields).set("cmd", asked.cmd).set("Session", session), &given, &spent);
+                return given;
+            };
+            for (const Step& step : claim.earning) ask(step);
+            if (ask(claim.pays).empty()) continue;
+            paid = true;
+            EXPECT_TRUE(world.players[mark]["claims"].has(claim.ledgerName)) << claim.what << ": not on the ledger";
+            for (const Step& again : claim.again)
+                EXPECT_EQ(ask(again), Json::array()) << claim.what << ": " << again.cmd << " paid again to " << mark;
+        }
+        EXPECT_TRUE(paid) << claim.what << " paid nobody";
+    }
 }

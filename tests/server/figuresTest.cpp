@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -34,7 +35,18 @@ Count inZone(int year, int month, int day, int hour = 12) {
     return std::chrono::sys_seconds(date).time_since_epoch().count() + (hour - 8) * calendar::hour;
 }
 
-class Figures : public BothReign {};
+class Figures : public BothReign {
+protected:
+    /// Raises his military by `rise`, as whatever raises strength does: first keeping what he began the races' rounds
+    /// with, from which they count his rise.
+    void raiseMilitary(const char* mark, Count rise) {
+        const Json none;
+        Call asked(world, none, world.players[mark]);
+        keepStrengthOfRound(asked);
+        Json& strength = world.players[mark].edit("role").edit("strength");
+        strength.set("military", strength["military"].count() + rise);
+    }
+};
 
 /// The area of everyone whom the world knows: the emperors and the others who reign here, and the cast.
 std::map<std::string, int> areasOfEveryone(World& world) {
@@ -162,19 +174,21 @@ TEST_F(Figures, TheStrengthRaceGrowsWithTheStrengthThatTheCityShows) {
     };
     const auto strengthOf = [this](const char* mark) { return body(mark, "Old.GetUserPower")["power"].count(); };
     const Count establishedBefore = growthOf("established");
-    const Count strengthBefore = strengthOf("established");
+    std::map<std::string, Count> strengthBefore;
+    for (const char* mark : marks) strengthBefore[mark] = strengthOf(mark);
     for (const Count rise : {Count{0}, Count{16}}) {
-        for (const char* mark : marks) {
-            Json& strength = world.players[mark].edit("role").edit("strength");
-            strength.set("military", strength["military"].count() + rise);
-        }
-        EXPECT_EQ(growthOf("newPlayer"), strengthOf("newPlayer")) << "after a rise of " << rise;
-        EXPECT_EQ(growthOf("established") - establishedBefore, strengthOf("established") - strengthBefore);
+        for (const char* mark : marks) raiseMilitary(mark, rise);
+        // A newcomer's strength when he came is none of his growth: the week's race of his avatar counts the same.
+        const Count risen = strengthOf("newPlayer") - strengthBefore["newPlayer"];
+        EXPECT_EQ(growthOf("newPlayer"), risen) << "after a rise of " << rise;
+        EXPECT_EQ(body("newPlayer", "sprint.EnterRank")["myGrowth"].count(), risen);
+        EXPECT_EQ(growthOf("established") - establishedBefore,
+                  strengthOf("established") - strengthBefore["established"]);
         for (const char* asker : marks) {
             Count listed = 0;
             for (const Json& row : reply(asker, "4800", {{"RankType", 1}})["RankList"])
                 if (row[0] == "少年天子") listed = row[1].count();
-            EXPECT_EQ(listed, strengthOf("newPlayer")) << "as " << asker << " sees it";
+            EXPECT_EQ(listed, risen) << "as " << asker << " sees it";
         }
     }
 }
@@ -558,8 +572,7 @@ TEST_F(Figures, TheStrengthRaceAndTheWeeksPersonalRaceCountOneGain) {
         return std::pair{strengthRace(mark)["MyGrowth"].count(), body(mark, "sprint.EnterRank")["myGrowth"].count()};
     };
     const auto before = growths("established");
-    Json& strength = world.players["established"].edit("role").edit("strength");
-    strength.set("military", strength["military"].count() + 16);
+    raiseMilitary("established", 16);
     EXPECT_EQ(growths("established"), std::pair(before.first + 16, before.second + 16));
     world.players["established"].edit("role").set("diamond", 1000);
     body("established", "Incarnate.Buy", {{"productId", "incarnate_gift"}});
@@ -688,8 +701,7 @@ TEST_F(Figures, EachRoundOfTheStrengthRaceCountsTheRiseInIt) {
         EXPECT_EQ(race(mark)["MyGrowth"], 0) << mark;
         EXPECT_EQ(race(mark)["MyRank"], 0) << mark;
     }
-    Json& strength = world.players["newPlayer"].edit("role").edit("strength");
-    strength.set("military", strength["military"].count() + 16);
+    raiseMilitary("newPlayer", 16);
     EXPECT_EQ(race("newPlayer")["MyGrowth"], 16);
     for (const char* asker : marks) {
         EXPECT_EQ(listed(asker, "少年天子"), 16) << asker;
@@ -1144,8 +1156,10 @@ TEST_F(Figures, TheExpeditionsAreasScoreWhatTheirPeopleDidAndWinWhatTheyWon) {
 // after.
 TEST_F(Figures, TheExpeditionsReportNamesOnlyBattlesThatItsWinsCount) {
     const Count firstEnds = world.now() + body("established", "Anabasis.Enter")["endCd"].count();
-    for (const Count moment :
-         {world.now(), firstEnds + calendar::hour, firstEnds + calendar::expedition.every - calendar::day}) {
+    const Count nextSignUp = firstEnds + calendar::expedition.claims + calendar::hour;
+    Json onTheNextSignUp;
+    for (const Count moment : {world.now(), firstEnds + calendar::hour, nextSignUp,
+                               firstEnds + calendar::expedition.every - calendar::day}) {
         setClock(moment);
         std::map<std::string, Count> wins;
         for (const Json& row : body("newPlayer", "Anabasis.RecordLeaderBoard")["rankList"])
@@ -1153,6 +1167,17 @@ TEST_F(Figures, TheExpeditionsReportNamesOnlyBattlesThatItsWinsCount) {
         const Json report = body("newPlayer", "Anabasis.LastBattleReport")["rankList"];
         EXPECT_EQ(report.empty(), moment < firstEnds) << "at " << moment;
         for (const Json& battle : report) EXPECT_GE(wins[battle["firstAreaStr"].string()], 1) << battle.dump();
+        if (moment == nextSignUp) onTheNextSignUp = report;
+    }
+    {
+        // On the next day of sign-up the report is of the battle that ended before it, looked at or not.
+        World unwatched = TestServer().world();
+        unwatched.clockOffset += nextSignUp - unwatched.now();
+        const Json session = execute(unwatched, {{"cmd", "Old.Login"}, {"Mark", "newPlayer"}})["Session"];
+        const Json report =
+            execute(unwatched, {{"cmd", "Anabasis.LastBattleReport"}, {"Session", session}})["Body"]["rankList"];
+        EXPECT_FALSE(report.empty());
+        EXPECT_EQ(report, onTheNextSignUp) << "whoever looked before";
     }
 }
 
@@ -1455,6 +1480,161 @@ TEST_F(Figures, TheDragonVeinsServerCountsAgreeWithItsRanking) {
         EXPECT_EQ(after.at(62), litAfter) << asker;
         EXPECT_EQ(after.at(67), passedAfter) << asker;
     }
+}
+
+// The hunt's ranking stands at scores that its maps make, point by point and map by map, on every day of its round,
+// and its notices come one by one as its days go by: none before its moment, each of a hunter who had by then done
+// what it tells of.
+TEST_F(Figures, TheDragonVeinsRowsAreScoresItsMapsMakeAndItsNoticesComeInTurn) {
+    const Json& maps = dataModule("server/dragonVein")["maps"];
+    // The maps passed by one at that score, or none when no board makes it.
+    const auto passedAt = [&maps](Count score) -> std::optional<Count> {
+        for (Count passed = 0;; ++passed) {
+            const Json& map = maps[Count(passed % maps.size())];
+            const Count points = Count(map["points"].size()), step = map["pointScore"].count();
+            const Count whole = points * step + map["passScore"].count();
+            if (score < whole) return score % step == 0 && score / step < points ? std::optional(passed) : std::nullopt;
+            score -= whole;
+        }
+    };
+    const Count monday = inZone(2026, 1, 5, 0);
+    for (const Count moment : {monday + 8 * calendar::hour + 30 * 60, monday + 2 * calendar::day + 15 * calendar::hour,
+                               monday + 5 * calendar::day + 23 * calendar::hour}) {
+        setClock(moment);
+        std::map<std::string, Count> scoreOf;
+        for (const Json& row : body("newPlayer", "DragonGuardian.RankV86")["person"]["ranks"]) {
+            EXPECT_TRUE(passedAt(row["score"].count())) << row.dump() << " at " << moment;
+            scoreOf[row["name"].string()] = row["score"].count();
+        }
+        const Json notices = body("newPlayer", "DragonGuardian.GetNotices", {{"Page", 0}})["rows"];
+        Count last = world.now() + 1;
+        for (const Json& notice : notices) {
+            EXPECT_LE(notice["moment"].count(), world.now()) << notice.dump();
+            EXPECT_GE(notice["moment"].count(), monday) << notice.dump();
+            EXPECT_LT(notice["moment"].count(), last) << "the newest first";
+            last = notice["moment"].count();
+            ASSERT_TRUE(scoreOf.contains(notice["name"].string())) << notice.dump();
+            if (notice["type"].integer() == 1) continue;
+            EXPECT_GE(passedAt(scoreOf[notice["name"].string()]).value_or(0), 1) << "no map passed: " << notice.dump();
+        }
+        const Json hub = body("newPlayer", "DragonGuardian.EnterV86")["notice"];
+        if (notices.empty()) {
+            EXPECT_TRUE(hub.empty());
+        } else {
+            EXPECT_EQ(hub[0], notices[0]) << "the hub tells the newest";
+        }
+        EXPECT_EQ(notices.size() <= 3u, moment == monday + 8 * calendar::hour + 30 * 60) << notices.size();
+    }
+}
+
+// A team's passes are what its members passed: the others among them at the passes that the ranking shows them, and
+// he at his own board's, on each day of the round.
+TEST_F(Figures, TheTeamVeinsPassesAreItsMembers) {
+    Count joined = 0;
+    for (const Json& offered : body("newPlayer", "TeamDragonVein.GetOptionalTeams")["teamList"]) {
+        if (offered["curMate"].count() == 0) continue;
+        if (reply("newPlayer", "TeamDragonVein.ApplyTeam", {{"id", offered["id"]}})["Stat"] != 1) continue;
+        if (!body("newPlayer", "TeamDragonVein.Enter")["teammateList"].empty()) joined = offered["id"].count();
+        if (joined != 0) break;
+    }
+    ASSERT_NE(joined, 0) << "a team of the others that takes him";
+    for (int day = 0; day < 4; ++day) {
+        if (day == 2)
+            for (int point = 0; point < 20; ++point) body("newPlayer", "TeamDragonVein.LightVein", {{"answer", 1}});
+        std::map<std::string, Count> passesOf;
+        for (const Json& row : body("newPlayer", "TeamDragonVein.Rank")["list"])
+            passesOf[row["name"].string()] = row["score"].count();
+        Count members = 0;
+        for (const Json& mate : body("newPlayer", "TeamDragonVein.GetTeamInfo", {{"id", joined}})["teammateList"])
+            members += passesOf[mate["name"].string()];
+        ASSERT_GT(members, 0) << "on day " << day;
+        Count shown = -1;
+        for (const Json& row : body("newPlayer", "TeamDragonVein.EnterReward")["teamAchievement"])
+            if (row["id"] == 1) shown = row["currentProgress"].count();
+        EXPECT_EQ(shown, members) << "on day " << day;
+        setClock(world.now() + calendar::day);
+    }
+}
+
+// The cross-server channel's line of the strongest names who was strongest when it was said, however late the room
+// is first read: one who rose to the top after it does not take the lines of before.
+TEST_F(Figures, TheLineOfTheStrongestNamesWhoWasStrongestWhenItWasSaid) {
+    const auto strongestLines = [this] {
+        std::vector<std::pair<double, std::string>> lines;
+        for (const Json& message : body("newPlayer", "Chat.Receive", {{"ChatId", 4}})["MsgList"]) {
+            const std::string said = message["Msg"].string();
+            if (said.find("荣登跨服国力榜首") != std::string::npos)
+                lines.emplace_back(message["Time"].number(), Json::parse(said).value_or(Json())[0][0].string());
+        }
+        return lines;
+    };
+    setClock(calendar::dayStart(world.now()) + calendar::day + 10 * calendar::hour + 5 * 60);
+    body("established", "Chat.Receive", {{"ChatId", 1}});
+    const Count rose = world.now();
+    raiseMilitary("newPlayer", Count(1'000'000'000'000));
+    setClock(rose + calendar::hour);
+    const auto lines = strongestLines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_TRUE(
+        std::ranges::any_of(lines, [rose](const auto& line) { return line.first < static_cast<double>(rose); }));
+    for (const auto& [at, name] : lines)
+        EXPECT_EQ(name == "少年天子", at > static_cast<double>(rose))
+            << name << " at " << at - static_cast<double>(rose);
+    EXPECT_EQ(strongestLines(), lines) << "read again";
+}
+
+// The desert hub tells each boss of the day as the boss's own screen does, whether or not anybody opened that screen:
+// the local one beaten by the evening, the cross-server one on the field only once the local one fell.
+TEST_F(Figures, TheDesertHubTellsTheBossesAsTheirScreenDoes) {
+    for (const Count hour : {10, 19, 23}) {
+        World fresh = TestServer().world();
+        fresh.clockOffset +=
+            calendar::dayStart(fresh.now()) + calendar::day + hour * calendar::hour + 18 * 60 - fresh.now();
+        const Json session = execute(fresh, {{"cmd", "Old.Login"}, {"Mark", "newPlayer"}})["Session"];
+        const auto ask = [&](const char* cmd) { return execute(fresh, {{"cmd", cmd}, {"Session", session}})["Body"]; };
+        const Json hub = ask("Desert.Enter")["bossData"];
+        ask("DesertBoss.EnterRank");
+        const Json rank = ask("DesertBoss.EnterRank");
+        for (const char* side : {"localBossData", "crossBossData"}) {
+            EXPECT_EQ(hub[side]["isKilled"].boolean(), rank[side]["killData"].exists()) << side << " at " << hour;
+            if (!rank[side]["killData"].exists()) continue;
+            // Its killer struck it, and stands among those who did.
+            const std::string killer = rank[side]["killData"]["userName"].string();
+            EXPECT_TRUE(std::ranges::any_of(rank[side]["rankList"].items(),
+                                            [&](const Json& row) { return row["name"].string() == killer; }))
+                << killer << " of " << side << " at " << hour;
+        }
+        EXPECT_EQ(ask("Desert.Enter")["bossData"]["localBossData"], hub["localBossData"]) << "at " << hour;
+        // A fight screen opened on a fallen boss, or after the field closed, ends at once: with no blood left where the
+        // boss fell, with the blood that he escaped with where he did not.
+        for (const bool isCross : {false, true}) {
+            const Json fight =
+                execute(fresh, {{"cmd", "DesertBoss.Enter"}, {"isCrossBoss", isCross}, {"Session", session}});
+            const bool fell = rank[isCross ? "crossBossData" : "localBossData"]["killData"].exists();
+            EXPECT_EQ(fight["Body"]["isBossFightEnd"].boolean(), fell || hour == 23) << isCross << " at " << hour;
+            if (!fight["Body"]["isBossFightEnd"].boolean()) continue;
+            EXPECT_EQ(fight["Body"]["bossCurBlood"].string() == "0", fell) << isCross << " at " << hour;
+        }
+    }
+}
+
+// A banquet's log tells one gift at one heat, whoever brings it: the others who come with the least of the gifts warm
+// the feast as much as the player's own of it does.
+TEST_F(Figures, ABanquetsGiftWarmsTheFeastAlikeWhoeverBringsIt) {
+    const Json held = body("established", "Banquet.Hold", {{"banquetCfgId", 5}})["banquet"];
+    world.players["newPlayer"].edit("role").set("gold", 100);
+    body("newPlayer", "Banquet.Join", {{"banquetId", held["id"]}, {"giftId", 1}});
+    for (int update = 0; update < 12; ++update) {
+        setClock(world.now() + 30);
+        body("established", "Banquet.Update", {{"banquetId", held["id"]}});
+    }
+    std::map<std::string, Count> heatOf;
+    for (const Json& notice : body("established", "Banquet.Notice", {{"banquetId", held["id"]}, {"page", 1}})["rows"])
+        if (notice["noticeType"] == 2 && notice["subId"] == 1)
+            heatOf[notice["name"].string()] = notice["popularity"].count();
+    ASSERT_TRUE(heatOf.contains("少年天子"));
+    ASSERT_GE(heatOf.size(), 2u) << "others came too";
+    for (const auto& [name, heat] : heatOf) EXPECT_EQ(heat, heatOf["少年天子"]) << name;
 }
 
 // A one-key lighting picks each answer from the board as it stands, as the player would: the colour lit on most (or

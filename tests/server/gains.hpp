@@ -4,7 +4,9 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/core/json.hpp"
 
@@ -25,6 +27,27 @@ inline const Json crossBossKilledByTheEstablished = {{"desertBoss",
                                                          {"killed", true},
                                                          {"killedAt", 1'767'240'000},
                                                          {"killer", {{"userId", 10001}, {"userName", "承天大帝"}}}}}}}};
+
+/// A command played on the way to a gain.
+struct Step {
+    std::string cmd;
+    Json fields = Json::object();
+    /// How much later than the step before it is played, for a season that opens or a rank that is settled.
+    Count laterBy = 0;
+    /// What the world's common state holds from then on, such as the stage of an activity.
+    Json shared = Json::object();
+    /// What blocks of the player's record hold from then on, such as the faces that the board's dice show next.
+    Json record = Json::object();
+};
+
+/// From the test clock's Thursday to Sunday, the catastrophe's day of publicity in the same week.
+inline constexpr Count toHavocPublicity = 3 * 86'400;
+/// The team hunt's first map lit point by point to its end.
+inline const std::vector<Step> teamMapPassed(20, {"TeamDragonVein.LightVein", {{"answer", 1}}});
+/// The catastrophe's two fiercest beasts, each brought down by one of the established emperor's first two ministers,
+/// the only ones strong enough to face them: enough to stand among the first ten of his server's fighters.
+inline const std::vector<Step> fiercestKills = {{"Havoc.Fight", {{"id", 4}, {"ministerId", 1}}},
+                                                {"Havoc.Fight", {{"id", 4}, {"ministerId", 2}}}};
 
 /// The commands that give only when asked for something, in the order in which they are played.
 inline const std::vector<std::pair<std::string, Json>> requests = {

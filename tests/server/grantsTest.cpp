@@ -16,20 +16,6 @@ using namespace gains;
 
 namespace {
 
-struct Step {
-    std::string cmd;
-    Json fields = Json::object();
-    /// How much later than the step before it is played, for a season that opens or a rank that is settled.
-    Count laterBy = 0;
-    /// What the world's common state holds from then on, such as the stage of an activity.
-    Json shared = Json::object();
-    /// What blocks of the player's record hold from then on, such as the faces that the board's dice show next.
-    Json record = Json::object();
-};
-
-/// From the test clock's Thursday to Sunday, the catastrophe's day of publicity in the same week.
-constexpr Count toHavocPublicity = 3 * server::calendar::day;
-
 /// From the test clock's Thursday to the Wednesday after it, the team hunt's day of rewards.
 constexpr Count toTeamHuntsRewards = 6 * server::calendar::day;
 
@@ -39,14 +25,8 @@ std::vector<Step> then(std::vector<Step> path, const Step& last) {
     return path;
 }
 
-/// The team hunt's first map lit point by point to its end.
-const std::vector<Step> teamMapPassed(20, {"TeamDragonVein.LightVein", {{"answer", 1}}});
 /// Ten points of the hunt's first map lit: the first level of the achievement of points lit.
 const std::vector<Step> tenPointsLit(10, {"DragonGuardian.LightVein", {{"answer", 1}}});
-/// The catastrophe's two fiercest beasts, each brought down by one of the established emperor's first two ministers,
-/// the only ones strong enough to face them: enough to stand among the first ten of his server's fighters.
-const std::vector<Step> fiercestKills = {{"Havoc.Fight", {{"id", 4}, {"ministerId", 1}}},
-                                         {"Havoc.Fight", {{"id", 4}, {"ministerId", 2}}}};
 /// A whole set of the purple gems held, which the first achievement of their suit counts.
 const Json purpleSet = {{"items", {{"274", 1}, {"275", 1}, {"276", 1}, {"277", 1}}}};
 
@@ -199,6 +179,8 @@ const std::vector<std::vector<Step>> paths = {
     {{"RedEnvelope.Grab", {{"RedBoxId", "welcome-1"}, {"chatId", 1}}},
      {"RedEnvelope.Grab", {{"RedBoxId", "welcome-1"}, {"chatId", 1}}}},
     {{"Iap.Pay", {{"productId", "1"}, {"price", 6}}}, {"Throne.AwardPackage", {{"productId", 1}}}},
+    // The master's tripod reward, which the map's box pays as well, on the reward page.
+    {{"Throne.RegionExchange", {{"getType", 1}, {"tripodId", 1}}}},
     // The contest's goal of 500 gold spent, once twenty explore points have cost him more.
     {{"Throne.Relax", {{"tripodId", 5}, {"buyNums", 20}}}, {"Throne.AchieveExchange", {{"id", 901}}}},
     {{"XuanYuanSeason.GetStarRewards", {{"year", 2025}, {"seasonIndex", 1}}}},

@@ -523,6 +523,12 @@ TEST(Moments, AreTheWorldsWhoeverReadsThemFirstAndHowOften) {
                                  ask(mark, "Anabasis.IntergralLeaderBoard", {})["rankList"],
                                  ask(mark, "Anabasis.RecordLeaderBoard", {})["rankList"]});
          }},
+        {"the battle pass's notices, after two days away as after none",
+         2 * calendar::day,
+         {},
+         [](const Asking& ask, const char* mark) {
+             return Json::array({ask(mark, "Boisterous.Notice", {{"page", 1}}), ask(mark, "Boisterous.Notice", {})});
+         }},
         {"the expedition's notices, last battles, challengers and ranking",
          2 * calendar::day,
          {},

@@ -426,6 +426,39 @@ TEST(Throne, ItsExplorationStartsAgainByDayAndByWeek) {
     EXPECT_EQ(next["myInfo"], first["myInfo"]);
 }
 
+// Explore points come back on the world's clock from the moment that he spent one, a batch for each period that has
+// passed, whether he asks after one period or after many, and the countdown names the next batch's moment.
+TEST(Throne, ExplorePointsComeBackByTheClockFromTheSpending) {
+    Sandbox box;
+    const Json tripod5 = {{"tripodId", 5}};
+    // Two who spend at one moment, one asking every few seconds and one once at the end.
+    Contest often, once;
+    Count spentAt = 0, cdAfterSpending = 0;
+    for (Contest* run : {&often, &once}) {
+        const Count before = run->body("established", "Throne.EnterPVE", tripod5)["myInfo"]["explorePoints"].count();
+        for (int areaType : {1, 2, 3})
+            run->body("established", "Throne.Explore", Json(tripod5).set("areaType", areaType));
+        const Json checked = run->body("established", "Throne.CheckRecover", tripod5);
+        EXPECT_EQ(checked["explorePoints"].count(), before - 3);
+        spentAt = run->world.now();
+        cdAfterSpending = checked["nextRecoverCd"].count();
+    }
+    ASSERT_GT(cdAfterSpending, 0) << "the points he spent begin to come back";
+    const Count period = cdAfterSpending;
+    Json seen;
+    for (Count waited = 1; waited <= 4 * period + 1; ++waited) {
+        often.world.clockOffset += 1;
+        seen = often.body("established", "Throne.CheckRecover", tripod5);
+        const Count untilNext = period - waited % period;
+        EXPECT_EQ(seen["nextRecoverCd"].count(), untilNext) << waited << " seconds after";
+    }
+    once.world.clockOffset += 4 * period + 1;
+    const Json late = once.body("established", "Throne.CheckRecover", tripod5);
+    EXPECT_EQ(late, seen) << "four batches, asked once or every second";
+    EXPECT_GT(late["explorePoints"].count(), 3);
+    EXPECT_EQ(once.world.now(), spentAt + 4 * period + 1);
+}
+
 // What he earned on the week's Sunday, the reward of its last tripod and that of a final fought late in the day, waits
 // for him through the next day, on which the reward page still offers that week and counts down to its end, and the
 // hub calls him to it. Then the page offers the new week, in which he has earned nothing yet.

@@ -164,9 +164,11 @@ void liven(Call& call, Json& banquet) {
             guestOf(banquet, guest["userId"].string()) || !seatOther(banquet, guest, 0))
             continue;
         noteSeated(call, banquet, guest);
-        banquet.set("curPopularity", banquet["curPopularity"].count() + design()["heatPerGuest"].count());
-        addNotice(banquet,
-                  {{"noticeType", 2}, {"subId", 1}, {"name", guest["name"]}, {"popularity", design()["heatPerGuest"]}});
+        // He comes with the least of the gifts, which warms the feast as much as the player's own of it does.
+        const Json& gift = design()["giftCfgList"][0];
+        const Count heat = gift["addPopularity"].count();
+        banquet.set("curPopularity", banquet["curPopularity"].count() + heat);
+        addNotice(banquet, {{"noticeType", 2}, {"subId", gift["id"]}, {"name", guest["name"]}, {"popularity", heat}});
         return;
     }
 }
@@ -340,8 +342,8 @@ const Feature banquetHall([] {
     on("Banquet.Enter", [](Call& call) {
         Json body = design();
         for (const char* key :
-             {"guests", "othersBanquets", "updatesPerGuest", "updatesPerInviteeAccept", "heatPerGuest", "packs",
-              "products", "gameFirstPass", "gamePreview", "timeEvent", "joinAward", "disturbSeconds", "activeDownNum",
+             {"guests", "othersBanquets", "updatesPerGuest", "updatesPerInviteeAccept", "packs", "products",
+              "gameFirstPass", "gamePreview", "timeEvent", "joinAward", "disturbSeconds", "activeDownNum",
               "supportPopularity", "unionAddLimit", "questionSeconds", "activeSeconds"})
             body.erase(key);
         return ok(body.merge(mainFlags(call))

@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/text.hpp"
+#include "server/claims.hpp"
 #include "server/features/expedition/expedition.hpp"
 
 namespace server::expedition {
@@ -33,28 +35,31 @@ constexpr Achievement achievementsOfRound[] = {
     {68, "远征全歼", "全歼敌军{}次", {1, 3, 5, 10}, sortiesSwept},
 };
 
+/// The ledger's claim of the expedition's rewards, in the round that holds now.
+constexpr std::string_view claimName = "expedition";
+Count round(Call& call) { return cycle(call)["joinStart"].count(); }
+std::string stageKey(Count id, Count stage) { return text::cat("achievement", id, ":", stage); }
+
 /// What the `stage`th stage pays, the first being 1: the further, the more.
 Json stageRewards(Count stage) { return Json::array({gold(20 * stage), item(82, stage)}); }
 
 /// The personal achievements as the list shows them, each stage taken once: how many of an achievement's stages the
-/// player has taken, in their order, is kept in the cycle under the achievement's id. One who takes no part in the
-/// round has made no progress in it.
+/// player has taken is the ledger's. One who takes no part in the round has made no progress in it.
 Json achievements(Call& call) {
-    const Json& taken = cycle(call)["achievementsTaken"];
     const bool hasTakenPart = isSigned(call);
     Json list = Json::array();
     for (const Achievement& achievement : achievementsOfRound) {
-        const Count takenStages = taken[std::to_string(achievement.id)].count();
         Json levels = Json::array();
         for (Count stage = 1; stage <= std::ssize(achievement.stages); ++stage) {
             const Count target = achievement.stages[static_cast<std::size_t>(stage - 1)];
             if (target == 0) break;
-            levels.push({{"id", stage},
-                         {"needLv", stage - 1},
-                         {"rewards", stageRewards(stage)},
-                         {"isGet", stage <= takenStages ? 1 : 0},
-                         {"progress", target},
-                         {"detail", fmt::format(fmt::runtime(achievement.detail), target)}});
+            levels.push(
+                {{"id", stage},
+                 {"needLv", stage - 1},
+                 {"rewards", stageRewards(stage)},
+                 {"isGet", claims::isTaken(call, claimName, round(call), stageKey(achievement.id, stage)) ? 1 : 0},
+                 {"progress", target},
+                 {"detail", fmt::format(fmt::runtime(achievement.detail), target)}});
         }
         list.push({{"id", achievement.id},
                    {"strTitle", achievement.title},
@@ -70,15 +75,14 @@ bool isClaimable(const Json& achievement, const Json& level) {
 
 /// Takes the achievement's next stage when it is reached, and gives its rewards.
 Json takeStage(Call& call, const Json& achievement, const Json& level) {
-    const std::string id = std::to_string(achievement["id"].integer());
-    Json& taken = cycle(call).edit("achievementsTaken");
-    taken.set(id, taken[id].count() + 1);
+    if (!claims::take(call, claimName, round(call), stageKey(achievement["id"].count(), level["id"].count())))
+        return Json::array();
     return grant(call, level["rewards"]);
 }
 
 /// A claim's state as the reward screens read it: 1 claimed, 0 claimable, -1 not the player's.
 int claimState(Call& call, std::string_view key, bool isEarned) {
-    if (cycle(call)["claimed"][key].boolean()) return 1;
+    if (claims::isTaken(call, claimName, round(call), key)) return 1;
     return isEarned ? 0 : -1;
 }
 
@@ -121,9 +125,7 @@ bool hasClaim(Call& call) {
 const Feature expeditionRewards([] {
     // ---- Rewards: each claim once.
     const auto claimOnce = [](Call& call, std::string_view key, Json awards) -> Json {
-        Json& claimed = cycle(call).edit("claimed");
-        if (claimed[key].boolean()) return refuse("奖励已领取");
-        claimed.set(key, true);
+        if (!claims::take(call, claimName, round(call), key)) return refuse("奖励已领取");
         return ok({{"awards", grant(call, awards)}});
     };
     on("Anabasis.ServerRewards", [](Call& call) {

@@ -160,6 +160,9 @@ int contestDayOf(const Call& call, Count moment);
 /// What the contest keeps of the player for its week: the gold that he spent and the damage that he dealt in it, and
 /// the achievements that he claimed.
 Json& thisWeek(Call& call);
+/// The ledger's claim of a week's rewards of the contest: each tripod's, by its id, which the map's box of the
+/// master's tripod and the reward page both pay, and the total.
+inline constexpr std::string_view weekRewards = "tripodRewards";
 /// Takes a price of the contest, and counts the gold in it as spent in the contest.
 bool payInContest(Call& call, const Json& price);
 /// Counts damage that the player dealt today.

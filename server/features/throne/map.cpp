@@ -1,5 +1,6 @@
 // The tripod map: the nine tripods as they stand today, the sign-up of the day, the way into a tripod and the master's
 // tripod reward.
+#include "server/claims.hpp"
 #include "server/features/throne/contest.hpp"
 #include "server/me.hpp"
 
@@ -7,6 +8,11 @@ namespace server::throne {
 namespace {
 
 Json regionAward() { return {gold(300), item(1, 2)}; }
+
+/// The master's tripod reward is that tripod's reward of the week, whichever screen claims it.
+bool isMasterAwardTaken(Call& call) {
+    return claims::isTaken(call, weekRewards, contestWeek(call).begin, std::to_string(masteredTripod));
+}
 
 Json tripod(Call& call, int tripodId) {
     const int state = tripodState(call, tripodId);
@@ -21,7 +27,7 @@ Json tripod(Call& call, int tripodId) {
     }
     // The master's tripod rewards those who held it on its day.
     if (tripodId == masteredTripod && state == ended)
-        row.set("awardState", thisWeek(call)["claimed"].has("1") ? 3 : occupiedBy(call, tripodId) > 0 ? 2 : -1);
+        row.set("awardState", isMasterAwardTaken(call) ? 3 : occupiedBy(call, tripodId) > 0 ? 2 : -1);
     if (state == running) {
         if (const std::string holder = holderOf(call, tripodId); !holder.empty())
             row.set("occupyInfo", {{"name", holder}});
@@ -74,10 +80,9 @@ const Feature throneMap([] {
 
     on("Throne.RegionAward", [](Call& call) {
         const int tripodId = askedTripod(call);
-        const std::string id = std::to_string(tripodId);
-        if (tripodId != masteredTripod || !earnedTripod(call, masteredTripod) || thisWeek(call)["claimed"].has(id))
+        if (tripodId != masteredTripod || !earnedTripod(call, masteredTripod) ||
+            !claims::take(call, weekRewards, contestWeek(call).begin, std::to_string(tripodId)))
             return refuse("暂无可领取的奖励");
-        thisWeek(call).edit("claimed").set(id, true);
         return ok({{"award", grant(call, regionAward())}});
     });
 });

@@ -27,7 +27,20 @@ Json weekFound(Count week) {
 /// Explore points, and with them what he bought, start again at the day's first moment.
 Json dayDrawn(Count day) {
     return {{"day", day},      {"blood", bloodFull}, {"points", pointsAtFirst},
-            {"buyExplore", 0}, {"buyTreatment", 0},  {"recoverAt", 0}};
+            {"buyExplore", 0}, {"buyTreatment", 0},  {"recoverFrom", 0}};
+}
+
+/// Explore points come back on the world's clock once he has spent one, `pointsRecovered` at the end of every
+/// `recoverSeconds` from the moment that he spent it, as many batches as have passed, up to the most that recovery
+/// fills: what he holds at a moment is the same whenever he asks.
+void recover(Json& pve, Count now) {
+    const Count points = pve["points"].count(), from = pve["recoverFrom"].count();
+    if (points >= pointsMax) pve.set("recoverFrom", 0);
+    if (points >= pointsMax || from == 0) return;
+    const Count batches = (now - from) / recoverSeconds;
+    if (batches <= 0) return;
+    const Count recovered = std::min(pointsMax, points + batches * pointsRecovered);
+    pve.set("points", recovered).set("recoverFrom", recovered >= pointsMax ? 0 : from + batches * recoverSeconds);
 }
 
 Json& exploration(Call& call) {
@@ -36,14 +49,15 @@ Json& exploration(Call& call) {
     Json& pve = call.state(key, Json::object());
     if (pve["week"].count() != week) pve.merge(weekFound(week));
     if (pve["day"].count() != day) pve.merge(dayDrawn(day));
+    recover(pve, call.world.now());
     return pve;
 }
 
+/// How long until the next batch of points comes back, after what he spent or bought: none while he holds the most.
 Count recoverCd(Call& call) {
     Json& pve = exploration(call);
-    if (pve["points"].count() >= pointsMax) return 0;
-    if (pve["recoverAt"].count() == 0) pve.set("recoverAt", call.world.now() + recoverSeconds);
-    return std::max<Count>(0, pve["recoverAt"].count() - call.world.now());
+    if (pve["points"].count() >= pointsMax || pve["recoverFrom"].count() == 0) return 0;
+    return std::max<Count>(0, pve["recoverFrom"].count() + recoverSeconds - call.world.now());
 }
 
 Json areaList(Call& call, bool isWhole) {
@@ -105,6 +119,7 @@ Json explore(Call& call) {
     if (type == 0) return refuse("区域不存在");
     if (pve["points"].count() < 1) return refuse("探索点不足");
     pve.set("points", pve["points"].count() - 1);
+    if (pve["recoverFrom"].count() == 0) pve.set("recoverFrom", call.world.now());
     const Count turn = pve["explores"].count();
     pve.set("explores", turn + 1);
     Json& progress = pve.edit("progress");
@@ -192,12 +207,8 @@ const Feature throneExploration([] {
     });
 
     onTripod("Throne.CheckRecover", [](Call& call) {
-        Json& pve = exploration(call);
-        if (pve["recoverAt"].count() != 0 && call.world.now() >= pve["recoverAt"].count()) {
-            pve.set("points", std::min(pointsMax, pve["points"].count() + pointsRecovered));
-            pve.set("recoverAt", 0);
-        }
-        return ok({{"nextRecoverCd", recoverCd(call)}, {"explorePoints", pve["points"]}});
+        const Count cd = recoverCd(call);
+        return ok({{"nextRecoverCd", cd}, {"explorePoints", exploration(call)["points"]}});
     });
 });
 

@@ -1,6 +1,7 @@
 // The contest's rewards: each tripod's occupation reward once its day is over, and the total reward once the week's
 // final is over, by the places that the rankings give. A week's rewards are claimed until the first day of the next is
 // over, so that those of its Sunday can be claimed for a whole day, and those of its final, fought that evening.
+#include "server/claims.hpp"
 #include "server/features/throne/contest.hpp"
 
 namespace server::throne {
@@ -44,20 +45,9 @@ namespace {
 /// is over.
 bool earnedTotal(Call& call, Count week) { return heldAny(call, call.player(), week) && isFinalOver(call, week); }
 
-/// The rewards that he claimed of the week that the reward page offers.
-Json& claimed(Call& call, Count week) {
-    Json& held = contest(call);
-    if (held["rewards"]["week"].count() != week) {
-        // A record that keeps its claims among the week's other records has them claimed all the same.
-        const Json& before = held["week"]["begin"].count() == week ? held["week"]["rewardsClaimed"] : Json();
-        held.set("rewards", {{"week", week}, {"claimed", before.isObject() ? before : Json::object()}});
-    }
-    return held.edit("rewards").edit("claimed");
-}
-
 int rewardState(Call& call, Count week, const std::string& key, bool isEarned) {
     if (!isEarned) return rewardLocked;
-    return claimed(call, week).has(key) ? rewardClaimed : rewardOpen;
+    return claims::isTaken(call, weekRewards, week, key) ? rewardClaimed : rewardOpen;
 }
 
 Json enterReward(Call& call) {
@@ -94,8 +84,7 @@ Json regionExchange(Call& call) {
     const int tripodId = askedTripod(call);
     const std::string key = isTotal ? std::string("total") : std::to_string(tripodId);
     const bool isEarned = isTotal ? earnedTotal(call, week) : earnedTripod(call, tripodId, week);
-    if (rewardState(call, week, key, isEarned) != rewardOpen) return refuse("奖励不可领取");
-    claimed(call, week).set(key, true);
+    if (!isEarned || !claims::take(call, weekRewards, week, key)) return refuse("奖励不可领取");
     const Json band =
         bandOf(rankBands(), isTotal ? totalRankOf(call, week) : regionRankOf(call, tripodId, week))["award"];
     return ok({{"award", grant(call, band)}});

@@ -273,7 +273,8 @@ TEST(AnnualHall, TheVisitKeepsTheFigureItsNameAndTheRecordsOnThePanel) {
         ASSERT_NE(onPanel, names.end()) << "the visited champion's name on the panel";
         const Rect name = *onPanel;
         EXPECT_LE(game.locate("box/bg_rect").bottom(), panel.bottom());
-        EXPECT_LE(game.locate("国力冲榜3").bottom(), panel.bottom());
+        // The lowest of his records, as his own record holds them.
+        EXPECT_LE(game.locate("国力冲榜").bottom(), panel.bottom());
         EXPECT_GE(figure.top(), panel.top());
         EXPECT_LT(name.top(), figure.bottom() + 20) << "the name bar stands at the foot of the figure";
     }
