@@ -105,11 +105,43 @@ std::string gainOf(const Outcome& outcome) {
 
 }
 
-TEST(StandInFreshPlayer, NoCommandGivesTheNewPlayerMoreThanEveryPlayerIsGivenOrWhatHePaidFor) {
+namespace {
+
+/// The commands are played in groups of whole features, side by side: a feature's lists offer the ids that its
+/// commands are played with, so a feature is never split between groups.
+constexpr int groups = 12;
+
+/// The group of a feature: its place among every feature of the stand-in and of the allowed givers, in turn.
+int groupOf(const std::string& feature) {
+    static const std::map<std::string, int> places = [] {
+        std::set<std::string> features;
+        for (const std::string& cmd : standInCommands(true)) features.insert(featureOf(cmd));
+        for (const auto& [allowed, reason] : allowedGivers) {
+            for (const std::string& cmd : allowed) features.insert(featureOf(cmd));
+        }
+        for (const auto& [cmd, fields] : requests) features.insert(featureOf(cmd));
+        std::map<std::string, int> place;
+        for (const std::string& feature : features) place.emplace(feature, static_cast<int>(place.size()) % groups);
+        return place;
+    }();
+    return places.at(feature);
+}
+
+class NoCommandGivesTheNewPlayer : public testing::TestWithParam<int> {
+protected:
+    bool isMine(const std::string& cmd) const { return groupOf(featureOf(cmd)) == GetParam(); }
+};
+
+}
+
+TEST_P(NoCommandGivesTheNewPlayer, MoreThanEveryPlayerIsGivenOrWhatHePaidFor) {
     Sandbox box;
     World fresh = TestServer().world();
     execute(fresh, {{"cmd", "Old.Login"}, {"Mark", "newPlayer"}});
-    const std::set<std::string> commands = standInCommands(true);
+    std::set<std::string> commands;
+    for (const std::string& cmd : standInCommands(true)) {
+        if (isMine(cmd)) commands.insert(cmd);
+    }
 
     std::map<std::string, Outcome> bare;
     std::map<std::string, Choices> choices;
@@ -119,7 +151,10 @@ TEST(StandInFreshPlayer, NoCommandGivesTheNewPlayerMoreThanEveryPlayerIsGivenOrW
     }
     // Each command bare, with each id that its feature's lists offer, and as the commands that give only when asked
     // for something are asked.
-    std::vector<std::pair<std::string, Json>> plays(requests.begin(), requests.end());
+    std::vector<std::pair<std::string, Json>> plays;
+    for (const auto& [cmd, fields] : requests) {
+        if (isMine(cmd)) plays.emplace_back(cmd, fields);
+    }
     for (const std::string& cmd : commands) {
         for (const auto& [text, fields] : choices[featureOf(cmd)]) plays.emplace_back(cmd, fields);
     }
@@ -137,9 +172,15 @@ TEST(StandInFreshPlayer, NoCommandGivesTheNewPlayerMoreThanEveryPlayerIsGivenOrW
         EXPECT_TRUE(isAllowed(cmd)) << cmd << " gives the new player " << gain;
     }
     for (const auto& [allowed, reason] : allowedGivers) {
-        for (const std::string& cmd : allowed) EXPECT_TRUE(gave.contains(cmd)) << cmd << " gave nothing";
+        for (const std::string& cmd : allowed) {
+            if (isMine(cmd)) {
+                EXPECT_TRUE(gave.contains(cmd)) << cmd << " gave nothing";
+            }
+        }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(StandInFreshPlayer, NoCommandGivesTheNewPlayer, testing::Range(0, groups));
 
 namespace {
 
