@@ -202,7 +202,7 @@ static_assert(unseenShares[0] + unseenShares[1] + unseenShares[2] == occupationL
 /// nobody here reigned then.
 std::optional<std::string> veteranOf(Call& call, Count week) {
     if (tripodState(call, masteredTripod, week) != ended) return std::nullopt;
-    const Count daysSince = (todayStart(call) - dayOf(masteredTripod, week)) / secondsPerDay;
+    const Count daysSince = (todayStart(call) - dayOf(masteredTripod, week)) / calendar::day;
     const Emperor* longest = nullptr;
     const std::vector<Emperor> all = emperors(call);
     for (const Emperor& one : all) {
