@@ -33,13 +33,16 @@ void PushPeer::send(const Json& message) {
 }
 
 bool PushPeer::listensTo(std::string_view label) const {
-    return isAuthenticated && !givenUp && (label.empty() || labels.contains(label));
+    return isSignedIn() && !givenUp && (label.empty() || labels.contains(label));
 }
+
+bool PushPeer::isSignedIn() const { return !token.empty() && world.pushTokens.contains(token); }
 
 void PushPeer::handle(const Json& message) {
     const Act act = message["ActId"].as(Act::none);
-    if (act == Act::authenticate) isAuthenticated = world.pushTokens.contains(message["Jwt"].string());
-    if (!isAuthenticated) return send({{"code", sessionErrorCode}});
+    if (act == Act::authenticate) token = message["Jwt"].string();
+    // The channel is open for as long as the session whose token opened it lives.
+    if (!isSignedIn()) return send({{"code", sessionErrorCode}});
 
     for (const std::string& label : message["ConnLabel"].strings()) {
         if (act == Act::subscribe) labels.insert(label);

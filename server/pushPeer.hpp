@@ -19,7 +19,7 @@ public:
     /// Queues the message, unless the client has left more than `largestBacklog` unread: he is given up then, and
     /// what waits for him is let go.
     void send(const Json& message);
-    /// Authenticated and, unless the label is empty, subscribed to it; never once given up.
+    /// Signed in by a token whose session lives and, unless the label is empty, subscribed to it; never once given up.
     bool listensTo(std::string_view label) const;
     /// Given up for a backlog beyond the bound: the transport hangs up on him.
     bool isGivenUp() const { return givenUp; }
@@ -33,10 +33,13 @@ public:
 
 private:
     void handle(const Json& message);
+    /// The token that he signed in with is still one of a live session's.
+    bool isSignedIn() const;
 
     World& world;
     std::string input;
-    bool isAuthenticated = false;
+    /// The token of his last sign-in: his session may have ended since.
+    std::string token;
     bool givenUp = false;
     std::set<std::string, std::less<>> labels;
 };

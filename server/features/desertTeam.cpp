@@ -470,13 +470,34 @@ constexpr int idle = 1, matching = 2, waitingForMates = 3, complete = 4;
 
 Json& match(Call& call) { return call.state("desertMatch", {{"state", idle}, {"polls", 0}, {"diffId", 0}}); }
 
+/// Each difficulty takes three tries a day, and the highest a king of level 99.
+constexpr Count triesADay = 3;
+Count neededKingLevel(int diffId) { return diffId == 3 ? 99 : 0; }
+
+/// The tries of each difficulty that he has used today: a day begins with none.
+Json& triesToday(Call& call) {
+    Json& held = match(call);
+    const Count today = calendar::dayOf(call.world.now());
+    if (held["usedOn"] != Json(today) || !held["used"].isObject())
+        held.set("usedOn", today).set("used", Json::object());
+    return held.edit("used");
+}
+
+/// Why he may not try that difficulty now; none when he may.
+std::optional<std::string> barredFrom(Call& call, int diffId) {
+    const Count needed = neededKingLevel(diffId);
+    if (call.player()["progress"]["kingLv"].count() < needed) return text::cat("君王等级不足", needed, "级");
+    if (triesToday(call)[std::to_string(diffId)].count() >= triesADay) return "今日已经挑战过该场";
+    return std::nullopt;
+}
+
 Json difficulties(Call& call) {
     Json list = Json::array();
     for (int id = 1; id <= 3; ++id)
         list.push({{"diffId", id},
-                   {"needKingLv", id == 3 ? 99 : 0},
-                   {"challenge", match(call)["used"][std::to_string(id)].count()},
-                   {"maxChallenge", 3}});
+                   {"needKingLv", neededKingLevel(id)},
+                   {"challenge", triesToday(call)[std::to_string(id)].count()},
+                   {"maxChallenge", triesADay}});
     return list;
 }
 
@@ -528,21 +549,30 @@ const Feature desertTeamFeature([] {
         if (!asked) return refuse(wrongFigure);
         const int id = static_cast<int>(*asked);
         if (held["state"].integer() != idle) return refuse("已在匹配中");
+        if (const auto why = barredFrom(call, id)) return refuse(*why);
         held.set("state", matching).set("diffId", id).set("polls", 0).erase("mates");
         matchedMates(call);
-        Json& used = held.edit("used");
-        if (!used.isObject()) used = Json::object();
+        Json& used = triesToday(call);
         used.set(std::to_string(id), used[std::to_string(id)].count() + 1);
         return ok({{"matchingTeamData", Json::array()}});
     });
     on("Desert.ExitTeam", [](Call& call) {
-        match(call).set("state", idle);
+        // One who leaves a match before its game has begun has used no try.
+        Json& held = match(call);
+        if (held["state"].integer() != idle) {
+            Json& used = triesToday(call);
+            const std::string id = held["diffId"].string();
+            used.set(id, std::max<Count>(0, used[id].count() - 1));
+        }
+        held.set("state", idle);
         endGame(call);
         // The game of a treasure-map team is quit by the same word.
         quitTreasureMapGame(call, call["matchingTeamId"]);
         return ok();
     });
     on("Desert.AgreeSingleMode", [](Call& call) {
+        // He plays alone the match that he began, and only that.
+        if (match(call)["state"].integer() == idle) return refuse("未在匹配中");
         match(call).set("state", idle);
         return ok(
             {{"gameData", gameRecord(call, "g" + match(call)["diffId"].string(), match(call)["diffId"].integer(1))}});

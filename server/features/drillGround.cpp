@@ -527,32 +527,45 @@ Json match(Call& call) {
         if (tries["asked"].count() % 3 != 0) return ok({{"regain", true}});
     }
     // The hub opens the preparation of a send as a challenge without a target.
-    const bool isSend = nType == 1 || nType == 10 || (nType == 2 && !call["roleId"].exists());
+    const bool isChallenge = nType == 2 && call["roleId"].exists();
+    const bool isSend = nType == 1 || nType == 10 || (nType == 2 && !isChallenge);
+    // A send starts from one that is ready and a challenge from the one that he drew: neither is had for nothing.
+    const int held = state["state"].integer();
+    if (nType != 10 && isSend && held != 0 && held != 1) return refuse("今日出使次数已达上限");
+    if (isChallenge && held != 2) return refuse("挑战已结束");
+    // A revenge costs a challenge letter, which its match's reply tells.
+    constexpr int revenge = 3;
+    const Json letter = item(82, 1);
+    if (nType == revenge && !pay(call, letter)) return refuse("道具数量不足！");
     // A send's own match starts the duel; the preparation's match of the same send carries it on.
-    if (!isSend || state["state"].integer() != 1) {
+    if (!isSend || held != 1) {
         duel(call) = {{"left", enemyMinisters}, {"refreshes", 0},     {"winTimes", 0},
                       {"nType", nType},         {"foe", foeOf(call)}, {"isOn", true}};
-        if (nType == 1 && state["state"].integer() == 0)
-            state.set("freeNum", std::max<Count>(state["freeNum"].count() - 1, 0));
+        if (nType != 10 && isSend && held == 0) state.set("freeNum", std::max<Count>(state["freeNum"].count() - 1, 0));
         if (isSend) state.set("state", 1).set("id", 0);
         if (nType == 10) advance(call, pursuits);
     }
     if (*ministerId != 0) duel(call).set("fighter", *ministerId);
-    return ok({{"my", {{"ministerList", ministerList(call)}, {"gradeId", gradeOf(call)}}},
-               {"enemy", enemyBlock(call)},
-               {"isPursuit", nType == 10},
-               {"quickLv", 1},
-               {"updateGold", duel(call)["refreshes"].count() == 0 ? 0 : 20},
-               {"fightMinister", fightMinisterBlock(call)},
-               {"tempAttr", tempAttrs(call)}});
+    Json body = {{"my", {{"ministerList", ministerList(call)}, {"gradeId", gradeOf(call)}}},
+                 {"enemy", enemyBlock(call)},
+                 {"isPursuit", nType == 10},
+                 {"quickLv", 1},
+                 {"updateGold", duel(call)["refreshes"].count() == 0 ? 0 : 20},
+                 {"fightMinister", fightMinisterBlock(call)},
+                 {"tempAttr", tempAttrs(call)}};
+    if (nType == revenge) body.set("consume", letter);
+    return ok(body);
 }
+
+/// The hub waits for the next send: one is ready only while a free one is left.
+void awaitNextSend(Json& state) { state.set("state", state["freeNum"].count() > 0 ? 0 : -1).set("id", 0); }
 
 /// A fight ends: a send leaves the hub waiting for the next one, and its duel is settled and pays no more.
 void endSend(Call& call, Count addScore) {
     duel(call).set("isOn", false);
     Json& state = hub(call);
     const int nType = duel(call)["nType"].integer(1);
-    if (nType == 1 || nType == 10 || nType == 2) state.set("state", state["freeNum"].count() > 0 ? 0 : -1).set("id", 0);
+    if (nType == 1 || nType == 10 || nType == 2) awaitNextSend(state);
     state.set("score", state["score"].count() + addScore);
 }
 
@@ -867,7 +880,8 @@ const Feature drillGround([] {
     });
     onUnion("JiaoChangUnion.Fight", fight);
     onUnion("JiaoChangUnion.GiveUp", [](Call& call) {
-        hub(call).set("state", 0);
+        // The challenge given up leaves the hub as a send's end does.
+        awaitNextSend(hub(call));
         duel(call).set("isOn", false);
         return ok();
     });

@@ -19,7 +19,9 @@ Json getRoleList(Call& call) {
     return ok({{"RoleList", roles}, {"AreaList", Json::array({call["AreaType"]})}});
 }
 
-const Feature roleList([] { on("Old.GetRoleList", getRoleList); });
+// The login scene asks for them before it holds a session, to offer the roles to enter with: they are what the login
+// scene shows of either role and nothing of his own.
+const Feature roleList([] { onBeforeSession("Old.GetRoleList", getRoleList); });
 
 }
 }

@@ -177,6 +177,43 @@ TEST_F(Claims, ADrillGroundSettlementPaysOnlyTheSendInProgress) {
     EXPECT_EQ(purse("established"), over);
 }
 
+// A duel of the drill ground is had only for a send that is ready or a challenge that he drew: with the day's free send
+// spent, no send by either of its wires, no challenge without its draw, and no give-up, starts another that pays.
+TEST_F(Claims, ADrillGroundDuelIsHadOnlyForASendOrAChallengeHeHas) {
+    const Json minister = body("established", "JiaoChangUnion.Enter")["ministerList"][0]["id"];
+    body("established", "JiaoChangUnion.AppointMinister", {{"id", minister}});
+    body("established", "JiaoChangUnion.MatchRival", {{"nType", 1}, {"ministerId", minister}});
+    body("established", "JiaoChangUnion.Fight", {{"fightType", 1}});
+    const Json spent = purse("established");
+    const Json roads[][2] = {
+        {Json{{"cmd", "JiaoChangUnion.MatchRival"}, {"nType", 1}}, Json()},
+        {Json{{"cmd", "JiaoChangUnion.MatchRival"}, {"nType", 2}}, Json()},
+        {Json{{"cmd", "JiaoChangUnion.MatchRival"}, {"nType", 2}, {"roleId", 7}}, Json()},
+        {Json{{"cmd", "JiaoChangUnion.GiveUp"}}, Json{{"cmd", "JiaoChangUnion.MatchRival"}, {"nType", 1}}},
+    };
+    for (const auto& road : roads) {
+        for (const Json& step : road)
+            if (step.exists())
+                execute(world, Json(step).set("Session", sessions["established"]).set("ministerId", minister));
+        EXPECT_EQ(reply("established", "JiaoChangUnion.Fight", {{"fightType", 1}})["Stat"], 0) << road[0].dump();
+    }
+    EXPECT_EQ(purse("established"), spent);
+
+    // A challenge that he drew is fought once.
+    body("established", "JiaoChangUnion.Challenge");
+    body("established", "JiaoChangUnion.MatchRival", {{"nType", 2}, {"roleId", 7}, {"ministerId", minister}});
+    EXPECT_EQ(reply("established", "JiaoChangUnion.Fight", {{"fightType", 1}})["Stat"], 1);
+    EXPECT_EQ(reply("established", "JiaoChangUnion.MatchRival", {{"nType", 2}, {"roleId", 7}})["Stat"], 0);
+
+    // A revenge takes its letter, as its reply tells, and none is had without one.
+    const Count letters = items("established", 82);
+    const Json revenge = body("established", "JiaoChangUnion.MatchRival", {{"nType", 3}, {"roleId", 7}});
+    EXPECT_EQ(revenge["consume"], item(82, 1)) << revenge.dump();
+    EXPECT_EQ(items("established", 82), letters - 1);
+    world.players["established"].edit("items").set("82", 0);
+    EXPECT_EQ(reply("established", "JiaoChangUnion.MatchRival", {{"nType", 3}, {"roleId", 7}})["Stat"], 0);
+}
+
 // What a secret box of the killer's cave pays is what the boss's reward page lists for it.
 TEST_F(Claims, ASecretBoxPaysWhatItsPageLists) {
     world.shared.merge(gains::crossBossKilledByTheEstablished);
@@ -222,6 +259,29 @@ TEST_F(Claims, ADailyTeamGamesBossPaysThePassThatItsPageLists) {
     EXPECT_EQ(gained[3].count() - before[3].count(), 1) << "its six-star map";
     body("established", "Desert.RefreshGobi", {{"matchingTeamId", "g2"}});
     EXPECT_EQ(purse("established"), gained) << "once";
+}
+
+// A daily team game is one of the day's three tries of its difficulty, which a match that he leaves before its game
+// does not use; the highest difficulty is for a king of level 99; only a match that he began is played alone.
+TEST_F(Claims, TheDailyTeamGameIsPlayedOnlyInTheDaysTries) {
+    const auto tries = [&] {
+        return body("established", "Desert.RefreshGobi")["matchingData"]["matchingDiffInfo"][Count{0}]["challenge"];
+    };
+    EXPECT_EQ(reply("established", "Desert.AgreeSingleMode")["Stat"], 0) << "no match";
+    EXPECT_EQ(reply("established", "Desert.JoinTeam", {{"diffId", 3}})["Stat"], 0) << "king level 12";
+    body("established", "Desert.JoinTeam", {{"diffId", 1}});
+    body("established", "Desert.ExitTeam");
+    EXPECT_EQ(tries(), 0) << "a match left before its game";
+    for (int game = 0; game < 3; ++game) {
+        body("established", "Desert.JoinTeam", {{"diffId", 1}});
+        EXPECT_TRUE(body("established", "Desert.AgreeSingleMode")["gameData"].isObject());
+        body("established", "Desert.ExitTeam");
+    }
+    EXPECT_EQ(tries(), 3);
+    EXPECT_EQ(reply("established", "Desert.JoinTeam", {{"diffId", 1}})["Stat"], 0) << "the day's tries are used";
+    EXPECT_EQ(reply("established", "Desert.AgreeSingleMode")["Stat"], 0);
+    world.clockOffset += 24 * 60 * 60;
+    EXPECT_EQ(reply("established", "Desert.JoinTeam", {{"diffId", 1}})["Stat"], 1) << "a new day";
 }
 
 // A crown-prince fight is a sortie that he allowed: a fight that he did not, or sent again after its end, is refused.

@@ -17,10 +17,11 @@ using namespace server;
 
 namespace {
 
-/// What a client sends before it has a session: the login, the patch's version query, the address speed test, and
-/// the activities' configurations and the older chat server's card, which it always sends without one.
-const std::set<std::string> beforeSession = {"Old.Login", "MobileUpgrade.GetVersion", "CMD8", "old.CMD8", "4576",
-                                             "1304"};
+/// What a client sends before it has a session: the login and the roles that its scene offers, the patch's version
+/// query, the address speed test, and the activities' configurations and the older chat server's card, which it always
+/// sends without one.
+const std::set<std::string> beforeSession = {
+    "Old.Login", "Old.GetRoleList", "MobileUpgrade.GetVersion", "CMD8", "old.CMD8", "4576", "1304"};
 
 class WhoAsks : public BothReign {
 protected:
@@ -152,8 +153,11 @@ TEST_F(WhoAsks, APushTokenOpensTheChannelWhileItsSessionLives) {
     const Json later = body("established", "AntiAddiction.GetToken")["token"];
     EXPECT_FALSE(opens(token)) << "a session holds the token that it asked for last";
     EXPECT_TRUE(opens(later));
+    const std::shared_ptr<PushPeer> signedIn = PushPeer::accept(world);
+    signedIn->receive(frames::pack(Json{{"ActId", 30000}, {"Jwt", later}}.dump()));
     logInBoth();
     EXPECT_FALSE(opens(later)) << "its session ended with the new login";
+    EXPECT_FALSE(signedIn->listensTo("")) << "a channel that its token opened closes with the session";
 }
 
 // Everyone holds the wire's key, and the clock is no secret: a session, a page's key or a code made of them would be

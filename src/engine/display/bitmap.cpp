@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "engine/core/files.hpp"
@@ -327,6 +329,83 @@ std::optional<Bitmap> Bitmap::load(const std::string& file) {
     const std::optional<std::string> bytes = files::read(file);
     if (!bytes) return std::nullopt;
     return decode(*bytes, largestLoadedPixels);
+}
+
+namespace {
+
+/// Big-endian, as both formats store their numbers.
+std::optional<std::uint32_t> readNumber(std::istream& in, int bytes) {
+    std::uint32_t number = 0;
+    for (int index = 0; index < bytes; ++index) {
+        const int byte = in.get();
+        if (byte == std::char_traits<char>::eof()) return std::nullopt;
+        number = number << 8 | std::uint32_t(byte);
+    }
+    return number;
+}
+
+/// The size in a JPEG's frame header, after the segments before it, of which it reads only the lengths.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> jpegSize(std::istream& in) {
+    in.seekg(2);
+    // The tables and side segments before the frame, each of at most 64 kB.
+    for (int segment = 0; segment < bounds::sideSegments + 100; ++segment) {
+        int marker = in.get();
+        if (marker != 0xFF) return std::nullopt;
+        while (marker == 0xFF) marker = in.get();
+        const bool isStandalone = marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);
+        if (isStandalone) continue;
+        if (marker == std::char_traits<char>::eof() || marker == 0xD9 || marker == 0xDA) return std::nullopt;
+        const std::optional<std::uint32_t> length = readNumber(in, 2);
+        if (!length || *length < 2) return std::nullopt;
+        const bool isFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (!isFrame) {
+            in.seekg(*length - 2, std::ios::cur);
+            continue;
+        }
+        in.ignore(1);
+        const std::optional<std::uint32_t> height = readNumber(in, 2);
+        const std::optional<std::uint32_t> width = readNumber(in, 2);
+        if (!height || !width) return std::nullopt;
+        return std::pair(*width, *height);
+    }
+    return std::nullopt;
+}
+
+/// What the decoders' bounds allow at once within a small part of a frame: the worst PNG of the largest size takes a
+/// few hundred milliseconds, the worst JPEG more.
+constexpr std::size_t quickPngPixels = 512 * 512;
+constexpr std::size_t quickJpegPixels = 256 * 256;
+constexpr std::uintmax_t quickFileBytes = 1 << 20;
+
+}
+
+bool Bitmap::Header::isQuickToDecode() const {
+    return fileBytes <= quickFileBytes &&
+           std::size_t(width) * std::size_t(height) <= (isJpeg ? quickJpegPixels : quickPngPixels);
+}
+
+std::optional<Bitmap::Header> Bitmap::readHeader(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string first(pngSignature.size(), '\0');
+    if (!in.read(first.data(), std::streamsize(first.size()))) return std::nullopt;
+    std::optional<std::pair<std::uint32_t, std::uint32_t>> size;
+    if (first.starts_with(pngSignature)) {
+        const std::optional<std::uint32_t> length = readNumber(in, 4);
+        const std::optional<std::uint32_t> type = readNumber(in, 4);
+        const std::optional<std::uint32_t> width = readNumber(in, 4);
+        const std::optional<std::uint32_t> height = readNumber(in, 4);
+        if (length == 13 && type == 0x49484452 && width && height) size = std::pair(*width, *height);
+    } else if (first.starts_with(jpegSignature)) {
+        size = jpegSize(in);
+    }
+    if (!size || !fits(size->first, size->second, largestLoadedPixels)) return std::nullopt;
+    std::error_code failure;
+    const std::uintmax_t bytes = std::filesystem::file_size(file, failure);
+    if (failure) return std::nullopt;
+    return Header{.width = int(size->first),
+                  .height = int(size->second),
+                  .isJpeg = first.starts_with(jpegSignature),
+                  .fileBytes = bytes};
 }
 
 bool Bitmap::decodes(std::string_view bytes, std::size_t largestPixels) {

@@ -35,6 +35,21 @@ struct Bitmap {
     static std::optional<Bitmap> decode(std::string_view bytes, std::size_t largestPixels);
     /// Whether `decode` reads a picture; its pixels are not kept.
     static bool decodes(std::string_view bytes, std::size_t largestPixels);
+    /// What the first bytes of a picture's file say of it, read without decoding it.
+    struct Header {
+        int width = 0;
+        int height = 0;
+        bool isJpeg = false;
+        std::uintmax_t fileBytes = 0;
+
+        /// Whether its decoding surely takes a small part of a frame, whatever its file holds: its bytes are few and
+        /// its side small for its kind (a JPEG may cost more for each pixel, in its passes and colours).
+        bool isQuickToDecode() const;
+    };
+    /// The size that a PNG or JPEG file names, by the format that its first bytes name: a PNG's header, or the frame
+    /// of a JPEG found by the lengths of the segments before it. Nothing when it is missing, names no such format, or
+    /// names a size that `load` refuses. A picture whose decoding then fails still has a header.
+    static std::optional<Header> readHeader(const std::string& file);
     /// Writes a JPEG when the name ends in ".jpg" or ".jpeg", else a PNG.
     bool save(const std::string& file) const;
 

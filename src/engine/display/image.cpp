@@ -16,7 +16,9 @@ std::array<double, 4> sliceEdges(double length, double first, double last) {
 }
 
 struct ImageNode : Node {
-    explicit ImageNode(PicturePtr shown) : Node(Kind::image), picture(std::move(shown)) {}
+    ImageNode(PicturePtr shown, Source from) : Node(Kind::image), picture(std::move(shown)), source(from) {
+        awaitPixels();
+    }
 
     Size size() const { return givenSize.value_or(picture->size); }
     Rect bounds() const override { return Rect::around({}, size()); }
@@ -26,7 +28,20 @@ struct ImageNode : Node {
     void show(PicturePtr other) {
         if (other == picture) return;
         picture = std::move(other);
+        awaitPixels();
         reshape();
+    }
+
+    const Picture& whole() const { return picture->sheet ? *picture->sheet : *picture; }
+
+    /// A file found broken once it is decoded gives way to what a missing file shows, as if it had been broken when
+    /// the image was made.
+    void awaitPixels() {
+        pictures::whenRead(whole(), life, [this, awaited = &whole()] {
+            if (awaited != &whole() || !pictures::isBroken(*awaited)) return;
+            PicturePtr fallback = sheet ? pictures::loadFrame(*sheet, frame) : pictures::load(picture->path, source);
+            if (fallback) show(std::move(fallback));
+        });
     }
 
     void draw(render::Painter& painter, const Transform& toPixels, double opacity) const override {
@@ -64,6 +79,7 @@ struct ImageNode : Node {
     }
 
     PicturePtr picture;
+    Source source;
     Sheet sheet;
     int frame = 0;
     std::optional<Size> givenSize;
@@ -73,14 +89,14 @@ struct ImageNode : Node {
 
 ImageNode* nodeOf(const Image& image) { return static_cast<ImageNode*>(image.node()); }
 
-Image imageOf(Group parent, PicturePtr picture) {
-    return picture ? Image(&tree::make<ImageNode>(parent, std::move(picture))) : Image();
+Image imageOf(Group parent, PicturePtr picture, Source source = Source::packaged) {
+    return picture ? Image(&tree::make<ImageNode>(parent, std::move(picture), source)) : Image();
 }
 
 }
 
 Image newImage(Group parent, const std::string& path, Source source) {
-    return imageOf(parent, pictures::load(path, source));
+    return imageOf(parent, pictures::load(path, source), source);
 }
 
 Image newImage(Group parent, const std::string& path, Size size, Source source) {
@@ -104,6 +120,7 @@ Image Image::setPicture(const std::string& path, display::Source source) const {
     if (!*this) return *this;
     if (display::PicturePtr picture = display::pictures::load(path, source)) {
         display::nodeOf(*this)->sheet = nullptr;
+        display::nodeOf(*this)->source = source;
         display::nodeOf(*this)->show(std::move(picture));
     }
     return *this;

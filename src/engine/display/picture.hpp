@@ -63,15 +63,16 @@ void setStandInProvider(Fn<std::optional<StandIn>(const MissingPicture&)> provid
 /// text, the path is taken from the resource directory.
 void setPictureResolver(Fn<std::string(const std::string& path)> resolver);
 
-/// The natural size; nothing when the picture cannot be loaded.
+/// The natural size; nothing when the picture cannot be loaded. A file too large to decode within a frame has the size
+/// that its header names until it is first shown and decoded.
 std::optional<Size> pictureSize(const std::string& path, Source source = Source::packaged);
 /// Whether a real file, not a stand-in, lies behind a packaged path.
 bool hasPictureFile(const std::string& path);
 /// Looks every path up anew from now on, as after a patch. Objects on the screen keep what they show.
 void forgetPictures();
 /// The pixels of the picture just written among the documents at `path`, as they were decoded to check it: its first
-/// load takes them rather than decoding the file again. The newest are kept so, up to a largest picture's bytes; an
-/// older one is decoded from its file when it is first shown.
+/// load takes them, made ready for the card beside the loop, rather than decoding the file again. The newest are kept
+/// so, up to a largest picture's bytes; an older one is decoded from its file, beside the loop, when it is first shown.
 void keepDecoded(const std::string& path, Bitmap pixels);
 
 }

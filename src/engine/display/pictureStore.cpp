@@ -5,7 +5,10 @@
 
 #include "engine/core/moduleState.hpp"
 #include "engine/core/text.hpp"
+#include "engine/core/work.hpp"
+#include "engine/display/node.hpp"
 #include "engine/platform/folders.hpp"
+#include "engine/render/textures.hpp"
 
 namespace display {
 namespace {
@@ -39,6 +42,7 @@ PicturePtr remembered(PicturesByKey& known, const std::string& key, const Make& 
 
 PicturePtr share(Picture picture) {
     picture.id = ++state->lastId;
+    if (!picture.file.empty()) picture.reading = std::make_shared<Reading>();
     return std::make_shared<const Picture>(std::move(picture));
 }
 
@@ -46,11 +50,56 @@ Size sizeOf(const Bitmap& bitmap) { return {double(bitmap.width), double(bitmap.
 
 Size fullSizeOf(const Frame& frame) { return frame.fullSize == Size{} ? frame.area.size() : frame.fullSize; }
 
+/// A file that is quick to decode is decoded at once; any other has the size that its header names, and is decoded
+/// beside the loop when it is first shown.
 PicturePtr readFile(const std::string& path, const std::string& file) {
     if (!files::isFile(file)) return nullptr;
+    const std::optional<Bitmap::Header> header = Bitmap::readHeader(file);
+    if (!header) return nullptr;
+    if (!header->isQuickToDecode()) {
+        return share({.path = path, .size = {double(header->width), double(header->height)}, .file = file});
+    }
     std::optional<Bitmap> bitmap = Bitmap::load(file);
     if (!bitmap) return nullptr;
     return share({.path = path, .size = sizeOf(*bitmap), .file = file, .pixels = std::move(*bitmap)});
+}
+
+/// A path whose file is broken loads as a missing one from now on.
+void forgetBroken(const Picture& picture) {
+    for (PicturesByKey* known : {&state->packagedFiles, &state->documents}) {
+        for (auto& [key, remembered] : *known) {
+            if (remembered.get() == &picture) remembered = nullptr;
+        }
+    }
+}
+
+void boundKeptDecoded();
+
+/// The picture lives as long as its reading, which nothing else holds.
+void land(const Picture& picture, Reading& reading, Bitmap ready) {
+    if (!ready.isEmpty() && Size{ready.width - 2.0, ready.height - 2.0} == picture.size) {
+        picture.readyForCard = std::move(ready);
+        reading.stage = Reading::Stage::unread;
+    } else {
+        reading.stage = Reading::Stage::broken;
+        forgetBroken(picture);
+    }
+    tree::requestFrame();
+    boundKeptDecoded();
+    for (auto& [owner, callback] : std::exchange(reading.waiting, {})) {
+        if (owner.isAlive()) callback();
+    }
+}
+
+/// Its pixels, made ready for the card beside the loop by `job`: it draws nothing until they come.
+void prepareBeside(const Picture& picture, Fn<Bitmap()> job) {
+    picture.reading->stage = Reading::Stage::coming;
+    work::offLoop<Bitmap>(state, std::move(job),
+                          [shown = &picture, weakReading = std::weak_ptr(picture.reading)](Bitmap ready) {
+                              if (const std::shared_ptr<Reading> reading = weakReading.lock()) {
+                                  land(*shown, *reading, std::move(ready));
+                              }
+                          });
 }
 
 PicturePtr packagedFile(const std::string& path) {
@@ -79,13 +128,16 @@ PicturePtr documentFile(const std::string& path) {
 /// Those whose pixels are gone to the card go from the list, and the oldest let theirs go beyond the bound.
 void boundKeptDecoded() {
     std::vector<PicturePtr>& kept = state->keptDecoded;
-    std::erase_if(kept, [](const PicturePtr& picture) { return picture->pixels.isEmpty(); });
+    const auto isGone = [](const PicturePtr& picture) {
+        return !picture->hasPixels() && picture->reading->stage != Reading::Stage::coming;
+    };
+    std::erase_if(kept, isGone);
     std::size_t bytes = 0;
     for (auto newer = kept.rbegin(); newer != kept.rend(); ++newer) {
-        bytes += (*newer)->pixels.pixels.size();
-        if (bytes > keptDecodedBytes) (*newer)->pixels = {};
+        bytes += (*newer)->readyForCard.pixels.size();
+        if (bytes > keptDecodedBytes) (*newer)->readyForCard = {};
     }
-    std::erase_if(kept, [](const PicturePtr& picture) { return picture->pixels.isEmpty(); });
+    std::erase_if(kept, isGone);
 }
 
 PicturePtr standInFor(const MissingPicture& missing, const std::string& path, Size fixedSize = {}) {
@@ -156,7 +208,10 @@ void forgetPictures() {
 void keepDecoded(const std::string& path, Bitmap pixels) {
     const std::optional<files::Path> file = folders::pathForFile(path, Directory::documents);
     if (!file || !files::isFile(*file) || pixels.isEmpty()) return;
-    PicturePtr picture = share({.path = path, .size = sizeOf(pixels), .file = *file, .pixels = std::move(pixels)});
+    PicturePtr picture = share({.path = path, .size = sizeOf(pixels), .file = *file});
+    prepareBeside(*picture, [decoded = std::make_shared<const Bitmap>(std::move(pixels))] {
+        return render::preparedForCard(*decoded);
+    });
     state->documents[versionOf(*file)] = picture;
     state->keptDecoded.push_back(std::move(picture));
     boundKeptDecoded();
@@ -191,6 +246,26 @@ PicturePtr fromBitmap(Bitmap bitmap) {
 PicturePtr fromPainting(const std::string& key, StandIn painting) {
     return remembered(state->paintings, key,
                       [&] { return share({.path = key, .size = painting.size, .standIn = painting}); });
+}
+
+bool isComing(const Picture& picture) {
+    if (!picture.reading || picture.hasPixels()) return false;
+    Reading& reading = *picture.reading;
+    if (reading.stage == Reading::Stage::broken) return false;
+    if (reading.stage == Reading::Stage::coming) return true;
+    prepareBeside(picture, [file = picture.file] {
+        const std::optional<Bitmap> bitmap = Bitmap::load(file);
+        return bitmap ? render::preparedForCard(*bitmap) : Bitmap();
+    });
+    return true;
+}
+
+bool isBroken(const Picture& picture) { return picture.reading && picture.reading->stage == Reading::Stage::broken; }
+
+void whenRead(const Picture& picture, Owner owner, Fn<void()> callback) {
+    if (!picture.reading || picture.hasPixels() || isBroken(picture)) return;
+    std::erase_if(picture.reading->waiting, [](const auto& waiter) { return !waiter.first.isAlive(); });
+    picture.reading->waiting.emplace_back(owner, std::move(callback));
 }
 
 }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/loop.hpp"
+#include "engine/display/node.hpp"
 #include "engine/display/pictureStore.hpp"
 #include "engine/display/transform.hpp"
 #include "engine/render/font.hpp"
@@ -25,11 +26,17 @@ constexpr int whiteSide = 4;
 constexpr double largestPaintedSide = 2048;
 constexpr double glyphSizesPerPixel = 4;
 constexpr std::size_t spareBytes = 96 << 20;
+/// What a frame hands to the card of a large picture: the rest waits for the frames after it.
+constexpr std::size_t bandBytes = 4 << 20;
 
-/// Multiplies alpha in, and repeats the edge pixels once all around so that filtering never reaches a neighbour.
-std::vector<std::uint8_t> prepared(const Bitmap& bitmap) {
-    std::vector<std::uint8_t> pixels(std::size_t(bitmap.width + 2) * (bitmap.height + 2) * channels);
-    std::uint8_t* out = pixels.data();
+}
+
+Bitmap preparedForCard(const Bitmap& bitmap) {
+    Bitmap ready;
+    ready.width = bitmap.width + 2;
+    ready.height = bitmap.height + 2;
+    ready.pixels.resize(std::size_t(ready.width) * ready.height * channels);
+    std::uint8_t* out = ready.pixels.data();
     for (int y = -1; y <= bitmap.height; ++y) {
         const std::size_t rowStart = std::size_t(std::clamp(y, 0, bitmap.height - 1)) * bitmap.width;
         const std::uint8_t* row = &bitmap.pixels[rowStart * channels];
@@ -40,8 +47,10 @@ std::vector<std::uint8_t> prepared(const Bitmap& bitmap) {
             out[3] = in[3];
         }
     }
-    return pixels;
+    return ready;
 }
+
+namespace {
 
 /// White letters with a clear pixel all around, for soft edges when they turn or stretch.
 Bitmap toBitmap(const font::GlyphImage& image) {
@@ -83,7 +92,7 @@ std::optional<Region> Textures::picture(const display::Picture& picture, Size sh
         if (region) region->uv = display::Transform::fitting(picture.sheet->filledPart(), region->uv)(picture.area);
         return region;
     }
-    if (!picture.standIn) return placed({picture.id, 0, 0}, [&] { return uploadFile(picture); });
+    if (!picture.standIn) return filePicture(picture);
     if (!picture.standIn->paint || !(shown.width > 0 && shown.height > 0 && scale > 0)) return std::nullopt;
 
     scale = std::min(scale, largestPaintedSide / std::max(shown.width, shown.height));
@@ -94,6 +103,41 @@ std::optional<Region> Textures::picture(const display::Picture& picture, Size sh
         loop::protect([&] { picture.standIn->paint(bitmap, shown); });
         return upload(bitmap);
     });
+}
+
+std::optional<Region> Textures::filePicture(const display::Picture& picture) {
+    const std::tuple<std::uint64_t, int, int> key{picture.id, 0, 0};
+    if (const auto found = pictures.find(key); found != pictures.end()) return found->second;
+    if (arriving.contains(picture.id)) return uploadBand(picture.id);
+    // Nothing is remembered of a file whose pixels are still on their way.
+    const bool wasPlaced = retired && retired->pictures.contains(key);
+    if (!wasPlaced && display::pictures::isComing(picture)) return std::nullopt;
+    const Bitmap& ready = picture.readyForCard;
+    if (!wasPlaced && ready.pixels.size() > bandBytes && std::max(ready.width, ready.height) <= largestTextureSide()) {
+        arriving[picture.id] = {.texture = allocate(ready.width, ready.height),
+                                .ready = std::exchange(picture.readyForCard, {})};
+        return uploadBand(picture.id);
+    }
+    return placed(key, [&] { return uploadFile(picture); });
+}
+
+std::optional<Region> Textures::uploadBand(std::uint64_t id) {
+    Arriving& going = arriving.at(id);
+    const int width = going.ready.width;
+    const int height = going.ready.height;
+    const int rows = std::min(std::max(int(bandBytes / (std::size_t(width) * channels)), 1), height - going.nextRow);
+    glBindTexture(GL_TEXTURE_2D, going.texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, going.nextRow, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    &going.ready.pixels[std::size_t(going.nextRow) * width * channels]);
+    going.nextRow += rows;
+    if (going.nextRow < height) {
+        display::tree::requestFrame();
+        return std::nullopt;
+    }
+    const Region region{going.texture, {1.0 / width, 1.0 / height, (width - 2.0) / width, (height - 2.0) / height}};
+    arriving.erase(id);
+    pictures[{id, 0, 0}] = region;
+    return region;
 }
 
 const GlyphRegion& Textures::glyph(unsigned index, double pixelSize, bool isBold) {
@@ -122,6 +166,12 @@ void Textures::trim() {
     const auto old = std::make_shared<Textures>(std::move(*this));
     *this = {};
     retired = old;
+    // What is on its way to the card goes on there.
+    arriving = std::move(old->arriving);
+    for (const auto& [id, going] : arriving) {
+        bytes += old->all.at(going.texture);
+        all.insert(*old->all.find(going.texture));
+    }
     bytesInSight.reset();
 }
 
@@ -179,14 +229,20 @@ std::optional<Region> Textures::takeOver(const Region& region) {
 
 std::optional<Region> Textures::uploadFile(const display::Picture& picture) {
     if (picture.file.empty()) return upload(picture.pixels);
-    if (!picture.pixels.isEmpty()) return upload(std::exchange(picture.pixels, {}));
-    return upload(Bitmap::load(picture.file).value_or(Bitmap()));
+    // A large file's pixels are decoded and made ready beside the loop, never here.
+    if (!picture.readyForCard.isEmpty()) return uploadReady(std::exchange(picture.readyForCard, {}));
+    return upload(std::exchange(picture.pixels, {}));
 }
 
 std::optional<Region> Textures::upload(const Bitmap& bitmap) {
-    const int width = bitmap.width + 2;
-    const int height = bitmap.height + 2;
-    if (bitmap.isEmpty() || std::max(width, height) > largestTextureSide()) return std::nullopt;
+    if (bitmap.isEmpty() || std::max(bitmap.width, bitmap.height) + 2 > largestTextureSide()) return std::nullopt;
+    return uploadReady(preparedForCard(bitmap));
+}
+
+std::optional<Region> Textures::uploadReady(const Bitmap& ready) {
+    const int width = ready.width;
+    const int height = ready.height;
+    if (ready.isEmpty() || std::max(width, height) > largestTextureSide()) return std::nullopt;
 
     TextureId texture = 0;
     Size textureSize{double(width), double(height)};
@@ -202,10 +258,10 @@ std::optional<Region> Textures::upload(const Bitmap& bitmap) {
         texture = allocate(width, height);
     }
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, width, height, GL_RGBA, GL_UNSIGNED_BYTE, prepared(bitmap).data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, width, height, GL_RGBA, GL_UNSIGNED_BYTE, ready.pixels.data());
     return Region{texture,
-                  {(left + 1) / textureSize.width, (top + 1) / textureSize.height, bitmap.width / textureSize.width,
-                   bitmap.height / textureSize.height}};
+                  {(left + 1) / textureSize.width, (top + 1) / textureSize.height, (width - 2) / textureSize.width,
+                   (height - 2) / textureSize.height}};
 }
 
 Textures::Shelf& Textures::shelfFor(int width, int height) {

@@ -9,14 +9,18 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/display/bitmap.hpp"
 #include "engine/display/geometry.hpp"
 
-struct Bitmap;
 namespace display {
 struct Picture;
 }
 
 namespace render {
+
+/// A picture as the card takes it: alpha multiplied in, and its edge pixels repeated once all around so that filtering
+/// never reaches a neighbour. Any thread may make it.
+Bitmap preparedForCard(const Bitmap& bitmap);
 
 using TextureId = unsigned;
 
@@ -69,8 +73,12 @@ private:
     std::optional<Region> placed(std::tuple<std::uint64_t, int, int> key, const Make& make);
     /// Its own texture as it is, or a copy of its part of a retired page on a page of these.
     std::optional<Region> takeOver(const Region& region);
+    /// A large file's pixels go to the card a band of rows a frame, and it is drawn once they all have.
+    std::optional<Region> filePicture(const display::Picture& picture);
+    std::optional<Region> uploadBand(std::uint64_t id);
     std::optional<Region> uploadFile(const display::Picture& picture);
     std::optional<Region> upload(const Bitmap& bitmap);
+    std::optional<Region> uploadReady(const Bitmap& ready);
     Shelf& shelfFor(int width, int height);
     void addPage();
     TextureId allocate(int width, int height);
@@ -87,6 +95,13 @@ private:
     /// By picture id and, for a stand-in, the painted width and height.
     std::map<std::tuple<std::uint64_t, int, int>, std::optional<Region>> pictures;
     std::unordered_map<std::uint64_t, GlyphRegion> glyphs;
+    struct Arriving {
+        TextureId texture;
+        Bitmap ready;
+        int nextRow = 0;
+    };
+    /// By picture id: what is handed to the card a band at a time.
+    std::unordered_map<std::uint64_t, Arriving> arriving;
     /// What there was before the last fresh start, until the drawing that follows it ends.
     std::shared_ptr<Textures> retired;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "engine/core/files.hpp"
 #include "engine/display/capture.hpp"
 #include "engine/display/display.hpp"
@@ -212,6 +214,62 @@ TEST_F(Pixels, OnlyAPngOrJpegOfAtMostTheLargestSizeIsRead) {
     EXPECT_TRUE(Bitmap::load(fileOf("largest.png")));
     EXPECT_FALSE(Bitmap::load(fileOf("vast.png")));
     EXPECT_FALSE(Bitmap::load(fileOf("dot.gif")));
+}
+
+// A patched picture of the largest size holds no frame: its header gives its size at once, it is decoded beside the
+// loop when it is first shown and then appears whole, and one whose bytes break after its header gives way to what a
+// missing picture shows once that is known.
+TEST_F(Pixels, ALargePictureIsDecodedBesideTheLoopAndAppearsWholeOrFallsBack) {
+    setStandInProvider([](const MissingPicture&) {
+        return StandIn{.size = {30, 30}, .paint = [](Bitmap& pixels, Size) { pixels.fill(green); }};
+    });
+    Bitmap largest(4096, 4096);
+    for (int y = 0; y < largest.height; ++y) {
+        for (int x = 0; x < largest.width; ++x) largest.set(x, y, x < 2048 ? red : blue);
+    }
+    ASSERT_TRUE(largest.save(fileOf("largest.png")));
+    const std::string bytes = *files::read(fileOf("largest.png"));
+    ASSERT_TRUE(files::write(fileOf("broken.png"), bytes.substr(0, bytes.size() / 2)));
+    using Clock = std::chrono::steady_clock;
+    const auto timed = [](Clock::duration& longest, const Fn<void()>& work) {
+        const auto begun = Clock::now();
+        work();
+        longest = std::max(longest, Clock::now() - begun);
+    };
+    Clock::duration decoding{};
+    timed(decoding, [&] { ASSERT_TRUE(Bitmap::load(fileOf("largest.png"))); });
+    captureScreen();
+
+    // Each frame draws what it changed, as the window does; a drawing decodes nothing, and hands a large picture to
+    // the card a band of rows at a time.
+    Clock::duration longestStep{};
+    Clock::duration longestDrawing{};
+    sandbox.surroundFrames([&](const Fn<void()>& frame) {
+        timed(longestStep, frame);
+        timed(longestDrawing, [] { captureScreen(); });
+    });
+    Image whole;
+    Image broken;
+    timed(longestStep, [&] {
+        whole = newImage({}, "largest.png", {200, 100}).anchor(0, 0).at(0, 0);
+        broken = newImage({}, "broken.png").anchor(0, 0).at(300, 0);
+    });
+    EXPECT_EQ(whole.naturalSize(), (Size{4096, 4096}));
+    EXPECT_EQ(broken.naturalSize(), (Size{4096, 4096}));
+    EXPECT_TRUE(sandbox.waitUntil([&] { return captureScreen().at(20, 50).r > 0.9; }));
+    sandbox.surroundFrames({});
+    EXPECT_LT(longestStep, decoding / 2);
+    const auto milliseconds = [](auto span) {
+        return std::to_string(std::chrono::duration<double, std::milli>(span).count());
+    };
+    RecordProperty("decodingMs", milliseconds(decoding));
+    RecordProperty("longestStepMs", milliseconds(longestStep));
+    RecordProperty("longestDrawingMs", milliseconds(longestDrawing));
+
+    EXPECT_EQ(broken.naturalSize(), (Size{30, 30}));
+    expectPixels(captureScreen(), {{20, 50, red}, {180, 50, blue}, {310, 10, green}, {340, 10, black}});
+    EXPECT_FALSE(hasPictureFile("broken.png"));
+    EXPECT_TRUE(hasPictureFile("largest.png"));
 }
 
 // What is shown comes back from the card itself: its file is not read again, nor a stand-in painted again.

@@ -5,7 +5,9 @@
 #include "engine/core/frames.hpp"
 #include "engine/core/loop.hpp"
 #include "host/account/accountModel.hpp"
+#include "launch/rt.hpp"
 #include "net/netModule.hpp"
+#include "server/dispatch.hpp"
 #include "store/role.hpp"
 #include "support/client.hpp"
 #include "support/memory.hpp"
@@ -20,7 +22,12 @@ constexpr const char* offlineText = "连接服务失败，请重新登录";
 
 class PushChannel : public Test {
 protected:
-    PushChannel() { installRoutes(server); }
+    PushChannel() {
+        installRoutes(server);
+        // A token is asked for by a live session, as the client asks for it after its login.
+        rt->Session =
+            server::execute(server.world(), {{"cmd", "Old.Login"}, {"Mark", "established"}})["Session"].string();
+    }
 
     void open() {
         pushServiceMod::init({
