@@ -223,9 +223,9 @@ std::uint64_t seedOf(std::string_view activity) {
 /// What one has gained of a measure on the world's clock from `from` to `to`: every day's own draw, a day that the
 /// span holds in part by the share of it that the span holds.
 Count gainedBetween(Count id, const OthersPlay& play, Count from, Count to) {
-    constexpr Count day = 24 * 60 * 60;
+    using calendar::day;
     // The days are those of the servers' zone, counted from 2010.
-    constexpr Count firstDay = 1'262'275'200;
+    constexpr Count firstDay = calendar::start2010;
     const std::uint64_t seed = mixed(seedOf(play.activity) ^ mixed(std::uint64_t(id) * 0x2545f4914f6cdd1dULL));
     double gained = 0;
     for (Count index = (from - firstDay) / day; index * day + firstDay < to; ++index) {

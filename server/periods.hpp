@@ -20,7 +20,7 @@ Count roundHolding(Count first, Count now, Count length);
 
 namespace calendar {
 
-inline constexpr Count hour = 3600, day = 24 * hour, week = 7 * day;
+inline constexpr Count minute = 60, hour = 60 * minute, day = 24 * hour, week = 7 * day;
 /// The servers' zone, UTC+8, ahead of UTC by this much: its days are the days of every daily count and round.
 inline constexpr Count zone = 8 * hour;
 /// The number of the servers' day that holds `moment`, counted from 1 January 1970.

@@ -9,6 +9,7 @@
 #include "engine/core/rng.hpp"
 #include "server/features/annualSeason.hpp"
 #include "server/me.hpp"
+#include "server/periods.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -39,7 +40,7 @@ Count drawsLeft(Call& call) {
 /// the notices tell the last day's of their draws, and every draw of the year that an emperor who plays here made.
 /// They are the world's clock's, the same whoever asks and whenever he first looked.
 constexpr Count othersDrawEvery = 600;
-constexpr Count othersToldFor = 24 * 3600;
+constexpr Count othersToldFor = calendar::day;
 /// A notice's number: that of the ten minutes in which it was drawn, and its place among the draws of them, the
 /// others' draw being their first.
 constexpr Count noticesInASlot = 1000;

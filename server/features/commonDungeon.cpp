@@ -11,13 +11,12 @@
 namespace server {
 namespace {
 
-constexpr Count secondsPerDay = calendar::day;
 constexpr Count boxNeeds[] = {20'000, 60'000, 120'000, 250'000, 500'000, 1'000'000};
 constexpr int hitsPerFight = 18;
 constexpr Count stages[] = {5, 10, 15, 20, 30, 40};
 
 using calendar::dayOf;
-Count dayEnd(Count now) { return calendar::dayStart(now) + secondsPerDay; }
+Count dayEnd(Count now) { return calendar::dayStart(now) + calendar::day; }
 
 /// His dungeon: today's fight, and in `earlierLv` the box levels that his fights of the days before reached.
 Json& dungeon(Call& call) {

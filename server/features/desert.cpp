@@ -22,7 +22,6 @@
 namespace server {
 namespace {
 
-constexpr Count secondsPerMinute = 60, secondsPerDay = calendar::day;
 constexpr int bossBegins = desertBoss::fieldOpens, bossEnds = desertBoss::fieldCloses;
 
 constexpr int choosing = 1, inLobby = 2, playing = 3, waiting = 4;
@@ -86,8 +85,8 @@ Json& desert(Call& call) {
 
 Json bossData(Call& call) {
     const Count now = call.world.now();
-    const Count start = calendar::dayStart(now) + bossBegins * secondsPerMinute;
-    const Count end = calendar::dayStart(now) + bossEnds * secondsPerMinute;
+    const Count start = calendar::dayStart(now) + bossBegins * calendar::minute;
+    const Count end = calendar::dayStart(now) + bossEnds * calendar::minute;
     // A boss leaves the field when it falls, as its own screen says, or at the day's end.
     const auto side = [&](bool isCross, int icon) {
         const bool isKilled = desertBoss::isKilled(call, isCross);
@@ -102,7 +101,7 @@ Json bossData(Call& call) {
                  {"todayBossEndCd", end - now},
                  {"dailyBeginedOn", bossBegins},
                  {"dailyEndedOn", bossEnds}};
-    const Count nextChange = now < start ? start : now < end ? end : calendar::dayStart(now) + secondsPerDay + 1;
+    const Count nextChange = now < start ? start : now < end ? end : calendar::dayStart(now) + calendar::day + 1;
     boss.set("nextBossRefreshCd", nextChange - now);
     // Only a boss that he struck, and that has fallen, has a result of his to tell.
     if (Json unseen = desertBoss::takeResult(call); unseen.exists()) boss.set("myBossRankData", std::move(unseen));

@@ -21,7 +21,6 @@
 namespace server {
 namespace {
 
-constexpr Count secondsPerDay = 24 * 60 * 60;
 constexpr int agree = 1, refuseRequest = 2;
 constexpr std::size_t longestName = 6;
 
@@ -94,7 +93,7 @@ Count passedMaps(Call& call) { return passedOn(call.player()["dragonVeinTeam"], 
 
 /// The hunt's round of the world's calendar is shown for a day before its play begins.
 Count startsAt(Call& call) {
-    return calendar::roundOf(calendar::dragonVeinTeam, call.world.now()).begin + secondsPerDay;
+    return calendar::roundOf(calendar::dragonVeinTeam, call.world.now()).begin + calendar::day;
 }
 Count endsAt(Call& call) { return calendar::roundOf(calendar::dragonVeinTeam, call.world.now()).end; }
 
@@ -311,8 +310,8 @@ Json enter(Call& call) {
                  {"power", power},
                  {"chatId", chatRoom(call)},
                  {"hasRedDot", canClaimSomething(call)},
-                 {"picShowStamp", start - secondsPerDay},
-                 {"picHideStamp", end + secondsPerDay},
+                 {"picShowStamp", start - calendar::day},
+                 {"picHideStamp", end + calendar::day},
                  {"startStamp", start},
                  {"endStamp", end},
                  {"dailyBeganOn", design()["dailyBeganOn"]},

@@ -14,7 +14,7 @@
 namespace server {
 namespace {
 
-constexpr Count secondsPerDay = 24 * 60 * 60, runDays = 7;
+constexpr Count runDays = 7;
 constexpr int ticketId = 2212, currencyId = 2213, fragmentId = 2214;
 constexpr Count currencyPerDraw = 10, noticesPerPage = 10;
 constexpr int moneyPack = 0, goldPack = 1, diamondPack = 2;
@@ -61,7 +61,7 @@ Json& state(Call& call) {
 
 /// The draw runs for its days of the world's calendar, then leaves a day for the award stage before it opens again.
 Count openedAt(Call& call) { return calendar::roundOf(calendar::fairyland, call.world.now()).begin; }
-static_assert(calendar::fairyland.runs == runDays * secondsPerDay);
+static_assert(calendar::fairyland.runs == runDays * calendar::day);
 
 /// The draws that everyone made in the round that holds now, oldest first: each round's notices are its own.
 Json& notices(Call& call) { return call.sharedOfRound("fairylandNotices", openedAt(call), Json::array()); }
@@ -108,9 +108,9 @@ Json enter(Call& call) {
     body.set("itemTicket", item(ticketId, 1))
         .set("lotteryTimes", player["draws"])
         .set("achievement", achievement(call))
-        .set("activityEndedOn", openedAt(call) + runDays * secondsPerDay)
+        .set("activityEndedOn", openedAt(call) + runDays * calendar::day)
         .set("dateTime", inServersZone(openedAt(call), "%Y.%-m.%-d") + "-" +
-                             inServersZone(openedAt(call) + runDays * secondsPerDay - 1, "%Y.%-m.%-d"))
+                             inServersZone(openedAt(call) + runDays * calendar::day - 1, "%Y.%-m.%-d"))
         .set("shopRedDot", shopRedDot(call))
         .set("fiveStarPoolList", fiveStars)
         .set("rewardPreview", Json::array({{{"item", item(2211, 1)}, {"name", "仙境宝箱"}},
@@ -124,7 +124,7 @@ Json enter(Call& call) {
 }
 
 Json lottery(Call& call) {
-    if (call.world.now() >= openedAt(call) + runDays * secondsPerDay) return refuse("活动已结束");
+    if (call.world.now() >= openedAt(call) + runDays * calendar::day) return refuse("活动已结束");
     const std::optional<Count> isTen = wholeWithinOr(call["isTen"], 0, 0, 1);
     if (!isTen) return refuse(wrongFigure);
     const Count count = *isTen == 1 ? 10 : 1;

@@ -18,8 +18,6 @@
 namespace server {
 namespace {
 
-constexpr Count secondsPerDay = 24 * 60 * 60;
-
 Count secondsSince2010(const World& world) { return calendar::on2010Clock(world.now()); }
 
 Json logIn(Call& call) {
@@ -31,7 +29,7 @@ Json logIn(Call& call) {
     if (!call.player().has("role")) {
         call.player().merge(beginning);
         Json& role = call.player().edit("role");
-        role.set("roleCreateTime", secondsSince2010(call.world) - beginning["daysPlayed"].count() * secondsPerDay);
+        role.set("roleCreateTime", secondsSince2010(call.world) - beginning["daysPlayed"].count() * calendar::day);
         role.set("createAreaType", call["AreaType"]);
     }
     return ok().set("Session", session);
@@ -109,7 +107,7 @@ Json beforeEnter(Call& call) {
     return ok(body.merge({
         {"time", call.world.now()},
         {"netTotalSeconds", secondsSince2010(call.world)},
-        {"netTotalDay", secondsSince2010(call.world) / secondsPerDay},
+        {"netTotalDay", secondsSince2010(call.world) / calendar::day},
         {"newConfigVersion", configurationVersions(call)},
         {"TreasureList", itemList(call.player())},
     }));

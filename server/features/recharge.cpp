@@ -14,7 +14,6 @@ namespace server {
 namespace {
 
 constexpr int topVip = 21;
-constexpr Count secondsPerHour = 3600;
 /// The state on the wire and in the record of an order that is credited; 0 is one paid and not yet confirmed.
 constexpr int credited = 1;
 constexpr Count diamondsPerYuan = 10;
@@ -33,7 +32,7 @@ Json& orders(Call& call) {
     Json& list = call.state("rechargeOrders", Json::array());
     for (Json& order : list.editItems()) {
         if (!order.has("hoursAgo")) continue;
-        order.set("at", cameAt(call) - order["hoursAgo"].count() * secondsPerHour);
+        order.set("at", cameAt(call) - order["hoursAgo"].count() * calendar::hour);
         order.erase("hoursAgo");
         if (!order.has("id")) order.set("id", inServersZone(order["at"].count(), "GM%Y%m%d%H%M%S"));
     }

@@ -87,8 +87,8 @@ void put(Json& list, std::size_t position, Json value) { list.editItems().at(pos
 /// the one streak that was ended was ended by the first of the other servers' cast.
 Json notices(Call& call) {
     const Count since = calendar::dayStart(call.world.now());
-    const auto day = [since](Count hoursAgo) { return inServersZone(since - hoursAgo * 3600, "%Y-%m-%d"); };
-    const auto time = [since](Count hoursAgo) { return inServersZone(since - hoursAgo * 3600, "%H:%M:%S"); };
+    const auto day = [since](Count hoursAgo) { return inServersZone(since - hoursAgo * calendar::hour, "%Y-%m-%d"); };
+    const auto time = [since](Count hoursAgo) { return inServersZone(since - hoursAgo * calendar::hour, "%H:%M:%S"); };
     const auto holder = [&call](Count userId) {
         for (const Me& one : othersOfTheWorld(call))
             if (one.userId == userId) return one;

@@ -16,7 +16,7 @@
 namespace server {
 namespace {
 
-constexpr Count hour = 60 * 60;
+using calendar::hour;
 constexpr int strengthRace = 1, intimacyRace = 3, unionRace = 5, fameRace = 7, unionPositions = 4;
 constexpr int notMet = 0, claimable = 1, claimed = 2;
 

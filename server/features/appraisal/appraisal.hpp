@@ -19,8 +19,6 @@
 
 namespace server::appraisal {
 
-inline constexpr Count secondsPerDay = 24 * 60 * 60;
-
 inline constexpr int keyItem = 303;
 
 inline constexpr int unopened = 2, onSale = 1;

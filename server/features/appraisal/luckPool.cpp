@@ -44,7 +44,7 @@ Json poolInfo(Call& call, Count opens) {
     return ok({{"finalBigReward", design()["finalBigReward"]},
                {"vipList", vipFinders(call)},
                {"state", state},
-               {"cdTime", std::max<Count>(0, (state == 1 ? opens : calendar::dayStart(now) + secondsPerDay) - now)}});
+               {"cdTime", std::max<Count>(0, (state == 1 ? opens : calendar::dayStart(now) + calendar::day) - now)}});
 }
 
 /// His picks in the day's pool: each day's pool begins with none.

@@ -17,7 +17,7 @@ namespace server::banquet {
 
 inline constexpr int familyKind = 1, grandKind = 3;
 
-inline constexpr Count secondsPerMinute = 60, lastMinutesOfSprint = 300, recordDays = 30;
+inline constexpr Count lastMinutesOfSprint = 300, recordDays = 30;
 
 inline constexpr std::size_t noticesInPage = 10, firstNotices = 3, firstLogs = 5;
 

@@ -35,7 +35,7 @@ Json newBanquet(Call& call, Count id, int banquetCfgId, const Json& holder, Coun
             {"guestList", Json::array()},
             {"limitNum", kind["limitNum"].count()},
             {"curPopularity", 0},
-            {"endOn", call.world.now() + minutes * secondsPerMinute},
+            {"endOn", call.world.now() + minutes * calendar::minute},
             {"heldAt", call.world.now()},
             {"disturbEventList", Json::array()},
             {"supportEventAniNums", Json::object()},

@@ -3,12 +3,11 @@
 
 namespace server::expedition {
 namespace {
+using calendar::day;
 
 /// The expedition's chat room, on its channel.
 constexpr int expeditionChannel = 8;
 constexpr const char* expeditionRoom = "anabasis-1";
-
-constexpr Count day = 24 * 60 * 60;
 
 }
 

@@ -15,7 +15,7 @@ int signedUpToday(Call& call) {
     return held["signedOn"].count() == todayStart(call) ? held["signedUp"].integer() : 0;
 }
 
-Count dayOf(int tripodId, Count week) { return week + secondsPerDay * contestDay[tripodId]; }
+Count dayOf(int tripodId, Count week) { return week + calendar::day * contestDay[tripodId]; }
 
 Count dayOf(const Call& call, int tripodId) { return dayOf(tripodId, contestWeek(call).begin); }
 

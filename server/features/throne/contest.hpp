@@ -24,7 +24,6 @@ inline constexpr int masteredTripod = 1, contestedTripod = 2, watchedTripod = 6;
 inline constexpr int signUpLevel = 10;
 /// The map's stage: spirit stones are sought while today's tripods lie free, and tripods fought over once one is held.
 inline constexpr int exploringStage = 2, contestingStage = 3;
-inline constexpr Count secondsPerDay = calendar::day;
 inline const std::vector<int> matchedAreas = {1, 2, 3, 4, 5, 6};
 
 /// The tripod that a command names, or 0, which is none of them, for one that is not a whole number from 1 to 9.

@@ -202,7 +202,7 @@ static_assert(unseenShares[0] + unseenShares[1] + unseenShares[2] == occupationL
 /// nobody here reigned then.
 std::optional<std::string> veteranOf(Call& call, Count week) {
     if (tripodState(call, masteredTripod, week) != ended) return std::nullopt;
-    const Count daysSince = (todayStart(call) - dayOf(masteredTripod, week)) / secondsPerDay;
+    const Count daysSince = (todayStart(call) - dayOf(masteredTripod, week)) / calendar::day;
     const Emperor* longest = nullptr;
     const std::vector<Emperor> all = emperors(call);
     for (const Emperor& one : all) {
@@ -518,6 +518,27 @@ std::optional<Json> refuseCommand(Json& pvp, int tripodId) {
     return std::nullopt;
 }
 
+/// The tripod that a command of the fight names and its occupation on the world's clock, or the refusal.
+struct FoughtOver {
+    int tripodId = 0;
+    Json* pvp = nullptr;
+    std::optional<Json> refused;
+};
+FoughtOver foughtOverAsked(Call& call) {
+    const int tripodId = askedTripod(call);
+    // Another is refused before any occupation of it is made.
+    if (!isTripod(tripodId)) return {.refused = refuse("州鼎不存在")};
+    Json& pvp = advance(call, tripodId);
+    if (auto refused = refuseCommand(pvp, tripodId)) return {.refused = std::move(refused)};
+    return {.tripodId = tripodId, .pvp = &pvp};
+}
+
+/// The player's minister at the tripod that the command names, if he has it.
+Json* ministerAsked(Call& call, const FoughtOver& asked) {
+    return ministerEntry(ministersIn(call, asked.tripodId, *asked.pvp),
+                         static_cast<int>(wholeWithin(call["ministerId"]).value_or(0)));
+}
+
 void dispatchMinister(Call& call, Json& pvp, Json& minister) {
     const Count fighterId = pvp["nextFighter"].count(1);
     pvp.set("nextFighter", fighterId + 1);
@@ -567,16 +588,12 @@ void occupationCommands() {
 
     on("Throne.Dispatch", [](Call& call) {
         if (isMaster(call)) return refuse(masterTakesNoOther);
-        const int tripodId = askedTripod(call);
-        // Another is refused before any occupation of it is made.
-        if (!isTripod(tripodId)) return refuse("州鼎不存在");
-        Json& pvp = advance(call, tripodId);
-        if (auto refused = refuseCommand(pvp, tripodId)) return *refused;
-        Json* minister = ministerEntry(ministersIn(call, tripodId, pvp),
-                                       static_cast<int>(wholeWithin(call["ministerId"]).value_or(0)));
+        const FoughtOver asked = foughtOverAsked(call);
+        if (asked.refused) return *asked.refused;
+        Json* minister = ministerAsked(call, asked);
         if (!minister) return refuse("大臣不存在");
         if ((*minister)["dispatchState"] != ministerFree) return refuse("该大臣无法出战");
-        dispatchMinister(call, pvp, *minister);
+        dispatchMinister(call, *asked.pvp, *minister);
         return ok();
     });
 
@@ -603,13 +620,9 @@ void occupationCommands() {
     });
 
     on("Throne.Revive", [](Call& call) {
-        const int tripodId = askedTripod(call);
-        // Another is refused before any occupation of it is made.
-        if (!isTripod(tripodId)) return refuse("州鼎不存在");
-        Json& pvp = advance(call, tripodId);
-        if (auto refused = refuseCommand(pvp, tripodId)) return *refused;
-        Json* minister = ministerEntry(ministersIn(call, tripodId, pvp),
-                                       static_cast<int>(wholeWithin(call["ministerId"]).value_or(0)));
+        const FoughtOver asked = foughtOverAsked(call);
+        if (asked.refused) return *asked.refused;
+        Json* minister = ministerAsked(call, asked);
         if (!minister || (*minister)["dispatchState"] != ministerRevivable) return refuse("该大臣无法复活");
         const Count revives = (*minister)["revives"].count();
         if (!payInContest(call, Json::array({reviveCostOf(revives)}))) return refuse("复活所需不足");
@@ -619,11 +632,9 @@ void occupationCommands() {
     });
 
     on("Throne.Shield", [](Call& call) {
-        const int tripodId = askedTripod(call);
-        // Another is refused before any occupation of it is made.
-        if (!isTripod(tripodId)) return refuse("州鼎不存在");
-        Json& pvp = advance(call, tripodId);
-        if (auto refused = refuseCommand(pvp, tripodId)) return *refused;
+        const FoughtOver asked = foughtOverAsked(call);
+        if (asked.refused) return *asked.refused;
+        Json& pvp = *asked.pvp;
         if (myPvpSide(call, pvp) != defenderSide) return refuse("只有守方可以使用玄天镜");
         const Count now = call.world.now();
         if (pvp["protectUntil"].count() <= now) return refuse("保护期已结束");

@@ -8,6 +8,7 @@
 #include "scenes/championChinaNew1/pve/model.hpp"
 #include "support/client.hpp"
 #include "support/longTexts.hpp"
+#include "support/memoryNetwork.hpp"
 #include "support/outcomeCounts.hpp"
 
 namespace {
@@ -279,6 +280,38 @@ TEST(TripodExploration, ARecoveryCheckEndingWithoutAPopUpLetsTheNextOneGo) {
     EXPECT_EQ(game.server().sent("Throne.CheckRecover").size(), 2u) << "after a reply without Body";
     game.wait(1000);
     EXPECT_EQ(game.server().sent("Throne.CheckRecover").size(), 3u) << "after a refusal shown as a toast";
+}
+
+TEST(TripodExploration, ARecoveryCheckWithoutBodyAsksOnceASecondNotUnderAnotherPopUpAndEndsWithTheScreen) {
+    Client game = Client::inMainCity();
+    game.server().meddle([](Delivery& delivery) {
+        if (delivery.posted->fields["cmd"].string() != "Throne.CheckRecover")
+            return delivery.answer(delivery.execute());
+        delivery.answer({{"Stat", 1}});
+    });
+    openPve(game, enterBody({{"nextRecoverCd", 1}}));
+    const auto checks = [&game] { return game.server().sent("Throne.CheckRecover").size(); };
+    game.wait(5100);
+    EXPECT_GE(checks(), 3u);
+    EXPECT_LE(checks(), 5u) << "a reply without Body is asked about again a second later, no sooner";
+
+    game.server().refuseNext("Throne.Explore", "探索失败");
+    openOuterArea(game);
+    game.tap(exploreButton);
+    game.wait(magnifierTime + 300);
+    game.expect("探索失败");
+    const std::size_t underPopUp = checks();
+    game.wait(3000);
+    EXPECT_EQ(checks(), underPopUp) << "nothing is asked while another request's pop-up waits to be read";
+    game.tap("确");
+    game.wait(2100);
+    EXPECT_GT(checks(), underPopUp);
+
+    game.open(pvpPath, championChinaNew1::TripodParams{.tripodId = 5});
+    game.wait(300);
+    const std::size_t left = checks();
+    game.wait(3000);
+    EXPECT_EQ(checks(), left) << "none once the screen is gone";
 }
 
 TEST(TripodExploration, TheSettlementNoticeCountsThreeSecondsThenOpensTheOccupationOnce) {

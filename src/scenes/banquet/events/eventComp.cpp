@@ -11,6 +11,7 @@
 #include "launch/screen.hpp"
 #include "lib/func/prompt.hpp"
 #include "lib/timelib/timelib.hpp"
+#include "lib/ui/lists.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "modules/system/timeMod.hpp"
@@ -21,6 +22,9 @@ namespace {
 constexpr Millis countdownEvery = 1000;
 constexpr double timeAboveEdge = 12, redBallLeftOfEdge = 60;
 constexpr const char* questionKey = "randomEvent";
+constexpr double lineBelowTop = 140, tilesHeight = 316;
+/// Tiles drawn a frame.
+constexpr int batch = 7;
 
 }
 
@@ -153,6 +157,72 @@ Group createCostCom(Group parent) {
     const auto gold = gameUiMod::createResourceBar(bars, {.kind = gameUiMod::Currency::gold, .hideBg = true});
     uiMod::layout({diamonds, gold}, {.align = "right", .x = 0, .y = 20, .padding = 5});
     return bars;
+}
+
+EventPanel addEventPanel(Group view, const std::string& title) {
+    const double top = screenH() - eventPanelHeight;
+    const Image panel =
+        imgMod::newImage(view, "assets/unpack/box_draw/banquet_event_bg.png").anchor(0.5, 1).at(screenMW(), screenH());
+    uiMod::touchDelegate(panel, [] {});
+    imgMod::newImage(view, title).anchor(0, 0.5).at(30, top + 50);
+    createCostCom(view).at(screenW() - 20, top + 20);
+    uiMod::createLine(view, {.normal = 10, .width = 670}).setAlpha(0.53).at(screenMW(), top + lineBelowTop);
+    return {.root = view, .top = top, .listTop = top + lineBelowTop + 20};
+}
+
+void drawEventTiles(Group parent, const Delegate<Action>& delegate, const EventPanel& panel, int count, double gap,
+                    Fn<EventTile(int k)> tileOf, Fn<void(int k, Group item)> onBought) {
+    const auto outlines = std::make_shared<std::vector<Image>>();
+    const auto selectOutLine = [outlines](std::size_t chosen) {
+        for (std::size_t index = 0; index < outlines->size(); ++index) (*outlines)[index].setVisible(index == chosen);
+    };
+    ui::drawScrollList(
+        {.parent = panel.root,
+         .x = screenMW(),
+         .top = panel.listTop,
+         .width = SCREEN_W() - 60,
+         .height = tilesHeight,
+         .totalMember = count,
+         .isHorizontal = true,
+         .addX = gap,
+         .drawViewG = [=](int k) -> Object {
+             const EventTile tile = tileOf(k);
+             const std::size_t index = static_cast<std::size_t>(k - 1);
+             const Group item = display::newGroup(Group());
+             const Group place = display::newGroup(item).at(eventTileWidth / 2, tilesHeight / 2);
+             const Image outline = imgMod::newImage(place, "assets/unpack/box_draw/banquet_outline.png");
+             outline.setVisible(false);
+             outlines->push_back(outline);
+             imgMod::newImage(place, "assets/unpack/other_new/banquet_icon_bg.png").setAlpha(0.79).at(0, -70);
+             imgMod::newImage(place, tile.icon).at(0, -70);
+             uiMod::newText(place, {tile.name, tile.nameSize, "newColor1"}).at(0, 30);
+             uiMod::touchDelegate(outline, [selectOutLine, index] { selectOutLine(index); });
+             const auto buy = [=] {
+                 selectOutLine(index);
+                 createCostConfirmPop(
+                     delegate, {.parent = parent, .costItem = tile.cost, .strEventName = tile.name, .okListener = [=] {
+                                    if (checkBalance(tile.cost)) onBought(k, item);
+                                }});
+             };
+             const auto button =
+                 myWidget::newButton(place, {.defaultFile = tile.face, .width = 129, .height = 55, .onRelease = buy});
+             const Group price = display::newGroup(button);
+             uiMod::layout({imgMod::newImage(price, costIconPath(tile.cost)).setScale(tile.iconScale),
+                            uiMod::newText(price, {text::cat(tile.cost.count()), tile.priceSize})},
+                           {.align = "center", .padding = 4});
+             button.at(0, 100);
+             return item;
+         },
+         .delayRow = batch - 1});
+}
+
+SupportLog ownSupport(int type, Count count) {
+    return {.name = roleRtUtils::getRoleName(),
+            .roleId = roleRtUtils::getSoleRoleId(),
+            .headId = roleRtUtils::getRoleHeadID(),
+            .headWearId = roleRtUtils::getRoleHeadBoxID(),
+            .type = type,
+            .num = count};
 }
 
 void createPopularityRewardPop(const PopularityRewardOptions& options) {

@@ -59,6 +59,36 @@ void createCostConfirmPop(const Delegate<Action>& delegate, const CostConfirmOpt
 /// Diamonds and gold, anchored at their top right corner.
 Group createCostCom(Group parent);
 
+/// The height of an event panel on the bottom of the screen, and the width of a tile of its row.
+inline constexpr double eventPanelHeight = 560, eventTileWidth = 200;
+/// An event panel: its upper edge, and the top of the row of tiles under its divider.
+struct EventPanel {
+    Group root;
+    double top = 0;
+    double listTop = 0;
+};
+/// The panel with its title, the purses and the divider.
+EventPanel addEventPanel(Group view, const std::string& title);
+
+/// A tile of an event panel's row: its picture and name, and the button with its price.
+struct EventTile {
+    std::string icon;
+    std::string name;
+    double nameSize = 28;
+    AwardTuple cost;
+    std::string face;
+    double priceSize = 28;
+    double iconScale = 0.8;
+};
+/// The panel's row of tiles, one outlined at a time (a tap on a tile outlines it). `tileOf(k)` tells tile `k`,
+/// counted from 1. Its button outlines it and asks the player to confirm the price; `onBought(k, item)` follows the
+/// confirmation when the purse holds the price, `item` being the whole tile.
+void drawEventTiles(Group parent, const Delegate<Action>& delegate, const EventPanel& panel, int count, double gap,
+                    Fn<EventTile(int k)> tileOf, Fn<void(int k, Group item)> onBought);
+
+/// The line of the player's own support, of `count` at `type`, for the scrolling words.
+SupportLog ownSupport(int type, Count count);
+
 struct PopularityRewardOptions {
     Group parent;
     std::string strLabel;

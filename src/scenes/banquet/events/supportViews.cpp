@@ -5,16 +5,12 @@
 #include "host/kit/imgMod.hpp"
 #include "host/kit/spriteMod.hpp"
 #include "launch/screen.hpp"
-#include "lib/ui/lists.hpp"
-#include "modules/player/roleRtUtils.hpp"
 #include "scenes/banquet/events/eventComp.hpp"
 #include "scenes/banquet/events/eventViews.hpp"
 
 namespace banquet {
 namespace {
 
-constexpr double panelHeight = 560, lineBelowTop = 140, itemWidth = 200, listHeight = 316;
-constexpr int batch = 7;
 constexpr Millis dropsLast = 3000;
 
 /// Animation kinds by support type.
@@ -126,80 +122,36 @@ void createSupportView(Group parent, Delegate<Action> delegate, Group gSprite,
                        Fn<void(const std::vector<SupportLog>&, bool isSkip)> refreshSelfDanmu) {
     const Group view = display::newGroup(parent);
     uiMod::createMaskLayer(view, {.alpha = 0.01, .maskListener = [view] { view.remove(); }});
-    const double top = screenH() - panelHeight;
-    const Image panel =
-        imgMod::newImage(view, "assets/unpack/box_draw/banquet_event_bg.png").anchor(0.5, 1).at(screenMW(), screenH());
-    uiMod::touchDelegate(panel, [] {});
-    imgMod::newImage(view, "assets/unpack/text/banquet_support_text.png").anchor(0, 0.5).at(30, top + 50);
-    createCostCom(view).at(screenW() - 20, top + 20);
-    uiMod::createLine(view, {.normal = 10, .width = 670}).setAlpha(0.53).at(screenMW(), top + lineBelowTop);
-
+    const EventPanel panel = addEventPanel(view, "assets/unpack/text/banquet_support_text.png");
     const std::vector<SupportCfg> kinds = delegate.callAction(&Action::getBanquetData).supportCfgList;
-    const auto outlines = std::make_shared<std::vector<Image>>();
-    const auto selectOutLine = [outlines](std::size_t chosen) {
-        for (std::size_t index = 0; index < outlines->size(); ++index) (*outlines)[index].setVisible(index == chosen);
-    };
-    const double listTop = top + lineBelowTop + 20;
-    ui::drawScrollList(
-        {.parent = view,
-         .x = screenMW(),
-         .top = listTop,
-         .width = SCREEN_W() - 60,
-         .height = listHeight,
-         .totalMember = static_cast<int>(kinds.size()),
-         .isHorizontal = true,
-         .addX = 2,
-         .drawViewG = [=](int k) -> Object {
-             const SupportCfg kind = kinds[static_cast<std::size_t>(k - 1)];
-             const std::size_t index = static_cast<std::size_t>(k - 1);
-             const Group item = display::newGroup(Group());
-             const Group place = display::newGroup(item).at(itemWidth / 2, listHeight / 2);
-             const Image outline = imgMod::newImage(place, "assets/unpack/box_draw/banquet_outline.png");
-             outline.setVisible(false);
-             outlines->push_back(outline);
-             imgMod::newImage(place, "assets/unpack/other_new/banquet_icon_bg.png").setAlpha(0.79).at(0, -70);
-             imgMod::newImage(place, text::cat("assets/scene/banquet/event_icon/support_", k, ".png")).at(0, -70);
-             uiMod::newText(place, {kind.eventName, 24, "newColor1"}).at(0, 30);
-             uiMod::touchDelegate(outline, [selectOutLine, index] { selectOutLine(index); });
-             const auto button = myWidget::newButton(
-                 place, {.defaultFile = "assets/unpack/button/style48_default.png", .width = 129, .height = 55});
-             const Group price = display::newGroup(button);
-             uiMod::layout({imgMod::newImage(price, costIconPath(kind.costItem)).setScale(0.7),
-                            uiMod::newText(price, {text::cat(kind.costItem.count()), 20})},
-                           {.align = "center", .padding = 4});
-             button.at(0, 100);
-             button->setOnRelease([=] {
-                 selectOutLine(index);
-                 createCostConfirmPop(
-                     delegate,
-                     {.parent = parent, .costItem = kind.costItem, .strEventName = kind.eventName, .okListener = [=] {
-                          if (!checkBalance(kind.costItem)) return;
-                          delegate.callAction(
-                              &Action::supportEvent, kind.type, kind.costItem, [=](const EventResult& result) {
-                                  if (!view) return;
-                                  const Count count = delegate.callAction(&Action::getCurSupportTimes, kind.type) + 1;
-                                  delegate.callAction(&Action::setCurSupportTimes, kind.type, 1);
-                                  if (kind.needNum != 0 && count % kind.needNum == 0)
-                                      showSupportAnimation(gSprite, kind.type);
-                                  const Point from = item.localToContent({itemWidth / 2, 0});
-                                  flyPopularityAndAward(
-                                      view, result.addPopularity,
+    const auto kindOf = [kinds](int k) { return kinds[static_cast<std::size_t>(k - 1)]; };
+    const double listTop = panel.listTop;
+    drawEventTiles(
+        parent, delegate, panel, static_cast<int>(kinds.size()), 2,
+        [kindOf](int k) {
+            const SupportCfg kind = kindOf(k);
+            return EventTile{.icon = text::cat("assets/scene/banquet/event_icon/support_", k, ".png"),
+                             .name = kind.eventName,
+                             .nameSize = 24,
+                             .cost = kind.costItem,
+                             .face = "assets/unpack/button/style48_default.png",
+                             .priceSize = 20,
+                             .iconScale = 0.7};
+        },
+        [=](int k, Group item) {
+            const SupportCfg kind = kindOf(k);
+            delegate.callAction(&Action::supportEvent, kind.type, kind.costItem, [=](const EventResult& result) {
+                if (!view) return;
+                const Count count = delegate.callAction(&Action::getCurSupportTimes, kind.type) + 1;
+                delegate.callAction(&Action::setCurSupportTimes, kind.type, 1);
+                if (kind.needNum != 0 && count % kind.needNum == 0) showSupportAnimation(gSprite, kind.type);
+                const Point from = item.localToContent({eventTileWidth / 2, 0});
+                flyPopularityAndAward(view, result.addPopularity,
                                       result.rewards.empty() ? std::nullopt : std::optional(result.rewards.front()),
                                       {from.x, listTop});
-                                  func::tryCall(refreshSelfDanmu,
-                                                std::vector<SupportLog>{{.name = roleRtUtils::getRoleName(),
-                                                                         .roleId = roleRtUtils::getSoleRoleId(),
-                                                                         .headId = roleRtUtils::getRoleHeadID(),
-                                                                         .headWearId = roleRtUtils::getRoleHeadBoxID(),
-                                                                         .type = kind.type,
-                                                                         .num = count}},
-                                                true);
-                              });
-                      }});
-             });
-             return item;
-         },
-         .delayRow = batch - 1});
+                func::tryCall(refreshSelfDanmu, std::vector<SupportLog>{ownSupport(kind.type, count)}, true);
+            });
+        });
 }
 
 }

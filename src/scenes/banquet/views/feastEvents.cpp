@@ -178,13 +178,7 @@ void FeastView::selfSupportAction() {
                  flyPopularityAndAward(root, result.addPopularity,
                                        result.rewards.empty() ? std::nullopt : std::optional(result.rewards.front()),
                                        {SCREEN_W() - 250, usableBottom() - 260});
-                 addSupportDanmuData({{.name = roleRtUtils::getRoleName(),
-                                       .roleId = roleRtUtils::getSoleRoleId(),
-                                       .headId = roleRtUtils::getRoleHeadID(),
-                                       .headWearId = roleRtUtils::getRoleHeadBoxID(),
-                                       .type = kind.type,
-                                       .num = count}},
-                                     true);
+                 addSupportDanmuData({ownSupport(kind.type, count)}, true);
              }));
          }});
 }

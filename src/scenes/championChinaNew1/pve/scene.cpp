@@ -11,16 +11,9 @@
 #include "scenes/frame/polls.hpp"
 
 namespace championChinaNew1::pve {
-namespace {
-
-constexpr Millis recoverTick = 1000;
-
-}
-
 void PveScene::create() {
     tripodId = params<TripodParams>().tripodId;
     model = std::make_shared<Model>(tripodId);
-    isCheckingRecover = false;
     hasGonePvp = false;
     mainView = makeView<PveView>(view(), this, tripodId);
     fightEvent = makeView<FightEvent>(view());
@@ -30,6 +23,7 @@ void PveScene::create() {
 void PveScene::destroy() {
     stopLoopRequest();
     tmrCountDown.cancel();
+    recoverPoll.stop();
     model.reset();
     component::unload();
 }
@@ -55,24 +49,22 @@ void PveScene::loopEnter() {
 void PveScene::stopLoopRequest() { tmrLoop.stop(); }
 
 void PveScene::createCountDown() {
+    // The count's end is asked about on a tick of its own, one check at a time: a reply without `Body` leaves the
+    // count at zero, and the next tick asks again. It ticks before the count, so that it asks a tick after the count
+    // came to zero.
+    recoverPoll.start(view(), [this] { checkRecover(); });
     tmrCountDown.cancel();
     tmrCountDown = timer::every(view(), recoverTick, [this] {
         if (!model->getIsCanCountDown()) return;
-        if (model->getNextRecoverCd() > 0) {
-            model->setNextRecoverCd(model->getNextRecoverCd() - 1);
-        } else if (model->getNextRecoverCd() == 0) {
-            checkRecover();
-        }
+        if (model->getNextRecoverCd() > 0) model->setNextRecoverCd(model->getNextRecoverCd() - 1);
         mainView->updateRecoverPoints();
         mainView->updateExploreRecoverPoints();
     });
 }
 
 void PveScene::checkRecover() {
-    if (isCheckingRecover) return;
-    isCheckingRecover = true;
-    const auto done = guard([this] { isCheckingRecover = false; });
-    model->request_CheckExplore({.onSuccess = done, .onFail = done}, done);
+    if (!model->getIsCanCountDown() || model->getNextRecoverCd() != 0) return;
+    model->request_CheckExplore(recoverPoll.turn<>([] { return Poll::rest; }, [] { return Poll::rest; }), {});
 }
 
 void PveScene::goBack() { sceneManager::gotoScene(std::string(mapPath)); }

@@ -37,14 +37,17 @@ private:
     void createCountDown();
     void checkRecover();
 
+    static constexpr Millis recoverTick = 1000;
+
     int tripodId = 0;
     std::shared_ptr<Model> model;
     Ref<PveView> mainView;
     Ref<FightEvent> fightEvent;
     Poll tmrLoop{Pace::overlapping};
+    /// The count to the next recovered point, a second a tick.
     Timer tmrCountDown;
-    /// One check of the recovery at a time; after a failure, the next waits until its pop-up is confirmed.
-    bool isCheckingRecover = false;
+    /// The check at the count's end: one at a time, and after a failure, the next once its pop-up is confirmed.
+    Poll recoverPoll{Pace::steady, recoverTick};
     bool hasGonePvp = false;
 };
 

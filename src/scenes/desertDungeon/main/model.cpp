@@ -12,7 +12,7 @@
 namespace desertDungeon {
 namespace {
 
-constexpr Count showBeforeStart = 3600;
+constexpr Count showBeforeStart = secondsPerHour;
 
 /// The fields of `defaults`, each as the server sent it if it did.
 Json withDefaults(const Json& sent, Json defaults) {

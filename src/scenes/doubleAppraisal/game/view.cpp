@@ -15,6 +15,7 @@
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/navigation/logicMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "scenes/doubleAppraisal/component/vipCard.hpp"
 #include "store/settings/activities.hpp"
 
 namespace doubleAppraisal::game {
@@ -167,7 +168,8 @@ void BoardView::addChapterInfo() {
     progress.at(20, 40);
     imgMod::newImage(gChapterInfo, art + "vipcard_circle.png").at(260, 30);
     imgVipCard = myWidget::newButton(
-        gChapterInfo, {.defaultFile = art + "vipcard.png", .height = 40, .onRelease = [this] { createVipCardInfo(); }});
+        gChapterInfo,
+        {.defaultFile = art + "vipcard.png", .height = 40, .onRelease = [this] { createVipCardInfo(gView); }});
     imgVipCard.at(260, 30);
     updateDifficulty(model.difficulty, model.chapterId);
     updateProgress(model.curProgress, model.maxProgress);

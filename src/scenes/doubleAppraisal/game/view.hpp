@@ -38,7 +38,6 @@ public:
     void showChapter();
 
     void createPassRewardView(const ChapterRewards& chapterRewards, Fn<void()> listener);
-    void createVipCardInfo();
     void createAppraisalPreviewView(const Preview& preview);
     void createBuyAppraisalView(int posX, int posY);
     void createCheckBoxView();

@@ -14,6 +14,7 @@
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/navigation/logicMod.hpp"
 #include "modules/system/timeMod.hpp"
+#include "scenes/doubleAppraisal/component/vipCard.hpp"
 #include "scenes/doubleAppraisal/main/dialogs.hpp"
 #include "store/settings/activities.hpp"
 
@@ -324,7 +325,7 @@ void HubView::createLuckPoolButton(Group parent) {
         uiMod::newText(entry, {model->vipCard ? "已拥有贵宾卡：" : "未拥有贵宾卡：", 20, "newColor7"}).at(-24, 124);
     auto icon = myWidget::newButton(
         entry, {.defaultFile = art + "vipcard.png", .height = 30, .isGray = !model->vipCard, .onRelease = [this] {
-                    createVipCardInfo();
+                    createVipCardInfo(root);
                 }});
     if (!model->vipCard) icon->setIsGray(true, true);
     icon.at(owned.x() + owned.width() / 2 + 26, 124);
@@ -335,17 +336,6 @@ void HubView::updateState() {
     if (!gLuckPoolButton || !model) return;
     const UnixStamp now = timeMod::getTime();
     gLuckPoolButton->setIsGray(now - timeMod::getZeroTime(now) < model->luckPoolDailyBeginedOn * 60, true);
-}
-
-void HubView::createVipCardInfo() {
-    auto box = popupMod::createPromptBox({.parent = root, .style = 5, .height = 300});
-    const Group content = box->content;
-    imgMod::newImage(content, art + "vipcard_box.jpg").at(-150, 0);
-    uiMod::newText(content, {"贵宾卡", 28, "newColor3"}).setAnchorX(0).at(-60, -60);
-    uiMod::newText(content, {"简介：拥有贵宾卡队伍可参与当晚的幸运奖池活动", 22, "newColor4", 280})
-        .setAnchorX(0)
-        .at(-60, 0);
-    uiMod::newText(content, {"出处：双人鉴宝每层鉴定几率产出", 22, "newColor4", 280}).setAnchorX(0).at(-60, 70);
 }
 
 void HubView::createLuckPoolView(const LuckPoolInfo& info) {

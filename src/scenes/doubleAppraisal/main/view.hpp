@@ -30,7 +30,6 @@ public:
     void updateTeamRedPoint(bool applyInfoRedPoint);
     void playEnterGameEffect(Fn<void()> onDoorOpenComplete);
     void createLuckPoolView(const LuckPoolInfo& info);
-    void createVipCardInfo();
 
     void openRankView(const Json& body);
     void openRewardView(const std::shared_ptr<RewardData>& data);

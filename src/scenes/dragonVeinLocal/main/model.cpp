@@ -72,7 +72,7 @@ void HubModel::request_enter(Outcome<> outcome) {
     send(roleCommand("DragonGuardian.EnterV86"), outcome, [this, outcome](const Json& body) {
         const gConfigure::DragonGuardianWindow& window = gConfigure::DragonGuardian();
         dailyStartStamp = timelib::getCurrentStamp() + body["cdTime"].count();
-        dailyEndStamp = dailyStartStamp + static_cast<Count>(window.endHour - window.beginHour) * 3600;
+        dailyEndStamp = dailyStartStamp + static_cast<Count>(window.endHour - window.beginHour) * secondsPerHour;
         clickCount = body["clickCount"].count();
         maxClickCount = body["maxClickCount"].count(3);
         power = body["power"].count();

@@ -45,8 +45,8 @@ UnixStamp now() { return timeMod::getTime(); }
 bool isInTodayActivityTime() {
     const auto& activity = window();
     const UnixStamp zero = timeMod::getZeroTime();
-    const UnixStamp dayStart = zero + 3600 * activity.startHour, nextDayStart = dayStart + 86400;
-    const UnixStamp dayEnd = zero + 3600 * activity.endHour;
+    const UnixStamp dayStart = zero + secondsPerHour * activity.startHour, nextDayStart = dayStart + secondsPerDay;
+    const UnixStamp dayEnd = zero + secondsPerHour * activity.endHour;
     const UnixStamp time = now();
     if (activity.beginTime < time && time < dayStart) return false;
     if (dayEnd < time && time < nextDayStart) return false;
